@@ -1,0 +1,193 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+namespace hm {
+
+Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, float density)
+    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), density_(density) {}
+
+Texture::~Texture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+void Renderer::setView(const Affine& designToPixels, float pixelsPerPoint) {
+  flush();
+  view_ = designToPixels;
+  pixelsPerPoint_ = pixelsPerPoint;
+}
+
+void Renderer::clear(Color color) {
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  applyClip();
+}
+
+void Renderer::present() {
+  flush();
+  SDL_RenderPresent(renderer_);
+}
+
+void Renderer::appendQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4],
+                          Color color) {
+  if (texture != batchTexture_) flush();
+  batchTexture_ = texture;
+  const int base = static_cast<int>(batchXY_.size() / 2);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = view_.apply(corners[i]);
+    batchXY_.push_back(p.x);
+    batchXY_.push_back(p.y);
+    batchUV_.push_back(uv[i].x);
+    batchUV_.push_back(uv[i].y);
+    batchColor_.insert(batchColor_.end(), {color.r, color.g, color.b, color.a});
+  }
+  batchIndices_.insert(batchIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rect& region, const Rect& dest,
+                           const Affine& world, Color tint, bool flipX, bool flipY) {
+  if (tint.a == 0 || dest.width == 0 || dest.height == 0) return;
+  const float tw = static_cast<float>(texture.pixelWidth());
+  const float th = static_cast<float>(texture.pixelHeight());
+  float u0 = region.x / tw, u1 = (region.x + region.width) / tw;
+  float v0 = region.y / th, v1 = (region.y + region.height) / th;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  // Corners in local points, counter-clockwise from the bottom left; v runs downwards.
+  const Vec2 corners[4] = {world.apply({dest.x, dest.y}), world.apply({dest.right(), dest.y}),
+                           world.apply({dest.right(), dest.top()}),
+                           world.apply({dest.x, dest.top()})};
+  const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+  appendQuad(texture.sdl(), corners, uv, tint);
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& dest, const Affine& world,
+                         Color tint) {
+  if (!frame.texture) return;
+  drawTexture(*frame.texture, frame.region, dest, world, tint);
+}
+
+void Renderer::drawNineSlice(const SpriteFrame& frame, const Rect& dest, const Affine& world,
+                             Color tint) {
+  if (!frame.texture) return;
+  if (frame.slice.empty()) return drawFrame(frame, dest, world, tint);
+  const float density = frame.texture->density();
+  const Insets in = frame.slice;
+  // Shrink the caps when the target is smaller than both caps together.
+  const float sx = std::min(1.f, dest.width / std::max(1.f, in.left + in.right));
+  const float sy = std::min(1.f, dest.height / std::max(1.f, in.top + in.bottom));
+  const float xs[4] = {dest.x, dest.x + in.left * sx, dest.right() - in.right * sx, dest.right()};
+  const float ys[4] = {dest.y, dest.y + in.bottom * sy, dest.top() - in.top * sy, dest.top()};
+  const Rect& r = frame.region;
+  const float px[4] = {r.x, r.x + in.left * density, r.x + r.width - in.right * density,
+                       r.x + r.width};
+  // Texture rows run downwards: the bottom band of the picture is its last rows.
+  const float py[4] = {r.y + r.height, r.y + r.height - in.bottom * density, r.y + in.top * density,
+                       r.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect d{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      const Rect s{px[col], py[row + 1], px[col + 1] - px[col], py[row] - py[row + 1]};
+      if (d.width > 0 && d.height > 0 && s.width > 0 && s.height > 0) {
+        drawTexture(*frame.texture, s, d, world, tint);
+      }
+    }
+  }
+}
+
+void Renderer::fillRect(const Rect& dest, const Affine& world, Color color) {
+  if (color.a == 0) return;
+  const Vec2 corners[4] = {world.apply({dest.x, dest.y}), world.apply({dest.right(), dest.y}),
+                           world.apply({dest.right(), dest.top()}),
+                           world.apply({dest.x, dest.top()})};
+  const Vec2 uv[4] = {};
+  appendQuad(nullptr, corners, uv, color);
+}
+
+void Renderer::drawMesh(const Texture* texture, const std::vector<MeshVertex>& vertices,
+                        const std::vector<int>& indices, const Affine& world) {
+  SDL_Texture* sdlTexture = texture ? texture->sdl() : nullptr;
+  if (sdlTexture != batchTexture_) flush();
+  batchTexture_ = sdlTexture;
+  const int base = static_cast<int>(batchXY_.size() / 2);
+  const Affine full = view_ * world;
+  for (const MeshVertex& v : vertices) {
+    const Vec2 p = full.apply(v.position);
+    batchXY_.push_back(p.x);
+    batchXY_.push_back(p.y);
+    batchUV_.push_back(v.uv.x);
+    batchUV_.push_back(v.uv.y);
+    batchColor_.insert(batchColor_.end(), {v.color.r, v.color.g, v.color.b, v.color.a});
+  }
+  for (int index : indices) batchIndices_.push_back(base + index);
+}
+
+void Renderer::flush() {
+  if (batchIndices_.empty()) return;
+  SDL_RenderGeometryRaw(renderer_, batchTexture_, batchXY_.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(batchColor_.data()), 4, batchUV_.data(),
+                        2 * sizeof(float), static_cast<int>(batchXY_.size() / 2),
+                        batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+  ++drawCalls_;
+  batchXY_.clear();
+  batchUV_.clear();
+  batchColor_.clear();
+  batchIndices_.clear();
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+  flush();
+  clips_.push_back(clips_.empty() ? worldRect : clips_.back().intersection(worldRect));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  flush();
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+bool Renderer::clippedOut(const Rect& worldRect) const {
+  return !clips_.empty() && !clips_.back().intersects(worldRect);
+}
+
+void Renderer::applyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect pixels = view_.applyToRect(clips_.back());
+  SDL_Rect clip{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+                static_cast<int>(std::ceil(pixels.width)),
+                static_cast<int>(std::ceil(pixels.height))};
+  if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Renderer::pushTarget(SDL_Texture* target, const Affine& view, float pixelsPerPoint) {
+  flush();
+  targets_.push_back({SDL_GetRenderTarget(renderer_), view_, pixelsPerPoint_, clips_});
+  SDL_SetRenderTarget(renderer_, target);
+  view_ = view;
+  pixelsPerPoint_ = pixelsPerPoint;
+  clips_.clear();
+  applyClip();
+}
+
+void Renderer::popTarget() {
+  flush();
+  if (targets_.empty()) return;
+  SavedTarget saved = std::move(targets_.back());
+  targets_.pop_back();
+  SDL_SetRenderTarget(renderer_, saved.target);
+  view_ = saved.view;
+  pixelsPerPoint_ = saved.pixelsPerPoint;
+  clips_ = std::move(saved.clips);
+  applyClip();
+}
+
+}  // namespace hm

@@ -1,0 +1,215 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/SearchPaths.h"
+#include "base/Strings.h"
+
+namespace hm {
+namespace {
+
+constexpr float kHighDensityFrom = 1.25f;
+
+std::string twinName(const std::string& file) {
+  const size_t dot = file.rfind('.');
+  if (dot == std::string::npos) return file + "@2x";
+  return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+void greyInPlace(SDL_Surface* surface) {
+  SDL_LockSurface(surface);
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    uint8_t* row = pixels + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      uint8_t* p = row + x * 4;  // RGBA32: r, g, b, a in memory order
+      const int grey = std::min(255, (4 * (p[0] + p[1] + p[2]) + 5) / 10);
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(grey);
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const SearchPaths& paths)
+    : renderer_(renderer), paths_(paths) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setPixelsPerPoint(float pixelsPerPoint) {
+  pixelsPerPoint_ = pixelsPerPoint;
+}
+
+SDL_Surface* TextureCache::readSurface(const std::string& file, float& density) const {
+  std::optional<std::filesystem::path> path;
+  density = 1;
+  if (pixelsPerPoint_ > kHighDensityFrom) {
+    path = paths_.resolve(twinName(file));
+    if (path) density = 2;
+  }
+  if (!path) path = paths_.resolve(file);
+  if (!path) return nullptr;
+  SDL_Surface* loaded = IMG_Load(path->c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
+}
+
+TexturePtr TextureCache::fromSurface(SDL_Surface* surface, float density, bool keepAlpha) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto result = std::make_shared<Texture>(texture, surface->w, surface->h, density);
+  if (keepAlpha) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba) {
+      std::vector<uint8_t> alpha(static_cast<size_t>(rgba->w) * rgba->h);
+      SDL_LockSurface(rgba);
+      for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+          alpha[static_cast<size_t>(y) * rgba->w + x] = row[x * 4 + 3];
+      }
+      SDL_UnlockSurface(rgba);
+      SDL_FreeSurface(rgba);
+      result->setAlpha(std::move(alpha));
+    }
+  }
+  return result;
+}
+
+TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& density) {
+  const std::string key = (grey ? "grey:" : "") + file;
+  if (auto found = textures_.find(key); found != textures_.end()) {
+    density = found->second->density();
+    return found->second;
+  }
+  SDL_Surface* surface = readSurface(file, density);
+  if (!surface) return nullptr;
+  if (grey) greyInPlace(surface);
+  TexturePtr texture = fromSurface(surface, density);
+  SDL_FreeSurface(surface);
+  if (texture) textures_[key] = texture;
+  return texture;
+}
+
+bool TextureCache::has(std::string_view name) const {
+  return sheetFrames_.count(std::string(name)) > 0 || paths_.exists(name);
+}
+
+SpriteFrame TextureCache::frame(std::string_view name) {
+  const std::string key(name);
+  float density = 1;
+  if (auto sheet = sheetFrames_.find(key); sheet != sheetFrames_.end()) {
+    TexturePtr texture = loadFile(sheet->second.sheetImage, false, density);
+    if (texture) {
+      const SheetFrame& f = sheet->second;
+      return {texture,
+              f.region,
+              {f.region.width / f.density, f.region.height / f.density},
+              f.slice,
+              key};
+    }
+  }
+  TexturePtr texture = loadFile(key, false, density);
+  if (!texture) {
+    logError("textures", "missing picture \"" + key + "\"");
+    return {};
+  }
+  const Rect region{0, 0, static_cast<float>(texture->pixelWidth()),
+                    static_cast<float>(texture->pixelHeight())};
+  return {texture, region, texture->size(), {}, key};
+}
+
+SpriteFrame TextureCache::greyFrame(std::string_view name) {
+  const std::string key(name);
+  float density = 1;
+  if (auto sheet = sheetFrames_.find(key); sheet != sheetFrames_.end()) {
+    TexturePtr texture = loadFile(sheet->second.sheetImage, true, density);
+    if (texture) {
+      const SheetFrame& f = sheet->second;
+      return {texture,
+              f.region,
+              {f.region.width / f.density, f.region.height / f.density},
+              f.slice,
+              key};
+    }
+  }
+  TexturePtr texture = loadFile(key, true, density);
+  if (!texture) {
+    logError("textures", "missing picture \"" + key + "\"");
+    return {};
+  }
+  const Rect region{0, 0, static_cast<float>(texture->pixelWidth()),
+                    static_cast<float>(texture->pixelHeight())};
+  return {texture, region, texture->size(), {}, key};
+}
+
+bool TextureCache::loadSheet(std::string_view indexName) {
+  auto path = paths_.resolve(indexName);
+  auto text = path ? readFile(*path) : std::nullopt;
+  auto index = text ? parseJson(*text) : Result<Value>(fail("unreadable"));
+  if (!index) {
+    logError("textures", "missing or broken sprite sheet \"" + std::string(indexName) + "\"");
+    return false;
+  }
+  std::string folder(indexName);
+  folder = folder.substr(0, folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
+  const std::string image = folder + (*index)["image"].text();
+  const float density = static_cast<float>((*index)["density"].number(1));
+  for (const auto& [name, f] : (*index)["frames"].fields()) {
+    SheetFrame frame;
+    frame.sheetImage = image;
+    frame.density = density;
+    frame.region = {static_cast<float>(f["x"].number()), static_cast<float>(f["y"].number()),
+                    static_cast<float>(f["w"].number()), static_cast<float>(f["h"].number())};
+    const Value& s = f["slice"];
+    if (s.size() == 4) {
+      frame.slice = {static_cast<float>(s[0].number()), static_cast<float>(s[1].number()),
+                     static_cast<float>(s[2].number()), static_cast<float>(s[3].number())};
+    }
+    sheetFrames_[name] = frame;
+  }
+  return true;
+}
+
+bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold) {
+  const std::string key(name);
+  auto found = masks_.find(key);
+  if (found == masks_.end()) {
+    float density = 1;
+    SDL_Surface* surface = readSurface(key, density);
+    if (!surface) return false;
+    AlphaMask mask{surface->w, surface->h, density, {}};
+    mask.alpha.resize(static_cast<size_t>(surface->w) * surface->h);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < surface->w; ++x) {
+        mask.alpha[static_cast<size_t>(y) * surface->w + x] = row[x * 4 + 3];
+      }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    found = masks_.emplace(key, std::move(mask)).first;
+  }
+  const AlphaMask& mask = found->second;
+  const int px = static_cast<int>(local.x * mask.density);
+  const int py = mask.height - 1 - static_cast<int>(local.y * mask.density);
+  if (px < 0 || py < 0 || px >= mask.width || py >= mask.height) return false;
+  return mask.alpha[static_cast<size_t>(py) * mask.width + px] > threshold;
+}
+
+void TextureCache::purgeUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace hm

@@ -1,0 +1,75 @@
+#pragma once
+// Loads pictures by resource name through the search paths and keeps them while in use.
+// A name is a file ("images/castle/gold.png") or a frame of a loaded sprite sheet. When the
+// window draws more than 1.25 pixels per point, a baked "@2x" twin is preferred so that
+// pictures stay sharp. Grey copies (for locked and dead things) are made on the CPU, since
+// the software renderer has no custom blending.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace hm {
+
+class SearchPaths;
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, const SearchPaths& paths);
+  ~TextureCache();
+
+  void setPixelsPerPoint(float pixelsPerPoint);
+
+  // The frame of that name; an empty frame (and a logged error) when there is none.
+  SpriteFrame frame(std::string_view name);
+  // The same, greyed: each channel becomes min(1, 0.4 × (R + G + B)), alpha kept.
+  SpriteFrame greyFrame(std::string_view name);
+  bool has(std::string_view name) const;
+
+  // Registers every frame of a sheet: "<index>.json" beside its picture. The index is
+  // {"image": "ui.png", "density": 2, "frames": {"btn_blue": {"x":0,"y":0,"w":80,"h":40,
+  // "slice":[l,t,r,b]}}}, positions in pixels, slices in points.
+  bool loadSheet(std::string_view indexName);
+
+  // A texture from pixels the caller made (text, render targets, masks).
+  TexturePtr fromSurface(SDL_Surface* surface, float density, bool keepAlpha = false);
+  // Whether the frame is opaque (alpha above the threshold) at a point in its own points,
+  // origin bottom left. Loads the alpha mask on first use.
+  bool opaqueAt(std::string_view name, Vec2 local, uint8_t threshold = 10);
+
+  // Forgets pictures nobody draws any more.
+  void purgeUnused();
+  size_t size() const { return textures_.size(); }
+
+ private:
+  struct SheetFrame {
+    std::string sheetImage;
+    Rect region;
+    Insets slice;
+    float density = 1;
+  };
+
+  TexturePtr loadFile(const std::string& file, bool grey, float& density);
+  SDL_Surface* readSurface(const std::string& file, float& density) const;
+
+  SDL_Renderer* renderer_;
+  const SearchPaths& paths_;
+  float pixelsPerPoint_ = 1;
+  std::unordered_map<std::string, TexturePtr> textures_;
+  std::unordered_map<std::string, SheetFrame> sheetFrames_;
+  struct AlphaMask {
+    int width;
+    int height;
+    float density;
+    std::vector<uint8_t> alpha;  // row 0 at the top
+  };
+  std::unordered_map<std::string, AlphaMask> masks_;
+};
+
+}  // namespace hm

@@ -1,0 +1,224 @@
+#include "engine/text/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/LineBreaker.h"
+
+namespace hm {
+namespace {
+
+struct Metrics {
+  TTF_Font* font = nullptr;
+  float pixelsPerPoint = 1;
+  float width(std::string_view text) const {
+    if (!font || text.empty()) return 0;
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+    return w / pixelsPerPoint;
+  }
+  float lineHeight() const { return font ? TTF_FontLineSkip(font) / pixelsPerPoint : 0; }
+};
+
+Metrics metricsFor(const TextStyle& style, float pixelsPerPoint) {
+  FontCache& fonts = Director::instance().fonts();
+  return {fonts.font(faceForName(style.font),
+                     static_cast<int>(std::lround(style.size * pixelsPerPoint))),
+          pixelsPerPoint};
+}
+
+}  // namespace
+
+Label::Label() {
+  setAnchor({0.5f, 0.5f});
+}
+
+Label::Label(std::string text, float size, std::string font) : Label() {
+  style_.size = size;
+  style_.font = std::move(font);
+  text_ = std::move(text);
+  relayout();
+}
+
+void Label::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  relayout();
+}
+
+void Label::setStyle(const TextStyle& style) {
+  style_ = style;
+  relayout();
+}
+
+void Label::setFontSize(float size) {
+  style_.size = size;
+  relayout();
+}
+
+void Label::setFont(std::string font) {
+  style_.font = std::move(font);
+  relayout();
+}
+
+void Label::setTextColor(Color color) {
+  if (style_.color == color) return;
+  style_.color = color;
+  renderedDensity_ = 0;
+  markDirty();
+}
+
+void Label::setOutline(Color color, float width) {
+  style_.outlineColor = color;
+  style_.outline = width;
+  relayout();
+}
+
+void Label::setShadow(Color color, Vec2 offset) {
+  style_.shadowColor = color;
+  style_.shadowOffset = offset;
+  relayout();
+}
+
+void Label::setWrapWidth(float width) {
+  wrapWidth_ = width;
+  relayout();
+}
+
+void Label::setBox(Size box) {
+  box_ = box;
+  wrapWidth_ = box.width;
+  relayout();
+}
+
+void Label::setAlign(TextAlign align, VerticalAlign vertical) {
+  align_ = align;
+  vertical_ = vertical;
+  renderedDensity_ = 0;
+  markDirty();
+}
+
+Size Label::measure() const {
+  return measured_;
+}
+
+int Label::lineCount() const {
+  return static_cast<int>(lines_.size());
+}
+
+void Label::relayout() {
+  const float ppp = Director::instance().pixelsPerPoint();
+  measuredDensity_ = ppp;
+  const Metrics metrics = metricsFor(style_, ppp);
+  lines_ = breakLines(text_, wrapWidth_, [&](std::string_view s) { return metrics.width(s); });
+  float widest = 0;
+  for (const auto& line : lines_) widest = std::max(widest, metrics.width(line));
+  const float pad = style_.outline * 2 + std::fabs(style_.shadowOffset.x);
+  const float lineHeight = metrics.lineHeight() + style_.lineSpacing;
+  measured_ = {std::ceil(widest + pad),
+               std::ceil(lineHeight * lines_.size() - style_.lineSpacing + style_.outline * 2 +
+                         std::fabs(style_.shadowOffset.y))};
+  setContentSize(box_.width > 0 ? box_ : measured_);
+  renderedDensity_ = 0;
+  markDirty();
+}
+
+void Label::render(float ppp) {
+  renderedDensity_ = ppp;
+  texture_.reset();
+  if (text_.empty()) return;
+  FontCache& fonts = Director::instance().fonts();
+  const FontFace face = faceForName(style_.font);
+  const int pixelSize = static_cast<int>(std::lround(style_.size * ppp));
+  TTF_Font* fill = fonts.font(face, pixelSize);
+  if (!fill) return;
+  const int outline = static_cast<int>(std::lround(style_.outline * ppp));
+  TTF_Font* stroke = outline > 0 ? fonts.font(face, pixelSize, outline) : nullptr;
+  const int shadowX = static_cast<int>(std::lround(style_.shadowOffset.x * ppp));
+  const int shadowY = static_cast<int>(std::lround(-style_.shadowOffset.y * ppp));
+  const int lineSkip =
+      TTF_FontLineSkip(fill) + static_cast<int>(std::lround(style_.lineSpacing * ppp));
+  const int width = static_cast<int>(std::ceil(measured_.width * ppp));
+  const int height = static_cast<int>(std::ceil(measured_.height * ppp));
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
+                                                       32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) return;
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  auto blit = [&](TTF_Font* font, const std::string& line, Color color, int x, int y) {
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, color.a});
+    if (!glyphs) return;
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+    SDL_FreeSurface(glyphs);
+  };
+  const int originX = outline + std::max(0, -shadowX);
+  const int originY = outline + std::max(0, -shadowY);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].empty()) continue;
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(fill, lines_[i].c_str(), &w, &h);
+    const int free = width - (w + outline * 2 + std::abs(shadowX));
+    const int x = originX + (align_ == TextAlign::Center  ? free / 2
+                             : align_ == TextAlign::Right ? free
+                                                          : 0);
+    const int y = originY + static_cast<int>(i) * lineSkip;
+    if (shadowX != 0 || shadowY != 0) {
+      blit(stroke ? stroke : fill, lines_[i], style_.shadowColor,
+           x + shadowX - (stroke ? outline : 0), y + shadowY - (stroke ? outline : 0));
+    }
+    if (stroke) blit(stroke, lines_[i], style_.outlineColor, x - outline, y - outline);
+    blit(fill, lines_[i], style_.color, x, y);
+  }
+  texture_ = Director::instance().textures().fromSurface(canvas, ppp);
+  SDL_FreeSurface(canvas);
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+  if (text_.empty()) return;
+  const float ppp = renderer.pixelsPerPoint();
+  if (measuredDensity_ != ppp) relayout();  // glyph widths change with the pixel size
+  if (renderedDensity_ != ppp) render(ppp);
+  if (!texture_) return;
+  const Size box = contentSize();
+  float x = 0;
+  float y = 0;
+  if (box.width > measured_.width) {
+    const float free = box.width - measured_.width;
+    x = align_ == TextAlign::Center ? free / 2 : align_ == TextAlign::Right ? free : 0;
+  }
+  if (box.height > measured_.height) {
+    const float free = box.height - measured_.height;
+    y = vertical_ == VerticalAlign::Middle   ? free / 2
+        : vertical_ == VerticalAlign::Bottom ? 0
+                                             : free;
+  }
+  const Rect dest{x, y, texture_->size().width, texture_->size().height};
+  const Rect region{0, 0, static_cast<float>(texture_->pixelWidth()),
+                    static_cast<float>(texture_->pixelHeight())};
+  renderer.drawTexture(*texture_, region, dest, state.world, state.color);
+}
+
+std::unique_ptr<Node> Label::cloneSelf() const {
+  auto copy = std::make_unique<Label>();
+  copyNodeStateTo(*copy);
+  copy->text_ = text_;
+  copy->style_ = style_;
+  copy->wrapWidth_ = wrapWidth_;
+  copy->box_ = box_;
+  copy->align_ = align_;
+  copy->vertical_ = vertical_;
+  copy->relayout();
+  return copy;
+}
+
+}  // namespace hm

@@ -1,0 +1,20 @@
+#pragma once
+// Breaks text into lines no wider than a limit. Chinese and Japanese characters may break
+// anywhere; Latin words break at spaces; closing punctuation never starts a line and opening
+// punctuation never ends one. "\n" always breaks.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+// Width of a piece of text in the caller's unit.
+using MeasureText = std::function<float(std::string_view)>;
+
+std::vector<std::string> breakLines(std::string_view text, float maxWidth,
+                                    const MeasureText& measure);
+
+bool isWideCharacter(char32_t cp);
+
+}  // namespace hm

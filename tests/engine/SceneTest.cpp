@@ -1,0 +1,120 @@
+// The scene graph under an offscreen Director: touch routing, deferred removal, action timing,
+// text measurement and screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace hm {
+namespace {
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::create({.offscreen = true});
+    auto scene = std::make_unique<Scene>();
+    scene_ = scene.get();
+    Director::instance().replaceScene(std::move(scene));
+    Director::instance().step();
+  }
+  void TearDown() override { Director::destroy(); }
+
+  // A 100 × 100 box at (x, y) that counts the touches it receives.
+  ColorLayer* box(float x, float y, int* taps, int z = 0) {
+    auto* node =
+        scene_->addChild(std::make_unique<ColorLayer>(Color{200, 0, 0, 255}, Size{100, 100}), z);
+    node->setPosition(x, y);
+    node->touch().ended = [taps](const Touch&) { ++*taps; };
+    return node;
+  }
+
+  void tapAt(Vec2 world) {
+    auto& director = Director::instance();
+    const Vec2 pixels = director.worldToWindow(world);
+    director.injectTouch(TouchPhase::Began, pixels);
+    director.injectTouch(TouchPhase::Ended, pixels);
+    director.step();
+  }
+
+  Scene* scene_ = nullptr;
+};
+
+TEST_F(SceneTest, TouchGoesToTheTopmostVisibleNodeAndIsSwallowed) {
+  int lower = 0, upper = 0;
+  box(100, 100, &lower, 0);
+  ColorLayer* top = box(150, 150, &upper, 1);
+
+  tapAt({175, 175});  // inside both: only the upper one
+  EXPECT_EQ(upper, 1);
+  EXPECT_EQ(lower, 0);
+
+  tapAt({120, 120});  // only the lower one is under the finger
+  EXPECT_EQ(lower, 1);
+
+  top->setVisible(false);
+  tapAt({175, 175});
+  EXPECT_EQ(upper, 1);
+  EXPECT_EQ(lower, 2);
+
+  top->setVisible(true);
+  top->touch().swallow = false;
+  tapAt({175, 175});  // a handler that does not swallow lets the touch through
+  EXPECT_EQ(upper, 2);
+  EXPECT_EQ(lower, 3);
+}
+
+TEST_F(SceneTest, RemovalTakesEffectAtTheEndOfTheFrame) {
+  int taps = 0;
+  ColorLayer* node = box(0, 0, &taps);
+  const LifetimeWatch watch(node->lifetime());
+  node->removeFromParent();
+  EXPECT_TRUE(node->removalPending());
+  EXPECT_TRUE(watch.alive());  // still safe to touch inside this frame
+  Director::instance().step();
+  EXPECT_FALSE(watch.alive());
+  EXPECT_EQ(scene_->childCount(), 0u);
+}
+
+TEST_F(SceneTest, SequencesRunTheirStepsInOrderAtFixedFrames) {
+  int taps = 0;
+  ColorLayer* node = box(0, 0, &taps);
+  std::vector<int> order;
+  node->runAction(sequence(moveTo(1.0, {300, 0}), call([&] { order.push_back(1); }), delay(0.5),
+                           call([&] { order.push_back(2); })));
+  for (int frame = 0; frame < 15; ++frame) Director::instance().step();
+  EXPECT_NEAR(node->position().x, 150, 1.0);  // half-way after half the time
+  for (int frame = 0; frame < 15; ++frame) Director::instance().step();
+  EXPECT_FLOAT_EQ(node->position().x, 300);
+  EXPECT_EQ(order, std::vector<int>{1});
+  for (int frame = 0; frame < 16; ++frame) Director::instance().step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(node->runningActions(), 0u);
+}
+
+TEST_F(SceneTest, LabelsMeasureAndWrapChineseText) {
+  auto* label = scene_->addChild(std::make_unique<Label>("英雄集结，城堡之门已经打开。", 20));
+  const Size oneLine = label->measure();
+  EXPECT_GT(oneLine.width, 100);
+  EXPECT_EQ(label->lineCount(), 1);
+  label->setWrapWidth(100);
+  EXPECT_GT(label->lineCount(), 1);
+  EXPECT_LE(label->measure().width, 100);
+  EXPECT_GT(label->measure().height, oneLine.height);
+}
+
+TEST_F(SceneTest, ScreenshotsAreWrittenAsPng) {
+  int taps = 0;
+  box(430, 270, &taps);
+  const auto file = std::filesystem::temp_directory_path() / "hm_scene_test.png";
+  ASSERT_TRUE(Director::instance().screenshot(file));
+  EXPECT_GT(std::filesystem::file_size(file), 100u);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace hm
