@@ -13,6 +13,7 @@
 #include "engine/actions/Action.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
+#include "engine/ui/LayoutLoader.h"
 #include "platform/DesktopPlatform.h"
 
 namespace hm {
@@ -286,6 +287,7 @@ void AppBase::switchLanguage(const std::string& code) {
   roots.insert(roots.end(), language.begin() + 1, language.end());
   Director::instance().paths().setRoots(std::move(roots));
   Director::instance().textures().purgeUnused();
+  LayoutLoader::shared().reload();
   loadTextTables();
   setCurrentLanguage(code);
 }

@@ -1,24 +1,25 @@
 #include "app/frame/AppHost.h"
 
 #include <exception>
-#include <filesystem>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/AppContext.h"
+#include "app/frame/Transport.h"
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutLoader.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/WritableFolder.h"
 
 namespace hm {
 
-namespace {
-constexpr const char* kVersionCodeKey = "versionCode";
-}
-
 AppHost::AppHost(AppContext& context, Factory factory)
-    : context_(context), factory_(std::move(factory)) {}
+    : context_(context), factory_(std::move(factory)) {
+  // Replies are handed over on the frame thread, once a frame.
+  Director::instance().scheduler().every(lifetime_, 0, [this] { context_.transport().poll(); });
+}
 
 AppHost::~AppHost() = default;
 
@@ -39,17 +40,11 @@ void AppHost::orderSearchPaths() {
   Director::instance().paths().setRoots(context_.resourceRoots());
 }
 
-// A new installation drops the patches downloaded for the old one. The first start, with no
-// stored version code, drops the folder too.
+// A new installation drops the patches downloaded for the old one.
 void AppHost::dropStaleCache() {
-  Settings& settings = context_.platform().settings();
-  const int versionCode = context_.platform().native().appVersionCode;
-  if (settings.getInteger(kVersionCodeKey, 0) == versionCode) return;
-  std::error_code error;
-  std::filesystem::remove_all(context_.cachesFolder(), error);
-  if (error) logWarning("AppHost", "could not remove the caches folder: " + error.message());
-  settings.setInteger(kVersionCodeKey, versionCode);
-  if (Status flushed = settings.flush(); !flushed) logWarning("AppHost", flushed.error());
+  WritableFolder(context_.writableFolder())
+      .clearCachesOnNewVersion(context_.platform().settings(),
+                               context_.platform().native().appVersionCode);
 }
 
 void AppHost::restart() {
@@ -62,6 +57,7 @@ void AppHost::restart() {
     Director::instance().scheduler().nextFrame(lifetime_, [this] {
       app_.reset();
       Director::instance().textures().purgeUnused();
+      LayoutLoader::shared().reload();
       restarting_ = false;
       start();
     });

@@ -6,7 +6,8 @@
 #include "app/models/Role.h"
 #include "base/Log.h"
 #include "engine/Director.h"
-#include "engine/text/Label.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 namespace hm {
 
@@ -16,10 +17,8 @@ constexpr const char* kActivePanel = "activePanel";
 constexpr const char* kBackground = "background";
 constexpr const char* kTopPanel = "pnlTop";
 
-void setLabel(Node* panel, std::string_view name, const std::string& text) {
-  if (auto* label = panel ? dynamic_cast<Label*>(panel->find(name)) : nullptr) {
-    label->setText(text);
-  }
+void setLabel(Widget* panel, std::string_view name, const std::string& text) {
+  if (auto* label = panel ? panel->findOptional<Text>(name) : nullptr) label->setText(text);
 }
 
 }  // namespace
@@ -52,30 +51,34 @@ bool ViewBase::createUILayer(std::string_view layoutFile) {
   if (uiLayer_) uiLayer_->removeFromParent();
   uiLayer_ = activePanel_ = topPanel_ = nullptr;
   layoutFile_ = layoutFile;
-  Result<std::unique_ptr<Node>> loaded = widgets::loadLayout(layoutFile);
+  Result<std::unique_ptr<Widget>> loaded = LayoutLoader::shared().load(layoutFile);
   if (!loaded) {
-    logError("ViewBase",
-             "createUILayer() - load resouce node from file \"" + layoutFile_ + "\" failed: " +
-                 loaded.error());
+    logError("ViewBase", "createUILayer() - load resouce node from file \"" + layoutFile_ +
+                             "\" failed: " + loaded.error());
     return false;
   }
   uiLayer_ = addChild(std::move(*loaded));
-  activePanel_ = uiLayer_->find(kActivePanel);
-  if (!activePanel_) reportMissing(kActivePanel, false);
+  activePanel_ = uiLayer_->find<Widget>(kActivePanel);
   setLabelText(*uiLayer_);
+  fitToVisibleArea();
+  Director::instance().events().on<VisibleAreaChanged>(
+      lifetime(), [this](const VisibleAreaChanged&) { fitToVisibleArea(); });
+  return true;
+}
 
+// The layout fills the visible screen; a full-screen background keeps its shape and
+// covers the height.
+void ViewBase::fitToVisibleArea() {
   const Size visible = Director::instance().visibleSize();
   setContentSize(visible);
   uiLayer_->setContentSize(visible);
-  if (activePanel_) {
-    activePanel_->setContentSize(visible);
-    if (Node* background = activePanel_->child(kBackground);
-        background && background->contentSize().height > 0) {
-      background->setScale(visible.height / background->contentSize().height);
-    }
-    widgets::relayout(*activePanel_);
+  uiLayer_->applyLayout();
+  activePanel_->setContentSize(visible);
+  if (Node* background = activePanel_->child(kBackground);
+      background && background->contentSize().height > 0) {
+    background->setScale(visible.height / background->contentSize().height);
   }
-  return activePanel_ != nullptr;
+  activePanel_->layoutChildren();
 }
 
 void ViewBase::updateUILanguage() {
@@ -91,19 +94,14 @@ void ViewBase::setLabelText(Node& widget) {
   }
 }
 
-Node* ViewBase::findWidget(std::string_view name) const {
-  return activePanel_ ? activePanel_->find(name) : nullptr;
-}
-
-void ViewBase::reportMissing(std::string_view widget, bool wrongKind) const {
-  logError("ViewBase", "layout \"" + layoutFile_ + "\" of " + className_ +
-                           (wrongKind ? " has a widget of another kind named \""
-                                      : " has no widget \"") +
-                           std::string(widget) + "\"");
+Widget& ViewBase::panelOrStandIn() {
+  if (activePanel_) return *activePanel_;
+  if (!standIn_) standIn_ = std::make_unique<Widget>();
+  return *standIn_;
 }
 
 void ViewBase::onTap(std::string_view widgetName, std::function<void()> fn) {
-  if (Node* node = widget(widgetName)) onTap(*node, std::move(fn));
+  onTap(*widget(widgetName), std::move(fn));
 }
 
 void ViewBase::onTap(Node& widget, std::function<void()> fn) {
@@ -113,7 +111,7 @@ void ViewBase::onTap(Node& widget, std::function<void()> fn) {
 // ---- Top bar ----
 
 void ViewBase::initTopPanel() {
-  topPanel_ = activePanel_ ? activePanel_->child(kTopPanel) : nullptr;
+  topPanel_ = activePanel_ ? activePanel_->findOptional<Widget>(kTopPanel) : nullptr;
   if (!topPanel_) return;
   struct Currency {
     const char* label;
@@ -124,8 +122,8 @@ void ViewBase::initTopPanel() {
                                  {"lblStone", "btn_add_diamond", "ChargeView"},
                                  {"lblStamina", "btn_add_stamina", "buyStaminaView"}};
   for (const Currency& currency : currencies) {
-    if (!topPanel_->find(currency.label)) continue;  // a buy button needs its label
-    if (Node* button = topPanel_->find(currency.button)) {
+    if (!topPanel_->findOptional(currency.label)) continue;  // a buy button needs its label
+    if (Widget* button = topPanel_->findOptional(currency.button)) {
       std::string screen = currency.screen;
       onTap(*button, [this, screen] { app().showModal(screen); });
     }
@@ -133,8 +131,10 @@ void ViewBase::initTopPanel() {
   listen(role(), [this](const RoleGoldChanged&) { refreshTopPanel(); });
   listen(role(), [this](const RoleStoneChanged&) { refreshTopPanel(); });
   listen(role(), [this](const RoleActionPointChanged&) { refreshTopPanel(); });
-  if (Node* close = topPanel_->find("btnClose")) onTap(*close, [this] { this->close(); });
-  if (Node* chat = topPanel_->find("btn_chatroom")) {
+  if (Widget* close = topPanel_->findOptional("btnClose")) {
+    onTap(*close, [this] { this->close(); });
+  }
+  if (Widget* chat = topPanel_->findOptional("btn_chatroom")) {
     onTap(*chat, [this] { app().showModal("ChatroomView"); });
   }
   refreshTopPanel();

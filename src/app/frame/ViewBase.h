@@ -29,6 +29,7 @@
 #include "base/Lifetime.h"
 #include "base/Value.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace hm {
 
@@ -81,12 +82,17 @@ class ViewBase : public Node {
   void updateUILanguage();
   // Applies the `ui` texts to the subtree of one widget.
   void setLabelText(Node& widget);
-  Node* activePanel() const { return activePanel_; }
-  // A widget under "activePanel" by name; a missing one (or one of another kind) is an error
-  // that names the layout and the widget.
-  template <class W = Node>
-  W* widget(std::string_view name) const {
-    return checked<W>(findWidget(name), name);
+  Widget* activePanel() const { return activePanel_; }
+  // A widget under "activePanel" by name. A missing one (or one of another kind) is an error
+  // that names the layout and the widget; the caller then gets a detached stand-in.
+  template <class W = Widget>
+  W* widget(std::string_view name) {
+    return panelOrStandIn().find<W>(name);
+  }
+  // The same without the error, for widgets a layout may leave out.
+  template <class W = Widget>
+  W* optionalWidget(std::string_view name) const {
+    return activePanel_ ? activePanel_->findOptional<W>(name) : nullptr;
   }
   // Runs `fn` when a touch on the widget ends on it.
   void onTap(std::string_view widgetName, std::function<void()> fn);
@@ -145,27 +151,17 @@ class ViewBase : public Node {
   // then joins the target scene (and is dropped when no scene runs).
   ViewBase* showWithModal(const ModalOptions& options, std::function<void()> deliver,
                           std::unique_ptr<ViewBase> self);
-  Node* findWidget(std::string_view name) const;
-  void reportMissing(std::string_view widget, bool wrongKind) const;
-  template <class W>
-  W* checked(Node* node, std::string_view name) const {
-    if constexpr (std::is_same_v<W, Node>) {
-      if (!node) reportMissing(name, false);
-      return node;
-    } else {
-      W* typed = dynamic_cast<W*>(node);
-      if (!typed) reportMissing(name, node != nullptr);
-      return typed;
-    }
-  }
+  Widget& panelOrStandIn();
+  void fitToVisibleArea();
 
   AppBase* app_ = nullptr;
   std::string name_;
   std::string className_;
   std::string layoutFile_;
-  Node* uiLayer_ = nullptr;
-  Node* activePanel_ = nullptr;
-  Node* topPanel_ = nullptr;
+  Widget* uiLayer_ = nullptr;
+  Widget* activePanel_ = nullptr;
+  Widget* topPanel_ = nullptr;
+  std::unique_ptr<Widget> standIn_;
   WeakNode<Scene> scene_;
   WeakNode<ViewBase> parentView_;
   WeakNode<ViewBase> loadingView_;

@@ -1,52 +1,54 @@
 #include "app/frame/Widgets.h"
 
-#include "engine/input/Touch.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 namespace hm::widgets {
 
-namespace {
-constexpr const char* kBackdropName = "__backdrop";
-constexpr int kBackdropZ = -10000;
-}  // namespace
-
 Result<std::unique_ptr<Node>> loadLayout(std::string_view file) {
-  return fail("no layout loader for \"" + std::string(file) + "\"");
+  Result<std::unique_ptr<Widget>> loaded = LayoutLoader::shared().load(file);
+  if (!loaded) return fail(loaded.error());
+  return std::unique_ptr<Node>(std::move(*loaded));
 }
 
-void relayout(Node&) {}
+void relayout(Node& root) {
+  if (auto* widget = dynamic_cast<Widget*>(&root)) widget->applyLayout();
+}
 
 bool setFixedText(Node& widget, const std::string& text) {
-  if (auto* label = dynamic_cast<Label*>(&widget)) {
+  if (auto* label = dynamic_cast<Text*>(&widget)) {
     label->setText(text);
-    return true;
+  } else if (auto* button = dynamic_cast<Button*>(&widget)) {
+    button->setTitle(text);
+  } else {
+    return false;
   }
-  return false;
+  return true;
 }
 
 void setEnabled(Node& widget, bool enabled) {
-  if (TouchHandler* touch = widget.touchHandler()) touch->enabled = enabled;
+  if (auto* w = dynamic_cast<Widget*>(&widget)) w->setEnabled(enabled);
 }
 
 void onTap(Node& widget, std::function<void()> fn) {
-  Node* self = &widget;
-  widget.touch().ended = [self, fn = std::move(fn)](const Touch& touch) {
-    if (self->hitTest(touch.world)) fn();
-  };
+  if (auto* w = dynamic_cast<Widget*>(&widget)) {
+    w->setTouchEnabled(true);
+    w->onTap(std::move(fn));
+  }
 }
 
 void setBackdrop(Node& panel, const Backdrop& backdrop) {
-  auto* layer = dynamic_cast<ColorLayer*>(panel.child(kBackdropName));
-  if (!layer) {
-    layer = panel.addChild(std::make_unique<ColorLayer>(), kBackdropZ);
-    layer->setName(kBackdropName);
+  auto* background = dynamic_cast<Panel*>(&panel);
+  if (!background) return;
+  if (backdrop.solid) {
+    background->setBackgroundColor(
+        {backdrop.color.r, backdrop.color.g, backdrop.color.b, backdrop.alpha});
+  } else {
+    background->clearBackgroundColor();
   }
-  layer->setContentSize(panel.contentSize());
-  layer->setColor({backdrop.color.r, backdrop.color.g, backdrop.color.b, 255});
-  layer->setOpacity(backdrop.alpha);
-  layer->setVisible(backdrop.solid);
 }
 
 }  // namespace hm::widgets
