@@ -86,21 +86,18 @@ SavedRole RealmSaves::veteran(Realm& realm, const std::string& username,
     saved.realm = realm.content().realms().front().id;
     saved.name = "老练的领主";
     Value start = context.content().newRole()["role"];
-    for (const auto& [field, value] : Value{
-             {"level", 25},
-             {"exp", 120},
-             {"gold", 486000},
-             {"stone", 2380},
-             {"honor", 640},
-             {"vip_exp", 220},
-             {"action_point", 85},
-             {"ap_stamp", context.now()},
-             {"nav", kAllGuidesDone},
-             {"head", 3},
-             {"power", 0},
-             {"tower", 12}}.fields()) {
-      start.set(field, value);
-    }
+    const Value played{{"level", 25},
+                       {"exp", 120},
+                       {"gold", 486000},
+                       {"stone", 2380},
+                       {"honor", 640},
+                       {"vip_exp", 220},
+                       {"action_point", 85},
+                       {"ap_stamp", context.now()},
+                       {"nav", kAllGuidesDone},
+                       {"head", 3},
+                       {"tower", 12}};
+    for (const auto& [field, value] : played.fields()) start.set(field, value);
     Roles roles(context.store);
     saved.guid = roles.create(saved.account.account, saved.realm, saved.name, start,
                               context.now() - 30 * 24 * 3600);

@@ -41,8 +41,10 @@ void RealmTest::restart() {
 }
 
 Value RealmTest::call(std::string_view target, Value request) {
-  if (!request.has("locale")) request.set("locale", "zh_CN");
-  request.set("platform", "local");
+  if (request.isRecord()) {
+    if (!request.has("locale")) request.set("locale", "zh_CN");
+    request.set("platform", "local");
+  }
   return realm_->call(target, request);
 }
 

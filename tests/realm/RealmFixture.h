@@ -3,6 +3,7 @@
 // as small steps. Any error the realm logs fails the test unless the test expects it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "base/Value.h"
 #include "platform/support/TempFolder.h"
 #include "realm/Realm.h"
+#include "realm/Roles.h"
 #include "realm/Sessions.h"
 
 namespace hm::test {
