@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include "base/SearchPaths.h"
 #include "realm/PatchFolder.h"
 
@@ -61,7 +63,10 @@ void Gateway::run() {
 void Gateway::start() {
   thread_ = std::thread([this] { run(); });
   // The socket already listens; waiting for the loop keeps stop() from racing its start.
-  while (!server_->is_running()) std::this_thread::yield();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
 }
 
 void Gateway::stop() {
