@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/DailyResets.h"
+#include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
@@ -108,15 +109,13 @@ Outcome updateName(CommandContext& context) {
   const std::string name(trim(context.request["str"].text()));
   if (auto refusal = checkName(context, name)) return Outcome::refuse(*refusal);
   if (roles.nameTaken(context.realm->id, name)) return Outcome::refuse(Refusal::RoleNameTaken);
-  const int64_t price = context.config()["change_name_req"].integer();
-  if (roles.number(context.guid, "stone") < price) return Outcome::refuse(Refusal::NotEnoughStone);
-  Value reply{{"char_name", name}};
-  if (price > 0) {
-    roles.add(context.guid, "stone", -price);
-    reply.set("dec_stone", price);
-    reply.set("purchaseType", "rename");
+  ResourceDelta delta(context);
+  if (!delta.spendStone(context.config()["change_name_req"].integer(), "rename")) {
+    return Outcome::refuse(Refusal::NotEnoughStone);
   }
   roles.setText(context.guid, "char_name", name);
+  Value reply{{"char_name", name}};
+  delta.writeInto(reply);
   return Outcome::reply(std::move(reply));
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 #include "platform/support/TempFolder.h"
 #include "realm/Realm.h"
