@@ -162,11 +162,14 @@ std::unique_ptr<Widget> LayoutLoader::build(const pugi::xml_node& element, Build
   if (type->second.configure) type->second.configure(*widget, attributes);
   applyCommon(*widget, attributes);
   attributes.reportUnused();
-  Node* parent = type->second.childParent ? type->second.childParent(*widget) : widget.get();
   for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_element) continue;
-    if (std::unique_ptr<Widget> built = this->build(child, build, nullptr)) {
-      parent->addChild(std::move(built));
+    std::unique_ptr<Widget> built = this->build(child, build, nullptr);
+    if (!built) continue;
+    if (type->second.adopt) {
+      type->second.adopt(*widget, std::move(built));
+    } else {
+      widget->addChild(std::move(built));
     }
   }
   return widget;

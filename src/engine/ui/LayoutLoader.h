@@ -32,8 +32,9 @@ class LayoutLoader {
   struct Type {
     std::function<std::unique_ptr<Widget>()> create;
     std::function<void(Widget&, LayoutAttributes&)> configure;
-    // Where the element's children go (a scroll view's content); the widget itself if unset.
-    std::function<Node*(Widget&)> childParent;
+    // Takes a child element's widget (a scroll view puts it in its content, a page view
+    // makes it a page); added to the widget itself if unset.
+    std::function<void(Widget&, std::unique_ptr<Widget>)> adopt;
   };
 
   // The loader of the running game, with the built-in widget types registered.
@@ -51,7 +52,7 @@ class LayoutLoader {
   // default constructor and configured by `configure` after the common attributes.
   template <class T>
   void registerType(std::string element, std::function<void(T&, LayoutAttributes&)> configure = {},
-                    std::function<Node*(T&)> childParent = {}) {
+                    std::function<void(T&, std::unique_ptr<Widget>)> adopt = {}) {
     Type type;
     type.create = [] { return std::make_unique<T>(); };
     if (configure) {
@@ -59,8 +60,10 @@ class LayoutLoader {
         configure(static_cast<T&>(w), a);
       };
     }
-    if (childParent) {
-      type.childParent = [childParent](Widget& w) { return childParent(static_cast<T&>(w)); };
+    if (adopt) {
+      type.adopt = [adopt](Widget& w, std::unique_ptr<Widget> child) {
+        adopt(static_cast<T&>(w), std::move(child));
+      };
     }
     registerType(std::move(element), std::move(type));
   }

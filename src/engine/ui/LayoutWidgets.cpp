@@ -7,8 +7,11 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 namespace hm {
@@ -120,6 +123,29 @@ void configureProgressBar(ProgressBar& bar, LayoutAttributes& a) {
   }
 }
 
+void configureScroll(ScrollView& view, LayoutAttributes& a) {
+  if (auto v = a.choice<ScrollDirection>("direction", {{"vertical", ScrollDirection::Vertical},
+                                                       {"horizontal", ScrollDirection::Horizontal},
+                                                       {"both", ScrollDirection::Both}})) {
+    view.setDirection(*v);
+  }
+  if (auto v = a.boolean("bounce")) view.setBounce(*v);
+  if (auto v = a.boolean("bar")) view.setBarVisible(*v);
+  if (auto v = a.boolean("clip")) view.setClipping(*v);
+  const auto width = a.number("innerWidth");
+  const auto height = a.number("innerHeight");
+  if (width || height) view.setInnerSize({width.value_or(0), height.value_or(0)});
+}
+
+void configureTable(TableView& table, LayoutAttributes& a) {
+  configureScroll(table, a);
+  if (auto v = a.integer("cellsAcross")) table.setCellsAcross(*v);
+}
+
+void configurePages(PageView& pages, LayoutAttributes& a) {
+  if (auto v = a.boolean("bounce")) pages.setBounce(*v);
+}
+
 }  // namespace
 
 void registerStandardWidgets(LayoutLoader& loader) {
@@ -130,6 +156,14 @@ void registerStandardWidgets(LayoutLoader& loader) {
   loader.registerType<Button>("Button", configureButton);
   loader.registerType<CheckBox>("CheckBox", configureCheckBox);
   loader.registerType<ProgressBar>("ProgressBar", configureProgressBar);
+  loader.registerType<ScrollView>("ScrollView", configureScroll,
+                                  [](ScrollView& view, std::unique_ptr<Widget> child) {
+                                    view.content().addChild(std::move(child));
+                                  });
+  loader.registerType<TableView>("TableView", configureTable);
+  loader.registerType<PageView>(
+      "PageView", configurePages,
+      [](PageView& pages, std::unique_ptr<Widget> page) { pages.addPage(std::move(page)); });
 }
 
 }  // namespace hm

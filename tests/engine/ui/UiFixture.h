@@ -3,6 +3,7 @@
 // folder of layouts on the search paths. Every logged error fails the test unless the test
 // takes it with expectError; touches go through the real routing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,8 +37,10 @@ class UiFixture : public ::testing::Test {
         if (level == LogLevel::Error) errors_.emplace_back(m);
       });
       sinkInstalled_ = true;
+      // Tests run side by side in separate processes: one folder per process and fixture.
+      static int fixtures = 0;
       scratch_ = std::filesystem::temp_directory_path() /
-                 ("hm_ui_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("hm_ui_" + std::to_string(::getpid()) + "_" + std::to_string(++fixtures));
       std::filesystem::create_directories(scratch_);
     }
     Director::create({.width = width, .height = height, .offscreen = true});
