@@ -16,10 +16,8 @@ std::string Realm::handle(std::string_view bytes) {
   AmfPacket replies;
   replies.version = packet->version;
   for (const AmfMessage& message : packet->messages) {
-    const Value& argument =
-        message.body.isList() && !message.body.empty() ? message.body[0] : message.body;
-    AmfPacket reply =
-        AmfPacket::reply(message.response, call(message.target, argument), ReplyKind::Result);
+    AmfPacket reply = AmfPacket::reply(
+        message.response, call(message.target, firstArgument(message)), ReplyKind::Result);
     for (AmfMessage& part : reply.messages) replies.messages.push_back(std::move(part));
   }
   return encodeAmfPacket(replies);
