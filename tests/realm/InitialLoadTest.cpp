@@ -88,6 +88,41 @@ TEST_F(InitialLoadTest, TheConfigurationIsInTheMessageWithTheServerClock) {
   EXPECT_EQ(message["twisted_inn_req"].size(), 4u);
   EXPECT_TRUE(message["system_activity_config"].isList());
   EXPECT_EQ(message["head_catalog"][0]["desc"].text(), "普通头像");
+  for (const char* key : {"action_point_refresh_interval",
+                          "attribute_change",
+                          "change_name_req",
+                          "head_catalog",
+                          "frame_catalog",
+                          "open_level_limit_new",
+                          "timedoor_open",
+                          "marquee",
+                          "map_random_val",
+                          "random_npc_diff",
+                          "hero_chip",
+                          "hero_star_chip",
+                          "reset_skill_points",
+                          "twisted_inn_zhekou",
+                          "twisted_inn_add",
+                          "twisted_equip_req",
+                          "twisted_show",
+                          "shop_refresh_req",
+                          "shop_refresh_times",
+                          "melting_req_stone",
+                          "melting_times",
+                          "arena_times",
+                          "castle_leave_stone",
+                          "boss_config",
+                          "add_captain",
+                          "rob_times",
+                          "map_challenge_max_times",
+                          "create_guild_consume_stone",
+                          "guild_change_name",
+                          "guild_icon",
+                          "guild_talent_req",
+                          "talent_times",
+                          "activity_five_stars"}) {
+    EXPECT_TRUE(message.has(key)) << key;
+  }
   const Value traditional = onRealm(player, "config.get", Value{{"locale", "zh_TW"}});
   EXPECT_EQ(traditional["message"]["head_catalog"][0]["desc"].text(), "普通頭像");
 }
