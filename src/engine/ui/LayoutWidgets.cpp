@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace hm {
 namespace {
@@ -123,6 +124,20 @@ void configureProgressBar(ProgressBar& bar, LayoutAttributes& a) {
   }
 }
 
+void configureTextField(TextField& field, LayoutAttributes& a) {
+  field.setTextStyle(readTextStyle(a, field.textStyle()));
+  if (auto v = a.color("placeholderColor")) field.setPlaceholderColor(*v);
+  if (auto v = a.text("placeholder")) field.setPlaceholder(*v);
+  if (auto v = a.boolean("password")) field.setPassword(*v);
+  if (auto v = a.integer("maxLength")) field.setMaxLength(static_cast<size_t>(std::max(0, *v)));
+  if (auto v = a.choice<TextAlign>("align", {{"left", TextAlign::Left},
+                                             {"center", TextAlign::Center},
+                                             {"right", TextAlign::Right}})) {
+    field.setAlign(*v);
+  }
+  if (auto v = a.text("text")) field.setText(*v);
+}
+
 void configureScroll(ScrollView& view, LayoutAttributes& a) {
   if (auto v = a.choice<ScrollDirection>("direction", {{"vertical", ScrollDirection::Vertical},
                                                        {"horizontal", ScrollDirection::Horizontal},
@@ -156,6 +171,7 @@ void registerStandardWidgets(LayoutLoader& loader) {
   loader.registerType<Button>("Button", configureButton);
   loader.registerType<CheckBox>("CheckBox", configureCheckBox);
   loader.registerType<ProgressBar>("ProgressBar", configureProgressBar);
+  loader.registerType<TextField>("TextField", configureTextField);
   loader.registerType<ScrollView>("ScrollView", configureScroll,
                                   [](ScrollView& view, std::unique_ptr<Widget> child) {
                                     view.content().addChild(std::move(child));
