@@ -10,6 +10,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,23 @@ void configureTextField(TextField& field, LayoutAttributes& a) {
   if (auto v = a.text("text")) field.setText(*v);
 }
 
+void configureRichText(RichText& rich, LayoutAttributes& a) {
+  TextStyle style = rich.defaults();
+  if (auto v = a.text("font")) style.font = *v;
+  if (auto v = a.number("size")) style.size = *v;
+  if (auto v = a.color("color")) style.color = *v;
+  rich.setDefaults(style);
+  if (auto v = a.number("width")) rich.setFixedWidth(*v);
+  if (auto v = a.number("lineSpacing")) rich.setLineSpacing(*v);
+  if (auto v = a.choice<TextAlign>("align", {{"left", TextAlign::Left},
+                                             {"center", TextAlign::Center},
+                                             {"right", TextAlign::Right}})) {
+    rich.setAlign(*v);
+  }
+  if (auto v = a.text("text")) rich.addText({.text = *v});
+  rich.measure();
+}
+
 void configureScroll(ScrollView& view, LayoutAttributes& a) {
   if (auto v = a.choice<ScrollDirection>("direction", {{"vertical", ScrollDirection::Vertical},
                                                        {"horizontal", ScrollDirection::Horizontal},
@@ -172,6 +190,7 @@ void registerStandardWidgets(LayoutLoader& loader) {
   loader.registerType<CheckBox>("CheckBox", configureCheckBox);
   loader.registerType<ProgressBar>("ProgressBar", configureProgressBar);
   loader.registerType<TextField>("TextField", configureTextField);
+  loader.registerType<RichText>("RichText", configureRichText);
   loader.registerType<ScrollView>("ScrollView", configureScroll,
                                   [](ScrollView& view, std::unique_ptr<Widget> child) {
                                     view.content().addChild(std::move(child));
