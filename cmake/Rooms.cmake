@@ -15,3 +15,14 @@ function(hm_room name)
     target_link_libraries(hm_${name} PRIVATE ${ROOM_PRIVATE_LIBS})
   endif()
 endfunction()
+
+# Adds each named subfolder that has a CMakeLists.txt. The folder itself is a configure
+# dependency, so a room or tool that appears later is picked up by the next build.
+function(hm_add_present_subdirectories)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()
