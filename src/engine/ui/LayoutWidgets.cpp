@@ -12,6 +12,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Stepper.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -156,6 +158,28 @@ void configureRichText(RichText& rich, LayoutAttributes& a) {
   rich.measure();
 }
 
+void configureSlider(Slider& slider, LayoutAttributes& a) {
+  const std::string track = a.text("track").value_or("");
+  const std::string fill = a.text("fill").value_or("");
+  const std::string thumb = a.text("thumb").value_or("");
+  if (!track.empty() || !fill.empty() || !thumb.empty()) slider.setPictures(track, fill, thumb);
+  if (auto v = a.number("step")) slider.setStep(*v);
+  const float low = a.number("min").value_or(slider.minimum());
+  const float high = a.number("max").value_or(slider.maximum());
+  slider.setRange(low, high);
+  if (auto v = a.number("value")) slider.setValue(*v);
+}
+
+void configureStepper(Stepper& stepper, LayoutAttributes& a) {
+  const std::string minus = a.text("minus").value_or("");
+  const std::string plus = a.text("plus").value_or("");
+  if (!minus.empty() || !plus.empty()) stepper.setPictures(minus, plus);
+  if (auto v = a.integer("step")) stepper.setStep(*v);
+  stepper.setRange(a.integer("min").value_or(stepper.minimum()),
+                   a.integer("max").value_or(stepper.maximum()));
+  if (auto v = a.integer("value")) stepper.setValue(*v);
+}
+
 void configureScroll(ScrollView& view, LayoutAttributes& a) {
   if (auto v = a.choice<ScrollDirection>("direction", {{"vertical", ScrollDirection::Vertical},
                                                        {"horizontal", ScrollDirection::Horizontal},
@@ -191,6 +215,8 @@ void registerStandardWidgets(LayoutLoader& loader) {
   loader.registerType<ProgressBar>("ProgressBar", configureProgressBar);
   loader.registerType<TextField>("TextField", configureTextField);
   loader.registerType<RichText>("RichText", configureRichText);
+  loader.registerType<Slider>("Slider", configureSlider);
+  loader.registerType<Stepper>("Stepper", configureStepper);
   loader.registerType<ScrollView>("ScrollView", configureScroll,
                                   [](ScrollView& view, std::unique_ptr<Widget> child) {
                                     view.content().addChild(std::move(child));
