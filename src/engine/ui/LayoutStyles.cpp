@@ -82,7 +82,9 @@ void LayoutStyles::addPaletteJson(std::string_view json, std::string_view file) 
     logError("layout", std::string(file) + ": " + palette.error());
     return;
   }
-  addPaletteEntries(*this, *palette, "", file);
+  // The palette file keeps its colours under "colours", beside a note for the artists.
+  const Value& colours = (*palette)["colours"];
+  addPaletteEntries(*this, colours.isRecord() ? colours : *palette, "", file);
 }
 
 void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
