@@ -8,9 +8,9 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "engine/Director.h"
 #include "platform/Settings.h"
-#include "app/proxys/guide/NavHelpProxy.h"
 #include "support/AppTestBase.h"
 
 namespace hm {

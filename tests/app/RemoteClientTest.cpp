@@ -20,8 +20,9 @@ class EchoProxy : public ProxyBase {
   void send(const std::string& command, CallOptions options = {}, bool withFailure = true) {
     FailureHandler onFailure;
     if (withFailure) onFailure = [this](const CallFailure& f) { failures.push_back(f); };
-    call(command, {{"n", 1}}, [this](const Reply& reply) { replies.push_back(reply.whole()); },
-         std::move(onFailure), std::move(options));
+    call(
+        command, {{"n", 1}}, [this](const Reply& reply) { replies.push_back(reply.whole()); },
+        std::move(onFailure), std::move(options));
   }
   std::vector<Value> replies;
   std::vector<CallFailure> failures;
@@ -86,9 +87,18 @@ TEST_F(RemoteClientTest, EachReplyTakesOneStepOfTheLadder) {
       {"a bare refusal tips its number", reply(test::refusal(7)), false, 0, {}, "errorno:7"},
       {"a server error", reply({{"message", Value{{"error", Value{{"code", 3}, {"msg", "坏"}}}}}}),
        true, 0, FailureKind::Server, ""},
-      {"a server error tips", reply({{"message", Value{{"error", Value{{"code", 3}, {"msg", "坏"}}}}}}),
-       false, 0, {}, "坏"},
-      {"undecodable reaches the caller", {200, std::nullopt}, true, 0, FailureKind::Undecodable, ""},
+      {"a server error tips",
+       reply({{"message", Value{{"error", Value{{"code", 3}, {"msg", "坏"}}}}}}),
+       false,
+       0,
+       {},
+       "坏"},
+      {"undecodable reaches the caller",
+       {200, std::nullopt},
+       true,
+       0,
+       FailureKind::Undecodable,
+       ""},
       {"undecodable tips", {200, std::nullopt}, false, 0, {}, "服务器解析失败！"},
   };
   for (const Case& c : cases) {

@@ -89,8 +89,8 @@ TEST(StringFormator, FillsEveryOccurrenceOfEachNumberedPlaceholder) {
 TEST(DatetimeFormator, TakesTheLargestWholeUnitAndAtLeastOneMinute) {
   test::LogCheck log;
   TextTables texts;
-  ASSERT_TRUE(texts.addFile("t.json", Value{{"tips", Value{{"TIME", Value::list({"天", "小时",
-                                                                               "分钟"})}}}}));
+  ASSERT_TRUE(texts.addFile("t.json",
+                            Value{{"tips", Value{{"TIME", Value::list({"天", "小时", "分钟"})}}}}));
   struct Case {
     int64_t seconds;
     int64_t count;

@@ -31,8 +31,7 @@ AppTestBase::AppTestBase() {
                                      .clock = &clock_,
                                      .bridge = std::move(bridge)});
   context_ = std::make_unique<AppContext>(
-      *platform_, transport_, clock_,
-      AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+      *platform_, transport_, clock_, AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 

@@ -54,8 +54,8 @@ AppBase::~AppBase() = default;
 void AppBase::construct(AppContext& context, AppHost& host, AppConfigs configs) {
   context_ = &context;
   host_ = &host;
-  analytics().start({.appId = settings().getString(desktop_keys::kAnalyticsAppId),
-                     .channel = "local"});
+  analytics().start(
+      {.appId = settings().getString(desktop_keys::kAnalyticsAppId), .channel = "local"});
   configs_ = std::move(configs);
   languages_ = {{"zh_CN", "简体中文"}, {"zh_TW", "繁体中文"}};
   if (const BridgeAnswer answer = bridge().callToPlatform("getAppConfig"); answer.ok) {
@@ -251,16 +251,16 @@ const std::string& AppBase::getPlatform() {
     // The desktop bridge answers its fixed "no platform" text; the channel name stands then.
     const BridgeAnswer answer = bridge().callToPlatform("getClientPlatform");
     Result<Value> decoded = parseJson(answer.text);
-    const bool noPlatform = !answer.ok || answer.text.empty() ||
-                            (decoded && (*decoded)["code"].text() == "FAILURE");
+    const bool noPlatform =
+        !answer.ok || answer.text.empty() || (decoded && (*decoded)["code"].text() == "FAILURE");
     platform_ = noPlatform ? context_->platform().native().platformName : answer.text;
   }
   return *platform_;
 }
 
 void AppBase::initSystemSetupValue() {
-  for (const auto& [key, kind] : {std::pair{kMusicKey, SoundKind::Music},
-                                  std::pair{kEffectsKey, SoundKind::Effects}}) {
+  for (const auto& [key, kind] :
+       {std::pair{kMusicKey, SoundKind::Music}, std::pair{kEffectsKey, SoundKind::Effects}}) {
     const std::string stored = settings().getString(key);
     const bool on = stored.empty() || stored == "on";
     if (on) settings().setString(key, "on");

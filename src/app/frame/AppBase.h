@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/frame/AppContext.h"
 #include "app/frame/Alerts.h"
+#include "app/frame/AppContext.h"
 #include "app/frame/ModalOptions.h"
 #include "app/frame/TextTables.h"
 #include "app/frame/WeakNode.h"
@@ -80,10 +80,9 @@ class AppBase {
   ViewBase* showModal(std::string_view name, Value data = {}, ModalOptions options = {});
   template <class V>
   V* showModal(typename V::Params params, ModalOptions options = {}) {
-    return static_cast<V*>(showModalWith(V::kClass, options, [params = std::move(params)](
-                                                                  ViewBase& view) {
-      static_cast<V&>(view).update(params);
-    }));
+    return static_cast<V*>(showModalWith(
+        V::kClass, options,
+        [params = std::move(params)](ViewBase& view) { static_cast<V&>(view).update(params); }));
   }
   // A new screen, remembered under its name; its owner adds it to the tree.
   std::unique_ptr<ViewBase> createView(std::string_view name);

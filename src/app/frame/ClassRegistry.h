@@ -51,14 +51,14 @@ using ServiceRegistry = ClassRegistry<ProxyBase>;
 #define HM_REGISTRY_JOIN(a, b) HM_REGISTRY_JOIN2(a, b)
 
 // A screen under its class name; `Class::kClass` may carry a folder ("activity/…").
-#define HM_REGISTER_SCREEN(Class)                                                         \
+#define HM_REGISTER_SCREEN(Class)                                                              \
   static const bool HM_REGISTRY_JOIN(kRegisteredScreen, __LINE__) = ::hm::ScreenRegistry::add( \
-      Class::kClass, []() -> std::unique_ptr<::hm::ViewBase> { return std::make_unique<Class>(); })
+      Class::kClass,                                                                           \
+      []() -> std::unique_ptr<::hm::ViewBase> { return std::make_unique<Class>(); })
 
-#define HM_REGISTER_SERVICE(Class)                                                 \
-  static const bool HM_REGISTRY_JOIN(kRegisteredService, __LINE__) =               \
-      ::hm::ServiceRegistry::add(Class::kClass, []() -> std::unique_ptr<::hm::ProxyBase> { \
-        return std::make_unique<Class>();                                          \
-      })
+#define HM_REGISTER_SERVICE(Class)                                                               \
+  static const bool HM_REGISTRY_JOIN(kRegisteredService, __LINE__) = ::hm::ServiceRegistry::add( \
+      Class::kClass,                                                                             \
+      []() -> std::unique_ptr<::hm::ProxyBase> { return std::make_unique<Class>(); })
 
 }  // namespace hm

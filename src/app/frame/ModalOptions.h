@@ -18,10 +18,10 @@ struct Backdrop {
   Color color = Color::black();
 };
 
-inline constexpr Backdrop kDarkBackdrop{230, true, Color::black()};   // dialogs
+inline constexpr Backdrop kDarkBackdrop{230, true, Color::black()};       // dialogs
 inline constexpr Backdrop kTransparentBackdrop{0, true, Color::black()};  // tips, loading layer
-inline constexpr Backdrop kNoBackdrop{0, false, Color::black()};      // tooltips, reveals
-inline constexpr Backdrop kOpaqueBackdrop{255, true, Color::black()};  // loading screens
+inline constexpr Backdrop kNoBackdrop{0, false, Color::black()};          // tooltips, reveals
+inline constexpr Backdrop kOpaqueBackdrop{255, true, Color::black()};     // loading screens
 
 struct ModalOptions {
   Backdrop opacity = kDarkBackdrop;

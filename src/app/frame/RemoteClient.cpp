@@ -45,13 +45,14 @@ void RemoteClient::doCall(RemoteCall call) {
   if (Node* sender = sender_.get()) widgets::setEnabled(*sender, false);
 
   const Endpoint& endpoint = app_.context().endpoint();
-  app_.context().transport().post(
-      {.url = endpoint.serverUrl,
-       .target = endpoint.location + "." + call_.command,
-       .body = body,
-       .timeoutSeconds = call_.options.timeoutSeconds},
-      app_.lifetime(),
-      [self = shared_from_this()](RemoteResponse response) { self->onResponse(std::move(response)); });
+  app_.context().transport().post({.url = endpoint.serverUrl,
+                                   .target = endpoint.location + "." + call_.command,
+                                   .body = body,
+                                   .timeoutSeconds = call_.options.timeoutSeconds},
+                                  app_.lifetime(),
+                                  [self = shared_from_this()](RemoteResponse response) {
+                                    self->onResponse(std::move(response));
+                                  });
 }
 
 void RemoteClient::onResponse(RemoteResponse response) {

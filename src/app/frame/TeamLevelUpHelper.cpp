@@ -20,11 +20,10 @@ void TeamLevelUpHelper::showView(std::function<void()> then) {
   }
   const int64_t level = level_;
   level_ = 0;
-  Director::instance().scheduler().nextFrame(
-      lifetime(), [this, level, then = std::move(then)] {
-        ViewBase* popup = app().showModal("LevelUpView", {{"level", level}});
-        if (popup && then) popup->onClosed(then);
-      });
+  Director::instance().scheduler().nextFrame(lifetime(), [this, level, then = std::move(then)] {
+    ViewBase* popup = app().showModal("LevelUpView", {{"level", level}});
+    if (popup && then) popup->onClosed(then);
+  });
 }
 
 }  // namespace hm

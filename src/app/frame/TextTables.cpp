@@ -76,7 +76,8 @@ Status TextTables::addFile(std::string_view fileName, const Value& content) {
       }
       target.entries.set(key, value);
       if (sectionName == "ui") {
-        for (const auto& [widget, text] : value.fields()) uiTexts_[uiKey(key, widget)] = text.text();
+        for (const auto& [widget, text] : value.fields())
+          uiTexts_[uiKey(key, widget)] = text.text();
       }
     }
   }
@@ -115,8 +116,8 @@ std::string TextTables::formatTip(std::string_view key,
 std::string TextTables::listItem(TextTable table, std::string_view key, size_t index) const {
   const Value& list = entry(table, key);
   if (index < 1 || index > list.size()) {
-    logError("TextTables", "entry " + std::to_string(index) + " of \"" + std::string(key) +
-                               "\" does not exist");
+    logError("TextTables",
+             "entry " + std::to_string(index) + " of \"" + std::string(key) + "\" does not exist");
     return {};
   }
   return list[index - 1].text();
@@ -130,8 +131,7 @@ Color TextTables::color(std::string_view key) const {
   return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-const std::string* TextTables::uiText(std::string_view screenClass,
-                                      std::string_view widget) const {
+const std::string* TextTables::uiText(std::string_view screenClass, std::string_view widget) const {
   auto found = uiTexts_.find(uiKey(screenClass, widget));
   return found == uiTexts_.end() ? nullptr : &found->second;
 }

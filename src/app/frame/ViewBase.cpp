@@ -144,8 +144,7 @@ void ViewBase::refreshTopPanel() {
   setLabel(topPanel_, "lblGold", std::to_string(role().getGold()));
   setLabel(topPanel_, "lblStone", std::to_string(role().getStone()));
   const int64_t cap = config().maxActionPoint() + role().getLevel();
-  setLabel(topPanel_, "lblStamina",
-           std::to_string(role().getAP()) + "/" + std::to_string(cap));
+  setLabel(topPanel_, "lblStamina", std::to_string(role().getAP()) + "/" + std::to_string(cap));
 }
 
 // ---- Showing ----
@@ -199,8 +198,7 @@ ViewBase* ViewBase::showWithModal(const ModalOptions& options, std::function<voi
     target->addChild(std::move(self));
   }
   if (options.deferred) {
-    loadingView_ = app().showModal("LoadingView", {},
-                                   {.opacity = kOpaqueBackdrop, .parent = this});
+    loadingView_ = app().showModal("LoadingView", {}, {.opacity = kOpaqueBackdrop, .parent = this});
   }
   return this;
 }

@@ -111,7 +111,7 @@ class ViewBase : public Node {
   // Listens on a service, `Role`, `Config` or any owner of an EventHub, for the event type
   // the listener takes. A service passed by shared pointer is kept for as long as the screen.
   template <class Source, class F>
-    requires requires(Source& s) { s.events(); }
+  requires requires(Source& s) { s.events(); }
   void listen(Source& source, F&& fn) {
     using E = typename detail::ListenerArg<std::decay_t<F>>::type;
     source.events().template on<E>(listeners_, std::forward<F>(fn));
@@ -122,7 +122,7 @@ class ViewBase : public Node {
     listen(*service, std::forward<F>(fn));
   }
   template <class Source, class F>
-    requires requires(Source& s) { s.events(); }
+  requires requires(Source& s) { s.events(); }
   void listenNamed(Source& source, std::string_view event, F&& fn) {
     source.events().onNamed(listeners_, event, std::forward<F>(fn));
   }

@@ -10,16 +10,15 @@ namespace hm {
 struct Realm {
   int64_t id = 0;
   std::string name;
-  std::string ip;    // the realm server's host, with its port
-  std::string code;  // the suffix of the realm's remoting location
+  std::string ip;        // the realm server's host, with its port
+  std::string code;      // the suffix of the realm's remoting location
   std::string charName;  // the account's role there; empty when it has none
   int64_t level = 0;
   std::string desc;
 
   static Realm fromValue(const Value& row) {
-    return {row["id"].integer(),        row["name"].text(), row["ip"].text(),
-            row["code"].text(),         row["char_name"].text(), row["level"].integer(),
-            row["desc"].text()};
+    return {row["id"].integer(),     row["name"].text(),     row["ip"].text(),  row["code"].text(),
+            row["char_name"].text(), row["level"].integer(), row["desc"].text()};
   }
   bool known() const { return id > 0; }
   bool hasRole() const { return !charName.empty(); }

@@ -8,15 +8,17 @@ namespace hm {
 HM_REGISTER_SERVICE(ActivityRewardProxy);
 
 void ActivityRewardProxy::init() {
-  call("activity_reward.getRewardActivity", Value::record(), [this](const Reply& reply) {
-    const Value& retval = reply.retval();
-    role().attach("activity_reward_info", retval["info"]);
-    role().attach("pay_list", retval["pay"]);
-    for (const char* field : {"money", "money_today", "money_limit", "consume_stone"}) {
-      role().attach(field, retval[field]);
-    }
-    dispatch(ActivityRewardInfoSuccess{});
-  }, {.loading = false});
+  call("activity_reward.getRewardActivity", Value::record(),
+       [this](const Reply& reply) {
+         const Value& retval = reply.retval();
+         role().attach("activity_reward_info", retval["info"]);
+         role().attach("pay_list", retval["pay"]);
+         for (const char* field : {"money", "money_today", "money_limit", "consume_stone"}) {
+           role().attach(field, retval[field]);
+         }
+         dispatch(ActivityRewardInfoSuccess{});
+       },
+       {.loading = false});
 }
 
 void ActivityRewardProxy::clearData() {

@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(ConfigProxy);
 
 void ConfigProxy::init() {
-  call("config.get", Value::record(), [this](const Reply& reply) {
-    config().init(reply.message());
-    dispatch(ConfigGetSuccess{});
-  }, {.loading = false});
+  call("config.get", Value::record(),
+       [this](const Reply& reply) {
+         config().init(reply.message());
+         dispatch(ConfigGetSuccess{});
+       },
+       {.loading = false});
 }
 
 }  // namespace hm

@@ -64,8 +64,8 @@ void HeartBeatProxy::onNews(const Value& news) {
   if (const Value& guild = news["guild"]; guild.present()) {
     const std::string tmpl =
         texts().listItem(TextTable::Msg, "GUILD_STATUS_CHANGE", guild["type"].integer() + 1);
-    app().showAlert({.text = formatText(tmpl, {guild["guild_name"]}),
-                     .btnClose = {.hidden = true}});
+    app().showAlert(
+        {.text = formatText(tmpl, {guild["guild_name"]}), .btnClose = {.hidden = true}});
   }
   auto& society = app().sharedProxy<AssociationProxy>();
   if (news["rob"].present()) society.writeLog(news["rob"]);

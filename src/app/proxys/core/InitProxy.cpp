@@ -55,9 +55,7 @@ void InitProxy::start(const Load& load) {
   current_ = app().createProxy(load.service, load.shared);
   if (!current_) return;
   loadLifetime_.reset();  // the previous load's listener goes
-  current_->events().onNamed(loadLifetime_, load.endEvent, [this](const NamedEvent&) {
-    doInit();
-  });
+  current_->events().onNamed(loadLifetime_, load.endEvent, [this](const NamedEvent&) { doInit(); });
   current_->setFailureWatcher([this](const CallFailure& failure) { offerRetry(failure); });
   current_->init();
 }

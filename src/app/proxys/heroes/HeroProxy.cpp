@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(HeroProxy);
 
 void HeroProxy::init() {
-  call("hero.getList", Value::record(), [this](const Reply& reply) {
-    role().attach("heros", reply.retval());
-    dispatch(HeroGetListSuccess{});
-  }, {.loading = false});
+  call("hero.getList", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("heros", reply.retval());
+         dispatch(HeroGetListSuccess{});
+       },
+       {.loading = false});
 }
 
 void HeroProxy::clearData() {

@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(InnProxy);
 
 void InnProxy::init() {
-  call("inn.getInfo", Value::record(), [this](const Reply& reply) {
-    role().attach("inn", reply.retval()["info"]);
-    dispatch(InnInfoSuccess{});
-  }, {.loading = false});
+  call("inn.getInfo", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("inn", reply.retval()["info"]);
+         dispatch(InnInfoSuccess{});
+       },
+       {.loading = false});
 }
 
 void InnProxy::clearData() {

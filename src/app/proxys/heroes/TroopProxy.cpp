@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(TroopProxy);
 
 void TroopProxy::init() {
-  call("troop.getTemp", Value::record(), [this](const Reply& reply) {
-    role().attach("troop_temp_list", reply.retval()["list"]);
-    dispatch(TroopTempInfoSuccess{});
-  }, {.loading = false});
+  call("troop.getTemp", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("troop_temp_list", reply.retval()["list"]);
+         dispatch(TroopTempInfoSuccess{});
+       },
+       {.loading = false});
 }
 
 void TroopProxy::clearData() {

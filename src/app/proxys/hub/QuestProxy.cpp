@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(QuestProxy);
 
 void QuestProxy::init() {
-  call("quest.getInfo", Value::record(), [this](const Reply& reply) {
-    role().attach("quest_data", reply.retval()["info"]);
-    dispatch(QuestInfoSuccess{});
-  }, {.loading = false});
+  call("quest.getInfo", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("quest_data", reply.retval()["info"]);
+         dispatch(QuestInfoSuccess{});
+       },
+       {.loading = false});
 }
 
 void QuestProxy::clearData() {

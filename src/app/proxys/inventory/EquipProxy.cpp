@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(EquipProxy);
 
 void EquipProxy::init() {
-  call("equip.getList", Value::record(), [this](const Reply& reply) {
-    role().attach("equips", reply.retval());
-    dispatch(EquipGetListSuccess{});
-  }, {.loading = false});
+  call("equip.getList", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("equips", reply.retval());
+         dispatch(EquipGetListSuccess{});
+       },
+       {.loading = false});
 }
 
 void EquipProxy::clearData() {

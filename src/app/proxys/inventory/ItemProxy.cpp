@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(ItemProxy);
 
 void ItemProxy::init() {
-  call("items.getList", Value::record(), [this](const Reply& reply) {
-    role().attach("items", reply.retval());
-    dispatch(ItemGetListSuccess{});
-  }, {.loading = false});
+  call("items.getList", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("items", reply.retval());
+         dispatch(ItemGetListSuccess{});
+       },
+       {.loading = false});
 }
 
 void ItemProxy::clearData() {

@@ -37,7 +37,7 @@ void AccountProxy::loginByPlatform(Node* sender, const std::string& userId, cons
   if (platform == "oppo" || platform == "ios") std::erase(data, '\\');
   Result<Value> decoded = parseJson(data);
   account().setPlatformData(decoded ? std::move(*decoded) : Value::record());
-  const Value body{{"password", ""}, {"save", 0},  {"token", ""},
+  const Value body{{"password", ""},     {"save", 0},    {"token", ""},
                    {"username", userId}, {"data", data}, {"apns", apns}};
   call(
       "account.login", body,
@@ -65,9 +65,8 @@ void AccountProxy::registerAccount(const std::string& username, const std::strin
 }
 
 void AccountProxy::loginToRealm(int64_t realmId, Node* sender) {
-  const Value body{{"sig_uid", account().getSigUid()},
-                   {"auth_key", account().getAuthKey()},
-                   {"realm", realmId}};
+  const Value body{
+      {"sig_uid", account().getSigUid()}, {"auth_key", account().getAuthKey()}, {"realm", realmId}};
   call(
       "account.loginToRealm", body,
       [this](const Reply& reply) {

@@ -17,30 +17,29 @@ HM_REGISTER_SERVICE(RoleProxy);
 namespace {
 constexpr int kEventsVersionCode = 10;
 constexpr const char* kRegisteredAccountType = "registered";
-constexpr Guide kAllGuides[] = {Guide::Inn,       Guide::Map,          Guide::EquipLevelUp,
+constexpr Guide kAllGuides[] = {Guide::Inn,         Guide::Map,       Guide::EquipLevelUp,
                                 Guide::HeroLevelUp, Guide::Chip2Hero, Guide::SkillLevelUp,
                                 Guide::EquipStarUp};
 }  // namespace
 
 void RoleProxy::login() {
-  call(
-      "role.login", {{"uid", account().getSigUid()}},
-      [this](const Reply& reply) {
-        const Value& record = reply.retval();
-        if (record["guid"].integer() <= 0) return dispatch(RoleLoginSuccess{false});
-        role().init(record);
-        dispatch(RoleLoginSuccess{true});
-        app().analytics().setAccountName(role().getCharName());
-        app().analytics().setAccountType(kRegisteredAccountType);
-        app().analytics().setLevel(role().getLevel());
-        if (app().versionCode() > kEventsVersionCode) {
-          app().bridge().registerEventByScriptFunction("exit", app().lifetime(), [this](auto&) {
-            auto info = getAccountInfo("exitServer");
-            return info ? toJson(*info) : std::string();
-          });
-        }
-      },
-      {.loading = false});
+  call("role.login", {{"uid", account().getSigUid()}},
+       [this](const Reply& reply) {
+         const Value& record = reply.retval();
+         if (record["guid"].integer() <= 0) return dispatch(RoleLoginSuccess{false});
+         role().init(record);
+         dispatch(RoleLoginSuccess{true});
+         app().analytics().setAccountName(role().getCharName());
+         app().analytics().setAccountType(kRegisteredAccountType);
+         app().analytics().setLevel(role().getLevel());
+         if (app().versionCode() > kEventsVersionCode) {
+           app().bridge().registerEventByScriptFunction("exit", app().lifetime(), [this](auto&) {
+             auto info = getAccountInfo("exitServer");
+             return info ? toJson(*info) : std::string();
+           });
+         }
+       },
+       {.loading = false});
 }
 
 void RoleProxy::createRole(const std::string& name) {
@@ -60,9 +59,12 @@ void RoleProxy::createRole(const std::string& name) {
 }
 
 void RoleProxy::updatePower(int64_t power) {
-  call("role.updatePower", {{"power", power}}, [this](const Reply& reply) {
-    if (reply.retval()["power"].present()) role().mutableRecord().set("power", reply.retval()["power"]);
-  }, {.loading = false});
+  call("role.updatePower", {{"power", power}},
+       [this](const Reply& reply) {
+         if (reply.retval()["power"].present())
+           role().mutableRecord().set("power", reply.retval()["power"]);
+       },
+       {.loading = false});
 }
 
 void RoleProxy::updateHead(int64_t id) {
@@ -82,17 +84,21 @@ void RoleProxy::updateFrame(int64_t id) {
 }
 
 void RoleProxy::updateName(const std::string& name, Node* sender) {
-  call("role.updateName", {{"str", name}}, [this](const Reply& reply) {
-    if (!reply.retval()["char_name"].present()) return;
-    role().setCharName(reply.retval()["char_name"].text());
-    dispatch(UpdateNameSuccess{});
-  }, {.sender = sender});
+  call("role.updateName", {{"str", name}},
+       [this](const Reply& reply) {
+         if (!reply.retval()["char_name"].present()) return;
+         role().setCharName(reply.retval()["char_name"].text());
+         dispatch(UpdateNameSuccess{});
+       },
+       {.sender = sender});
 }
 
 void RoleProxy::updateNav(Guide guide) {
-  call("role.updateNav", {{"idx", static_cast<int>(guide)}}, [this](const Reply& reply) {
-    if (reply.retval()["nav"].present()) role().setNav(reply.retval()["nav"].integer());
-  }, {.loading = false});
+  call("role.updateNav", {{"idx", static_cast<int>(guide)}},
+       [this](const Reply& reply) {
+         if (reply.retval()["nav"].present()) role().setNav(reply.retval()["nav"].integer());
+       },
+       {.loading = false});
 }
 
 bool RoleProxy::checkNav(Guide guide) const {

@@ -20,19 +20,18 @@ void UpdateProxy::getList(const std::string& revision) {
         const Value package = failure.record["package"];
         const bool fullPackage = failure.kind == FailureKind::Command &&
                                  failure.code() == kFullPackageNeeded && package.present();
-        app().showAlert(
-            {.text = failure.msg(),
-             .callback =
-                 [this, fullPackage, package, self = shared_from_this()](bool) {
-                   if (fullPackage) {
-                     app().bridge().callToPlatform("invokeAutoUpdate", package);
-                   } else {
-                     app().quit();
-                   }
-                 },
-             .btnOk = {.title = texts().msg(fullPackage ? "ALERT_BUTTON_TEXT_OK"
-                                                        : "ALERT_BUTTON_TEXT_EXIT")},
-             .btnClose = {.hidden = true}});
+        app().showAlert({.text = failure.msg(),
+                         .callback =
+                             [this, fullPackage, package, self = shared_from_this()](bool) {
+                               if (fullPackage) {
+                                 app().bridge().callToPlatform("invokeAutoUpdate", package);
+                               } else {
+                                 app().quit();
+                               }
+                             },
+                         .btnOk = {.title = texts().msg(fullPackage ? "ALERT_BUTTON_TEXT_OK"
+                                                                    : "ALERT_BUTTON_TEXT_EXIT")},
+                         .btnClose = {.hidden = true}});
       });
 }
 

@@ -8,10 +8,12 @@ namespace hm {
 HM_REGISTER_SERVICE(MapProxy);
 
 void MapProxy::init() {
-  call("map.getList", Value::record(), [this](const Reply& reply) {
-    role().attach("map", reply.retval()["list"]);
-    dispatch(MapGetListSuccess{});
-  }, {.loading = false});
+  call("map.getList", Value::record(),
+       [this](const Reply& reply) {
+         role().attach("map", reply.retval()["list"]);
+         dispatch(MapGetListSuccess{});
+       },
+       {.loading = false});
 }
 
 void MapProxy::clearData() {

@@ -8,13 +8,15 @@ namespace hm {
 HM_REGISTER_SERVICE(AssociationProxy);
 
 void AssociationProxy::init() {
-  call("association.getInit", Value::record(), [this](const Reply& reply) {
-    const Value& retval = reply.retval();
-    role().attach("prestige_obj", retval["prestige"]);
-    role().attach("captain", retval["captain"]);
-    role().attach("rob_log_show", retval["log"]);
-    dispatch(AssociationPrestigeSuccess{});
-  }, {.loading = false});
+  call("association.getInit", Value::record(),
+       [this](const Reply& reply) {
+         const Value& retval = reply.retval();
+         role().attach("prestige_obj", retval["prestige"]);
+         role().attach("captain", retval["captain"]);
+         role().attach("rob_log_show", retval["log"]);
+         dispatch(AssociationPrestigeSuccess{});
+       },
+       {.loading = false});
 }
 
 void AssociationProxy::clearData() {
