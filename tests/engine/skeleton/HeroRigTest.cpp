@@ -56,19 +56,19 @@ TEST_F(HeroRigTest, TheKnightPlaysItsClipsAndStrikesOnce) {
   EXPECT_EQ(knight->current(), "stand");
 }
 
-TEST_F(HeroRigTest, WritesAFrameStripOfEveryClip) {
-  const std::vector<std::string> clips = {"stand", "run", "attack1", "die"};
+// One clip a row, six poses from its start to its end, on a parchment ground.
+void writeStrip(Scene* scene, const std::vector<std::string>& clips, const std::string& file) {
   constexpr int kColumns = 6;
   constexpr float kScale = 0.72f;
-  auto* ground =
-      scene_->addChild(std::make_unique<ColorLayer>(Color{231, 214, 176, 255}, Size{960, 640}), -1);
-  (void)ground;
+  scene->removeAllChildren();
+  Director::instance().step();
+  scene->addChild(std::make_unique<ColorLayer>(Color{231, 214, 176, 255}, Size{960, 640}), -1);
   for (size_t row = 0; row < clips.size(); ++row) {
     const float y = 640 - 160.0f * (row + 1) + 12;
-    scene_->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{960, 2}))
+    scene->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{960, 2}))
         ->setPosition(0, y);
     for (int column = 0; column < kColumns; ++column) {
-      auto* figure = scene_->add<SkeletonNode>("heroes/knight", kScale);
+      auto* figure = scene->add<SkeletonNode>("heroes/knight", kScale);
       ASSERT_TRUE(figure->valid());
       figure->setPaused(true);  // posed by hand below, not by the frame loop
       figure->setPosition(80 + 160.0f * column, y);
@@ -77,7 +77,13 @@ TEST_F(HeroRigTest, WritesAFrameStripOfEveryClip) {
       figure->advance(duration * column / (kColumns - 1));
     }
   }
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / "knight_strip.png"));
+  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / file));
+}
+
+TEST_F(HeroRigTest, WritesAFrameStripOfEveryClip) {
+  writeStrip(scene_, {"stand", "run", "attack1", "die"}, "knight_strip.png");
+  writeStrip(scene_, {"shouji", "win", "chuchang", "skill0"}, "knight_strip_more.png");
+  writeStrip(scene_, {"yun", "lichang"}, "knight_strip_rest.png");
 }
 
 }  // namespace
