@@ -8,6 +8,7 @@
 #include "base/SearchPaths.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace hm {
@@ -233,7 +234,7 @@ void LayoutLoader::applyCommon(Widget& w, LayoutAttributes& a) {
   place("x", position.x, params.xPercent);
   place("y", position.y, params.yPercent);
   // A text's size is its wrapping box, set by its own attributes.
-  if (!dynamic_cast<Text*>(&w)) {
+  if (!dynamic_cast<Text*>(&w) && !dynamic_cast<RichText*>(&w)) {
     place("width", size.width, params.widthPercent);
     place("height", size.height, params.heightPercent);
     w.setContentSize(size);

@@ -10,9 +10,13 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Stepper.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace hm {
 namespace {
@@ -123,6 +127,59 @@ void configureProgressBar(ProgressBar& bar, LayoutAttributes& a) {
   }
 }
 
+void configureTextField(TextField& field, LayoutAttributes& a) {
+  field.setTextStyle(readTextStyle(a, field.textStyle()));
+  if (auto v = a.color("placeholderColor")) field.setPlaceholderColor(*v);
+  if (auto v = a.text("placeholder")) field.setPlaceholder(*v);
+  if (auto v = a.boolean("password")) field.setPassword(*v);
+  if (auto v = a.integer("maxLength")) field.setMaxLength(static_cast<size_t>(std::max(0, *v)));
+  if (auto v = a.choice<TextAlign>("align", {{"left", TextAlign::Left},
+                                             {"center", TextAlign::Center},
+                                             {"right", TextAlign::Right}})) {
+    field.setAlign(*v);
+  }
+  if (auto v = a.text("text")) field.setText(*v);
+}
+
+void configureRichText(RichText& rich, LayoutAttributes& a) {
+  TextStyle style = rich.defaults();
+  if (auto v = a.text("font")) style.font = *v;
+  if (auto v = a.number("size")) style.size = *v;
+  if (auto v = a.color("color")) style.color = *v;
+  rich.setDefaults(style);
+  if (auto v = a.number("width")) rich.setFixedWidth(*v);
+  if (auto v = a.number("lineSpacing")) rich.setLineSpacing(*v);
+  if (auto v = a.choice<TextAlign>("align", {{"left", TextAlign::Left},
+                                             {"center", TextAlign::Center},
+                                             {"right", TextAlign::Right}})) {
+    rich.setAlign(*v);
+  }
+  if (auto v = a.text("text")) rich.addText({.text = *v});
+  rich.measure();
+}
+
+void configureSlider(Slider& slider, LayoutAttributes& a) {
+  const std::string track = a.text("track").value_or("");
+  const std::string fill = a.text("fill").value_or("");
+  const std::string thumb = a.text("thumb").value_or("");
+  if (!track.empty() || !fill.empty() || !thumb.empty()) slider.setPictures(track, fill, thumb);
+  if (auto v = a.number("step")) slider.setStep(*v);
+  const float low = a.number("min").value_or(slider.minimum());
+  const float high = a.number("max").value_or(slider.maximum());
+  slider.setRange(low, high);
+  if (auto v = a.number("value")) slider.setValue(*v);
+}
+
+void configureStepper(Stepper& stepper, LayoutAttributes& a) {
+  const std::string minus = a.text("minus").value_or("");
+  const std::string plus = a.text("plus").value_or("");
+  if (!minus.empty() || !plus.empty()) stepper.setPictures(minus, plus);
+  if (auto v = a.integer("step")) stepper.setStep(*v);
+  stepper.setRange(a.integer("min").value_or(stepper.minimum()),
+                   a.integer("max").value_or(stepper.maximum()));
+  if (auto v = a.integer("value")) stepper.setValue(*v);
+}
+
 void configureScroll(ScrollView& view, LayoutAttributes& a) {
   if (auto v = a.choice<ScrollDirection>("direction", {{"vertical", ScrollDirection::Vertical},
                                                        {"horizontal", ScrollDirection::Horizontal},
@@ -156,6 +213,10 @@ void registerStandardWidgets(LayoutLoader& loader) {
   loader.registerType<Button>("Button", configureButton);
   loader.registerType<CheckBox>("CheckBox", configureCheckBox);
   loader.registerType<ProgressBar>("ProgressBar", configureProgressBar);
+  loader.registerType<TextField>("TextField", configureTextField);
+  loader.registerType<RichText>("RichText", configureRichText);
+  loader.registerType<Slider>("Slider", configureSlider);
+  loader.registerType<Stepper>("Stepper", configureStepper);
   loader.registerType<ScrollView>("ScrollView", configureScroll,
                                   [](ScrollView& view, std::unique_ptr<Widget> child) {
                                     view.content().addChild(std::move(child));
