@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/models/Account.h"
 
 #include "app/frame/Endpoint.h"
 
 namespace hm {
 
-class Account;
 class Clock;
 class Config;
 class DesktopPlatform;
