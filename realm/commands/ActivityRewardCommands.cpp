@@ -1,6 +1,7 @@
 // The activity reward family: the role's claim records per reward track, its past top-ups and
 // its top-up and spending sums. The sum of the day starts again at midnight.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -11,28 +12,14 @@ Value claimRecords(CommandContext& context) {
   auto st = context.store.prepare(
       "SELECT catalog, sort, stamp, data FROM activity_rewards WHERE guid = ? ORDER BY catalog");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"catalog", st.integer(0)},
-                    {"sort", st.integer(1)},
-                    {"stamp", st.integer(2)},
-                    {"data", st.text(3)}});
-  }
-  return list;
+  return replyRows(st, {{"catalog"}, {"sort"}, {"stamp"}, {"data", Column::Text}});
 }
 
 Value payments(CommandContext& context) {
   auto st = context.store.prepare(
       "SELECT orderid, pay_money, stone, stamp FROM payments WHERE guid = ? ORDER BY id");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"orderid", st.text(0)},
-                    {"pay_money", st.integer(1)},
-                    {"stone", st.integer(2)},
-                    {"stamp", st.integer(3)}});
-  }
-  return list;
+  return replyRows(st, {{"orderid", Column::Text}, {"pay_money"}, {"stone"}, {"stamp"}});
 }
 
 Outcome getRewardActivity(CommandContext& context) {
@@ -43,12 +30,10 @@ Outcome getRewardActivity(CommandContext& context) {
       "SELECT money, money_today, money_limit, consume_stone FROM role_money WHERE guid = ?");
   st.with(context.guid);
   st.step();
-  return Outcome::reply(Value{{"info", claimRecords(context)},
-                              {"pay", payments(context)},
-                              {"money", st.integer(0)},
-                              {"money_today", st.integer(1)},
-                              {"money_limit", st.integer(2)},
-                              {"consume_stone", st.integer(3)}});
+  Value reply = replyRow(st, {{"money"}, {"money_today"}, {"money_limit"}, {"consume_stone"}});
+  reply.set("info", claimRecords(context));
+  reply.set("pay", payments(context));
+  return Outcome::reply(std::move(reply));
 }
 
 }  // namespace

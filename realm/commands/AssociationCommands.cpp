@@ -1,6 +1,7 @@
 // The society family: the role's prestige record, its captains and the robberies of its
 // captains not yet shown. A role meets its prestige record with every count at zero.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -16,10 +17,7 @@ Value prestigeOf(CommandContext& context) {
       "WHERE guid = ?");
   st.with(context.guid);
   st.step();
-  return Value{{"prestige3", st.integer(0)},
-               {"rob_times", st.integer(1)},
-               {"robot_times", st.integer(2)},
-               {"challenge_times", st.integer(3)}};
+  return replyRow(st, {{"prestige3"}, {"rob_times"}, {"robot_times"}, {"challenge_times"}});
 }
 
 Value captainsOf(CommandContext& context) {
@@ -27,21 +25,17 @@ Value captainsOf(CommandContext& context) {
       "SELECT idx, captain_id, level, exp, quest_id, start_stamp, stamp, die_stamp, rob_times, "
       "rob_times_all, rob_player FROM captains WHERE guid = ? ORDER BY idx");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"idx", st.integer(0)},
-                    {"captain_id", st.integer(1)},
-                    {"level", st.integer(2)},
-                    {"exp", st.integer(3)},
-                    {"quest_id", st.integer(4)},
-                    {"start_stamp", st.integer(5)},
-                    {"stamp", st.integer(6)},
-                    {"die_stamp", st.integer(7)},
-                    {"rob_times", st.integer(8)},
-                    {"rob_times_all", st.integer(9)},
-                    {"rob_player", st.text(10)}});
-  }
-  return list;
+  return replyRows(st, {{"idx"},
+                        {"captain_id"},
+                        {"level"},
+                        {"exp"},
+                        {"quest_id"},
+                        {"start_stamp"},
+                        {"stamp"},
+                        {"die_stamp"},
+                        {"rob_times"},
+                        {"rob_times_all"},
+                        {"rob_player", Column::Text}});
 }
 
 // The robberies of the role's captains since it last signed in; each is shown once.
@@ -50,16 +44,13 @@ Value unseenRobberies(CommandContext& context) {
       "SELECT d_name, level, head, frame, stamp, type, reward FROM rob_logs "
       "WHERE guid = ? AND shown = 0 ORDER BY id");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"d_name", st.text(0)},
-                    {"level", st.integer(1)},
-                    {"head", st.integer(2)},
-                    {"frame", st.integer(3)},
-                    {"stamp", st.text(4)},
-                    {"type", st.integer(5)},
-                    {"reward", st.text(6)}});
-  }
+  Value list = replyRows(st, {{"d_name", Column::Text},
+                              {"level"},
+                              {"head"},
+                              {"frame"},
+                              {"stamp", Column::Text},
+                              {"type"},
+                              {"reward", Column::Text}});
   context.store.prepare("UPDATE rob_logs SET shown = 1 WHERE guid = ?").with(context.guid).run();
   return list;
 }

@@ -1,5 +1,6 @@
 // The equipment family: the pieces a role owns (`EquipRecord`), worn or in the bag.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -11,15 +12,9 @@ Outcome getList(CommandContext& context) {
       "SELECT id, equip_id, equip_stage, equip_enchant, equip_hero FROM equips "
       "WHERE guid = ? ORDER BY id");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"id", st.integer(0)},
-                    {"equip_id", st.integer(1)},
-                    {"equip_stage", st.integer(2)},
-                    {"equip_enchant", st.text(3)},
-                    {"equip_hero", st.integer(4)}});
-  }
-  return Outcome::reply(std::move(list));
+  return Outcome::reply(replyRows(
+      st,
+      {{"id"}, {"equip_id"}, {"equip_stage"}, {"equip_enchant", Column::Text}, {"equip_hero"}}));
 }
 
 }  // namespace

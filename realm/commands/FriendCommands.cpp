@@ -1,5 +1,6 @@
 // The friend family: the role's friends, shown with their current name, level and portrait.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -11,16 +12,12 @@ Outcome getList(CommandContext& context) {
       "SELECT r.guid, r.char_name, r.level, r.head, r.frame, r.power FROM friends f "
       "JOIN roles r ON r.guid = f.friend_guid WHERE f.guid = ? ORDER BY f.rowid");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"d_playerguid", st.integer(0)},
-                    {"char_name", st.text(1)},
-                    {"level", st.integer(2)},
-                    {"head", st.integer(3)},
-                    {"frame", st.integer(4)},
-                    {"power", st.integer(5)}});
-  }
-  return Outcome::reply(Value{{"list", std::move(list)}});
+  return Outcome::reply(Value{{"list", replyRows(st, {{"d_playerguid"},
+                                                      {"char_name", Column::Text},
+                                                      {"level"},
+                                                      {"head"},
+                                                      {"frame"},
+                                                      {"power"}})}});
 }
 
 }  // namespace

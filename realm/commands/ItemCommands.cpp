@@ -1,5 +1,6 @@
 // The item family: the role's item stacks, one per item id.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -10,9 +11,7 @@ Outcome getList(CommandContext& context) {
   auto st =
       context.store.prepare("SELECT item_id, amount FROM items WHERE guid = ? ORDER BY rowid");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) list.push(Value{{"item_id", st.integer(0)}, {"amount", st.integer(1)}});
-  return Outcome::reply(std::move(list));
+  return Outcome::reply(replyRows(st, {{"item_id"}, {"amount"}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The mail family: the role's mailbox, and the heartbeat's word that new mail has arrived.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -11,18 +12,14 @@ Outcome getList(CommandContext& context) {
       "SELECT id, title, content, sender, stamp, reward, got, seen FROM mails "
       "WHERE guid = ? ORDER BY id DESC");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) {
-    list.push(Value{{"id", st.integer(0)},
-                    {"title", st.text(1)},
-                    {"content", st.text(2)},
-                    {"sender", st.text(3)},
-                    {"stamp", st.text(4)},
-                    {"reward", st.text(5)},
-                    {"get", st.integer(6)},
-                    {"read", st.integer(7)}});
-  }
-  return Outcome::reply(Value{{"list", std::move(list)}});
+  return Outcome::reply(Value{{"list", replyRows(st, {{"id"},
+                                                      {"title", Column::Text},
+                                                      {"content", Column::Text},
+                                                      {"sender", Column::Text},
+                                                      {"stamp", Column::Text},
+                                                      {"reward", Column::Text},
+                                                      {"get"},
+                                                      {"read"}})}});
 }
 
 // True once for every batch of mail the role has not been told about.

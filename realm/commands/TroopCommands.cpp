@@ -1,5 +1,6 @@
 // The troop family: the role's two saved line-ups.
 #include "realm/CommandContext.h"
+#include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
 namespace hm {
@@ -9,9 +10,7 @@ namespace {
 Outcome getTemp(CommandContext& context) {
   auto st = context.store.prepare("SELECT idx, troop FROM troops WHERE guid = ? ORDER BY idx");
   st.with(context.guid);
-  Value list = Value::list();
-  while (st.step()) list.push(Value{{"idx", st.integer(0)}, {"troop", st.text(1)}});
-  return Outcome::reply(Value{{"list", std::move(list)}});
+  return Outcome::reply(Value{{"list", replyRows(st, {{"idx"}, {"troop", Column::Text}})}});
 }
 
 }  // namespace
