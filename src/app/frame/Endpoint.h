@@ -7,8 +7,8 @@
 
 namespace hm {
 
-inline constexpr const char* kLoginLocation = "loginService1";
-inline constexpr const char* kRealmLocationPrefix = "project";
+inline constexpr const char* kLoginServer = "loginService1";
+inline constexpr const char* kRealmServerPrefix = "project";
 inline constexpr const char* kGatewayPath = "/amfphp/gateway.php";
 
 struct Endpoint {

@@ -4,7 +4,7 @@
 
 namespace hm {
 
-void ProxyBase::send(RemoteCall call) {
+void ProxyBase::send(ServerCall call) {
   // The handlers hold the service, so that a fresh instance nobody else keeps still hears
   // its reply; the link drops them once the reply is handled.
   auto self = shared_from_this();

@@ -69,7 +69,7 @@ class ProxyBase : public std::enable_shared_from_this<ProxyBase> {
     call(command, std::move(data), std::forward<F>(onReply), {}, std::move(options));
   }
   // Sends through a new link; the link keeps this service alive until its reply.
-  void send(RemoteCall call);
+  void send(ServerCall call);
 
   Role& role() const;
   Config& config() const;

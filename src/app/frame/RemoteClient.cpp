@@ -26,10 +26,10 @@ bool refused(const Value& retval) {
 
 RemoteClient::RemoteClient(AppBase& app) : app_(app) {
   Endpoint& endpoint = app.context().endpoint();
-  if (endpoint.serverUrl.empty()) endpoint.set(app.getRemoteServerUrl(), kLoginLocation);
+  if (endpoint.serverUrl.empty()) endpoint.set(app.getRemoteServerUrl(), kLoginServer);
 }
 
-void RemoteClient::doCall(RemoteCall call) {
+void RemoteClient::doCall(ServerCall call) {
   call_ = std::move(call);
   if (call_.options.loading) {
     loading_ = app_.showModal("LoadingView", {}, {.opacity = kTransparentBackdrop});
@@ -57,7 +57,7 @@ void RemoteClient::doCall(RemoteCall call) {
 
 void RemoteClient::onResponse(RemoteResponse response) {
   if (response.status != kHttpOk) return onTransportFailure(response.status);
-  release();
+  release(false);
   if (!response.reply || !response.reply->isRecord()) {
     const std::string text = app_.texts().msg("AMFPHP_INVALID");
     return fail(FailureKind::Undecodable, {{"code", response.status}, {"msg", text}}, text);
@@ -80,7 +80,7 @@ void RemoteClient::onTransportFailure(int status) {
   const std::string text = app_.texts().msg("HTTP_STATUS_ERROR_0");
   const Value record{{"code", status}, {"msg", text}};
   if (call_.options.silent) {
-    release();
+    release(true);
     if (call_.onFailure) call_.onFailure({FailureKind::Transport, record});
   } else {
     app_.showAlert({.text = text, .callback = [self = shared_from_this(), record](bool ok) {
@@ -88,12 +88,12 @@ void RemoteClient::onTransportFailure(int status) {
                         // The same call again through a new link, never silent. The sender
                         // stays locked until the repeated call's own reply.
                         if (ViewBase* loading = self->loading_.get()) loading->close();
-                        RemoteCall again = std::move(self->call_);
+                        ServerCall again = std::move(self->call_);
                         again.options.silent = false;
                         again.options.timeoutSeconds = CallOptions{}.timeoutSeconds;
                         std::make_shared<RemoteClient>(self->app_)->doCall(std::move(again));
                       } else {
-                        self->release();
+                        self->release(true);
                         if (self->call_.onFailure) {
                           self->call_.onFailure({FailureKind::Transport, record});
                         }
@@ -126,11 +126,11 @@ void RemoteClient::succeed(Value whole) {
   }
 }
 
-// Unlocks and shows the sender and closes this call's loading layer.
-void RemoteClient::release() {
+// Unlocks the sender (showing it again after a lost call) and closes the loading layer.
+void RemoteClient::release(bool showSender) {
   if (Node* sender = sender_.get()) {
     widgets::setEnabled(*sender, true);
-    sender->setVisible(true);
+    if (showSender) sender->setVisible(true);
   }
   if (ViewBase* loading = loading_.get()) loading->close();
   loading_.reset();

@@ -37,7 +37,7 @@ struct CallOptions {
   Value retry;
 };
 
-struct RemoteCall {
+struct ServerCall {
   std::string command;
   Value data;
   ReplyHandler onReply;
@@ -51,17 +51,17 @@ class RemoteClient : public std::enable_shared_from_this<RemoteClient> {
   AppBase& getApp() const { return app_; }
 
   // Sends the call; `call.data` receives the additions and becomes the request body.
-  void doCall(RemoteCall call);
+  void doCall(ServerCall call);
 
  private:
   void onResponse(RemoteResponse response);
   void onTransportFailure(int status);
   void fail(FailureKind kind, Value record, const std::string& tip);
   void succeed(Value whole);
-  void release();
+  void release(bool showSender);
 
   AppBase& app_;
-  RemoteCall call_;
+  ServerCall call_;
   WeakNode<Node> sender_;
   WeakNode<ViewBase> loading_;
 };

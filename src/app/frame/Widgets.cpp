@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 
 namespace hm::widgets {
@@ -19,7 +20,9 @@ void relayout(Node& root) {
 }
 
 bool setFixedText(Node& widget, const std::string& text) {
-  if (auto* label = dynamic_cast<Text*>(&widget)) {
+  if (auto* field = dynamic_cast<TextField*>(&widget)) {
+    field->setPlaceholder(text);
+  } else if (auto* label = dynamic_cast<Text*>(&widget)) {
     label->setText(text);
   } else if (auto* button = dynamic_cast<Button*>(&widget)) {
     button->setTitle(text);

@@ -10,7 +10,7 @@ void Account::init(const Value& reply) {
   authKey_ = reply["auth_key"].text();
   realm_.reset();
   if (reply["realm"].isRecord() && reply["realm"]["id"].integer() > 0) {
-    realm_ = Realm::fromValue(reply["realm"]);
+    realm_ = RealmRecord::fromValue(reply["realm"]);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/Realm.h"
+#include "app/models/RealmRecord.h"
 #include "base/Value.h"
 
 namespace hm {
@@ -21,8 +21,8 @@ class Account {
   const std::string& getToken() const { return token_; }
   const std::string& getAuthKey() const { return authKey_; }
   const std::string& getPlatformName() const { return platform_; }
-  const std::optional<Realm>& getRealm() const { return realm_; }
-  void setRealm(Realm realm) { realm_ = std::move(realm); }
+  const std::optional<RealmRecord>& getRealm() const { return realm_; }
+  void setRealm(RealmRecord realm) { realm_ = std::move(realm); }
   // The decoded data of a platform login, added to every request on some platforms.
   const Value& platformData() const { return platformData_; }
   void setPlatformData(Value data) { platformData_ = std::move(data); }
@@ -33,7 +33,7 @@ class Account {
   std::string platform_;
   std::string token_;
   std::string authKey_;
-  std::optional<Realm> realm_;
+  std::optional<RealmRecord> realm_;
   Value platformData_ = Value::record();
 };
 

@@ -10,14 +10,15 @@ HM_REGISTER_SERVICE(RealmProxy);
 void RealmProxy::getList() {
   call("realm.getList", {{"sig_uid", account().getSigUid()}}, [this](const Reply& reply) {
     RealmListGetSuccess event;
-    for (const Value& row : reply.retval().items()) event.list.push_back(Realm::fromValue(row));
+    for (const Value& row : reply.retval().items())
+      event.list.push_back(RealmRecord::fromValue(row));
     dispatch(event);
   });
 }
 
 void RealmProxy::getLast() {
   call("realm.getLast", Value::record(), [this](const Reply& reply) {
-    dispatch(RealmLastGetSuccess{Realm::fromValue(reply.retval())});
+    dispatch(RealmLastGetSuccess{RealmRecord::fromValue(reply.retval())});
   });
 }
 

@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "app/frame/ProxyBase.h"
-#include "app/models/Realm.h"
+#include "app/models/RealmRecord.h"
 
 namespace hm {
 
 struct RealmListGetSuccess {
   static constexpr const char* kName = "REALM_LIST_GET_SUCCESS";
-  std::vector<Realm> list;  // in the server's order
+  std::vector<RealmRecord> list;  // in the server's order
 };
 struct RealmLastGetSuccess {
   static constexpr const char* kName = "REALM_LAST_GET_SUCCESS";
-  Realm realm;
+  RealmRecord realm;
 };
 
 class RealmProxy : public ProxyBase {

@@ -9,7 +9,7 @@ namespace hm {
 HM_REGISTER_SERVICE(UpdateProxy);
 
 void UpdateProxy::getList(const std::string& revision) {
-  app().setRemoteClientConfig(app().getRemoteServerUrl(), kLoginLocation);
+  app().setRemoteClientConfig(app().getRemoteServerUrl(), kLoginServer);
   const Value body{{"version", revision},
                    {"bytecode", app().context().platform().native().codeWidth},
                    {"code", app().versionCode()}};

@@ -4,6 +4,8 @@
 #include "app/frame/ClassRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/RichSegments.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace hm {
@@ -35,18 +37,22 @@ void AlertView::fill(const AlertParams& params) {
 }
 
 // A text, or segments: {1, text} plain or a line break, {1, text, r, g, b} coloured, and
-// {2, picture, scale}.
+// {2, picture, scale}, laid out from the label's place.
 void AlertView::setText(const Value& text) {
   auto* label = widget<Text>("lblText");
   if (!text.isList() || text.empty()) {
     label->setText(text.text());
     return;
   }
-  std::string joined;
-  for (const Value& segment : text.items()) {
-    if (segment[0].integer() == 1) joined += segment[1].text();
-  }
-  label->setText(joined);
+  auto rich = std::make_unique<RichText>();
+  rich->setDefaults({.font = "Arial-BoldMT", .size = 24, .color = {66, 44, 41, 255}});
+  rich->setLineSpacing(10);
+  appendAlertSegments(*rich, text);
+  rich->setAnchor({0, 0.5f});
+  rich->setPosition(label->position().x - label->anchor().x * label->contentSize().width,
+                    label->position().y);
+  label->parent()->addChild(std::move(rich));
+  label->setVisible(false);
 }
 
 void AlertView::press(bool ok) {

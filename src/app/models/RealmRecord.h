@@ -7,7 +7,7 @@
 
 namespace hm {
 
-struct Realm {
+struct RealmRecord {
   int64_t id = 0;
   std::string name;
   std::string ip;        // the realm server's host, with its port
@@ -16,9 +16,13 @@ struct Realm {
   int64_t level = 0;
   std::string desc;
 
-  static Realm fromValue(const Value& row) {
+  static RealmRecord fromValue(const Value& row) {
     return {row["id"].integer(),     row["name"].text(),     row["ip"].text(),  row["code"].text(),
             row["char_name"].text(), row["level"].integer(), row["desc"].text()};
+  }
+  Value toValue() const {
+    return {{"id", id},       {"name", name}, {"ip", ip}, {"code", code}, {"char_name", charName},
+            {"level", level}, {"desc", desc}};
   }
   bool known() const { return id > 0; }
   bool hasRole() const { return !charName.empty(); }
