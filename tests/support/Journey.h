@@ -22,7 +22,7 @@
 #include "base/Clock.h"
 #include "realm/RealmSaves.h"
 #include "support/LogCheck.h"
-#include "support/RealmTransport.h"
+#include "scene/RealmTransport.h"
 #include "support/TempDir.h"
 
 namespace hm {

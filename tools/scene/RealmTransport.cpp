@@ -1,10 +1,10 @@
-#include "support/RealmTransport.h"
+#include "scene/RealmTransport.h"
 
 #include <algorithm>
 
 #include "realm/Realm.h"
 
-namespace hm::test {
+namespace hm {
 
 CallId RealmTransport::send(RemoteCall call, const Lifetime& owner, ResultHandler done) {
   ++sent_;
@@ -32,4 +32,4 @@ void RealmTransport::poll() {
   }
 }
 
-}  // namespace hm::test
+}  // namespace hm

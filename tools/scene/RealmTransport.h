@@ -1,16 +1,14 @@
 #pragma once
-// Carries the client's calls to a realm in this process. Each call is answered on the frame
-// after it was sent, as a network answer would be; while the realm is "stopped" every call is
-// lost, as if the server were down.
+// Carries the client's calls to a realm in this process, for the screen launcher and the
+// journeys. Each call is answered on the frame after it was sent, as a network answer would
+// be; while the realm is "stopped" every call is lost, as if the server were down.
 #include <deque>
 
 #include "net/RemoteTransport.h"
 
 namespace hm {
-class Realm;
-}
 
-namespace hm::test {
+class Realm;
 
 class RealmTransport final : public RemoteTransport {
  public:
@@ -43,4 +41,4 @@ class RealmTransport final : public RemoteTransport {
   std::deque<Pending> pending_;
 };
 
-}  // namespace hm::test
+}  // namespace hm
