@@ -8,6 +8,7 @@ namespace {
 constexpr float kPressedScale = 0.96f;              // a pressed button sinks a little
 constexpr Color kPressedShade{210, 200, 190, 255};  // when it has no picture of its own
 constexpr Color kDimmedTitle{170, 170, 170, 255};
+constexpr float kPressedTitleDrop = 2;  // the title goes down with the pressed picture
 
 Color multiply(Color a, Color b) {
   return {static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
@@ -121,7 +122,9 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   const Picture& picture = currentPicture(tint);
   const Size size = contentSize();
   Affine world = state.world;
-  if (pressed() && !dimmed_) {
+  const bool held = (pressed() || selected_) && !dimmed_;
+  // A button with a pressed picture shows it; one without sinks a little.
+  if (pressed() && !dimmed_ && pressed_.empty()) {
     const Vec2 c{size.width / 2, size.height / 2};
     world = world * Affine::translation(c.x, c.y) * Affine::scaling(kPressedScale, kPressedScale) *
             Affine::translation(-c.x, -c.y);
@@ -129,9 +132,11 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   picture.draw(renderer, localBounds(), world, tint);
   if (title_->text().empty()) return;
   const Size t = title_->contentSize();
-  DrawState titleState{world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
-                                                   (size.height - t.height) / 2 + titleOffset_.y),
-                       dimmed_ ? multiply(state.color, kDimmedTitle) : state.color};
+  const float sink = held && !pressed_.empty() ? kPressedTitleDrop : 0;
+  DrawState titleState{
+      world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
+                                  (size.height - t.height) / 2 + titleOffset_.y - sink),
+      dimmed_ ? multiply(state.color, kDimmedTitle) : state.color};
   title_->draw(renderer, titleState);
 }
 

@@ -119,6 +119,7 @@ void configureCheckBox(CheckBox& box, LayoutAttributes& a) {
 
 void configureProgressBar(ProgressBar& bar, LayoutAttributes& a) {
   if (auto picture = a.text("image")) bar.setPicture(*picture, a.insets("insets"));
+  if (auto v = a.color("color")) bar.setFillColor(*v);
   if (auto v = a.number("percent")) bar.setPercent(*v);
   if (auto v = a.choice<BarDirection>("direction", {{"leftToRight", BarDirection::LeftToRight},
                                                     {"rightToLeft", BarDirection::RightToLeft},
