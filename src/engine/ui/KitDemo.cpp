@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
@@ -73,7 +74,7 @@ void KitDemo::useKitOrFallbacks() {
     for (const auto& child : node->children()) pending.push_back(child.get());
     if (auto* button = dynamic_cast<Button*>(node); button && button->normalPicture().empty()) {
       backWith(*button, button->dimmed() ? kDimmed : fallbackFor(button->name()));
-    } else if (auto* box = dynamic_cast<CheckBox*>(node)) {
+    } else if (auto* box = dynamic_cast<CheckBox*>(node); box && box->boxPicture().empty()) {
       backWith(*box, kInk);
     }
   }
@@ -157,12 +158,16 @@ void KitDemo::wireText() {
   rules->scrollToTop();
 
   auto* pages = layout_->find<PageView>("pvPages");
+  pages->setClipping(true);
   auto* pageLabel = layout_->find<Text>("lblPage");
-  const Color colours[] = {kBlue, kGreen, kRed};
+  const char* looks[] = {"images/ui/panel_wood.png", "images/ui/inset_dark.png",
+                         "images/ui/panel_wood.png"};
   for (int i = 0; i < 3; ++i) {
     auto panel = std::make_unique<Panel>();
-    panel->setBackgroundColor(colours[i]);
+    panel->setBackgroundPicture(looks[i]);
     auto* title = panel->add<Text>(formatText("第 %d 页", {i + 1}), 24, "Title");
+    title->setTextColor({255, 240, 176, 255});
+    title->setOutline({58, 36, 24, 255}, 2);
     title->setLayoutParams({.centerX = 0, .centerY = 0});
     pages->addPage(std::move(panel));
   }
@@ -176,13 +181,13 @@ void KitDemo::wireText() {
     cooldown->setPercent(next >= 100 ? 0 : next);
   });
 
-  auto* icon = layout_->find<Panel>("pnlIcon");
+  auto* icon = layout_->find<ImageView>("imgFrame");
   holdToShow(
       *icon,
       [this, icon] {
         auto* tip = addChild(std::make_unique<Tooltip>(), 100);
         tip->setName("demoTip");
-        tip->setBackgroundColor({44, 25, 14, 235});
+        tip->setBackgroundPicture("images/ui/panel_wood.png");
         tip->setText("紫色品质的宝物：按住时显示说明，松开后消失。");
         tip->showBeside(*icon);
       },

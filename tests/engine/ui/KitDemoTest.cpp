@@ -69,7 +69,7 @@ TEST_F(KitDemoTest, ItsWidgetsAnswerTouches) {
   EXPECT_EQ(ui->find<Text>("lblAmount")->text(), "11");
 
   // Holding the icon shows the tooltip; lifting the finger removes it.
-  const Vec2 icon = centerOf(*ui->find<Widget>("pnlIcon"));
+  const Vec2 icon = centerOf(*ui->find<Widget>("imgFrame"));
   touchAt(TouchPhase::Began, icon);
   step();
   ASSERT_NE(demo->child("demoTip"), nullptr);

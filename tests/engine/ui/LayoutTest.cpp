@@ -25,7 +25,7 @@ constexpr const char* kScreen = R"(
 </Panel>)";
 
 constexpr const char* kTopBar = R"(
-<Panel name="topBar" left="0" right="0" height="60" color="woodDark">
+<Panel name="topBar" left="0" right="0" height="60" color="wood_dark">
   <Text name="lblGold" style="text.number" left="80" centerY="0" text="0"/>
 </Panel>)";
 
