@@ -2,6 +2,7 @@
 // re-layout when the visible area changes, lookups that name what is missing, template clones.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,8 @@ TEST_F(LayoutTest, MissingAndWrongTypedWidgetsNameTheLayout) {
   root->find<Panel>("dialog")->find<Text>("lblNothing");
   EXPECT_TRUE(expectError("layout \"test/screen\": no widget \"lblNothing\""));
   EXPECT_EQ(root->findOptional<Button>("btn_add_gold"), nullptr);
+  root->find<Sprite>("sprHero");  // plain nodes are found the same way
+  EXPECT_TRUE(expectError("no widget \"sprHero\" (Sprite)"));
 }
 
 TEST_F(LayoutTest, MistakesInsideAFileAreReportedWithFileAndElement) {
