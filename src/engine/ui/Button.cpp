@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 namespace {
@@ -9,11 +10,6 @@ constexpr float kPressedScale = 0.96f;              // a pressed button sinks a 
 constexpr Color kPressedShade{210, 200, 190, 255};  // when it has no picture of its own
 constexpr Color kDimmedTitle{170, 170, 170, 255};
 constexpr float kPressedTitleDrop = 2;  // the title goes down with the pressed picture
-
-Color multiply(Color a, Color b) {
-  return {static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
-          static_cast<uint8_t>(a.b * b.b / 255), static_cast<uint8_t>(a.a * b.a / 255)};
-}
 
 }  // namespace
 
@@ -43,7 +39,9 @@ void Button::setPictures(std::string_view normal, std::string_view pressed,
 }
 
 void Button::fitToPicture() {
-  if (!stretch_ && !normal_.empty()) setContentSize(normal_.size());
+  if (stretch_ || normal_.empty()) return;
+  setContentSize(normal_.size());
+  contentResized();
 }
 
 void Button::setStretch(bool stretch) {
@@ -112,7 +110,7 @@ const Picture& Button::currentPicture(Color& tint) const {
   }
   if (pressed() || selected_) {
     if (!pressed_.empty()) return pressed_;
-    tint = multiply(tint, kPressedShade);
+    tint = modulate(tint, kPressedShade);
   }
   return normal_;
 }
@@ -136,7 +134,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   DrawState titleState{
       world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
                                   (size.height - t.height) / 2 + titleOffset_.y - sink),
-      dimmed_ ? multiply(state.color, kDimmedTitle) : state.color};
+      dimmed_ ? modulate(state.color, kDimmedTitle) : state.color};
   title_->draw(renderer, titleState);
 }
 

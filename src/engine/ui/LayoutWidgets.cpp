@@ -89,6 +89,8 @@ void configureText(Text& text, LayoutAttributes& a) {
   const bool fixedHeight = height && !height->percent;
   if (fixedWidth && fixedHeight) {
     text.setBox({width->value, height->value});
+  } else if (fixedHeight) {
+    text.setBox({text.contentSize().width, height->value});  // the width comes from margins
   } else if (fixedWidth) {
     text.setWrapWidth(width->value);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 
@@ -48,10 +49,7 @@ void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
   const float f = percent_ / 100;
   if (picture_.empty() && direction_ != BarDirection::Radial) {
     const Rect box = localBounds();
-    const Color c{static_cast<uint8_t>(fillColor_.r * state.color.r / 255),
-                  static_cast<uint8_t>(fillColor_.g * state.color.g / 255),
-                  static_cast<uint8_t>(fillColor_.b * state.color.b / 255),
-                  static_cast<uint8_t>(fillColor_.a * state.color.a / 255)};
+    const Color c = modulate(fillColor_, state.color);
     const float w = box.width * f;
     renderer.fillRect(
         {direction_ == BarDirection::LeftToRight ? 0 : box.width - w, 0, w, box.height},
@@ -79,11 +77,7 @@ void ProgressBar::drawRadial(Renderer& renderer, const DrawState& state) const {
   const float tw = textured ? static_cast<float>(frame.texture->pixelWidth()) : 1;
   const float th = textured ? static_cast<float>(frame.texture->pixelHeight()) : 1;
   const Rect& r = frame.region;
-  const Color tint = textured ? state.color
-                              : Color{static_cast<uint8_t>(fillColor_.r * state.color.r / 255),
-                                      static_cast<uint8_t>(fillColor_.g * state.color.g / 255),
-                                      static_cast<uint8_t>(fillColor_.b * state.color.b / 255),
-                                      static_cast<uint8_t>(fillColor_.a * state.color.a / 255)};
+  const Color tint = textured ? state.color : modulate(fillColor_, state.color);
   auto vertexAt = [&](float fx, float fy) {
     // fx, fy: 0..1 across the bar, y up; texture v runs down.
     return MeshVertex{{fx * size.width, fy * size.height},

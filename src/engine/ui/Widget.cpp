@@ -219,6 +219,10 @@ void Widget::applyLayout() {
   setContentSize(placed.size);
 }
 
+void Widget::contentResized() {
+  if (!layout_.empty() && parent()) applyLayout();
+}
+
 void Widget::layoutChildren() {
   for (const auto& child : children()) {
     if (auto* w = dynamic_cast<Widget*>(child.get())) w->applyLayout();

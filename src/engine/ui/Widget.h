@@ -121,6 +121,9 @@ class Widget : public Node {
   virtual void interceptChildTouch(TouchPhase, const Touch&, Widget& /*sender*/) {}
 
   void setPressed(bool pressed);
+  // A widget whose content set its size (a longer text, another picture) stands again by its
+  // rules, so that an edge pinned to the parent stays where it was.
+  void contentResized();
   std::unique_ptr<Node> cloneSelf() const override;
   void copyWidgetStateTo(Widget& other) const;
 

@@ -67,6 +67,7 @@ TEST_P(LayoutShapes, WidgetsHoldTheirEdgesAndCentres) {
   EXPECT_FLOAT_EQ(ok.bottom(), dialog.bottom() + 24);
   const Rect body = root->find<Text>("lblBody")->worldBounds();
   EXPECT_FLOAT_EQ(body.width, 360);
+  EXPECT_FLOAT_EQ(body.height, 100);
   EXPECT_FLOAT_EQ(body.top(), dialog.top() - 30);
 
   auto* title = root->find<Text>("lblTitle");
@@ -97,6 +98,26 @@ TEST_F(LayoutTest, AResizedWindowLaysTheScreenOutAgain) {
   scene_->setContentSize({1000, 700});
   Director::instance().events().dispatch(VisibleAreaChanged{{1000, 700}});
   EXPECT_FLOAT_EQ(root->find<Button>("btnClose")->worldBounds().top(), 700 - 10);
+}
+
+TEST_F(LayoutTest, TextsKeepTheirPinnedEdgesAsTheyGrow) {
+  writeLayout("test/notice", R"(
+<Panel name="root" width="400" height="300">
+  <Text name="lblNotice" style="text.body" left="20" right="20" top="30" text="公告"/>
+  <Text name="lblCount" style="text.number" right="10" bottom="10" text="1"/>
+</Panel>)");
+  Widget* root = show("test/notice");
+  ASSERT_NE(root, nullptr);
+  auto* notice = root->find<Text>("lblNotice");
+  const float oneLine = notice->contentSize().height;
+  notice->setText("本周活动：击败世界首领可获得双倍奖励，公会成员一同参战还有额外宝箱。");
+  EXPECT_GT(notice->lineCount(), 1);
+  EXPECT_FLOAT_EQ(notice->worldBounds().width, 360);
+  EXPECT_GT(notice->contentSize().height, oneLine);
+  EXPECT_FLOAT_EQ(notice->worldBounds().top(), 300 - 30);
+  auto* count = root->find<Text>("lblCount");
+  count->setText("12345");
+  EXPECT_FLOAT_EQ(count->worldBounds().right(), 400 - 10);
 }
 
 TEST_F(LayoutTest, MissingAndWrongTypedWidgetsNameTheLayout) {
