@@ -1,6 +1,7 @@
 #include "net/AmfPacket.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "net/Amf0Reader.h"
@@ -96,6 +97,10 @@ const AmfMessage* findAnswer(const AmfPacket& packet, std::string_view responseU
     }
   }
   return nullptr;
+}
+
+AmfMessage* findAnswer(AmfPacket& packet, std::string_view responseUri) {
+  return const_cast<AmfMessage*>(findAnswer(std::as_const(packet), responseUri));
 }
 
 const Value& firstArgument(const AmfMessage& message) {
