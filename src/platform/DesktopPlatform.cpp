@@ -24,10 +24,10 @@ void writeDefaults(Settings& settings) {
 }  // namespace
 
 std::unique_ptr<DesktopPlatform> DesktopPlatform::open(DesktopPlatformOptions options) {
-  return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(options));  // NOLINT: private
+  return std::make_unique<DesktopPlatform>(Key(), options);
 }
 
-DesktopPlatform::DesktopPlatform(DesktopPlatformOptions& options)
+DesktopPlatform::DesktopPlatform(Key, DesktopPlatformOptions& options)
     : paths_(options.paths),
       settings_(std::make_unique<Settings>(SettingsOptions{.file = paths_.settingsFile()})),
       credentials_(

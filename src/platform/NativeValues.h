@@ -12,6 +12,10 @@ struct NativeValues {
   std::string platformName;    // the distribution channel
   std::string deviceLanguage;  // a language code such as "zh_CN"
   int codeWidth = 64;          // 32 or 64
+  // Phone builds ask the bridge's "getClientPlatform" for the channel name and fall back to
+  // `platformName`. Desktop builds have no native side to ask and report `platformName`, as
+  // the Windows build reports "local".
+  bool asksBridgeForPlatform = false;
 };
 
 // Keys of the desktop settings file, with the defaults written at the first start.

@@ -1,0 +1,60 @@
+#include "engine/ui/Panel.h"
+
+#include "engine/render/Renderer.h"
+
+namespace hm {
+
+Panel::Panel() = default;
+
+Panel::Panel(Size size) {
+  setContentSize(size);
+}
+
+void Panel::setBackgroundColor(Color color) {
+  backgroundColor_ = color;
+  markDirty();
+}
+
+void Panel::clearBackgroundColor() {
+  backgroundColor_.reset();
+  markDirty();
+}
+
+void Panel::setBackgroundPicture(std::string_view picture, std::optional<Insets> insets) {
+  background_.set(picture);
+  if (insets) background_.setInsets(insets);
+  markDirty();
+}
+
+void Panel::setClipping(bool clip) {
+  clipping_ = clip;
+  markDirty();
+}
+
+void Panel::draw(Renderer& renderer, const DrawState& state) {
+  const Rect box = localBounds();
+  if (backgroundColor_ && backgroundColor_->a > 0) {
+    const Color& c = *backgroundColor_;
+    const Color& s = state.color;
+    renderer.fillRect(
+        box, state.world,
+        {static_cast<uint8_t>(c.r * s.r / 255), static_cast<uint8_t>(c.g * s.g / 255),
+         static_cast<uint8_t>(c.b * s.b / 255), static_cast<uint8_t>(c.a * s.a / 255)});
+  }
+  background_.draw(renderer, box, state.world, state.color);
+}
+
+std::unique_ptr<Node> Panel::cloneSelf() const {
+  auto copy = std::make_unique<Panel>();
+  copyPanelStateTo(*copy);
+  return copy;
+}
+
+void Panel::copyPanelStateTo(Panel& other) const {
+  copyWidgetStateTo(other);
+  other.backgroundColor_ = backgroundColor_;
+  other.background_ = background_;
+  other.clipping_ = clipping_;
+}
+
+}  // namespace hm
