@@ -7,14 +7,16 @@
 #include "app/frame/Transport.h"
 
 namespace hm {
+namespace realm {
 class Realm;
-}
+}  // namespace realm
+}  // namespace hm
 
 namespace hm::test {
 
 class RealmTransport final : public Transport {
  public:
-  void setRealm(Realm* realm) { realm_ = realm; }
+  void setRealm(realm::Realm* realm) { realm_ = realm; }
   void stop() { stopped_ = true; }
   void resume() { stopped_ = false; }
   // Calls are kept back until released (a call "in mid-flight").
@@ -33,7 +35,7 @@ class RealmTransport final : public Transport {
     LifetimeWatch owner;
     Done done;
   };
-  Realm* realm_ = nullptr;
+  realm::Realm* realm_ = nullptr;
   bool stopped_ = false;
   bool holding_ = false;
   size_t posted_ = 0;
