@@ -68,10 +68,10 @@ Journey::~Journey() {
 }
 
 void Journey::openRealm() {
-  auto opened = Realm::open({.database = dir_.path() / "realm.sqlite",
-                             .clock = &clock_,
-                             .seed = 7,
-                             .hashCost = HashCost::Minimum});
+  auto opened = realm::Realm::open({.database = dir_.path() / "realm.sqlite",
+                                    .clock = &clock_,
+                                    .seed = 7,
+                                    .hashCost = realm::HashCost::Minimum});
   ASSERT_TRUE(opened) << opened.error();
   realm_ = std::move(*opened);
   transport_.setRealm(realm_.get());
@@ -128,9 +128,9 @@ void Journey::restartGameAndRealm() {
 
 void Journey::signIn(const Save& save) {
   if (save.kind == Save::Kind::Veteran) {
-    RealmSaves::veteran(*realm_, save.username, save.password);
+    realm::RealmSaves::veteran(*realm_, save.username, save.password);
   } else {
-    RealmSaves::newAccount(*realm_, save.username, save.password);
+    realm::RealmSaves::newAccount(*realm_, save.username, save.password);
   }
   start();
   stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");

@@ -21,8 +21,8 @@
 
 #include "base/Clock.h"
 #include "realm/RealmSaves.h"
-#include "support/LogCheck.h"
 #include "scene/RealmTransport.h"
+#include "support/LogCheck.h"
 #include "support/TempDir.h"
 
 namespace hm {
@@ -31,7 +31,9 @@ class AppContext;
 class AppHost;
 class DesktopPlatform;
 class Node;
+namespace realm {
 class Realm;
+}  // namespace realm
 class Role;
 class ScriptedBridge;
 class ViewBase;
@@ -89,7 +91,7 @@ class Journey : public ::testing::Test {
   AppBase& app() const;
   Role& role() const;
   Account& account() const;
-  Realm& realm() const { return *realm_; }
+  realm::Realm& realm() const { return *realm_; }
   ManualClock& clock() { return clock_; }
   RealmTransport& link() { return transport_; }
   ScriptedBridge& bridge() const { return *bridge_; }
@@ -104,7 +106,7 @@ class Journey : public ::testing::Test {
   TempDir dir_{"journey"};
   ManualClock clock_;
   RealmTransport transport_;
-  std::unique_ptr<Realm> realm_;
+  std::unique_ptr<realm::Realm> realm_;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;

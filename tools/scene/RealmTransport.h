@@ -8,11 +8,13 @@
 
 namespace hm {
 
+namespace realm {
 class Realm;
+}  // namespace realm
 
 class RealmTransport final : public RemoteTransport {
  public:
-  void setRealm(Realm* realm) { realm_ = realm; }
+  void setRealm(realm::Realm* realm) { realm_ = realm; }
   void stop() { stopped_ = true; }
   void resume() { stopped_ = false; }
   // Calls are kept back until released (a call "in mid-flight").
@@ -33,7 +35,7 @@ class RealmTransport final : public RemoteTransport {
     LifetimeWatch owner;
     ResultHandler done;
   };
-  Realm* realm_ = nullptr;
+  realm::Realm* realm_ = nullptr;
   bool stopped_ = false;
   bool holding_ = false;
   size_t sent_ = 0;

@@ -32,14 +32,13 @@ constexpr int kSettleFrames = 45;  // long enough for a call and a one-second sp
 }  // namespace
 
 SceneLauncher::SceneLauncher(bool offscreen)
-    : folder_(std::filesystem::temp_directory_path() /
-              ("hm_scene_" + std::to_string(::getpid()))) {
+    : folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   Director::create({.title = "Hearthmarch scenes", .offscreen = offscreen});
-  auto opened = Realm::open({.database = folder_ / "realm.sqlite",
-                             .clock = &clock_,
-                             .hashCost = HashCost::Minimum});
+  auto opened = realm::Realm::open({.database = folder_ / "realm.sqlite",
+                                    .clock = &clock_,
+                                    .hashCost = realm::HashCost::Minimum});
   if (!opened) {
     std::fprintf(stderr, "the realm did not open: %s\n", opened.error().c_str());
     return;
@@ -81,7 +80,7 @@ void SceneLauncher::startGame() {
 
 // Signs in as the veteran through the game's own services, up to the end of the loads.
 void SceneLauncher::signInToVeteran() {
-  const SavedRole save = RealmSaves::veteran(*realm_);
+  const realm::SavedRole save = realm::RealmSaves::veteran(*realm_);
   AppBase& app = *host_->app();
   Lifetime listening;
   auto accounts = app.createProxy<AccountProxy>();
@@ -102,7 +101,9 @@ void SceneLauncher::signInToVeteran() {
       listening, [&](const AccountLoginToRealmSuccess&) { inRealm = true; });
   accounts->loginToRealm(realm.id, nullptr);
   stepUntil([&] { return inRealm; }, 120);
-  app.setRemoteClientConfig(realm.ip, kRealmServerPrefix + realm.code);
+  realmHost_ = realm.ip;
+  realmLocation_ = kRealmServerPrefix + realm.code;
+  app.setRemoteClientConfig(realmHost_, realmLocation_);
   app.createProxy<RoleProxy>()->login();
   stepUntil([&] { return app.role().getGUID() > 0; }, 120);
   auto init = app.createProxy<InitProxy>();
@@ -120,6 +121,10 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
   }
+  // The sign-in road talks to the login server; role creation already to the realm.
+  const bool signInRoad = screen != "CreateRoleView";
+  app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
+                            signInRoad ? kLoginServer : realmLocation_);
   if (screen == "LoginView") {
     (void)context_->platform().credentials().erase(kTokenName);
     return app.showModal(screen, {}, {.opacity = kNoBackdrop});

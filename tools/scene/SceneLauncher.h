@@ -11,11 +11,14 @@
 
 namespace hm {
 
+namespace realm {
+class Realm;
+}  // namespace realm
+
 class AppBase;
 class AppContext;
 class AppHost;
 class DesktopPlatform;
-class Realm;
 class ViewBase;
 
 class SceneLauncher {
@@ -36,9 +39,11 @@ class SceneLauncher {
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
   std::filesystem::path folder_;
+  std::string realmHost_;
+  std::string realmLocation_;
   ManualClock clock_;
   RealmTransport transport_;
-  std::unique_ptr<Realm> realm_;
+  std::unique_ptr<realm::Realm> realm_;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;
   std::unique_ptr<AppHost> host_;

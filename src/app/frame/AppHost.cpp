@@ -15,6 +15,10 @@
 
 namespace hm {
 
+namespace {
+constexpr const char* kInterfaceSheet = "sheets/ui.json";
+}  // namespace
+
 AppHost::AppHost(AppContext& context, Factory factory)
     : context_(context), factory_(std::move(factory)) {
   // Replies are handed over on the frame thread, once a frame.
@@ -38,6 +42,8 @@ void AppHost::start() {
 
 void AppHost::orderSearchPaths() {
   Director::instance().paths().setRoots(context_.resourceRoots());
+  // The interface kit's pictures, with their nine-slice insets, for every screen.
+  Director::instance().textures().loadSheet(kInterfaceSheet);
 }
 
 // A new installation drops the patches downloaded for the old one.
