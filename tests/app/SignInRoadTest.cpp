@@ -9,8 +9,11 @@
 #include "app/proxys/core/InitProxy.h"
 #include "app/views/login/CreateRoleView.h"
 #include "app/views/login/RealmListView.h"
+#include "app/views/login/UpdateView.h"
 #include "app/views/login/splashScene.h"
+#include "engine/Director.h"
 #include "engine/ui/Text.h"
+#include "net/HttpClient.h"
 #include "support/AppTestBase.h"
 
 namespace hm {
@@ -161,6 +164,111 @@ TEST_F(InitialLoadTest, AFailedLoadOffersToTryItAgain) {
   step(20);
   EXPECT_EQ(mails, 2);
   EXPECT_TRUE(app().isLogin());
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+class PatchTest : public test::AppTestBase {
+ protected:
+  void SetUp() override {
+    useConfigs({.defaultSceneName = "LoadingView"});
+    start();
+  }
+  Value patchList(const std::string& filename) {
+    return {{"totalSize", 100},
+            {"files", Value{{"cdn", "http://127.0.0.1:1"},
+                            {"list", Value::list({Value{{"filename", filename},
+                                                        {"size", 100},
+                                                        {"cksum", std::string(64, '0')}}})}}}};
+  }
+  int alertsShowing(const std::string& text) {
+    int count = 0;
+    for (const auto& child : Director::instance().scene()->children()) {
+      auto* view = dynamic_cast<ViewBase*>(child.get());
+      if (view && view->getName() == "AlertView" && !view->closing() &&
+          view->widget<Text>("lblText")->text() == text) {
+        ++count;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(PatchTest, AFileNameThatIsNotPlainIsRefusedBeforeAnythingIsFetched) {
+  for (const char* name : {"../evil.zip", "/tmp/evil.zip", "sub/p.zip", ".."}) {
+    SCOPED_TRACE(name);
+    app().showModal("UpdateView", patchList(name), {.opacity = kNoBackdrop});
+    step();
+    EXPECT_EQ(alertsShowing(app().texts().msg("UPDATE_BAD_LIST")), 1);
+    EXPECT_EQ(context_->http().active(), 0u);
+    screen("AlertView")->close();
+    screen("UpdateView")->close();
+    step(2);
+  }
+}
+
+TEST_F(PatchTest, AFileThatKeepsFailingIsTriedAFewTimesThenThePlayerChooses) {
+  app().showModal("UpdateView", patchList("p2.zip"), {.opacity = kNoBackdrop});
+  const std::string failed = app().texts().msg("UPDATE_FAIL");
+  const std::string giveUp = app().texts().msg("UPDATE_GIVE_UP");
+  for (int frame = 0; frame < 600 && alertsShowing(giveUp) == 0; ++frame) {
+    step();
+    clock_.advanceMilliseconds(33);
+  }
+  EXPECT_EQ(alertsShowing(giveUp), 1);
+  EXPECT_EQ(alertsShowing(failed), UpdateView::kAttemptsPerFile);
+  EXPECT_EQ(context_->http().active(), 0u);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+class SplashTest : public test::AppTestBase {};
+
+TEST_F(SplashTest, APatchListDecidesBetweenSignInAndTheOffer) {
+  struct Case {
+    const char* name;
+    Value retval;
+    bool signIn;
+    const char* tipKey;
+  };
+  const Value entry{{"filename", "p2.zip"}, {"size", 2048}, {"cksum", "ab"}};
+  const Case cases[] = {
+      {"nothing to fetch", {{"cdn", "http://127.0.0.1:1"}, {"list", Value::list()}}, true, ""},
+      {"no download server", {{"list", Value::list({entry})}}, true, "UPDATE_NO_SERVER"},
+      {"an archive to fetch",
+       {{"cdn", "http://127.0.0.1:1"}, {"list", Value::list({entry})}},
+       false,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport_.answer("patch.getList", c.retval);
+    useConfigs({});
+    start();
+    step(40);  // the logo's second, then the list
+    EXPECT_EQ(screen("LoginView") != nullptr, c.signIn);
+    ViewBase* alert = screen("AlertView");
+    const std::string shown = alert ? alert->widget<Text>("lblText")->text() : "";
+    if (*c.tipKey) {
+      EXPECT_EQ(shown, app().texts().msg(c.tipKey));
+    } else if (!c.signIn) {
+      EXPECT_EQ(shown, app().texts().formatMsg("UPDATE_CONFIRM_MSG", {"2.00KB"}));
+    } else {
+      EXPECT_EQ(alert, nullptr);
+    }
+  }
+  const auto asked = transport_.requestsFor("patch.getList");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].body["version"].text(), "1");
+  EXPECT_EQ(asked[0].body["code"].integer(), 100);
 }
 
 }  // namespace

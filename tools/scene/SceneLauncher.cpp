@@ -18,6 +18,7 @@
 #include "app/proxys/login/RealmProxy.h"
 #include "app/proxys/login/RoleProxy.h"
 #include "engine/Director.h"
+#include "net/HttpClient.h"
 #include "platform/CredentialStore.h"
 #include "platform/DesktopPlatform.h"
 #include "realm/Realm.h"
@@ -47,8 +48,9 @@ SceneLauncher::SceneLauncher(bool offscreen)
   transport_.setRealm(realm_.get());
   platform_ = DesktopPlatform::open(
       {.paths = PlatformPaths::under(folder_ / "game"), .tryKeyring = false, .clock = &clock_});
-  context_ = std::make_unique<AppContext>(
-      *platform_, transport_, clock_, AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  context_ =
+      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
+                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Clock.h"
+#include "net/HttpClient.h"
 #include "scene/RealmTransport.h"
 
 namespace hm {
@@ -42,6 +43,7 @@ class SceneLauncher {
   std::string realmHost_;
   std::string realmLocation_;
   ManualClock clock_;
+  HttpClient http_;
   RealmTransport transport_;
   std::unique_ptr<realm::Realm> realm_;
   std::unique_ptr<DesktopPlatform> platform_;

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutLoader.h"
+#include "net/HttpClient.h"
 #include "net/RemoteTransport.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/WritableFolder.h"
@@ -22,7 +23,10 @@ constexpr const char* kInterfaceSheet = "sheets/ui.json";
 AppHost::AppHost(AppContext& context, Factory factory)
     : context_(context), factory_(std::move(factory)) {
   // Replies are handed over on the frame thread, once a frame.
-  Director::instance().scheduler().every(lifetime_, 0, [this] { context_.transport().poll(); });
+  Director::instance().scheduler().every(lifetime_, 0, [this] {
+    context_.transport().poll();
+    context_.http().poll();
+  });
 }
 
 AppHost::~AppHost() = default;
