@@ -11,6 +11,7 @@
 //     …
 //   }
 #include <gtest/gtest.h>
+#include "app/models/Account.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,13 +26,14 @@
 #include "support/TempDir.h"
 
 namespace hm {
-class Account;
 class AppBase;
 class AppContext;
 class AppHost;
 class DesktopPlatform;
 class Node;
+namespace realm {
 class Realm;
+}  // namespace realm
 class Role;
 class ScriptedBridge;
 class ViewBase;
@@ -64,6 +66,8 @@ class Journey : public ::testing::Test {
   void stepUntil(const std::function<bool()>& done, int maxFrames = 300,
                  std::string_view what = "the condition");
   void step(int frames = 1);
+  // Steps until no call is under way and no loading layer covers the screen.
+  void settle();
   // Ends the game and the realm and starts both again on the same files.
   void restartGameAndRealm();
   // Writes a save into the realm and signs in to it through the screens, up to the end of
@@ -87,7 +91,7 @@ class Journey : public ::testing::Test {
   AppBase& app() const;
   Role& role() const;
   Account& account() const;
-  Realm& realm() const { return *realm_; }
+  realm::Realm& realm() const { return *realm_; }
   ManualClock& clock() { return clock_; }
   RealmTransport& link() { return transport_; }
   ScriptedBridge& bridge() const { return *bridge_; }
@@ -102,7 +106,7 @@ class Journey : public ::testing::Test {
   TempDir dir_{"journey"};
   ManualClock clock_;
   RealmTransport transport_;
-  std::unique_ptr<Realm> realm_;
+  std::unique_ptr<realm::Realm> realm_;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;
