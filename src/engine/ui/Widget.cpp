@@ -20,7 +20,16 @@ std::string readableType(const char* mangled) {
   return name;
 }
 
+std::function<void(Widget&)>& anyTouchBegan() {
+  static std::function<void(Widget&)> observer;
+  return observer;
+}
+
 }  // namespace
+
+void Widget::onAnyTouchBegan(std::function<void(Widget&)> fn) {
+  anyTouchBegan() = std::move(fn);
+}
 
 Widget::Widget() = default;
 
@@ -84,8 +93,10 @@ void Widget::installTouchHandler() {
   handler.cancelled = [this](const Touch& t) { route(TouchPhase::Cancelled, t); };
 }
 
+// A widget follows one finger at a time; a second one passes by.
 bool Widget::claims(const Touch& touch) const {
-  return enabledInTree() && visibleInTree() && acceptsTouch(touch) && (!filter_ || filter_(touch));
+  return !touching_ && enabledInTree() && visibleInTree() && acceptsTouch(touch) &&
+         (!filter_ || filter_(touch));
 }
 
 bool Widget::acceptsTouch(const Touch&) const {
@@ -117,6 +128,8 @@ void Widget::route(TouchPhase phase, const Touch& touch) {
       touching_ = true;
       ignoringTouch_ = false;
       longPressed_ = false;
+      if (anyTouchBegan()) anyTouchBegan()(*this);
+      if (!alive.alive()) return;
       touchBegan(touch);
       if (touchFn_) touchFn_(*this, phase);
       if (longPressFn_ && alive.alive()) {
@@ -206,6 +219,10 @@ void Widget::applyLayout() {
   setContentSize(placed.size);
 }
 
+void Widget::contentResized() {
+  if (!layout_.empty() && parent()) applyLayout();
+}
+
 void Widget::layoutChildren() {
   for (const auto& child : children()) {
     if (auto* w = dynamic_cast<Widget*>(child.get())) w->applyLayout();
@@ -253,7 +270,7 @@ std::string Widget::layoutName() const {
 }
 
 void Widget::reportMissing(std::string_view name, Node* found, const char* wanted,
-                           std::unique_ptr<Widget> standIn) {
+                           std::unique_ptr<Node> standIn) {
   const std::string type = readableType(wanted);
   std::string message = "layout \"" + layoutName() + "\": ";
   if (found) {

@@ -50,6 +50,21 @@ TEST_F(WidgetTest, ATapIsATouchThatEndsWhereItBegan) {
   EXPECT_EQ(taps, 2);
 }
 
+TEST_F(WidgetTest, OneFingerAtATimeAndEveryTakenTouchIsHeard) {
+  Button* ok = button({200, 200});
+  int began = 0;
+  int heard = 0;
+  ok->onTouch([&](Widget&, TouchPhase phase) { began += phase == TouchPhase::Began; });
+  Widget::onAnyTouchBegan([&](Widget&) { ++heard; });
+  touchAt(TouchPhase::Began, {200, 200}, 1);
+  touchAt(TouchPhase::Began, {210, 200}, 2);  // a second finger on the same button
+  touchAt(TouchPhase::Ended, {210, 200}, 2);
+  touchAt(TouchPhase::Ended, {200, 200}, 1);
+  Widget::onAnyTouchBegan(nullptr);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(WidgetTest, DisabledWidgetsLetTouchesThroughAndLookDimmed) {
   auto* wall = scene_->add<Panel>(Size{960, 640});
   wall->setTouchEnabled(true);
