@@ -200,6 +200,34 @@ TEST_F(ListTest, GridsFillALineAtATimeOnEitherAxis) {
   EXPECT_EQ(strip->visibleCells().size(), 9u);
 }
 
+TEST_F(ListTest, ListsFromLayoutsHoldTheirChildren) {
+  writeLayout("test/lists", R"(
+<Panel name="root" width="100%" height="100%">
+  <ScrollView name="svNotice" x="100" y="100" width="300" height="200" innerHeight="600"
+              bounce="false" bar="false">
+    <Text name="lblTop" left="10" top="10" text="顶部"/>
+  </ScrollView>
+  <PageView name="pvGuide" x="500" y="100" width="200" height="150">
+    <Panel name="page1"/>
+    <Panel name="page2"/>
+  </PageView>
+  <TableView name="tvRank" x="100" y="350" width="300" height="200" direction="horizontal"
+             cellsAcross="2"/>
+</Panel>)");
+  Widget* root = show("test/lists");
+  ASSERT_NE(root, nullptr);
+  auto* notice = root->find<ScrollView>("svNotice");
+  EXPECT_EQ(notice->innerSize(), (Size{300, 600}));
+  EXPECT_FALSE(notice->bounce());
+  // It opens at the top, where its first line stands 10 points below the window's edge.
+  EXPECT_FLOAT_EQ(root->find<Text>("lblTop")->worldBounds().top(), 300 - 10);
+  EXPECT_EQ(root->find<PageView>("pvGuide")->pageCount(), 2u);
+  EXPECT_EQ(root->find<PageView>("pvGuide")->page(1)->contentSize(), (Size{200, 150}));
+  auto* rank = root->find<TableView>("tvRank");
+  EXPECT_EQ(rank->direction(), ScrollDirection::Horizontal);
+  EXPECT_EQ(rank->cellsAcross(), 2);
+}
+
 TEST_F(ListTest, PagesTurnOneAtATime) {
   auto* pages = scene_->add<PageView>();
   pages->setContentSize({400, 300});
