@@ -155,6 +155,28 @@ TEST_F(ListTest, ClippedContentIsNeitherSeenNorTouchedOutside) {
   EXPECT_EQ(view->offset().y, view->minOffset().y);
 }
 
+TEST_F(ListTest, AFlingGlidesOnAndComesToRestInsideTheLimits) {
+  size_t rows = 1000;
+  TableView* list = table(&rows);
+  drag({250, 150}, {250, 450}, 3);  // 300 points in three frames
+  const float released = list->offset().y;
+  step(5);
+  EXPECT_GT(list->offset().y, released);  // still gliding
+  EXPECT_TRUE(list->scrolling());
+  step(150);
+  EXPECT_FALSE(list->scrolling());
+  const float rest = list->offset().y;
+  EXPECT_GT(rest, released + 200);
+  EXPECT_LE(rest, 0);
+
+  // Pulled past the top edge, it springs back to the first row.
+  list->scrollToTop();
+  drag({250, 450}, {250, 300}, 10);
+  EXPECT_LT(list->offset().y, list->minOffset().y);  // over the edge while held
+  step(30);
+  EXPECT_FLOAT_EQ(list->offset().y, list->minOffset().y);
+}
+
 TEST_F(ListTest, EasedScrollsTakeTheirTimeAndReportTheirEnd) {
   auto* view = scene_->add<ScrollView>();
   view->setContentSize({300, 200});
