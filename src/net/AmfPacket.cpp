@@ -162,7 +162,7 @@ std::string encodeAmfPacket(const AmfPacket& packet) {
     writeName(out, message.response);
     // A request's body is its argument list, which peers expect as an AMF0 strict array.
     const bool isRequest = replyKind(message.target) == ReplyKind::Other;
-    writeValue(out, message.body, isRequest && message.body.isList());
+    writeValue(out, message.body, isRequest && message.body.type() == Value::Type::List);
   }
   return out.take();
 }

@@ -55,7 +55,7 @@ std::optional<std::string> sha256OfFile(const std::filesystem::path& file) {
   if (!in) return std::nullopt;
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
-  std::array<unsigned char, 64 * 1024> buffer;
+  std::array<unsigned char, size_t{64} << 10> buffer;
   size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
     crypto_hash_sha256_update(&state, buffer.data(), n);

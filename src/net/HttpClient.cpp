@@ -328,7 +328,9 @@ HttpRequestId HttpClient::send(HttpRequest request, const Lifetime& owner, Respo
   // No "Expect: 100-continue": servers that do not answer it would cost a second per post.
   transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   for (const auto& [name, value] : request.headers) {
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    std::string line = name;
+    line.append(": ").append(value);
+    transfer->headers = curl_slist_append(transfer->headers, line.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   return impl_->start(std::move(transfer));

@@ -102,7 +102,7 @@ Status extract(zip_t* archive, const Entry& entry, const fs::path& file) {
   if (!in) return fail("cannot open the entry " + entry.path);
   const std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
   if (!out) return fail("cannot write " + file.string());
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, size_t{64} << 10> buffer;
   uint64_t copied = 0;
   for (;;) {
     const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());

@@ -71,13 +71,14 @@ TEST_F(RemoteClientTest, TheBodyCarriesTheRoleLanguageAndPlatform) {
 TEST_F(RemoteClientTest, EachReplyTakesOneStepOfTheLadder) {
   struct Case {
     const char* name;
-    RemoteResponse response;
+    CallResult response;
     bool withFailure;
     int replies;
     std::optional<FailureKind> failure;
     const char* tip;
   };
-  auto reply = [](Value whole) { return RemoteResponse{200, std::move(whole)}; };
+  auto reply = [](Value whole) { return test::answered(std::move(whole)); };
+  const CallResult undecodable{CallOutcome::Undecodable, 200, {}, ""};
   const Case cases[] = {
       {"errorno as text 0 succeeds", reply(test::goodReply({{"errorno", "0"}})), true, 1, {}, ""},
       {"error code 0 goes on", reply(test::goodReply({{"x", 1}})), true, 1, {}, ""},
@@ -93,18 +94,13 @@ TEST_F(RemoteClientTest, EachReplyTakesOneStepOfTheLadder) {
        0,
        {},
        "坏"},
-      {"undecodable reaches the caller",
-       {200, std::nullopt},
-       true,
-       0,
-       FailureKind::Undecodable,
-       ""},
-      {"undecodable tips", {200, std::nullopt}, false, 0, {}, "服务器解析失败！"},
+      {"undecodable reaches the caller", undecodable, true, 0, FailureKind::Undecodable, ""},
+      {"undecodable tips", undecodable, false, 0, {}, "服务器解析失败！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RemoteResponse response = c.response;
-    transport_.answerWith("echo.b", [response](const RemoteRequest&) { return response; });
+    const CallResult response = c.response;
+    transport_.answerWith("echo.b", [response](const RemoteCall&) { return response; });
     echo_ = app().createProxy<EchoProxy>();
     const int errorsBefore = connectErrors_;
     echo_->send("echo.b", {}, c.withFailure);
@@ -123,8 +119,8 @@ TEST_F(RemoteClientTest, EachReplyTakesOneStepOfTheLadder) {
 
 TEST_F(RemoteClientTest, ALostCallOffersARetryThatResendsTheSameCall) {
   int calls = 0;
-  transport_.answerWith("echo.c", [&calls](const RemoteRequest&) {
-    return ++calls == 1 ? test::httpStatus(0) : RemoteResponse{200, test::goodReply({{"ok", 1}})};
+  transport_.answerWith("echo.c", [&calls](const RemoteCall&) {
+    return ++calls == 1 ? test::httpStatus(0) : test::answered(test::goodReply({{"ok", 1}}));
   });
   echo_->send("echo.c");
   step();
@@ -141,7 +137,7 @@ TEST_F(RemoteClientTest, ALostCallOffersARetryThatResendsTheSameCall) {
 }
 
 TEST_F(RemoteClientTest, DecliningTheRetryReachesTheCallerWithTheStatus) {
-  transport_.answerWith("echo.d", [](const RemoteRequest&) { return test::httpStatus(503); });
+  transport_.answerWith("echo.d", [](const RemoteCall&) { return test::httpStatus(503); });
   echo_->send("echo.d");
   step();
   tap("AlertView", "btnClose");
@@ -152,7 +148,7 @@ TEST_F(RemoteClientTest, DecliningTheRetryReachesTheCallerWithTheStatus) {
 }
 
 TEST_F(RemoteClientTest, ASilentLostCallShowsNothingButTellsTheTutorial) {
-  transport_.answerWith("echo.e", [](const RemoteRequest&) { return test::httpStatus(0); });
+  transport_.answerWith("echo.e", [](const RemoteCall&) { return test::httpStatus(0); });
   echo_->send("echo.e", {.silent = true, .loading = false}, false);
   step();
   EXPECT_EQ(screen("AlertView"), nullptr);

@@ -9,6 +9,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
 #include "engine/ui/Text.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
 #include "support/Journey.h"
 
@@ -92,6 +93,7 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   const int64_t first = role().getGUID();
 
   // The settings screen's sign-out: the token goes, the state is emptied, the game restarts.
+  ASSERT_TRUE(app().context().platform().credentials().erase(kTokenName));
   app().createProxy<InitProxy>()->clearData(PlatformLogout::Yes);
   EXPECT_EQ(role().getGUID(), 0);
   EXPECT_TRUE(role().getCharName().empty());

@@ -9,6 +9,7 @@
 
 #include "base/SearchPaths.h"
 #include "net/Checksum.h"
+#include "net/FileNames.h"
 #include "net/Unpack.h"
 #include "platform/support/TempFolder.h"
 
@@ -30,6 +31,17 @@ TEST(Checksum, MatchesSha256AndSize) {
   EXPECT_FALSE(fileMatches(file, sha256Hex("abd")));
   EXPECT_FALSE(fileMatches(file, ""));
   EXPECT_FALSE(fileMatches(folder.path() / "missing.zip", sha256Hex("")));
+}
+
+TEST(FileNames, OnlyPlainNamesAndEscapedAddresses) {
+  for (const char* good : {"patch_12.zip", "补丁 1.zip", ".hidden", "a..b"}) {
+    EXPECT_TRUE(isPlainFileName(good)) << good;
+  }
+  for (const char* bad : {"", ".", "..", "../x.zip", "a/b.zip", "a\\b.zip", "C:x.zip", "a\nb"}) {
+    EXPECT_FALSE(isPlainFileName(bad)) << bad;
+  }
+  EXPECT_EQ(escapeUrlPart("补丁 1.zip"), "%E8%A1%A5%E4%B8%81%201.zip");
+  EXPECT_EQ(escapeUrlPart("a/b?c#d"), "a%2Fb%3Fc%23d");
 }
 
 struct ZipEntry {

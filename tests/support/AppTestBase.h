@@ -14,7 +14,7 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
 #include "support/LogCheck.h"
-#include "support/ScriptedTransport.h"
+#include "support/ScriptedServer.h"
 #include "support/TempDir.h"
 
 namespace hm {
@@ -45,7 +45,7 @@ class AppTestBase : public ::testing::Test {
   LogCheck log_;
   TempDir dir_{"app"};
   ManualClock clock_;
-  ScriptedTransport transport_;
+  ScriptedServer transport_;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;

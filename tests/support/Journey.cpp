@@ -162,7 +162,14 @@ ViewBase* Journey::screen(std::string_view name) const {
   return found == views.rend() ? nullptr : *found;
 }
 
+// A player waits for the answer of a call before the next tap; so does the driver.
+void Journey::settle() {
+  stepUntil([this] { return transport_.waiting() == 0 && !screen("LoadingView"); }, 300,
+            "the calls under way");
+}
+
 void Journey::tap(std::string_view name) {
+  settle();
   Widget* widget = find(name);
   ASSERT_NE(widget, nullptr) << "no visible widget \"" << name << "\"";
   tap(widget);
@@ -214,6 +221,7 @@ void Journey::drag(std::string_view name, float dx, float dy) {
 }
 
 void Journey::type(std::string_view field, const std::string& text) {
+  settle();
   auto* input = dynamic_cast<TextField*>(find(field));
   ASSERT_NE(input, nullptr) << "no visible text field \"" << field << "\"";
   tap(input);

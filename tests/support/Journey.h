@@ -11,6 +11,7 @@
 //     …
 //   }
 #include <gtest/gtest.h>
+#include "app/models/Account.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,6 @@
 #include "support/TempDir.h"
 
 namespace hm {
-class Account;
 class AppBase;
 class AppContext;
 class AppHost;
@@ -66,6 +66,8 @@ class Journey : public ::testing::Test {
   void stepUntil(const std::function<bool()>& done, int maxFrames = 300,
                  std::string_view what = "the condition");
   void step(int frames = 1);
+  // Steps until no call is under way and no loading layer covers the screen.
+  void settle();
   // Ends the game and the realm and starts both again on the same files.
   void restartGameAndRealm();
   // Writes a save into the realm and signs in to it through the screens, up to the end of

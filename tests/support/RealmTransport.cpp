@@ -1,26 +1,34 @@
 #include "support/RealmTransport.h"
 
+#include <algorithm>
+
 #include "realm/Realm.h"
 
 namespace hm::test {
 
-void RealmTransport::post(RemoteRequest request, const Lifetime& owner, Done done) {
-  ++posted_;
-  pending_.push_back({std::move(request), LifetimeWatch(owner), std::move(done)});
+CallId RealmTransport::send(RemoteCall call, const Lifetime& owner, ResultHandler done) {
+  ++sent_;
+  const CallId id = nextId_++;
+  pending_.push_back({id, std::move(call), LifetimeWatch(owner), std::move(done)});
+  return id;
+}
+
+void RealmTransport::cancel(CallId id) {
+  std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
 }
 
 void RealmTransport::poll() {
   if (holding_) return;
-  // Only the calls posted before this frame; answers may post new ones.
+  // Only the calls sent before this frame; answers may send new ones.
   std::deque<Pending> due;
   due.swap(pending_);
-  for (Pending& call : due) {
-    if (!call.owner.alive()) continue;
+  for (Pending& pending : due) {
+    if (!pending.owner.alive()) continue;
     if (stopped_ || !realm_) {
-      call.done({0, std::nullopt});
+      pending.done({CallOutcome::Unreachable, 0, {}, "the realm is stopped"});
       continue;
     }
-    call.done({200, realm_->call(call.request.target, call.request.body)});
+    pending.done(CallResult::answer(realm_->call(pending.call.target, pending.call.body)));
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Carries the client's calls to a realm in this process. Each call is answered on the frame
-// after it was posted, as a network answer would be; while the realm is "stopped" every
-// call is lost, as if the server were down.
+// after it was sent, as a network answer would be; while the realm is "stopped" every call is
+// lost, as if the server were down.
 #include <deque>
 
-#include "app/frame/Transport.h"
+#include "net/RemoteTransport.h"
 
 namespace hm {
 namespace realm {
@@ -14,7 +14,7 @@ class Realm;
 
 namespace hm::test {
 
-class RealmTransport final : public Transport {
+class RealmTransport final : public RemoteTransport {
  public:
   void setRealm(realm::Realm* realm) { realm_ = realm; }
   void stop() { stopped_ = true; }
@@ -23,22 +23,25 @@ class RealmTransport final : public Transport {
   void hold() { holding_ = true; }
   void release() { holding_ = false; }
 
-  void post(RemoteRequest request, const Lifetime& owner, Done done) override;
+  CallId send(RemoteCall call, const Lifetime& owner, ResultHandler done) override;
+  void cancel(CallId id) override;
   void poll() override;
 
-  size_t posted() const { return posted_; }
+  size_t sentCount() const { return sent_; }
   size_t waiting() const { return pending_.size(); }
 
  private:
   struct Pending {
-    RemoteRequest request;
+    CallId id;
+    RemoteCall call;
     LifetimeWatch owner;
-    Done done;
+    ResultHandler done;
   };
   realm::Realm* realm_ = nullptr;
   bool stopped_ = false;
   bool holding_ = false;
-  size_t posted_ = 0;
+  size_t sent_ = 0;
+  CallId nextId_ = 1;
   std::deque<Pending> pending_;
 };
 

@@ -120,6 +120,7 @@ BakeReport Baker::run() {
     if (!only_.empty() && std::find(only_.begin(), only_.end(), stage.name) == only_.end())
       continue;
     for (const std::string& input : globFiles(context_.source, stage.inputs, stage.exclude)) {
+      if (stage.accepts && !stage.accepts(context_, input)) continue;
       PlannedJob job{&stage, input, stage.outputs(input), {}};
       Hash key;
       key.add(stage.name);

@@ -45,6 +45,41 @@ bool packShelves(const std::vector<PackedRect>& sizes, int padding, int maxSize,
   return height <= maxSize;
 }
 
+std::filesystem::path twinOf(const std::filesystem::path& png) {
+  std::filesystem::path twin = png;
+  twin.replace_filename(png.stem().string() + "@2x" + png.extension().string());
+  return twin;
+}
+
+namespace {
+
+// Draws every picture into its place, `factor` times the packed layout, and writes the PNG.
+Status drawSheet(const std::vector<SheetPicture>& pictures, const std::vector<PackedRect>& placed,
+                 int width, int height, double scale, int factor,
+                 const std::filesystem::path& png) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * factor, height * factor);
+  cairo_t* cr = cairo_create(surface);
+  Status status;
+  for (size_t i = 0; i < pictures.size() && status; ++i) {
+    const PackedRect& r = placed[i];
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x * factor, r.y * factor, r.w * factor, r.h * factor);
+    cairo_clip(cr);
+    status = pictures[i].svg.render(cr, r.x * factor, r.y * factor, scale * factor);
+    cairo_restore(cr);
+    if (!status) status = fail(pictures[i].frame + ": " + status.error());
+  }
+  cairo_destroy(cr);
+  if (status && cairo_surface_write_to_png(surface, png.c_str()) != CAIRO_STATUS_SUCCESS) {
+    status = fail("cannot write " + png.filename().string());
+  }
+  cairo_surface_destroy(surface);
+  return status;
+}
+
+}  // namespace
+
 Status writeSheet(const std::vector<SheetPicture>& pictures, const std::filesystem::path& png,
                   const std::filesystem::path& index, const SheetOptions& options) {
   const double scale = options.density;
@@ -58,30 +93,19 @@ Status writeSheet(const std::vector<SheetPicture>& pictures, const std::filesyst
     return fail("the pictures do not fit a sheet of " + std::to_string(options.maxSize) +
                 " pixels; split the sheet");
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
+  if (Status s = drawSheet(pictures, placed, width, height, scale, 1, png); !s) return s;
+  if (options.twin) {
+    if (Status s = drawSheet(pictures, placed, width, height, scale, 2, twinOf(png)); !s) return s;
+  }
   Value frames = Value::record();
-  Status status;
-  for (size_t i = 0; i < pictures.size() && status; ++i) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
     const PackedRect& r = placed[i];
-    cairo_save(cr);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_clip(cr);
-    status = pictures[i].svg.render(cr, r.x, r.y, scale);
-    cairo_restore(cr);
-    if (!status) status = fail(pictures[i].frame + ": " + status.error());
     Value frame{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
     if (const auto& s = pictures[i].svg.slice()) {
       frame.set("slice", Value::list({s->at(0), s->at(1), s->at(2), s->at(3)}));
     }
     frames.set(pictures[i].frame, frame);
   }
-  cairo_destroy(cr);
-  if (status && cairo_surface_write_to_png(surface, png.c_str()) != CAIRO_STATUS_SUCCESS) {
-    status = fail("cannot write " + png.filename().string());
-  }
-  cairo_surface_destroy(surface);
-  if (!status) return status;
   const Value sheet{{"image", png.filename().string()},
                     {"density", static_cast<double>(options.density)},
                     {"frames", frames}};

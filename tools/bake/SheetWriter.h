@@ -19,10 +19,16 @@ struct SheetPicture {
 };
 
 struct SheetOptions {
-  float density = 1;  // pixels per point
+  float density = 1;  // pixels per point of the index and its PNG
   int padding = 2;    // transparent pixels around every picture
   int maxSize = 4096;
+  // Also write the "@2x" twin of the PNG: the same layout at twice the pixels, which the
+  // texture cache loads on dense windows and reads through the same index.
+  bool twin = false;
 };
+
+// "sheets/ui.png" → "sheets/ui@2x.png"
+std::filesystem::path twinOf(const std::filesystem::path& png);
 
 struct PackedRect {
   int x = 0, y = 0, w = 0, h = 0;

@@ -44,6 +44,8 @@ struct Stage {
   // Globs under the project folder: "*" within a folder name, "**" across folders.
   std::vector<std::string> inputs;
   std::vector<std::string> exclude;
+  // Leaves out inputs that the globs match but the stage does not bake; all when empty.
+  std::function<bool(const BakeContext&, std::string_view input)> accepts;
   // The outputs of one input, relative to the baked folder.
   std::function<std::vector<std::string>(std::string_view input)> outputs;
   // Makes the outputs (their folders exist). An error names what is wrong; the input's

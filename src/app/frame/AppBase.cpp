@@ -11,6 +11,7 @@
 #include "base/Random.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/LayoutLoader.h"
@@ -264,14 +265,24 @@ void AppBase::initSystemSetupValue() {
     const std::string stored = settings().getString(key);
     const bool on = stored.empty() || stored == "on";
     if (on) settings().setString(key, "on");
-    (kind == SoundKind::Music ? musicOn_ : effectsOn_) = on;
+    switchSound(kind, on);
   }
   if (Status flushed = settings().flush(); !flushed) logWarning("AppBase", flushed.error());
 }
 
 void AppBase::setSystemValue(SoundKind kind, bool on) {
-  (kind == SoundKind::Music ? musicOn_ : effectsOn_) = on;
+  switchSound(kind, on);
   settings().setString(kind == SoundKind::Music ? kMusicKey : kEffectsKey, on ? "on" : "off");
+}
+
+void AppBase::switchSound(SoundKind kind, bool on) {
+  (kind == SoundKind::Music ? musicOn_ : effectsOn_) = on;
+  if (!AudioEngine::exists()) return;
+  if (kind == SoundKind::Music) {
+    AudioEngine::instance().setMusicEnabled(on);
+  } else {
+    AudioEngine::instance().setEffectsEnabled(on);
+  }
 }
 
 bool AppBase::soundOn(SoundKind kind) const {

@@ -156,6 +156,7 @@ class AppBase {
  private:
   void construct(AppContext& context, AppHost& host, AppConfigs configs);
   void registerAccountSwitch();
+  void switchSound(SoundKind kind, bool on);
   ViewBase* showModalWith(std::string_view name, const ModalOptions& options,
                           std::function<void(ViewBase&)> deliver);
   std::unique_ptr<ViewBase> findView(std::string_view name) const;

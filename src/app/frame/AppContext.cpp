@@ -7,7 +7,7 @@
 
 namespace hm {
 
-AppContext::AppContext(DesktopPlatform& platform, Transport& transport, const Clock& clock,
+AppContext::AppContext(DesktopPlatform& platform, RemoteTransport& transport, const Clock& clock,
                        AppFolders folders)
     : platform_(platform),
       transport_(transport),

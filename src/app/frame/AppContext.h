@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/models/Account.h"
 
 #include "app/frame/Endpoint.h"
 
 namespace hm {
 
-class Account;
 class Clock;
 class Config;
 class DesktopPlatform;
 class Random;
 class Role;
-class Transport;
+class RemoteTransport;
 
 // The folders the game reads from: the shipped `res/` and `languages/`, and the bake output.
 struct AppFolders {
@@ -28,14 +28,14 @@ struct AppFolders {
 
 class AppContext {
  public:
-  AppContext(DesktopPlatform& platform, Transport& transport, const Clock& clock,
+  AppContext(DesktopPlatform& platform, RemoteTransport& transport, const Clock& clock,
              AppFolders folders);
   ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
   DesktopPlatform& platform() const { return platform_; }
-  Transport& transport() const { return transport_; }
+  RemoteTransport& transport() const { return transport_; }
   const Clock& clock() const { return clock_; }
   const AppFolders& folders() const { return folders_; }
   std::filesystem::path writableFolder() const;
@@ -54,7 +54,7 @@ class AppContext {
 
  private:
   DesktopPlatform& platform_;
-  Transport& transport_;
+  RemoteTransport& transport_;
   const Clock& clock_;
   AppFolders folders_;
   Endpoint endpoint_;

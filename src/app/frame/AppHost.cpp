@@ -4,12 +4,12 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/AppContext.h"
-#include "app/frame/Transport.h"
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutLoader.h"
+#include "net/RemoteTransport.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/WritableFolder.h"
 

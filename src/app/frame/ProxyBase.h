@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "app/models/Account.h"
 
 #include "app/frame/RemoteClient.h"
 #include "app/frame/Reply.h"
@@ -24,7 +25,6 @@
 
 namespace hm {
 
-class Account;
 class AppBase;
 class Config;
 class Role;

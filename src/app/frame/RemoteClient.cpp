@@ -11,7 +11,6 @@ namespace hm {
 
 namespace {
 
-constexpr int kHttpOk = 200;
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 constexpr const char* kTencent = "tencent";
 
@@ -45,24 +44,38 @@ void RemoteClient::doCall(ServerCall call) {
   if (Node* sender = sender_.get()) widgets::setEnabled(*sender, false);
 
   const Endpoint& endpoint = app_.context().endpoint();
-  app_.context().transport().post({.url = endpoint.serverUrl,
-                                   .target = endpoint.location + "." + call_.command,
-                                   .body = body,
-                                   .timeoutSeconds = call_.options.timeoutSeconds},
-                                  app_.lifetime(),
-                                  [self = shared_from_this()](RemoteResponse response) {
-                                    self->onResponse(std::move(response));
-                                  });
+  app_.context().transport().send(
+      {.url = endpoint.serverUrl,
+       .target = endpoint.location + "." + call_.command,
+       .body = body,
+       .timeoutSeconds = call_.options.timeoutSeconds},
+      app_.lifetime(),
+      [self = shared_from_this()](const CallResult& result) { self->onResult(result); });
 }
 
-void RemoteClient::onResponse(RemoteResponse response) {
-  if (response.status != kHttpOk) return onTransportFailure(response.status);
-  release(false);
-  if (!response.reply || !response.reply->isRecord()) {
-    const std::string text = app_.texts().msg("AMFPHP_INVALID");
-    return fail(FailureKind::Undecodable, {{"code", response.status}, {"msg", text}}, text);
+void RemoteClient::onResult(const CallResult& result) {
+  switch (result.outcome) {
+    case CallOutcome::HttpStatus:
+    case CallOutcome::TimedOut:
+    case CallOutcome::Unreachable:
+      return onTransportFailure(result.status);
+    case CallOutcome::Fault:
+    case CallOutcome::Undecodable:
+      break;
+    case CallOutcome::Answered:
+      if (result.reply.isRecord()) {
+        release(false);
+        return onReply(result.reply);
+      }
+      break;
   }
-  const Value& message = (*response.reply)["message"];
+  release(false);
+  const std::string text = app_.texts().msg("AMFPHP_INVALID");
+  fail(FailureKind::Undecodable, {{"code", result.status}, {"msg", text}}, text);
+}
+
+void RemoteClient::onReply(const Value& whole) {
+  const Value& message = whole["message"];
   if (failed(message["error"])) {
     return fail(FailureKind::Server, message["error"], message["error"]["msg"].text());
   }
@@ -73,7 +86,7 @@ void RemoteClient::onResponse(RemoteResponse response) {
                                 : "errorno:" + std::to_string(retval["errorno"].integer());
     return fail(FailureKind::Command, retval, tip);
   }
-  succeed(std::move(*response.reply));
+  succeed(whole);
 }
 
 void RemoteClient::onTransportFailure(int status) {

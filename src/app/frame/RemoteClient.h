@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/frame/Reply.h"
-#include "app/frame/Transport.h"
 #include "app/frame/WeakNode.h"
 #include "base/Value.h"
+#include "net/RemoteTransport.h"
 
 namespace hm {
 
@@ -54,7 +54,8 @@ class RemoteClient : public std::enable_shared_from_this<RemoteClient> {
   void doCall(ServerCall call);
 
  private:
-  void onResponse(RemoteResponse response);
+  void onResult(const CallResult& result);
+  void onReply(const Value& whole);
   void onTransportFailure(int status);
   void fail(FailureKind kind, Value record, const std::string& tip);
   void succeed(Value whole);

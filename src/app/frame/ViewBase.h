@@ -22,6 +22,7 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#include "app/models/Account.h"
 
 #include "app/frame/ModalOptions.h"
 #include "app/frame/WeakNode.h"
@@ -33,7 +34,6 @@
 
 namespace hm {
 
-class Account;
 class AppBase;
 class Config;
 class ProxyBase;

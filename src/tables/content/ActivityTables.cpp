@@ -1,6 +1,7 @@
 #include "tables/content/ActivityTables.h"
 
 #include "base/Strings.h"
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -13,7 +14,7 @@ auto milestone(const char* field) {
   return [field](const FieldReader& row, size_t position) {
     return ActivityMilestoneRow{.id = table_rows::positionField(row, "id", position),
                                 .requirement = row.key(field).toInt(),
-                                .reward = row.key("reward").toText(),
+                                .reward = readRewardText(row.key("reward")),
                                 .name = row.key("name").toText(),
                                 .desc = row.key("desc").toText()};
   };
@@ -21,7 +22,7 @@ auto milestone(const char* field) {
 
 ActivityDayRow readDay(const FieldReader& row) {
   return {.sign = row.key("sign").toInt(),
-          .reward = row.key("reward").toText(),
+          .reward = readRewardText(row.key("reward")),
           .name = row.key("name").toText(),
           .desc = row.key("desc").toText()};
 }
@@ -47,7 +48,7 @@ Result<ActivityTables> ActivityTables::load(const TableFolders& folders) {
                            .name = row.key("name").toText(),
                            .desc = row.key("desc").toText(),
                            .require = decimalText(row.key("require")),
-                           .reward = row.key("reward").toText()};
+                           .reward = readRewardText(row.key("reward"))};
                      }),
             t.charge_);
   load.take(loadList(folders, "basic_activity_charge_hero",
@@ -55,7 +56,7 @@ Result<ActivityTables> ActivityTables::load(const TableFolders& folders) {
                        return ActivityChargeHeroRow{.week = row.key("week").toInt(),
                                                     .icon = row.key("icon").toInt(),
                                                     .require = row.key("require").toInt(),
-                                                    .reward = row.key("reward").toText(),
+                                                    .reward = readRewardText(row.key("reward")),
                                                     .name = row.key("name").toText(),
                                                     .desc = row.key("desc").toText()};
                      }),
@@ -86,8 +87,8 @@ Result<ActivityTables> ActivityTables::load(const TableFolders& folders) {
                      [](const FieldReader& row, size_t position) {
                        return ActivityExchangeRow{
                            .id = table_rows::positionField(row, "id", position),
-                           .reward = row.key("reward").toText(),
-                           .sell = row.key("sell").toText(),
+                           .reward = readRewardText(row.key("reward")),
+                           .sell = readRewardText(row.key("sell")),
                            .max_times = row.key("max_times").toInt()};
                      }),
             t.exchange_);

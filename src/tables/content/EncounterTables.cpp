@@ -1,5 +1,6 @@
 #include "tables/content/EncounterTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -41,7 +42,8 @@ Result<EncounterTables> EncounterTables::load(const TableFolders& folders) {
                                               .desc = row.key("desc").toText(),
                                               .level = row.key("level").toInt(),
                                               .hero_id = row.key("hero_id").toInt(),
-                                              .show_loots = row.key("show_loots").toText(),
+                                              .show_loots = readRewardText(row.key("show_loots"),
+                                                                           RewardCounts::Optional),
                                               .action_point = row.key("action_point").toInt()};
                      }),
             t.battles_);
@@ -61,7 +63,7 @@ Result<EncounterTables> EncounterTables::load(const TableFolders& folders) {
                                           .cost = row.key("cost").toInt(),
                                           .icon = row.key("icon").toText()};
                        for (size_t i = 0; i < m.reward.size(); ++i)
-                         m.reward[i] = row.key("reward" + std::to_string(i + 1)).toText();
+                         m.reward[i] = readRewardText(row.key("reward" + std::to_string(i + 1)));
                        return m;
                      }),
             t.minerals_);
@@ -69,7 +71,7 @@ Result<EncounterTables> EncounterTables::load(const TableFolders& folders) {
                      [](const FieldReader& row, size_t position) {
                        RandomTreasureRow r{.id = positionField(row, "id", position)};
                        for (size_t i = 0; i < r.cost.size(); ++i)
-                         r.cost[i] = row.key("cost" + std::to_string(i + 1)).toText();
+                         r.cost[i] = readRewardText(row.key("cost" + std::to_string(i + 1)));
                        return r;
                      }),
             t.treasures_);

@@ -1,5 +1,6 @@
 #include "tables/content/EquipTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -17,7 +18,7 @@ EquipRow readEquip(const FieldReader& row, size_t id) {
              .class_ = row.key("class").toInt(),
              .level = row.key("level").toInt(),
              .star = row.key("star").toInt(),
-             .attribute = row.key("attribute").toText(),
+             .attribute = readAttributeText(row.key("attribute")),
              .suit = row.key("suit").toInt(),
              .equip_hero = row.key("equip_hero").toInt(),
              .melting = row.key("melting").toInt(),
@@ -60,9 +61,9 @@ Result<EquipTables> EquipTables::load(const TableFolders& folders) {
                        return EquipSuitRow{.id = positionField(row, "id", position),
                                            .desc = row.key("desc").toText(),
                                            .condition = row.key("condition").toText(),
-                                           .effect1 = row.key("effect1").toText(),
-                                           .effect2 = row.key("effect2").toText(),
-                                           .effect3 = row.key("effect3").toText()};
+                                           .effect1 = readAttributeText(row.key("effect1")),
+                                           .effect2 = readAttributeText(row.key("effect2")),
+                                           .effect3 = readAttributeText(row.key("effect3"))};
                      }),
             t.suits_);
   load.take(table_rows::loadGroups(folders, "basic_equip_up", "class",

@@ -1,6 +1,7 @@
 #include "tables/content/GuildTables.h"
 
 #include "base/Strings.h"
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -49,7 +50,7 @@ Result<GuildTables> GuildTables::load(const TableFolders& folders) {
                                          .level = levelField(row, position),
                                          .name = row.key("name").toText(),
                                          .desc = row.key("desc").toText(),
-                                         .effect = row.key("effect").toText(),
+                                         .effect = readAttributeText(row.key("effect")),
                                          .exp = row.key("exp").toInt(),
                                          .condition = row.key("condition").toText()};
                                    }),

@@ -1,5 +1,6 @@
 #include "tables/content/MapTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -31,7 +32,7 @@ DungeonLevelRow readLevel(const FieldReader& row, size_t position, size_t group)
                     .action_point = row.key("action_point").toInt(),
                     .background = row.key("background").toInt(),
                     .desc = row.key("desc").optText(),
-                    .show_loots = row.key("show_loots").toText(),
+                    .show_loots = readRewardText(row.key("show_loots"), RewardCounts::Optional),
                     .show_npc = row.key("show_npc").toText()};
   const FieldReader dialogue = row.key("dialogue");
   if (!dialogue.missing() && dialogue.expectRecord()) {
@@ -60,7 +61,7 @@ Result<MapTables> MapTables::load(const TableFolders& folders) {
                        return MapCatalogRow{
                            .catalog = positionField(row, "catalog", position),
                            .name = row.key("name").toText(),
-                           .condition = row.key("condition").toText(),
+                           .condition = readConditionText(row.key("condition")),
                            .auction_equip_level = row.key("auction_equip_level").toInt(),
                            .auction_fee = row.key("auction_fee").toInt(),
                            .auction_fee_Per = row.key("auction_fee_Per").toInt()};
@@ -68,15 +69,22 @@ Result<MapTables> MapTables::load(const TableFolders& folders) {
             t.regions_);
   load.take(loadGroups(folders, "basic_maps", "region",
                        [](const FieldReader& row, size_t position, size_t region) {
-                         return MapPointRow{.id = positionField(row, "id", position),
-                                            .catalog = groupField(row, "catalog", region),
-                                            .type = pointType(row.key("type")),
-                                            .name = row.key("name").toText(),
-                                            .desc = row.key("desc").toText(),
-                                            .effect = row.key("effect").toText(),
-                                            .condition = row.key("condition").toText(),
-                                            .index = row.key("index").toInt(),
-                                            .level = row.key("level").optInt(0)};
+                         MapPointRow point{.id = positionField(row, "id", position),
+                                           .catalog = groupField(row, "catalog", region),
+                                           .type = pointType(row.key("type")),
+                                           .name = row.key("name").toText(),
+                                           .desc = row.key("desc").toText(),
+                                           .effect = row.key("effect").toText(),
+                                           .condition = row.key("condition").toText(),
+                                           .index = row.key("index").toInt(),
+                                           .level = row.key("level").optInt(0)};
+                         // Obstacles and prestige NPCs carry condition strings; other points
+                         // carry ids whose checks belong to their readers.
+                         if (point.type == MapObjectType::Obstacle)
+                           (void)readConditionText(row.key("effect"));
+                         if (point.type == MapObjectType::PrestigeNpc)
+                           (void)readConditionText(row.key("condition"));
+                         return point;
                        }),
             t.points_);
   load.take(loadGroups(folders, "basic_maps_instance", "group", readLevel), t.dungeons_);
@@ -86,7 +94,7 @@ Result<MapTables> MapTables::load(const TableFolders& folders) {
                                         .name = row.key("name").toText(),
                                         .desc = row.key("desc").toText(),
                                         .action = row.key("action").toText(),
-                                        .condition = row.key("condition").toText(),
+                                        .condition = readConditionText(row.key("condition")),
                                         .dialogue = readDialogues(row),
                                         .height = row.key("height").toText(),
                                         .figure = row.key("figure").toText()};
@@ -100,8 +108,8 @@ Result<MapTables> MapTables::load(const TableFolders& folders) {
                              .hero = row.key("hero").toInt(),
                              .desc = row.key("desc").toText(),
                              .dialogue = readDialogues(row),
-                             .req_items = row.key("req_items").toText(),
-                             .reward = row.key("reward").toText(),
+                             .req_items = readRewardText(row.key("req_items")),
+                             .reward = readRewardText(row.key("reward")),
                              .prestige_min = row.key("prestige_min").toInt(),
                              .prestige_max = row.key("prestige_max").toInt()};
                        }),

@@ -1,5 +1,6 @@
 #include "tables/content/QuestTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -17,7 +18,7 @@ Result<QuestTables> QuestTables::load(const TableFolders& folders) {
                                          .sort = positionField(row, "sort", position),
                                          .type = row.key("type").toInt(),
                                          .require = row.key("require").toText(),
-                                         .reward = row.key("reward").toText(),
+                                         .reward = readRewardText(row.key("reward")),
                                          .name = row.key("name").toText(),
                                          .desc = row.key("desc").toText(),
                                          .icon = row.key("icon").toText(),
@@ -28,16 +29,19 @@ Result<QuestTables> QuestTables::load(const TableFolders& folders) {
             t.chains_);
   load.take(table_rows::loadList(folders, "basic_quest_daily",
                                  [](const FieldReader& row, size_t position) {
-                                   return DailyQuestRow{.id = positionField(row, "id", position),
-                                                        .catalog = row.key("catalog").toInt(),
-                                                        .level = row.key("level").toInt(),
-                                                        .require = row.key("require").toText(),
-                                                        .reward = row.key("reward").toText(),
-                                                        .window = row.key("window").toText(),
-                                                        .index = row.key("index").toInt(),
-                                                        .icon = row.key("icon").toText(),
-                                                        .name = row.key("name").toText(),
-                                                        .desc = row.key("desc").toText()};
+                                   DailyQuestRow daily{.id = positionField(row, "id", position),
+                                                       .catalog = row.key("catalog").toInt(),
+                                                       .level = row.key("level").toInt(),
+                                                       .require = row.key("require").toText(),
+                                                       .reward = row.key("reward").toText(),
+                                                       .window = row.key("window").toText(),
+                                                       .index = row.key("index").toInt(),
+                                                       .icon = row.key("icon").toText(),
+                                                       .name = row.key("name").toText(),
+                                                       .desc = row.key("desc").toText()};
+                                   // A meal window's reward is a bare number of action points.
+                                   if (daily.catalog != 9) (void)readRewardText(row.key("reward"));
+                                   return daily;
                                  }),
             t.daily_);
   load.take(table_rows::loadList(folders, "basic_quest_association",

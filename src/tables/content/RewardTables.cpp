@@ -1,5 +1,6 @@
 #include "tables/content/RewardTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -7,7 +8,7 @@ namespace hm {
 namespace {
 
 RankBandRow readBand(const FieldReader& row) {
-  return {.desc = row.key("desc").toText(), .reward = row.key("reward").toText()};
+  return {.desc = row.key("desc").toText(), .reward = readRewardText(row.key("reward"))};
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ Result<RewardTables> RewardTables::load(const TableFolders& folders) {
                                    return RewardTierRow{.catalog = row.key("catalog").toInt(),
                                                         .sort = row.key("sort").toInt(),
                                                         .require = row.key("require").toInt(),
-                                                        .reward = row.key("reward").toText(),
+                                                        .reward = readRewardText(row.key("reward")),
                                                         .name = row.key("name").toText(),
                                                         .desc = row.key("desc").toText()};
                                  }),

@@ -1,5 +1,6 @@
 #include "tables/content/ShopTables.h"
 
+#include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -43,7 +44,7 @@ Result<ShopTables> ShopTables::load(const TableFolders& folders) {
                                           .type = row.key("type").toInt(),
                                           .item_id = row.key("item_id").toInt(),
                                           .amount = row.key("amount").toInt(),
-                                          .sell = row.key("sell").toText()};
+                                          .sell = readRewardText(row.key("sell"))};
                      }),
             t.shopList_);
   load.take(loadList(folders, "basic_vip",

@@ -33,10 +33,12 @@ class ScratchTables {
   fs::path root_;
 };
 
-std::string doorRow(int id, int sort, const std::string& name) {
+std::string doorRow(int id, int sort, const std::string& name,
+                    const std::string& loots = "\"3 1\"") {
   return R"({"id": )" + std::to_string(id) + R"(, "sort": )" + std::to_string(sort) +
          R"(, "name": )" + name +
-         R"(, "desc": "", "req_level": 20, "action_point": 6, "background": 1, "show_loots": "3 1", "show_npc": "1 2,3"})";
+         R"(, "desc": "", "req_level": 20, "action_point": 6, "background": 1, "show_loots": )" +
+         loots + R"(, "show_npc": "1 2,3"})";
 }
 
 TEST(ContentTableErrors, NameTheFileTheRowAndTheField) {
@@ -51,6 +53,11 @@ TEST(ContentTableErrors, NameTheFileTheRowAndTheField) {
       {"[[" + doorRow(1, 2, "\"a\"") + "]]",
        "basic_door.json, door 1, row 1, field sort: expected 1, the row's position, got 2"},
       {"[[3]]", "basic_door.json, door 1, row 1: expected a row"},
+      {"[[" + doorRow(1, 1, "\"a\"", "\"1 5021,1 x\"") + "]]",
+       "basic_door.json, door 1, row 1, field show_loots: entry \"1 x\" holds something not a "
+       "number"},
+      {"[[" + doorRow(1, 1, "\"a\"", "\"7 1\"") + "]]",
+       "field show_loots: entry \"7 1\" has no such type"},
       {"{\"a\": 1}", "basic_door.json: expected a list"},
       {"[[", "basic_door.json"},  // unreadable JSON names its file too
   };

@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import tables as table_files  # noqa: E402
 
 MODULES = ['regions', 'rewards', 'progress', 'guild_shops', 'equipment_rules', 'equipment',
-           'rule_pages', 'names']
+           'world', 'items', 'quests', 'guides', 'rule_pages',
+           'names']
 
 
 def build_all():

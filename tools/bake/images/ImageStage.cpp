@@ -1,6 +1,9 @@
 // SVG pictures of art/ become PNGs the game loads by name: art/hub/castle.svg is
 // "images/hub/castle.png", drawn at one pixel per point, with an "@2x" twin for sharp
-// windows. Figure parts and hero recipes are baked by the figure stage instead.
+// windows. Figure parts, and the pictures that lie beside a figure recipe, are baked by the
+// figure stage instead.
+#include <filesystem>
+
 #include "base/Strings.h"
 #include "tools/bake/Stage.h"
 #include "tools/bake/Svg.h"
@@ -16,7 +19,12 @@ std::string stem(std::string_view input) {
 const StageRegistration kImages{{
     .name = "images",
     .inputs = {"art/**/*.svg"},
-    .exclude = {"art/parts/**", "art/heroes/**", "art/sound/**"},
+    .exclude = {"art/parts/**", "art/heroes/**", "art/units/**", "art/sound/**"},
+    .accepts =
+        [](const BakeContext& context, std::string_view input) {
+          const std::filesystem::path folder = (context.source / input).parent_path();
+          return !std::filesystem::exists(folder / "figure.json");
+        },
     .outputs =
         [](std::string_view input) {
           const std::string name = "images/" + stem(input);

@@ -1,8 +1,8 @@
 // Sprite sheets: "art/<folder>/<name>.sheet.json" packs pictures of its folder into
-// "sheets/<name>.png" with the index "sheets/<name>.json". The file says which pictures:
-// {"pictures": ["btn_*.svg", "panel_*.svg"], "density": 1, "padding": 2}. Each frame is
-// named like the picture's own file, "images/<folder>/<picture>.png", and carries the
-// nine-slice insets the picture declares.
+// "sheets/<name>.png" and its "@2x" twin, with the index "sheets/<name>.json". The file says
+// which pictures: {"pictures": ["btn_*.svg", "panel_*.svg"], "density": 1, "padding": 2}. Each
+// frame is named like the picture's own file, "images/<folder>/<picture>.png", and carries
+// the nine-slice insets the picture declares.
 #include "base/Json.h"
 #include "base/SearchPaths.h"
 #include "base/Strings.h"
@@ -56,7 +56,8 @@ Status bakeSheet(const BakeJob& job) {
     list.push_back({frame, std::move(*svg)});
   }
   const SheetOptions options{.density = static_cast<float>((*sheet)["density"].number(1)),
-                             .padding = (*sheet)["padding"].toInt(2)};
+                             .padding = (*sheet)["padding"].toInt(2),
+                             .twin = true};
   return writeSheet(list, job.output(0), job.output(1), options);
 }
 
@@ -66,11 +67,12 @@ const StageRegistration kSheets{{
     .outputs =
         [](std::string_view input) {
           const std::string name = "sheets/" + sheetName(input);
-          return std::vector<std::string>{name + ".png", name + ".json"};
+          return std::vector<std::string>{name + ".png", name + ".json", name + "@2x.png"};
         },
     .bake = bakeSheet,
     .depends = pictures,
     .shared = {"res/palette.json"},
+    .version = 2,
 }};
 
 }  // namespace
