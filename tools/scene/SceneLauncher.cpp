@@ -127,6 +127,15 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
   const bool signInRoad = screen != "CreateRoleView";
   app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
                             signInRoad ? kLoginServer : realmLocation_);
+  if (screen == "UpdateView") {
+    // A patch under way, shown before its first answer comes.
+    const Value entry{{"filename", "p2.zip"}, {"size", 4 << 20}, {"cksum", std::string(64, '0')}};
+    return app.showModal(
+        screen,
+        {{"totalSize", 4 << 20},
+         {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({entry})}}}},
+        {.opacity = kNoBackdrop});
+  }
   if (screen == "LoginView") {
     (void)context_->platform().credentials().erase(kTokenName);
     return app.showModal(screen, {}, {.opacity = kNoBackdrop});
@@ -162,7 +171,7 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
     if (!show(screen)) continue;
-    step(screen == "splashScene" ? 20 : kSettleFrames);
+    step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
     if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
   }
   return written;

@@ -44,6 +44,7 @@ void UpdateView::update(const Value& data) {
     }
     queue_.push_back(std::move(entry));
   }
+  showProgress(0);
   downloadNext();
 }
 
