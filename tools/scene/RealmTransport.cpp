@@ -8,6 +8,7 @@ namespace hm {
 
 CallId RealmTransport::send(RemoteCall call, const Lifetime& owner, ResultHandler done) {
   ++sent_;
+  lastBody_ = call.body;
   const CallId id = nextId_++;
   pending_.push_back({id, std::move(call), LifetimeWatch(owner), std::move(done)});
   return id;

@@ -26,6 +26,8 @@ class RealmTransport final : public RemoteTransport {
   void poll() override;
 
   size_t sentCount() const { return sent_; }
+  // The body of the last call sent.
+  const Value& lastBody() const { return lastBody_; }
   size_t waiting() const { return pending_.size(); }
 
  private:
@@ -39,6 +41,7 @@ class RealmTransport final : public RemoteTransport {
   bool stopped_ = false;
   bool holding_ = false;
   size_t sent_ = 0;
+  Value lastBody_;
   CallId nextId_ = 1;
   std::deque<Pending> pending_;
 };
