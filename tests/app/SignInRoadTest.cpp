@@ -13,7 +13,9 @@
 #include "app/views/login/splashScene.h"
 #include "engine/Director.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "net/HttpClient.h"
+#include "platform/CredentialStore.h"
 #include "support/AppTestBase.h"
 
 namespace hm {
@@ -269,6 +271,47 @@ TEST_F(SplashTest, APatchListDecidesBetweenSignInAndTheOffer) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked[0].body["version"].text(), "1");
   EXPECT_EQ(asked[0].body["code"].integer(), 100);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+class AccountSwitchTest : public test::AppTestBase {
+ protected:
+  void SetUp() override {
+    useConfigs({.defaultSceneName = "LoadingView"});
+    start();
+  }
+};
+
+TEST_F(AccountSwitchTest, BeforeARoleSignedInNothingIsReportedAndTheGameStartsAgain) {
+  ASSERT_TRUE(platform_->credentials().write(kTokenName, "t0ken"));
+  AppBase* before = &app();
+  ASSERT_TRUE(bridge_->raiseEvent("switchAccount").has_value());
+  step(3);
+  EXPECT_NE(&app(), before);
+  EXPECT_TRUE(bridge_->callsTo("setAccountInfo").empty());
+  EXPECT_FALSE(platform_->credentials().read(kTokenName).has_value());
+  EXPECT_TRUE(bridge_->callsTo("invokePlatformLogout").empty());  // no platform logout
+}
+
+TEST_F(AccountSwitchTest, ARoleThatWasNotMadeLeavesTheCreationScreenOpen) {
+  transport_.answer("role.createRole", Value::record());  // no guid
+  ViewBase* creation = app().showModal("CreateRoleView", {}, {.opacity = kTransparentBackdrop});
+  step();
+  auto* name = creation->widget<TextField>("tfName");
+  name->setText("重名");
+  tap(creation->widget("btnCreate"));
+  step(2);
+  EXPECT_EQ(screen("CreateRoleView"), creation);
+  EXPECT_EQ(name->text(), "重名");
+  ViewBase* tip = screen("AlertView");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->widget<Text>("lblText")->text(), app().texts().msg("ROLE_CREATE_FAILED"));
+  EXPECT_TRUE(transport_.requestsFor("mail.getList").empty());  // no loads began
 }
 
 }  // namespace
