@@ -16,6 +16,7 @@
 #include "engine/ui/TextField.h"
 #include "net/HttpClient.h"
 #include "platform/CredentialStore.h"
+#include "platform/ScriptedBridge.h"
 #include "support/AppTestBase.h"
 
 namespace hm {
@@ -312,6 +313,54 @@ TEST_F(AccountSwitchTest, ARoleThatWasNotMadeLeavesTheCreationScreenOpen) {
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->widget<Text>("lblText")->text(), app().texts().msg("ROLE_CREATE_FAILED"));
   EXPECT_TRUE(transport_.requestsFor("mail.getList").empty());  // no loads began
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+class PlatformSignInTest : public test::AppTestBase {
+ protected:
+  void SetUp() override {
+    useConfigs({.defaultSceneName = "LoadingView"});
+    start();
+    bridge_->setAnswer("invokePlatformLogin", BridgeAnswer{true, "{\"code\": \"SUCCESS\"}"});
+  }
+  ViewBase* openWithAutomaticSdk() {
+    ViewBase* login =
+        app().showModal("LoginView", {{"list", Value{{"auto", "qq"}}}}, {.opacity = kNoBackdrop});
+    step();
+    return login;
+  }
+};
+
+TEST_F(PlatformSignInTest, AnEmptyAutomaticSignInLeavesTheEnterButton) {
+  ViewBase* login = openWithAutomaticSdk();
+  ASSERT_EQ(bridge_->callsTo("invokePlatformLogin").size(), 1u);
+  EXPECT_EQ(bridge_->callsTo("invokePlatformLogin")[0].args["sdk"].text(), "qq");
+  EXPECT_FALSE(login->widget("btnEnter")->visible());
+  ASSERT_TRUE(bridge_->finishCall("invokePlatformLogin", {Value(""), Value(), Value("{}")}));
+  step();
+  EXPECT_TRUE(login->widget("btnEnter")->visible());
+  tap(login->widget("btnEnter"));
+  EXPECT_EQ(bridge_->callsTo("invokePlatformLogin").size(), 2u);
+}
+
+TEST_F(PlatformSignInTest, ARefusedServerSignInAlsoLeavesTheEnterButton) {
+  transport_.answer("account.login", Value{{"errorno", 3}, {"msg", "账号被冻结"}});
+  ViewBase* login = openWithAutomaticSdk();
+  ASSERT_TRUE(bridge_->finishCall("invokePlatformLogin",
+                                  {Value("uid-7"), Value("push"), Value("{\"openid\": 7}")}));
+  step(2);
+  const auto sent = transport_.requestsFor("account.login");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body["username"].text(), "uid-7");
+  EXPECT_EQ(sent[0].body["save"].integer(), 0);
+  EXPECT_EQ(sent[0].timeoutSeconds, 10);
+  EXPECT_TRUE(login->widget("btnEnter")->visible());
+  EXPECT_EQ(screen("AlertView")->widget<Text>("lblText")->text(), "账号被冻结");
 }
 
 }  // namespace
