@@ -159,7 +159,10 @@ void Director::resizeOffscreen(int width, int height) {
   options_.height = height;
   updateFit();
   scene_ = std::move(keep);
-  if (scene_) scene_->enterTree();
+  if (scene_) {
+    scene_->setContentSize(visible_);  // the fit above ran while the scene was set aside
+    scene_->enterTree();
+  }
 }
 
 Vec2 Director::windowToWorld(Vec2 pixels) const {
@@ -399,7 +402,11 @@ Node* Director::touchTargetAt(Vec2 world) const {
     Touch probe;
     probe.world = probe.startWorld = probe.previousWorld = world;
     // The first node that would claim it; a began handler decides for itself.
-    if (!handler->began || handler->began(probe)) return node;
+    if (handler->wouldClaim) {
+      if (handler->wouldClaim(probe)) return node;
+    } else if (!handler->began || handler->began(probe)) {
+      return node;
+    }
   }
   return nullptr;
 }

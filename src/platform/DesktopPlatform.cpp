@@ -13,7 +13,7 @@ void writeDefaults(Settings& settings) {
       {desktop_keys::kChannel, kDefaultChannel},
       {desktop_keys::kAppConfig, ""},
       {desktop_keys::kDeviceLanguage, kDefaultDeviceLanguage},
-      {desktop_keys::kAnalyticsAppId, ""},
+      {desktop_keys::kAnalyticsAppId, kDefaultAnalyticsAppId},
   };
   for (const auto& [key, value] : defaults) {
     if (!settings.has(key)) settings.setString(key, value);
@@ -24,10 +24,10 @@ void writeDefaults(Settings& settings) {
 }  // namespace
 
 std::unique_ptr<DesktopPlatform> DesktopPlatform::open(DesktopPlatformOptions options) {
-  return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(options));  // NOLINT: private
+  return std::make_unique<DesktopPlatform>(Key(), options);
 }
 
-DesktopPlatform::DesktopPlatform(DesktopPlatformOptions& options)
+DesktopPlatform::DesktopPlatform(Key, DesktopPlatformOptions& options)
     : paths_(options.paths),
       settings_(std::make_unique<Settings>(SettingsOptions{.file = paths_.settingsFile()})),
       credentials_(

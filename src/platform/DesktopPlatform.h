@@ -17,6 +17,7 @@
 #include "platform/PlatformBridge.h"
 #include "platform/PlatformPaths.h"
 #include "platform/Settings.h"
+#include "platform/WritableFolder.h"
 
 namespace hm {
 
@@ -33,6 +34,12 @@ struct DesktopPlatformOptions {
 class DesktopPlatform {
  public:
   static std::unique_ptr<DesktopPlatform> open(DesktopPlatformOptions options);
+  // Only open() can make the key, so that every platform is made through it.
+  class Key {
+    friend class DesktopPlatform;
+    Key() = default;
+  };
+  DesktopPlatform(Key, DesktopPlatformOptions& options);
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -48,10 +55,9 @@ class DesktopPlatform {
   std::string remoteServerHost() const;
   // The writable folder: patches, caches and local logs go under it.
   const std::filesystem::path& writableFolder() const { return paths_.dataDir; }
+  WritableFolder writable() const { return WritableFolder(paths_.dataDir); }
 
  private:
-  explicit DesktopPlatform(DesktopPlatformOptions& options);
-
   PlatformPaths paths_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<CredentialStore> credentials_;

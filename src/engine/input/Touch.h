@@ -28,6 +28,9 @@ class TouchHandler {
   bool swallow = true;
   // Claim the touch: return true to receive its later phases. Unset means "claim".
   std::function<bool(const Touch&)> began;
+  // Whether `began` would claim the touch, asked without side effects (the test driver's
+  // probes). Unset means "ask began".
+  std::function<bool(const Touch&)> wouldClaim;
   std::function<void(const Touch&)> moved;
   std::function<void(const Touch&)> ended;
   std::function<void(const Touch&)> cancelled;

@@ -106,44 +106,32 @@ bool TextureCache::has(std::string_view name) const {
 }
 
 SpriteFrame TextureCache::frame(std::string_view name) {
-  const std::string key(name);
-  float density = 1;
-  if (auto sheet = sheetFrames_.find(key); sheet != sheetFrames_.end()) {
-    TexturePtr texture = loadFile(sheet->second.sheetImage, false, density);
-    if (texture) {
-      const SheetFrame& f = sheet->second;
-      return {texture,
-              f.region,
-              {f.region.width / f.density, f.region.height / f.density},
-              f.slice,
-              key};
-    }
-  }
-  TexturePtr texture = loadFile(key, false, density);
-  if (!texture) {
-    logError("textures", "missing picture \"" + key + "\"");
-    return {};
-  }
-  const Rect region{0, 0, static_cast<float>(texture->pixelWidth()),
-                    static_cast<float>(texture->pixelHeight())};
-  return {texture, region, texture->size(), {}, key};
+  return lookUp(name, false);
 }
 
 SpriteFrame TextureCache::greyFrame(std::string_view name) {
+  return lookUp(name, true);
+}
+
+SpriteFrame TextureCache::lookUp(std::string_view name, bool grey) {
   const std::string key(name);
   float density = 1;
   if (auto sheet = sheetFrames_.find(key); sheet != sheetFrames_.end()) {
-    TexturePtr texture = loadFile(sheet->second.sheetImage, true, density);
+    TexturePtr texture = loadFile(sheet->second.sheetImage, grey, density);
     if (texture) {
+      // The index counts in the pixels of its own density; the sheet that loaded may be its
+      // @2x twin, whose regions are that much larger.
       const SheetFrame& f = sheet->second;
-      return {texture,
-              f.region,
-              {f.region.width / f.density, f.region.height / f.density},
-              f.slice,
-              key};
+      const float toTexture = texture->density() / f.density;
+      const Rect region{f.region.x * toTexture, f.region.y * toTexture, f.region.width * toTexture,
+                        f.region.height * toTexture};
+      const Insets slice{f.slice.left / f.density, f.slice.top / f.density,
+                         f.slice.right / f.density, f.slice.bottom / f.density};
+      return {
+          texture, region, {f.region.width / f.density, f.region.height / f.density}, slice, key};
     }
   }
-  TexturePtr texture = loadFile(key, true, density);
+  TexturePtr texture = loadFile(key, grey, density);
   if (!texture) {
     logError("textures", "missing picture \"" + key + "\"");
     return {};

@@ -48,6 +48,7 @@ class TextureCache {
   size_t size() const { return textures_.size(); }
 
  private:
+  SpriteFrame lookUp(std::string_view name, bool grey);
   struct SheetFrame {
     std::string sheetImage;
     Rect region;

@@ -15,8 +15,9 @@ bool opensLine(char32_t cp) {
   return kOpening.find(cp) != std::u32string_view::npos;
 }
 
-// Splits into pieces that must stay together on a line.
-std::vector<std::string> tokens(std::string_view text) {
+}  // namespace
+
+std::vector<std::string> linePieces(std::string_view text) {
   std::vector<std::string> out;
   std::string current;
   bool glueNext = false;
@@ -56,8 +57,6 @@ std::vector<std::string> tokens(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
 bool isWideCharacter(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
@@ -74,7 +73,7 @@ std::vector<std::string> breakLines(std::string_view text, float maxWidth,
       continue;
     }
     std::string line;
-    for (const std::string& token : tokens(paragraph)) {
+    for (const std::string& token : linePieces(paragraph)) {
       const std::string candidate = line + token;
       if (line.empty() || measure(trim(candidate)) <= maxWidth) {
         line = candidate;

@@ -15,6 +15,10 @@ using MeasureText = std::function<float(std::string_view)>;
 std::vector<std::string> breakLines(std::string_view text, float maxWidth,
                                     const MeasureText& measure);
 
+// The pieces of one paragraph that must stay together on a line, in order; joined they give
+// the paragraph back. Rich text lays these out across runs of different styles.
+std::vector<std::string> linePieces(std::string_view paragraph);
+
 bool isWideCharacter(char32_t cp);
 
 }  // namespace hm

@@ -1,0 +1,47 @@
+#pragma once
+// The commands this server answers, by name ("account.login"). Each command family registers
+// its handlers with the server they belong to and who may call them; the dispatcher checks
+// both before a handler runs.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "realm/Outcome.h"
+
+namespace hm::realm {
+
+struct CommandContext;
+
+// Where a command is answered: the login server ("loginService1") or a realm server
+// ("project" followed by the realm's code).
+enum class Server { Login, Realm };
+
+enum class Access {
+  Open,          // anybody (sign-in, notices, the realm and patch lists)
+  RealmEntered,  // `uid` names an account that signed in to this realm ("account.loginToRealm")
+  SignedIn,      // `guid` names a role signed in on this realm ("role.login")
+};
+
+using CommandHandler = std::function<Outcome(CommandContext&)>;
+
+struct Command {
+  std::string name;
+  Server server = Server::Realm;
+  Access access = Access::SignedIn;
+  CommandHandler handler;
+};
+
+class CommandRegistry {
+ public:
+  // Registers a command; a second registration of a name is a programming error (logged, and
+  // the first one stays).
+  void add(Command command);
+  const Command* find(std::string_view name) const;
+  size_t size() const { return commands_.size(); }
+
+ private:
+  std::unordered_map<std::string, Command> commands_;
+};
+
+}  // namespace hm::realm

@@ -1,0 +1,51 @@
+#pragma once
+// The realm's HTTP front, on loopback only: remoting calls are POSTed to
+// "/amfphp/gateway.php", and patch archives are fetched from "/static/m64/<file>" (or m32)
+// with byte ranges, so that an interrupted download resumes. Everything else is 404.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace hm::realm {
+
+class PatchFolder;
+
+inline constexpr const char* kGatewayPath = "/amfphp/gateway.php";
+inline constexpr const char* kLoopbackHost = "127.0.0.1";
+
+// One remoting packet in, one out.
+using PacketHandler = std::function<std::string(std::string_view)>;
+
+class Gateway {
+ public:
+  Gateway(PacketHandler handler, const PatchFolder& patches);
+  ~Gateway();
+  Gateway(const Gateway&) = delete;
+  Gateway& operator=(const Gateway&) = delete;
+
+  // Binds the port on 127.0.0.1 (0 picks a free one); false when it is taken.
+  bool bind(int port);
+  int port() const { return port_; }
+  // Serves on the calling thread until stop().
+  void run();
+  // Serves on a thread of its own; stop() or destruction ends it.
+  void start();
+  void stop();
+
+ private:
+  void route();
+
+  PacketHandler handler_;
+  const PatchFolder& patches_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+}  // namespace hm::realm

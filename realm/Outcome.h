@@ -1,0 +1,68 @@
+#pragma once
+// What a command handler answers: a reply (the `retval` record, and for a few commands more
+// fields beside it in `message`) or a refusal. A refusal rolls the command's transaction
+// back and reaches the client as `retval.errorno` with the player's message.
+#include <string_view>
+#include <utility>
+
+#include "base/Value.h"
+
+namespace hm::realm {
+
+// Why a command was not carried out. The number is the `errorno` the client sees.
+enum class Refusal : int {
+  BadUsername = 101,
+  BadPassword = 102,
+  UsernameTaken = 103,
+  WrongCredentials = 104,
+  TokenExpired = 105,
+  PlatformSignInUnavailable = 106,
+  UnknownRealm = 201,
+  RealmSignInExpired = 202,
+  RoleExists = 301,
+  RoleNameEmpty = 302,
+  RoleNameInvalid = 303,
+  RoleNameTaken = 304,
+  HeadLocked = 305,
+  FrameLocked = 306,
+  NotEnoughStone = 307,
+  UnknownGuide = 308,
+  PatchUnavailable = 401,
+};
+
+// Failures of the call as a whole, sent as `error.code`: nothing was carried out.
+enum class CallFault : int {
+  UnknownCommand = 1,
+  MalformedRequest = 2,
+  NotSignedIn = 3,
+  ServerFailure = 4,
+};
+
+// The key of the player's message in the realm's text table.
+std::string_view textKey(Refusal refusal);
+std::string_view textKey(CallFault fault);
+
+class Outcome {
+ public:
+  static Outcome reply(Value retval = Value::record()) { return Outcome(std::move(retval)); }
+  static Outcome refuse(Refusal why) { return Outcome(why); }
+
+  bool refused() const { return refused_; }
+  Refusal refusal() const { return refusal_; }
+  Value& retval() { return retval_; }
+  const Value& retval() const { return retval_; }
+  // Fields that go into `message` beside `error` and `retval`.
+  Value& messageFields() { return message_; }
+  const Value& messageFields() const { return message_; }
+
+ private:
+  explicit Outcome(Value retval) : retval_(std::move(retval)) {}
+  explicit Outcome(Refusal why) : refused_(true), refusal_(why) {}
+
+  bool refused_ = false;
+  Refusal refusal_ = Refusal::BadUsername;
+  Value retval_;
+  Value message_ = Value::record();
+};
+
+}  // namespace hm::realm

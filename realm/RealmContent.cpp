@@ -1,0 +1,88 @@
+#include "realm/RealmContent.h"
+
+#include "base/Json.h"
+#include "base/SearchPaths.h"
+
+namespace hm::realm {
+
+namespace {
+
+Result<Value> readRecord(const std::filesystem::path& file) {
+  auto content = readFile(file);
+  if (!content) return fail("cannot read " + file.string());
+  auto value = parseJson(*content);
+  if (!value) return fail(file.string() + ": " + value.error());
+  if (!value->isRecord()) return fail(file.string() + ": expected a record");
+  return std::move(*value);
+}
+
+Value merged(const Value& base, const Value& over) {
+  Value out = base;
+  for (const auto& [key, value] : over.fields()) out.set(key, value);
+  return out;
+}
+
+}  // namespace
+
+std::filesystem::path RealmContent::defaultFolder() {
+  return HM_REALM_DATA_DIR;
+}
+
+Result<std::shared_ptr<const RealmContent>> RealmContent::load(
+    const std::filesystem::path& folder) {
+  auto content = std::make_shared<RealmContent>();
+  auto config = readRecord(folder / "game_config.json");
+  if (!config) return fail(config.error());
+  auto newRole = readRecord(folder / "new_role.json");
+  if (!newRole) return fail(newRole.error());
+  auto rules = readRecord(folder / "rules.json");
+  if (!rules) return fail(rules.error());
+  const auto textFolder = folder / std::string(kDefaultLocale);
+  auto simplified = RealmTexts::load(textFolder, false);
+  if (!simplified) return fail(simplified.error());
+  auto traditional = RealmTexts::load(textFolder, true);
+  if (!traditional) return fail(traditional.error());
+
+  content->newRole_ = std::move(*newRole);
+  content->rules_ = std::move(*rules);
+  content->simplifiedConfig_ = merged(*config, simplified->config());
+  content->traditionalConfig_ = merged(*config, traditional->config());
+  for (const Value& row : simplified->realms().items()) {
+    RealmRow realm{row["id"].integer(), row["code"].text()};
+    if (realm.id <= 0 || realm.code.empty()) {
+      return fail((textFolder / "realms.json").string() + ": a realm needs an id and a code");
+    }
+    content->realms_.push_back(std::move(realm));
+  }
+  content->simplified_ = std::move(*simplified);
+  content->traditional_ = std::move(*traditional);
+  return std::shared_ptr<const RealmContent>(std::move(content));
+}
+
+const Value& RealmContent::config(std::string_view locale) const {
+  return locale == kTraditionalLocale ? traditionalConfig_ : simplifiedConfig_;
+}
+
+const RealmTexts& RealmContent::texts(std::string_view locale) const {
+  return locale == kTraditionalLocale ? traditional_ : simplified_;
+}
+
+const RealmRow* RealmContent::realmById(int64_t id) const {
+  for (const RealmRow& realm : realms_) {
+    if (realm.id == id) return &realm;
+  }
+  return nullptr;
+}
+
+const RealmRow* RealmContent::realmByCode(std::string_view code) const {
+  for (const RealmRow& realm : realms_) {
+    if (realm.code == code) return &realm;
+  }
+  return nullptr;
+}
+
+bool RealmContent::isSupportedLocale(std::string_view locale) {
+  return locale == kDefaultLocale || locale == kTraditionalLocale;
+}
+
+}  // namespace hm::realm

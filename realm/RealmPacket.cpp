@@ -1,0 +1,26 @@
+// The remoting side of the realm: a packet of calls in, a packet of replies out. Each message
+// of the request is one call whose single argument is the request record.
+#include "net/AmfPacket.h"
+#include "realm/Realm.h"
+
+namespace hm::realm {
+
+std::string Realm::handle(std::string_view bytes) {
+  auto packet = decodeAmfPacket(bytes);
+  if (!packet || packet->messages.empty()) {
+    // Without a decodable message there is no response address to answer; the first one is
+    // what every client uses.
+    const Value fault = faultReply(CallFault::MalformedRequest, std::string(kDefaultLocale));
+    return encodeAmfPacket(AmfPacket::reply("/1", fault, ReplyKind::Status));
+  }
+  AmfPacket replies;
+  replies.version = packet->version;
+  for (const AmfMessage& message : packet->messages) {
+    AmfPacket reply = AmfPacket::reply(
+        message.response, call(message.target, firstArgument(message)), ReplyKind::Result);
+    for (AmfMessage& part : reply.messages) replies.messages.push_back(std::move(part));
+  }
+  return encodeAmfPacket(replies);
+}
+
+}  // namespace hm::realm

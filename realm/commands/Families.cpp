@@ -1,0 +1,44 @@
+#include "realm/commands/Families.h"
+
+#include "realm/Accounts.h"
+#include "realm/Roles.h"
+#include "realm/Sessions.h"
+
+namespace hm::realm {
+
+namespace {
+
+void addSchema(RealmSetup& setup, std::vector<Migration> migrations) {
+  for (Migration& migration : migrations) setup.schema.push_back(std::move(migration));
+}
+
+}  // namespace
+
+void addAllFamilies(RealmSetup& setup) {
+  addSchema(setup, Accounts::schema());
+  addSchema(setup, Sessions::schema());
+  addSchema(setup, Roles::schema());
+  addSchema(setup, DailyResets::schema());
+
+  addAccountCommands(setup);
+  addNoticeCommands(setup);
+  addRealmListCommands(setup);
+  addRoleCommands(setup);
+  addConfigCommands(setup);
+  addHeartbeatCommands(setup);
+  addPatchCommands(setup);
+  addMailCommands(setup);
+  addEquipCommands(setup);
+  addHeroCommands(setup);
+  addItemCommands(setup);
+  addQuestCommands(setup);
+  addMapCommands(setup);
+  addTroopCommands(setup);
+  addAssociationCommands(setup);
+  addInnCommands(setup);
+  addActivityRewardCommands(setup);
+  addGuildCommands(setup);
+  addFriendCommands(setup);
+}
+
+}  // namespace hm::realm

@@ -1,0 +1,44 @@
+#pragma once
+// The command families of the realm. Each family file registers its commands, the tables it
+// keeps, the heartbeat news it has and the daily resets it needs; adding a feature adds a
+// family file and one line here and in Families.cpp.
+#include <vector>
+
+#include "realm/CommandRegistry.h"
+#include "realm/DailyResets.h"
+#include "realm/Heartbeat.h"
+#include "realm/Store.h"
+
+namespace hm::realm {
+
+struct RealmSetup {
+  CommandRegistry& commands;
+  std::vector<Migration>& schema;
+  HeartbeatNews& news;
+  DailyResets& resets;
+};
+
+void addAccountCommands(RealmSetup& setup);
+void addNoticeCommands(RealmSetup& setup);
+void addRealmListCommands(RealmSetup& setup);
+void addRoleCommands(RealmSetup& setup);
+void addConfigCommands(RealmSetup& setup);
+void addHeartbeatCommands(RealmSetup& setup);
+void addPatchCommands(RealmSetup& setup);
+void addMailCommands(RealmSetup& setup);
+void addEquipCommands(RealmSetup& setup);
+void addHeroCommands(RealmSetup& setup);
+void addItemCommands(RealmSetup& setup);
+void addQuestCommands(RealmSetup& setup);
+void addMapCommands(RealmSetup& setup);
+void addTroopCommands(RealmSetup& setup);
+void addAssociationCommands(RealmSetup& setup);
+void addInnCommands(RealmSetup& setup);
+void addActivityRewardCommands(RealmSetup& setup);
+void addGuildCommands(RealmSetup& setup);
+void addFriendCommands(RealmSetup& setup);
+
+// The core tables first (accounts, sessions, roles, resets), then every family.
+void addAllFamilies(RealmSetup& setup);
+
+}  // namespace hm::realm

@@ -1,0 +1,154 @@
+// The role family of a realm server: signing a role in, creating one, and the small changes a
+// player makes to how the role is shown (portrait, frame, name) and to its tutorial progress.
+#include <algorithm>
+#include <array>
+
+#include "base/Strings.h"
+#include "realm/CommandContext.h"
+#include "realm/DailyResets.h"
+#include "realm/ResourceDelta.h"
+#include "realm/Roles.h"
+#include "realm/Sessions.h"
+#include "realm/commands/Families.h"
+
+namespace hm::realm {
+
+namespace {
+
+// The tutorials whose completion is kept in the role's `nav` bits.
+constexpr std::array kGuides{1, 2, 3, 4, 7, 8, 10};
+
+// Names are shown to other players: printable, without blanks, of a bounded length. Names
+// are trimmed first, as a stray blank typed at the end is no part of the name.
+std::optional<Refusal> checkName(const CommandContext& context, std::string_view name) {
+  if (name.empty()) return Refusal::RoleNameEmpty;
+  const Value& rule = context.content().rules()["role_name"];
+  const size_t length = isValidUtf8(name) ? codePointCount(name) : 0;
+  if (length < static_cast<size_t>(rule["min"].integer(2)) ||
+      length > static_cast<size_t>(rule["max"].integer(8))) {
+    return Refusal::RoleNameInvalid;
+  }
+  size_t pos = 0;
+  while (pos < name.size()) {
+    const char32_t c = nextCodePoint(name, pos);
+    const bool asciiSign = c < 0x80 && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
+                           !(c >= 'A' && c <= 'Z') && c != '_';
+    if (asciiSign || (c >= 0x80 && c < 0xa0) || c == 0x3000 || c == 0xfffd) {
+      return Refusal::RoleNameInvalid;
+    }
+  }
+  return std::nullopt;
+}
+
+int64_t vipLevel(const CommandContext& context, int64_t vipExp) {
+  int64_t level = 0;
+  const Value& thresholds = context.content().rules()["vip_exp"];
+  for (size_t i = 0; i < thresholds.size(); ++i) {
+    if (thresholds[i].integer() <= vipExp) level = static_cast<int64_t>(i);
+  }
+  return level;
+}
+
+Outcome login(CommandContext& context) {
+  const int64_t account = context.request["uid"].integer();
+  const auto role = Roles(context.store).findOf(account, context.realm->id);
+  if (!role) return Outcome::reply();  // no role on this realm yet: a success without `guid`
+  Sessions(context.store, context.now()).signInRole(account, role->guid);
+  context.guid = role->guid;
+  context.services.resets.runDue(context, role->guid);
+  return Outcome::reply(Roles(context.store).record(role->guid));
+}
+
+Outcome createRole(CommandContext& context) {
+  const int64_t account = context.request["uid"].integer();
+  Roles roles(context.store);
+  if (roles.findOf(account, context.realm->id)) return Outcome::refuse(Refusal::RoleExists);
+  const std::string name(trim(context.request["name"].text()));
+  if (auto refusal = checkName(context, name)) return Outcome::refuse(*refusal);
+  if (roles.nameTaken(context.realm->id, name)) return Outcome::refuse(Refusal::RoleNameTaken);
+  Value start = context.content().newRole()["role"];
+  start.set("ap_stamp", context.now());
+  const int64_t guid = roles.create(account, context.realm->id, name, start, context.now());
+  Sessions(context.store, context.now()).signInRole(account, guid);
+  context.guid = guid;
+  context.services.resets.runDue(context, guid);
+  return Outcome::reply(roles.record(guid));
+}
+
+Outcome updatePower(CommandContext& context) {
+  const int64_t power = std::max<int64_t>(0, context.request["power"].integer());
+  Roles(context.store).setNumber(context.guid, "power", power);
+  return Outcome::reply(Value{{"power", power}});
+}
+
+Outcome updateHead(CommandContext& context) {
+  const int64_t head = context.request["id"].integer();
+  if (head < 1 || head > context.content().rules()["head_count"].integer()) {
+    return Outcome::refuse(Refusal::HeadLocked);
+  }
+  Roles(context.store).setNumber(context.guid, "head", head);
+  return Outcome::reply(Value{{"head", head}});
+}
+
+// Frames of the first group are free; the others open at a VIP level.
+Outcome updateFrame(CommandContext& context) {
+  const int64_t frame = context.request["id"].integer();
+  Roles roles(context.store);
+  for (const Value& rule : context.content().rules()["frames"].items()) {
+    if (rule["id"].integer() != frame) continue;
+    if (vipLevel(context, roles.number(context.guid, "vip_exp")) < rule["vip"].integer()) break;
+    roles.setNumber(context.guid, "frame", frame);
+    return Outcome::reply(Value{{"frame", frame}});
+  }
+  return Outcome::refuse(Refusal::FrameLocked);
+}
+
+// A rename costs the configuration's `change_name_req` diamonds.
+Outcome updateName(CommandContext& context) {
+  Roles roles(context.store);
+  const std::string name(trim(context.request["str"].text()));
+  if (auto refusal = checkName(context, name)) return Outcome::refuse(*refusal);
+  if (roles.nameTaken(context.realm->id, name)) return Outcome::refuse(Refusal::RoleNameTaken);
+  ResourceDelta delta(context);
+  if (!delta.spendStone(context.config()["change_name_req"].integer(), "rename")) {
+    return Outcome::refuse(Refusal::NotEnoughStone);
+  }
+  roles.setText(context.guid, "char_name", name);
+  Value reply{{"char_name", name}};
+  delta.writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome updateNav(CommandContext& context) {
+  const int64_t guide = context.request["idx"].integer();
+  if (std::find(kGuides.begin(), kGuides.end(), guide) == kGuides.end()) {
+    return Outcome::refuse(Refusal::UnknownGuide);
+  }
+  Roles roles(context.store);
+  const int64_t nav = roles.number(context.guid, "nav") | (int64_t{1} << (guide - 1));
+  roles.setNumber(context.guid, "nav", nav);
+  return Outcome::reply(Value{{"nav", nav}});
+}
+
+}  // namespace
+
+void addRoleCommands(RealmSetup& setup) {
+  setup.commands.add({"role.login", Server::Realm, Access::RealmEntered, login});
+  setup.commands.add({"role.createRole", Server::Realm, Access::RealmEntered, createRole});
+  setup.commands.add({"role.updatePower", Server::Realm, Access::SignedIn, updatePower});
+  setup.commands.add({"role.updateHead", Server::Realm, Access::SignedIn, updateHead});
+  setup.commands.add({"role.updateFrame", Server::Realm, Access::SignedIn, updateFrame});
+  setup.commands.add({"role.updateName", Server::Realm, Access::SignedIn, updateName});
+  setup.commands.add({"role.updateNav", Server::Realm, Access::SignedIn, updateNav});
+  // The purchase and draw counters of a day start again at midnight.
+  setup.resets.add("role_daily_counters", 0, [](CommandContext& context, int64_t guid) {
+    Roles roles(context.store);
+    for (const char* field : {"buy_ap", "buy_gold", "equip_twisted"}) {
+      roles.setNumber(guid, field, 0);
+    }
+    roles.setText(guid, "shop_refresh_times", "0 0 0 0");
+    roles.setText(guid, "timedoor", "0 0");
+  });
+}
+
+}  // namespace hm::realm

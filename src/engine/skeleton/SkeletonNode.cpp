@@ -1,0 +1,236 @@
+#include "engine/skeleton/SkeletonNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/RigLibrary.h"
+
+namespace hm {
+namespace {
+
+uint8_t channel(float value, uint8_t tint) {
+  const float v = std::clamp(value, 0.0f, 1.0f) * static_cast<float>(tint);
+  return static_cast<uint8_t>(std::lround(v));
+}
+
+}  // namespace
+
+SkeletonNode::SkeletonNode(std::string_view rig, float scale) : rigName_(rig), scale_(scale) {
+  if (!Director::exists()) {
+    logError("skeleton", "rig '" + rigName_ + "' made before the Director");
+    return;
+  }
+  adopt(RigLibrary::shared().load(rig, Director::instance().paths()));
+}
+
+SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale) : scale_(scale) {
+  if (data) rigName_ = data->name;
+  adopt(std::move(data));
+}
+
+SkeletonNode::~SkeletonNode() = default;
+
+void SkeletonNode::adopt(std::shared_ptr<const SkeletonData> data) {
+  if (!data) return;
+  skeleton_ = std::make_unique<Skeleton>(data);
+  player_ = std::make_unique<AnimationPlayer>(data);
+  const SkeletonData& rig = *data;
+  setContentSize({rig.width * scale_, rig.height * scale_});
+  // The rig's origin (between the feet) sits on the node's position until a caller moves
+  // the anchor.
+  if (rig.width > 0 && rig.height > 0)
+    setAnchor({-rig.originX / rig.width, -rig.originY / rig.height});
+  onUpdate([this](double dt) { advance(dt); });
+  pose();
+}
+
+void SkeletonNode::advance(double seconds) {
+  if (!player_) return;
+  if (player_->idle()) return;
+  player_->update(static_cast<float>(seconds));
+  pose();
+  markDirty();
+}
+
+void SkeletonNode::pose() {
+  if (!skeleton_) return;
+  player_->apply(*skeleton_);
+  skeleton_->updateWorldTransform();
+  std::erase_if(riders_,
+                [](const Rider& r) { return !r.alive.alive() || r.node->removalPending(); });
+  const Affine root = rootTransform();
+  for (const Rider& rider : riders_) {
+    const Affine& bone = skeleton_->bones()[rider.bone].world;
+    rider.node->setPosition(root.apply({bone.tx, bone.ty}));
+    // Node rotation turns clockwise; bones turn counter-clockwise.
+    rider.node->setRotation(-std::atan2(bone.b, bone.a) * 180 / std::numbers::pi_v<float>);
+  }
+}
+
+Affine SkeletonNode::rootTransform() const {
+  const SkeletonData& rig = skeleton_->data();
+  return Affine::translation(-rig.originX * scale_, -rig.originY * scale_) *
+         Affine::scaling(scale_, scale_);
+}
+
+bool SkeletonNode::play(std::string_view clip, const PlayOptions& options) {
+  if (!player_) return false;
+  const bool played = player_->play(clip, options);
+  pose();
+  markDirty();
+  return played;
+}
+
+bool SkeletonNode::queue(std::string_view clip, const PlayOptions& options) {
+  if (!player_) return false;
+  const bool queued = player_->queue(clip, options);
+  pose();
+  return queued;
+}
+
+void SkeletonNode::stop(int track) {
+  if (player_) player_->stop(track);
+}
+
+void SkeletonNode::setToSetupPose() {
+  if (!skeleton_) return;
+  skeleton_->setToSetupPose();
+  skeleton_->updateWorldTransform();
+  markDirty();
+}
+
+bool SkeletonNode::setSkin(std::string_view skin) {
+  if (!skeleton_) return false;
+  if (!skeleton_->setSkin(skin)) {
+    logError("skeleton", "rig '" + rigName_ + "' has no skin '" + std::string(skin) + "'");
+    return false;
+  }
+  pose();
+  markDirty();
+  return true;
+}
+
+void SkeletonNode::setTimeScale(float scale) {
+  if (player_) player_->setTimeScale(scale);
+}
+
+float SkeletonNode::timeScale() const {
+  return player_ ? player_->timeScale() : 1;
+}
+
+bool SkeletonNode::hasClip(std::string_view clip) const {
+  return skeleton_ && skeleton_->data().findClip(clip) != nullptr;
+}
+
+std::string_view SkeletonNode::current(int track) const {
+  return player_ ? player_->current(track) : std::string_view();
+}
+
+void SkeletonNode::removeOnAnimationEnd(std::string_view clip) {
+  if (clip.empty() || !player_) return;
+  const std::string name(clip);
+  player_->onEnd(lifetime(), [this, name](const ClipNotice& notice) {
+    if (notice.clip == name && notice.track == 0) nextFrame([this] { removeFromParent(); });
+  });
+  play(clip);
+}
+
+SkeletonNode::ListenerId SkeletonNode::onStart(const Lifetime& owner,
+                                               AnimationPlayer::NoticeHandler handler) {
+  return player_ ? player_->onStart(owner, std::move(handler)) : 0;
+}
+SkeletonNode::ListenerId SkeletonNode::onComplete(const Lifetime& owner,
+                                                  AnimationPlayer::NoticeHandler handler) {
+  return player_ ? player_->onComplete(owner, std::move(handler)) : 0;
+}
+SkeletonNode::ListenerId SkeletonNode::onEnd(const Lifetime& owner,
+                                             AnimationPlayer::NoticeHandler handler) {
+  return player_ ? player_->onEnd(owner, std::move(handler)) : 0;
+}
+SkeletonNode::ListenerId SkeletonNode::onEvent(const Lifetime& owner,
+                                               AnimationPlayer::EventHandler handler) {
+  return player_ ? player_->onEvent(owner, std::move(handler)) : 0;
+}
+void SkeletonNode::removeListener(ListenerId id) {
+  if (player_) player_->removeListener(id);
+}
+
+Node* SkeletonNode::attachToBone(std::string_view bone, std::unique_ptr<Node> child, int localZ) {
+  const int index = skeleton_ ? skeleton_->data().findBone(bone) : -1;
+  if (index < 0) {
+    logError("skeleton", "rig '" + rigName_ + "' has no bone '" + std::string(bone) + "'");
+    return nullptr;
+  }
+  Node* node = addChild(std::move(child), localZ);
+  riders_.push_back({index, node, LifetimeWatch(node->lifetime())});
+  pose();
+  return node;
+}
+
+Vec2 SkeletonNode::bonePosition(std::string_view bone) const {
+  const int index = skeleton_ ? skeleton_->data().findBone(bone) : -1;
+  if (index < 0) return {};
+  const Affine& world = skeleton_->bones()[index].world;
+  return rootTransform().apply({world.tx, world.ty});
+}
+
+const SpriteFrame& SkeletonNode::frameFor(const RegionAttachment& attachment) {
+  if (auto found = frames_.find(&attachment); found != frames_.end()) return found->second;
+  TextureCache& textures = Director::instance().textures();
+  const std::string& sheet = skeleton_->data().sheet;
+  if (!sheetTried_ && !sheet.empty() && !textures.has(attachment.region)) {
+    textures.loadSheet(sheet);
+  }
+  sheetTried_ = true;
+  return frames_.emplace(&attachment, textures.frame(attachment.region)).first->second;
+}
+
+// Every visible slot becomes a quad; runs of quads from one texture go out as one mesh.
+void SkeletonNode::draw(Renderer& renderer, const DrawState& state) {
+  if (!skeleton_ || state.color.a == 0) return;
+  const Affine root = rootTransform();
+  const Texture* batch = nullptr;
+  const auto flush = [&] {
+    if (!vertices_.empty()) renderer.drawMesh(batch, vertices_, indices_, state.world);
+    vertices_.clear();
+    indices_.clear();
+  };
+  for (const int slot : skeleton_->drawOrder()) {
+    const SlotPose& pose = skeleton_->slots()[slot];
+    if (!pose.attachment || pose.color.a <= 0) continue;
+    const SpriteFrame& frame = frameFor(*pose.attachment);
+    if (!frame) continue;
+    Vec2 corners[4];
+    if (!skeleton_->attachmentCorners(slot, corners)) continue;
+    if (frame.texture.get() != batch) flush();
+    batch = frame.texture.get();
+    const float tw = static_cast<float>(frame.texture->pixelWidth());
+    const float th = static_cast<float>(frame.texture->pixelHeight());
+    const float u0 = frame.region.x / tw, u1 = frame.region.right() / tw;
+    const float v0 = frame.region.y / th, v1 = frame.region.top() / th;
+    const Color color{channel(pose.color.r, state.color.r), channel(pose.color.g, state.color.g),
+                      channel(pose.color.b, state.color.b), channel(pose.color.a, state.color.a)};
+    // Texture rows run downwards: the quad's lower edge takes the region's last rows.
+    const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({root.apply(corners[i]), uv[i], color});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  flush();
+}
+
+std::unique_ptr<Node> SkeletonNode::cloneSelf() const {
+  auto copy = skeleton_
+                  ? std::make_unique<SkeletonNode>(skeleton_->shared(), scale_)
+                  : std::make_unique<SkeletonNode>(std::shared_ptr<const SkeletonData>(), scale_);
+  copyNodeStateTo(*copy);
+  copy->rigName_ = rigName_;
+  if (skeleton_ && skeleton_->skin()) copy->setSkin(skeleton_->skin()->name);
+  return copy;
+}
+
+}  // namespace hm

@@ -1,0 +1,71 @@
+// Sprite-sheet frames at both densities: a window of two pixels per point loads the @2x twin
+// of a sheet, and the frame's region, size and nine-slice insets must follow.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/SearchPaths.h"
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+
+namespace hm {
+namespace {
+
+void writePng(const std::filesystem::path& file, int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
+  IMG_SavePNG(surface, file.string().c_str());
+  SDL_FreeSurface(surface);
+}
+
+class TextureCacheTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    // One folder per run and density: ctest runs the two densities side by side.
+    folder_ = std::filesystem::temp_directory_path() /
+              ("hm_texture_cache_" + std::to_string(getpid()) + "_" + std::to_string(GetParam()));
+    std::filesystem::create_directories(folder_ / "sheets");
+    writePng(folder_ / "sheets/kit.png", 64, 32);
+    writePng(folder_ / "sheets/kit@2x.png", 128, 64);
+    writeFileAtomically(folder_ / "sheets/kit.json",
+                        R"({"image": "kit.png", "density": 1, "frames": {
+                             "images/ui/panel.png": {"x": 10, "y": 4, "w": 40, "h": 20,
+                                                     "slice": [8, 6, 8, 6]}}})");
+    const int scale = GetParam();
+    Director::create({.width = 960 * scale, .height = 640 * scale, .offscreen = true});
+    Director::instance().paths().prependRoot(folder_);
+  }
+  void TearDown() override {
+    Director::destroy();
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_P(TextureCacheTest, SheetFramesFollowTheDensityOfTheLoadedTwin) {
+  const float scale = static_cast<float>(GetParam());
+  TextureCache& textures = Director::instance().textures();
+  ASSERT_TRUE(textures.loadSheet("sheets/kit.json"));
+  for (const SpriteFrame& frame :
+       {textures.frame("images/ui/panel.png"), textures.greyFrame("images/ui/panel.png")}) {
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame.texture->density(), scale);
+    EXPECT_FLOAT_EQ(frame.region.x, 10 * scale);
+    EXPECT_FLOAT_EQ(frame.region.width, 40 * scale);
+    EXPECT_FLOAT_EQ(frame.region.height, 20 * scale);
+    EXPECT_FLOAT_EQ(frame.size.width, 40);  // points do not change
+    EXPECT_FLOAT_EQ(frame.slice.left, 8);
+    EXPECT_FLOAT_EQ(frame.slice.top, 6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, TextureCacheTest, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,219 @@
+// Rigs found by name on shared bases and clip sets, and skeletons in a real scene: drawing
+// with tint and mirroring, riders on bones, removal after a last clip.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/SearchPaths.h"
+#include "engine/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/skeleton/RigLibrary.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A base rig with one 40 × 60 block on a hip bone, a shared clip set, and a figure on it.
+class RigFolder {
+ public:
+  RigFolder() : root_(fs::temp_directory_path() / ("hm_rigs_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    write("rigs/block.json", R"({"rig": 1, "name": "block", "clipSet": "block",
+      "bounds": [-20, 0, 40, 100],
+      "bones": [{"name": "root"}, {"name": "hip", "parent": "root", "y": 30}],
+      "slots": [{"name": "body", "bone": "hip", "attachment": "body"}],
+      "skins": {"default": {"body": {"body": {"region": "white", "y": 30, "size": [40, 60]}}}},
+      "events": {"hit": {"int": 2}}})");
+    write("rigs/clips/block.json", R"({
+      "hop": {"bones": {"hip": {"translate": [[0, 0, 0], [0.5, 0, 20], [1, 0, 0]]},
+                        "cape": {"rotate": [[0, 0], [1, 10]]}},
+              "events": [[0.5, "hit"]]},
+      "stand": {"duration": 1}})");
+    write("rigs/figures/red.json", R"({"rig": 1, "base": "block", "name": "red",
+      "sheet": "sheet.json",
+      "clips": {"stand": {"duration": 2}}})");
+    write("rigs/broken.json", R"({"rig": 1, "base": "nowhere"})");
+    write("rigs/badclips.json", R"({"rig": 1, "base": "block", "clipSet": "bad"})");
+    write("rigs/clips/bad.json", R"({"hop": {"events": [[-1, "hit"]]}})");
+    write("sheet.json", R"({"image": "white.bmp", "density": 1,
+      "frames": {"white": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    SDL_SaveBMP(white, (root_ / "white.bmp").c_str());
+    SDL_FreeSurface(white);
+    paths_.setRoots({root_});
+  }
+  ~RigFolder() { fs::remove_all(root_); }
+
+  const fs::path& root() const { return root_; }
+  const SearchPaths& paths() const { return paths_; }
+
+ private:
+  void write(const std::string& name, const std::string& text) {
+    fs::create_directories((root_ / name).parent_path());
+    std::ofstream(root_ / name) << text;
+  }
+  fs::path root_;
+  SearchPaths paths_;
+};
+
+// Collects logged errors for the test's lifetime.
+class ErrorLog {
+ public:
+  ErrorLog() {
+    previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view message) {
+      if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+  }
+  ~ErrorLog() { setLogSink(previous_); }
+  std::vector<std::string> errors;
+
+ private:
+  LogSink previous_;
+};
+
+TEST(RigLibrary, AFigureTakesItsBaseAndSharedClipsAndOverridesByName) {
+  RigFolder folder;
+  RigLibrary library;
+  auto red = library.load("figures/red", folder.paths());
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->name, "red");
+  EXPECT_EQ(red->sheet, "sheet.json");
+  ASSERT_EQ(red->bones.size(), 2u);
+  ASSERT_NE(red->findClip("hop"), nullptr);
+  EXPECT_EQ(red->findClip("hop")->bones.size(), 1u);     // the cape this rig lacks is skipped
+  EXPECT_FLOAT_EQ(red->findClip("stand")->duration, 2);  // its own clip wins
+  EXPECT_EQ(red->findEvent("hit")->intValue, 2);
+  EXPECT_EQ(library.load("figures/red", folder.paths()), red);  // shared, not reloaded
+}
+
+TEST(RigLibrary, ErrorsNameTheFileAndTheFault) {
+  RigFolder folder;
+  RigLibrary library;
+  ErrorLog log;
+  EXPECT_EQ(library.load("missing", folder.paths()), nullptr);
+  EXPECT_EQ(library.load("broken", folder.paths()), nullptr);
+  EXPECT_EQ(library.load("badclips", folder.paths()), nullptr);
+  ASSERT_EQ(log.errors.size(), 3u);
+  EXPECT_NE(log.errors[0].find("rigs/missing.json: no such file"), std::string::npos);
+  EXPECT_NE(log.errors[1].find("rigs/broken.json: base: rigs/nowhere.json"), std::string::npos)
+      << log.errors[1];
+  EXPECT_NE(log.errors[2].find("rigs/clips/bad.json: clip 'hop': event at a negative time"),
+            std::string::npos)
+      << log.errors[2];
+}
+
+class SkeletonNodeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::create({.offscreen = true});
+    Director::instance().paths().setRoots({folder_.root()});
+    RigLibrary::shared().clear();
+    auto scene = std::make_unique<Scene>();
+    scene_ = scene.get();
+    Director::instance().replaceScene(std::move(scene));
+    Director::instance().step();
+  }
+  void TearDown() override {
+    Director::destroy();
+    RigLibrary::shared().clear();
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) Director::instance().step();
+  }
+  // The colour of the window pixel under a world point, from a fresh screenshot.
+  SDL_Color pixelAt(Vec2 world) {
+    const fs::path file = folder_.root() / "shot.png";
+    EXPECT_TRUE(Director::instance().screenshot(file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const Vec2 p = Director::instance().worldToWindow(world);
+    const auto* px = static_cast<const uint8_t*>(shot->pixels) +
+                     static_cast<int>(p.y) * shot->pitch + static_cast<int>(p.x) * 4;
+    const SDL_Color color{px[0], px[1], px[2], px[3]};
+    SDL_FreeSurface(shot);
+    return color;
+  }
+
+  RigFolder folder_;
+  Scene* scene_ = nullptr;
+  Lifetime owner_;
+};
+
+TEST_F(SkeletonNodeTest, DrawsItsPicturesAtTheBonesWithTintAndMirror) {
+  auto* figure = scene_->add<SkeletonNode>("figures/red", 2.0f);
+  ASSERT_TRUE(figure->valid());
+  figure->setPosition(200, 100);
+  figure->setColor({255, 0, 0, 255});
+  // The block is 80 × 120 at scale 2, its lower edge 60 above the feet.
+  const SDL_Color inside = pixelAt({200 + 30, 100 + 120});
+  EXPECT_EQ(inside.r, 255);
+  EXPECT_EQ(inside.g, 0);
+  const uint8_t background = pixelAt({200, 100 + 50}).r;  // under the block: nothing drawn
+  EXPECT_LT(background, 100);
+  figure->setScale(-1, 1);  // mirrored about its feet: the block now reaches left
+  EXPECT_EQ(pixelAt({200 - 30, 220}).r, 255);
+  figure->setOpacity(0);
+  EXPECT_EQ(pixelAt({200 + 30, 220}).r, background);
+}
+
+TEST_F(SkeletonNodeTest, PlaysOnTheFrameLoopAndRidersFollowTheirBone) {
+  auto* figure = scene_->add<SkeletonNode>("figures/red");
+  std::vector<std::string> heard;
+  figure->onEvent(owner_, [&](const SkeletonEvent& e) {
+    heard.push_back(e.name + ":" + std::to_string(e.intValue));
+  });
+  figure->onComplete(owner_, [&](const ClipNotice& n) { heard.push_back("complete:" + n.clip); });
+  figure->onEnd(owner_, [&](const ClipNotice& n) { heard.push_back("end:" + n.clip); });
+  Node* badge = figure->attachToBone("hip", std::make_unique<Node>());
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FLOAT_EQ(badge->position().y, 30);
+  figure->play("hop");
+  figure->queue("stand", {.loop = true});
+  frames(16);  // past half a second: the hit has fired and the hip is coming down from 20 up
+  EXPECT_NEAR(badge->position().y, 30 + 20 * (1 - (16.0f / 30 - 0.5f) / 0.5f), 0.05);
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit:2"}));
+  frames(15);
+  EXPECT_EQ(figure->current(), "stand");
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit:2", "complete:hop", "end:hop"}));
+  figure->setTimeScale(0);
+  frames(90);  // a stopped clock moves nothing and ends nothing
+  EXPECT_EQ(heard.size(), 3u);
+  ErrorLog log;
+  EXPECT_EQ(figure->attachToBone("tail", std::make_unique<Node>()), nullptr);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(SkeletonNodeTest, RemoveOnAnimationEndLeavesTheFrameAfterTheClip) {
+  auto* figure = scene_->add<SkeletonNode>("figures/red");
+  const LifetimeWatch watch(figure->lifetime());
+  figure->removeOnAnimationEnd("");  // no name: nothing changes
+  figure->removeOnAnimationEnd("hop");
+  frames(30);
+  EXPECT_TRUE(watch.alive());
+  frames(3);
+  EXPECT_FALSE(watch.alive());
+}
+
+TEST_F(SkeletonNodeTest, AMissingRigIsAnErrorAndADeadNode) {
+  ErrorLog log;
+  auto* figure = scene_->add<SkeletonNode>("figures/nobody");
+  EXPECT_FALSE(figure->valid());
+  EXPECT_FALSE(figure->play("stand"));
+  frames(2);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("rigs/figures/nobody.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,38 @@
+// The region map's darkness: twice the visible area, black at 60%, cleared by its picture.
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/tilemap/DarknessOverlay.h"
+#include "engine/tilemap/Pixels.h"
+#include "platform/support/TempFolder.h"
+
+namespace hm {
+namespace {
+
+TEST(DarknessOverlay, IsTwiceTheScreenAndClearedWhereItsPictureIsOpaque) {
+  Director::create({.offscreen = true});
+  test::TempFolder scratch("darkness");
+  // A 10 × 10 spot: opaque in the middle, half transparent around it, clear at the edge.
+  ASSERT_TRUE(test::writePng(scratch.path() / "map" / "spot.png", 10, 10, [](int x, int y) {
+    const auto in = [&](int lo, int hi) { return x >= lo && x < hi && y >= lo && y < hi; };
+    return Color{255, 255, 255, static_cast<uint8_t>(in(3, 7) ? 255 : in(1, 9) ? 128 : 0)};
+  }));
+  Director::instance().paths().setRoots({scratch.path()});
+
+  DarknessOverlay overlay({100, 50}, "map/spot.png");
+  ASSERT_TRUE(overlay.frame());
+  EXPECT_EQ(overlay.contentSize(), (Size{200, 100}));
+  const auto& alpha = overlay.frame().texture->alpha();
+  ASSERT_EQ(alpha.size(), 200u * 100u);
+  const auto at = [&](int x, int y) { return int{alpha[static_cast<size_t>(y) * 200 + x]}; };
+  EXPECT_EQ(at(0, 0), 153);  // 0.6 of full black
+  EXPECT_EQ(at(199, 99), 153);
+  EXPECT_EQ(at(89, 50), 153);   // just left of the spot, drawn 20 wide at the centre
+  EXPECT_EQ(at(100, 50), 0);    // under the opaque middle
+  EXPECT_EQ(at(93, 50), 76);    // 153 × (1 − 128/255)
+  EXPECT_EQ(at(100, 40), 153);  // the clear edge of the picture keeps the darkness
+  Director::destroy();
+}
+
+}  // namespace
+}  // namespace hm

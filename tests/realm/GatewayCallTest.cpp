@@ -1,0 +1,99 @@
+// Remoting packets through the real gateway on loopback, as the client sends them.
+#include <httplib.h>
+
+#include "net/AmfPacket.h"
+#include "realm/Gateway.h"
+#include "realm/RealmFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class GatewayCallTest : public RealmTest {
+ protected:
+  GatewayCallTest()
+      : gateway_([this](std::string_view packet) { return realm().handle(packet); },
+                 realm().patches()) {
+    EXPECT_TRUE(gateway_.bind(0));
+    realm().setPublicHost(std::string(kLoopbackHost) + ":" + std::to_string(gateway_.port()));
+    gateway_.start();
+    client_ = std::make_unique<httplib::Client>(kLoopbackHost, gateway_.port());
+    client_->set_read_timeout(3);
+  }
+  ~GatewayCallTest() override { gateway_.stop(); }
+
+  // Posts raw bytes; the decoded reply packet.
+  AmfPacket post(const std::string& bytes) {
+    auto response = client_->Post(kGatewayPath, bytes, "text/xml; charset=utf-8");
+    EXPECT_TRUE(response);
+    if (!response) return {};
+    EXPECT_EQ(response->status, 200);
+    auto packet = decodeAmfPacket(response->body);
+    EXPECT_TRUE(packet) << packet.error();
+    return packet ? std::move(*packet) : AmfPacket{};
+  }
+
+  Value remote(const std::string& target, Value body) {
+    body.set("locale", "zh_CN");
+    body.set("platform", "local");
+    const AmfPacket reply = post(encodeAmfPacket(AmfPacket::request(target, std::move(body))));
+    EXPECT_EQ(reply.messages.size(), 1u);
+    if (reply.messages.empty()) return Value();
+    EXPECT_EQ(replyKind(reply.messages[0].target), ReplyKind::Result);
+    return reply.messages[0].body;
+  }
+
+  int64_t accounts() {
+    int64_t count = 0;
+    realm().transact([&](CommandContext& context) {
+      auto st = context.store.prepare("SELECT COUNT(*) FROM accounts");
+      st.step();
+      count = st.integer(0);
+    });
+    return count;
+  }
+
+  Gateway gateway_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(GatewayCallTest, TheSignInRoadThroughRemotingPackets) {
+  const Value registered =
+      remote("loginService1.account.register", Value{{"username", "amy"}, {"password", "secret"}});
+  ASSERT_TRUE(succeeded(registered)) << describe(registered);
+  const Value& account = retval(registered);
+  const Value entered = remote(
+      "loginService1.account.loginToRealm",
+      Value{{"sig_uid", account["sig_uid"]}, {"auth_key", account["auth_key"]}, {"realm", 1}});
+  ASSERT_TRUE(succeeded(entered)) << describe(entered);
+  const Value noRole = remote("project1.role.login", Value{{"uid", account["sig_uid"]}});
+  ASSERT_TRUE(succeeded(noRole));
+  EXPECT_FALSE(retval(noRole).has("guid"));
+  const Value created =
+      remote("project1.role.createRole", Value{{"uid", account["sig_uid"]}, {"name", "晨风"}});
+  ASSERT_TRUE(succeeded(created)) << describe(created);
+  const int64_t guid = retval(created)["guid"].integer();
+  const Value config = remote("project1.config.get", Value{{"guid", guid}});
+  EXPECT_EQ(config["message"]["max_action_point"].integer(), 60);
+  const Value realms =
+      remote("loginService1.realm.getList", Value{{"sig_uid", account["sig_uid"]}});
+  EXPECT_EQ(retval(realms)[0]["ip"].text(), "127.0.0.1:" + std::to_string(gateway_.port()));
+}
+
+TEST_F(GatewayCallTest, MalformedPacketsUnknownCommandsAndStrangersChangeNothing) {
+  const int64_t before = accounts();
+  const AmfPacket garbage = post(std::string("\x00\x03 not a packet", 16));
+  ASSERT_EQ(garbage.messages.size(), 1u);
+  EXPECT_EQ(replyKind(garbage.messages[0].target), ReplyKind::Status);
+  EXPECT_EQ(errorCode(garbage.messages[0].body), static_cast<int>(CallFault::MalformedRequest));
+
+  EXPECT_EQ(errorCode(remote("loginService1.account.steal", Value{{"username", "amy"}})),
+            static_cast<int>(CallFault::UnknownCommand));
+  EXPECT_EQ(errorCode(remote("project1.hero.getList", Value{{"guid", 100001}})),
+            static_cast<int>(CallFault::NotSignedIn));
+  EXPECT_EQ(accounts(), before);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test
