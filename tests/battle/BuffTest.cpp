@@ -97,12 +97,12 @@ TEST(Buffs, HaloConditionsScaleOnceAtAttachment) {
   BuffRef ref{test::catalog().buff(6), 1};
   auto full = std::make_shared<HaloBase>(*ref.basic, 1, skill, nullptr, false);
   full->addTo(unit);
-  EXPECT_EQ(unit.getAttributeByHalo(17, Place::Battle), 1);
+  EXPECT_EQ(unit.getAttributeByHalo(17, Presence::Battle), 1);
   unit.removeHalo(6);
   unit.doDecHp(3000, nullptr, false, nullptr);
   auto hurt = std::make_shared<HaloBase>(*ref.basic, 1, skill, nullptr, false);
   hurt->addTo(unit);
-  EXPECT_EQ(unit.getAttributeByHalo(17, Place::Battle), 3);
+  EXPECT_EQ(unit.getAttributeByHalo(17, Presence::Battle), 3);
 }
 
 TEST(Buffs, AHaloPresentAtBothPlacesIsHeldOnce) {
@@ -112,8 +112,8 @@ TEST(Buffs, AHaloPresentAtBothPlacesIsHeldOnce) {
   BattleUnitBase& unit = pair.caster();
   SkillBase& skill = *unit.getSkillById(125);
   for (int i = 0; i < 3; ++i) {
-    skill.setupHalo(Place::Battle);
-    skill.setupHalo(Place::Back);
+    skill.setupHalo(Presence::Battle);
+    skill.setupHalo(Presence::Back);
   }
   EXPECT_EQ(unit.getHalos().size(), 1u);
 }
@@ -124,10 +124,10 @@ TEST(Buffs, TroopHalosCountForEveryUnitOfTheSide) {
   BuffRef ref{test::catalog().buff(3), 2};
   auto halo = std::make_shared<HaloBase>(*ref.basic, 2, pair.skill(), nullptr, false);
   halo->addTo(pair.arena.fight().getAttack());
-  EXPECT_EQ(pair.caster().getAttributeByHalo(25, Place::Battle), 6);
-  EXPECT_EQ(pair.target().getAttributeByHalo(25, Place::Battle), 0);
+  EXPECT_EQ(pair.caster().getAttributeByHalo(25, Presence::Battle), 6);
+  EXPECT_EQ(pair.target().getAttributeByHalo(25, Presence::Battle), 0);
   pair.arena.fight().getAttack().removeHalo(3);
-  EXPECT_EQ(pair.caster().getAttributeByHalo(25, Place::Battle), 0);
+  EXPECT_EQ(pair.caster().getAttributeByHalo(25, Presence::Battle), 0);
 }
 
 }  // namespace
