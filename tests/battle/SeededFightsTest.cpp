@@ -63,7 +63,7 @@ Outcome play(const BattleRecord& record, BattleType type, uint64_t seed) {
 
 TEST(SeededFights, EndCleanlyRepeatAndReplay) {
   test::LogGuard guard;
-  constexpr int kFights = 120;
+  constexpr int kFights = 200;
   int wins = 0;
   int timeouts = 0;
   for (int seed = 1; seed <= kFights; ++seed) {

@@ -74,11 +74,12 @@ TEST(SkillCast, AMainSkillStoppedBeforeItsFirstAttackGivesItsAngerBack) {
 }
 
 TEST(SkillCast, ReleaseCountsMoveOnByTheInterval) {
-  // Skills 1 to 4 draw first due counts 1 to 4; a skill with interval 7 is next due 7 later.
+  // Skills 1 to 4 draw first due counts 1 to 4; a skill with interval R is next due R later.
   Combo combo;
   BattleUnitBase& caster = combo.caster();
-  SkillBase& strike = *caster.getSkillByIndex(1);  // skill 22, release interval 7
-  ASSERT_EQ(strike.getLevelData().getRound(), 7);
+  SkillBase& strike = *caster.getSkillByIndex(1);  // skill 22
+  const int interval = strike.getLevelData().getRound();
+  ASSERT_GT(interval, 0);
   SkillBase& attack = *caster.getAttack();
   int firstDue = 0;
   for (int casts = 0; casts < 5; ++casts) {
@@ -93,7 +94,7 @@ TEST(SkillCast, ReleaseCountsMoveOnByTheInterval) {
   caster.doSkill(strike, nullptr);
   const int after = caster.getAttackTimes();
   EXPECT_FALSE(strike.canRelease());
-  while (caster.getAttackTimes() < firstDue + 7) caster.doSkill(attack, nullptr);
+  while (caster.getAttackTimes() < firstDue + interval) caster.doSkill(attack, nullptr);
   EXPECT_TRUE(strike.canRelease());
   EXPECT_EQ(after, firstDue + 1);
 }
