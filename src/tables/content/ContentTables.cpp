@@ -25,3 +25,13 @@ Result<std::shared_ptr<const ContentTables>> ContentTables::load(const TableFold
 }
 
 }  // namespace hm
+
+namespace hm {
+
+std::string ContentTables::nameByData(std::string_view file, std::string_view effect,
+                                      int type) const {
+  if (file == "basic_maps") return maps_.getNameByData(effect, type);
+  return {};
+}
+
+}  // namespace hm

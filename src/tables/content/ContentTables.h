@@ -3,6 +3,8 @@
 // set is immutable and shared: a language switch or a patch loads a new set, and whoever still
 // holds rows of the old one keeps them alive until they let go.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "base/Result.h"
 #include "tables/content/ActivityTables.h"
@@ -39,6 +41,11 @@ class ContentTables {
   const RewardTables& rewards() const { return rewards_; }
   const RulePages& rulePages() const { return rulePages_; }
   const ShopTables& shops() const { return shops_; }
+
+  // The marquee names a row of a table by the table's file name. Only the tables that can
+  // name a row this way are known here; any other name, whatever the server sends, finds
+  // nothing and loads nothing.
+  std::string nameByData(std::string_view file, std::string_view effect, int type) const;
 
  private:
   ActivityTables activities_;

@@ -1,5 +1,6 @@
 #include "tables/content/ProfileTables.h"
 
+#include "base/Random.h"
 #include "tables/content/TableRows.h"
 
 namespace hm {
@@ -76,6 +77,14 @@ Result<ProfileTables> ProfileTables::load(const TableFolders& folders) {
   if (Status names = loadNames(folders, t.nouns_, t.adjectives_); !names)
     return fail(names.error());
   return t;
+}
+
+std::string ProfileTables::composeName(int64_t deviceSeconds) const {
+  if (nouns_.empty() || adjectives_.empty()) return {};
+  Random random(static_cast<uint64_t>(deviceSeconds));
+  const auto noun = random.between(0, static_cast<int64_t>(nouns_.size()) - 1);
+  const auto adjective = random.between(0, static_cast<int64_t>(adjectives_.size()) - 1);
+  return adjectives_[static_cast<size_t>(adjective)] + nouns_[static_cast<size_t>(noun)];
 }
 
 const FrameRow* ProfileTables::frame(int id) const {

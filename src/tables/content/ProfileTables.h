@@ -50,6 +50,10 @@ class ProfileTables {
   const ExpRow* exp(int level) const;
   const std::vector<std::string>& nouns() const { return nouns_; }
   const std::vector<std::string>& adjectives() const { return adjectives_; }
+  // A random role name: a noun and then an adjective drawn by a generator of its own seeded
+  // with the device clock's whole seconds, written adjective first. Two draws in one second
+  // give the same name; a word listed twice is drawn twice as often.
+  std::string composeName(int64_t deviceSeconds) const;
 
  private:
   std::vector<FrameRow> frames_;

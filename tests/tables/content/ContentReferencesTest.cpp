@@ -385,6 +385,15 @@ void expectList(const std::string& file, const std::string& heading,
       << path << " differs from what the tables name now (HM_UPDATE_EXPECTATIONS=1 rewrites it)";
 }
 
+TEST(ContentTables, NameRowsOnlyThroughTheTablesThatCan) {
+  const auto tables = ContentTables::load(contentFolders());
+  ASSERT_TRUE(tables.ok()) << tables.error();
+  const MapPointRow* dungeon = (*tables)->maps().point(1, 3);
+  EXPECT_EQ((*tables)->nameByData("basic_maps", dungeon->effect, 3), dungeon->name);
+  for (const char* other : {"basic_items", "../basic_maps", "app.classes.basic_maps", ""})
+    EXPECT_EQ((*tables)->nameByData(other, dungeon->effect, 3), "") << other;
+}
+
 TEST(ContentTables, EveryReferenceBetweenTheTablesHolds) {
   const auto tables = ContentTables::load(contentFolders());
   ASSERT_TRUE(tables.ok()) << tables.error();

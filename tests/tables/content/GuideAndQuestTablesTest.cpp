@@ -227,6 +227,14 @@ TEST(ProfileTables, FramesHeadsExperienceAndNames) {
     EXPECT_GE(codePointCount(word), 1u);
     EXPECT_LE(codePointCount(word), 4u) << word;
   }
+  // Random names: an adjective of three characters and a noun of one to four.
+  for (int64_t second : {0, 1, 1700000000, 1700000001}) {
+    const std::string name = profile->composeName(second);
+    EXPECT_EQ(name, profile->composeName(second));
+    EXPECT_GE(codePointCount(name), 4u) << name;
+    EXPECT_LE(codePointCount(name), 7u) << name;
+  }
+  EXPECT_NE(profile->composeName(1700000000), profile->composeName(1700000001));
   // Team levels up to the last region and beyond; prestige levels end at the first 0.
   ASSERT_GE(profile->exps().size(), 140u);
   EXPECT_GT(profile->exp(1)->prestige, 0);
