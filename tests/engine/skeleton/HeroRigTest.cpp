@@ -40,7 +40,7 @@ class HeroRigTest : public ::testing::Test {
 };
 
 TEST_F(HeroRigTest, TheKnightPlaysItsClipsAndStrikesOnce) {
-  auto* knight = scene_->add<SkeletonNode>("heroes/knight");
+  auto* knight = scene_->add<SkeletonNode>("heroes/Knight");
   ASSERT_TRUE(knight->valid());
   for (const char* clip : {"stand", "run", "attack1", "die"})
     EXPECT_TRUE(knight->hasClip(clip)) << clip;
@@ -68,7 +68,7 @@ void writeStrip(Scene* scene, const std::vector<std::string>& clips, const std::
     scene->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{960, 2}))
         ->setPosition(0, y);
     for (int column = 0; column < kColumns; ++column) {
-      auto* figure = scene->add<SkeletonNode>("heroes/knight", kScale);
+      auto* figure = scene->add<SkeletonNode>("heroes/Knight", kScale);
       ASSERT_TRUE(figure->valid());
       figure->setPaused(true);  // posed by hand below, not by the frame loop
       figure->setPosition(80 + 160.0f * column, y);
