@@ -1,6 +1,6 @@
 #include "realm/Accounts.h"
 
-namespace hm {
+namespace hm::realm {
 
 std::vector<Migration> Accounts::schema() {
   return {{"accounts_1",
@@ -73,4 +73,4 @@ void Accounts::setLastRealm(int64_t id, int64_t realm) {
   store_.prepare("UPDATE accounts SET last_realm = ? WHERE id = ?").with(realm, id).run();
 }
 
-}  // namespace hm
+}  // namespace hm::realm

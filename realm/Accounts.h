@@ -10,7 +10,7 @@
 #include "realm/Secrets.h"
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct Account {
   int64_t id = 0;  // the `sig_uid` the client sends back
@@ -41,4 +41,4 @@ class Accounts {
   Store& store_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

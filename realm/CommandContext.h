@@ -11,7 +11,7 @@
 #include "realm/RealmContent.h"
 #include "realm/Secrets.h"
 
-namespace hm {
+namespace hm::realm {
 
 class Store;
 class PatchFolder;
@@ -48,4 +48,4 @@ struct CommandContext {
   const Value& config() const { return services.content.config(locale); }
 };
 
-}  // namespace hm
+}  // namespace hm::realm

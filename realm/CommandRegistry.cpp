@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 
-namespace hm {
+namespace hm::realm {
 
 void CommandRegistry::add(Command command) {
   std::string name = command.name;
@@ -16,4 +16,4 @@ const Command* CommandRegistry::find(std::string_view name) const {
   return it == commands_.end() ? nullptr : &it->second;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

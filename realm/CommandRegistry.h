@@ -9,7 +9,7 @@
 
 #include "realm/Outcome.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct CommandContext;
 
@@ -44,4 +44,4 @@ class CommandRegistry {
   std::unordered_map<std::string, Command> commands_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

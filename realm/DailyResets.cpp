@@ -2,7 +2,7 @@
 
 #include "realm/CommandContext.h"
 
-namespace hm {
+namespace hm::realm {
 
 std::vector<Migration> DailyResets::schema() {
   return {{"role_resets_1",
@@ -37,4 +37,4 @@ void DailyResets::runDue(CommandContext& context, int64_t guid) const {
   }
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -10,7 +10,7 @@
 
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct CommandContext;
 
@@ -34,4 +34,4 @@ class DailyResets {
   std::vector<Reset> resets_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

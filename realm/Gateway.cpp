@@ -7,7 +7,7 @@
 #include "base/SearchPaths.h"
 #include "realm/PatchFolder.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -74,4 +74,4 @@ void Gateway::stop() {
   if (thread_.joinable()) thread_.join();
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -12,7 +12,7 @@ namespace httplib {
 class Server;
 }
 
-namespace hm {
+namespace hm::realm {
 
 class PatchFolder;
 
@@ -48,4 +48,4 @@ class Gateway {
   int port_ = 0;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -2,7 +2,7 @@
 
 #include "realm/CommandContext.h"
 
-namespace hm {
+namespace hm::realm {
 
 void HeartbeatNews::add(std::string part, NewsSource source) {
   sources_.emplace_back(std::move(part), std::move(source));
@@ -17,4 +17,4 @@ Value HeartbeatNews::collect(CommandContext& context) const {
   return news;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

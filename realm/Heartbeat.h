@@ -8,7 +8,7 @@
 
 #include "base/Value.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct CommandContext;
 
@@ -24,4 +24,4 @@ class HeartbeatNews {
   std::vector<std::pair<std::string, NewsSource>> sources_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

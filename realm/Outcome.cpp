@@ -1,6 +1,6 @@
 #include "realm/Outcome.h"
 
-namespace hm {
+namespace hm::realm {
 
 std::string_view textKey(Refusal refusal) {
   switch (refusal) {
@@ -56,4 +56,4 @@ std::string_view textKey(CallFault fault) {
   return "UNKNOWN_FAULT";
 }
 
-}  // namespace hm
+}  // namespace hm::realm

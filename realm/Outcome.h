@@ -7,7 +7,7 @@
 
 #include "base/Value.h"
 
-namespace hm {
+namespace hm::realm {
 
 // Why a command was not carried out. The number is the `errorno` the client sees.
 enum class Refusal : int {
@@ -65,4 +65,4 @@ class Outcome {
   Value message_ = Value::record();
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -5,7 +5,7 @@
 #include "base/SearchPaths.h"
 #include "realm/Secrets.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<std::filesystem::path> PatchFolder::archive(int codeWidth,
   return file;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

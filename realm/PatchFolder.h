@@ -16,7 +16,7 @@
 
 #include "base/Result.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct PatchEntry {
   std::string filename;
@@ -49,4 +49,4 @@ class PatchFolder {
   std::vector<PatchRevision> revisions_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

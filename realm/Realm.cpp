@@ -7,7 +7,7 @@
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -134,4 +134,4 @@ void Realm::transact(const std::function<void(CommandContext&)>& work) {
   transaction.commit();
 }
 
-}  // namespace hm
+}  // namespace hm::realm

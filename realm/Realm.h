@@ -30,7 +30,7 @@
 #include "realm/Secrets.h"
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 inline constexpr std::string_view kLoginLocation = "loginService1";
 inline constexpr std::string_view kRealmLocationPrefix = "project";
@@ -88,4 +88,4 @@ class Realm {
   std::unique_ptr<RealmServices> services_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

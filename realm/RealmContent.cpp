@@ -3,7 +3,7 @@
 #include "base/Json.h"
 #include "base/SearchPaths.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool RealmContent::isSupportedLocale(std::string_view locale) {
   return locale == kDefaultLocale || locale == kTraditionalLocale;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -13,7 +13,7 @@
 #include "base/Value.h"
 #include "realm/RealmTexts.h"
 
-namespace hm {
+namespace hm::realm {
 
 // One game server of the realm list. The client reaches it at the realm's own address with
 // the remoting location "project" followed by `code`.
@@ -51,4 +51,4 @@ class RealmContent {
   std::vector<RealmRow> realms_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "net/AmfPacket.h"
 #include "realm/Realm.h"
 
-namespace hm {
+namespace hm::realm {
 
 std::string Realm::handle(std::string_view bytes) {
   auto packet = decodeAmfPacket(bytes);
@@ -23,4 +23,4 @@ std::string Realm::handle(std::string_view bytes) {
   return encodeAmfPacket(replies);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -4,7 +4,7 @@
 #include "realm/Realm.h"
 #include "realm/Roles.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -116,4 +116,4 @@ SavedRole RealmSaves::veteran(Realm& realm, const std::string& username,
   return saved;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

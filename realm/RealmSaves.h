@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace hm {
+namespace hm::realm {
 
 class Realm;
 
@@ -35,4 +35,4 @@ class RealmSaves {
                            const std::string& password = "secret");
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -8,7 +8,7 @@
 #include "base/Log.h"
 #include "base/SearchPaths.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::string RealmTexts::text(std::string_view key) const {
   return value.rawText();
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -10,7 +10,7 @@
 #include "base/Result.h"
 #include "base/Value.h"
 
-namespace hm {
+namespace hm::realm {
 
 inline constexpr std::string_view kDefaultLocale = "zh_CN";
 inline constexpr std::string_view kTraditionalLocale = "zh_TW";
@@ -39,4 +39,4 @@ class RealmTexts {
 // error when the converter is missing.
 Result<std::string> toTraditionalChinese(std::string_view simplified);
 
-}  // namespace hm
+}  // namespace hm::realm

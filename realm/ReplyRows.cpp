@@ -1,6 +1,6 @@
 #include "realm/ReplyRows.h"
 
-namespace hm {
+namespace hm::realm {
 
 Value replyRow(const Statement& statement, std::initializer_list<ReplyColumn> columns) {
   Value row = Value::record();
@@ -22,4 +22,4 @@ Value replyRows(Statement& statement, std::initializer_list<ReplyColumn> columns
   return rows;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

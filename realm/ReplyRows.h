@@ -10,7 +10,7 @@
 #include "base/Value.h"
 #include "realm/Statement.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct ReplyColumn {
   enum Kind { Number, Text };
@@ -27,4 +27,4 @@ Value replyRow(const Statement& statement, std::initializer_list<ReplyColumn> co
 // Every row the statement still yields, as a list.
 Value replyRows(Statement& statement, std::initializer_list<ReplyColumn> columns);
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -5,7 +5,7 @@
 #include "realm/Roles.h"
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -177,4 +177,4 @@ void ResourceDelta::writeInto(Value& reply) const {
   for (const auto& [field, value] : actionPoints_.fields()) reply.set(field, value);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -16,7 +16,7 @@
 
 #include "base/Value.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct CommandContext;
 
@@ -64,4 +64,4 @@ class ResourceDelta {
   Value actionPoints_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

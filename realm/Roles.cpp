@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -207,4 +207,4 @@ int64_t Roles::add(int64_t guid, std::string_view field, int64_t amount) {
   return number(guid, field);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -11,7 +11,7 @@
 #include "base/Value.h"
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct RoleSummary {
   int64_t guid = 0;
@@ -50,4 +50,4 @@ class Roles {
   Store& store_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool verifyPassword(std::string_view storedHash, std::string_view password) {
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

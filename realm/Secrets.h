@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace hm {
+namespace hm::realm {
 
 // How much work a password hash costs. Tests use the minimum so that they stay quick; the
 // realm itself uses the interactive level.
@@ -23,4 +23,4 @@ bool equalInConstantTime(std::string_view a, std::string_view b);
 std::optional<std::string> hashPassword(std::string_view password, HashCost cost);
 bool verifyPassword(std::string_view storedHash, std::string_view password);
 
-}  // namespace hm
+}  // namespace hm::realm

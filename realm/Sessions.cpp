@@ -2,7 +2,7 @@
 
 #include "realm/Secrets.h"
 
-namespace hm {
+namespace hm::realm {
 
 std::vector<Migration> Sessions::schema() {
   return {{"sessions_1",
@@ -77,4 +77,4 @@ void Sessions::touch(int64_t account) {
       .run();
 }
 
-}  // namespace hm
+}  // namespace hm::realm

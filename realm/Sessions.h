@@ -11,7 +11,7 @@
 
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 class Sessions {
  public:
@@ -41,4 +41,4 @@ class Sessions {
   int64_t now_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

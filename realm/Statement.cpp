@@ -6,7 +6,7 @@
 
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 Statement::Statement(Statement&& other) noexcept
     : store_(other.store_), statement_(other.statement_) {
@@ -71,4 +71,4 @@ std::optional<int64_t> Statement::optionalInteger(int column) const {
   return integer(column);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -11,7 +11,7 @@
 
 struct sqlite3_stmt;
 
-namespace hm {
+namespace hm::realm {
 
 class Store;
 
@@ -57,4 +57,4 @@ class Statement {
   sqlite3_stmt* statement_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

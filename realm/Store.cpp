@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-namespace hm {
+namespace hm::realm {
 
 Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& file) {
   if (file != ":memory:" && file.has_parent_path()) {
@@ -104,4 +104,4 @@ void Store::Transaction::commit() {
   open_ = false;
 }
 
-}  // namespace hm
+}  // namespace hm::realm

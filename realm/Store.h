@@ -15,7 +15,7 @@
 
 struct sqlite3;
 
-namespace hm {
+namespace hm::realm {
 
 // A failure of the database itself (a full disk, a broken file, a violated constraint). It
 // unwinds to the command dispatcher, which rolls the command back and answers with an error.
@@ -70,4 +70,4 @@ class Store {
   sqlite3* db_;
 };
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace hm {
+namespace hm::realm {
 
 std::filesystem::path defaultRealmFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
@@ -13,4 +13,4 @@ std::filesystem::path defaultRealmFolder() {
   return base / ".local" / "share" / "hearthmarch" / "realm";
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,8 +3,8 @@
 // user's data folder ($XDG_DATA_HOME/hearthmarch/realm, or ~/.local/share/hearthmarch/realm).
 #include <filesystem>
 
-namespace hm {
+namespace hm::realm {
 
 std::filesystem::path defaultRealmFolder();
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -19,13 +19,13 @@
 namespace {
 
 struct Flags {
-  int port = hm::kDefaultRealmPort;
-  hm::RealmOptions options;
+  int port = hm::realm::kDefaultRealmPort;
+  hm::realm::RealmOptions options;
   bool quiet = false;
 };
 
 bool parseFlags(int argc, char** argv, Flags& flags) {
-  flags.options.database = hm::defaultRealmFolder() / "realm.sqlite";
+  flags.options.database = hm::realm::defaultRealmFolder() / "realm.sqlite";
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -65,23 +65,24 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  auto realm = hm::Realm::open(flags.options);
+  auto realm = hm::realm::Realm::open(flags.options);
   if (!realm) {
     std::cerr << "hearthmarch-realm: " << realm.error() << "\n";
     return 1;
   }
-  hm::Gateway gateway([&](std::string_view packet) { return (*realm)->handle(packet); },
-                      (*realm)->patches());
+  hm::realm::Gateway gateway([&](std::string_view packet) { return (*realm)->handle(packet); },
+                             (*realm)->patches());
   if (!gateway.bind(flags.port)) {
-    std::cerr << "hearthmarch-realm: port " << flags.port << " on " << hm::kLoopbackHost
+    std::cerr << "hearthmarch-realm: port " << flags.port << " on " << hm::realm::kLoopbackHost
               << " is taken\n";
     return 1;
   }
-  const std::string host = std::string(hm::kLoopbackHost) + ":" + std::to_string(gateway.port());
+  const std::string host =
+      std::string(hm::realm::kLoopbackHost) + ":" + std::to_string(gateway.port());
   (*realm)->setPublicHost(host);
   gateway.start();
   if (!flags.quiet) {
-    std::cout << "Hearthmarch realm at http://" << host << hm::kGatewayPath << "\n"
+    std::cout << "Hearthmarch realm at http://" << host << hm::realm::kGatewayPath << "\n"
               << "  saves in " << flags.options.database.string() << "\n"
               << std::flush;
   }

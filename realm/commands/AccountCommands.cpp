@@ -7,7 +7,7 @@
 #include "realm/commands/Families.h"
 #include "realm/commands/RealmListCommands.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -106,4 +106,4 @@ void addAccountCommands(RealmSetup& setup) {
   setup.commands.add({"account.loginToRealm", Server::Login, Access::Open, loginToRealm});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -4,7 +4,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -62,4 +62,4 @@ void addActivityRewardCommands(RealmSetup& setup) {
   });
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -4,7 +4,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -88,4 +88,4 @@ void addAssociationCommands(RealmSetup& setup) {
   setup.commands.add({"association.getInit", Server::Realm, Access::SignedIn, getInit});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -22,4 +22,4 @@ void addConfigCommands(RealmSetup& setup) {
   setup.commands.add({"config.get", Server::Realm, Access::SignedIn, getConfig});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -32,4 +32,4 @@ void addEquipCommands(RealmSetup& setup) {
   setup.commands.add({"equip.getList", Server::Realm, Access::SignedIn, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

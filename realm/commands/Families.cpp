@@ -4,7 +4,7 @@
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -41,4 +41,4 @@ void addAllFamilies(RealmSetup& setup) {
   addFriendCommands(setup);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -9,7 +9,7 @@
 #include "realm/Heartbeat.h"
 #include "realm/Store.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct RealmSetup {
   CommandRegistry& commands;
@@ -41,4 +41,4 @@ void addFriendCommands(RealmSetup& setup);
 // The core tables first (accounts, sessions, roles, resets), then every family.
 void addAllFamilies(RealmSetup& setup);
 
-}  // namespace hm
+}  // namespace hm::realm

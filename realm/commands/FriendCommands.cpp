@@ -3,7 +3,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -31,4 +31,4 @@ void addFriendCommands(RealmSetup& setup) {
   setup.commands.add({"friend.getList", Server::Realm, Access::SignedIn, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

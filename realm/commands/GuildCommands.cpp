@@ -3,7 +3,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -48,4 +48,4 @@ void addGuildCommands(RealmSetup& setup) {
   setup.commands.add({"guild.init", Server::Realm, Access::SignedIn, init});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

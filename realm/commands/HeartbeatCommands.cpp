@@ -4,7 +4,7 @@
 #include "realm/Heartbeat.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -18,4 +18,4 @@ void addHeartbeatCommands(RealmSetup& setup) {
   setup.commands.add({"heartbeat.read", Server::Realm, Access::SignedIn, read});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -5,7 +5,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -59,4 +59,4 @@ void addHeroCommands(RealmSetup& setup) {
   setup.commands.add({"hero.getList", Server::Realm, Access::SignedIn, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -48,4 +48,4 @@ void addInnCommands(RealmSetup& setup) {
   setup.resets.add("inn_free_draws", 0, renewFreeDraws);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

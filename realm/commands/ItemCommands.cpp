@@ -3,7 +3,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -26,4 +26,4 @@ void addItemCommands(RealmSetup& setup) {
   setup.commands.add({"items.getList", Server::Realm, Access::SignedIn, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -47,4 +47,4 @@ void addMailCommands(RealmSetup& setup) {
   setup.news.add("mails", newMail);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

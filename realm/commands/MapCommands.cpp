@@ -2,7 +2,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -65,4 +65,4 @@ void addMapCommands(RealmSetup& setup) {
   setup.commands.add({"map.getList", Server::Realm, Access::SignedIn, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -2,7 +2,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -16,4 +16,4 @@ void addNoticeCommands(RealmSetup& setup) {
   setup.commands.add({"notice.get", Server::Login, Access::Open, getNotice});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

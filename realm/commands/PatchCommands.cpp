@@ -5,7 +5,7 @@
 #include "realm/PatchFolder.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -30,4 +30,4 @@ void addPatchCommands(RealmSetup& setup) {
   setup.commands.add({"patch.getList", Server::Login, Access::Open, getList});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

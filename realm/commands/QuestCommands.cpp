@@ -5,7 +5,7 @@
 #include "realm/CommandContext.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -64,4 +64,4 @@ void addQuestCommands(RealmSetup& setup) {
   setup.resets.add("daily_quests", kDailyResetHour, renewDailyQuests);
 }
 
-}  // namespace hm
+}  // namespace hm::realm

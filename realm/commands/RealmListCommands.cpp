@@ -5,7 +5,7 @@
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 Value describeRealm(CommandContext& context, const RealmRow& realm, int64_t account) {
   Value row{{"id", realm.id}, {"code", realm.code}, {"ip", context.services.publicHost}};
@@ -51,4 +51,4 @@ void addRealmListCommands(RealmSetup& setup) {
   setup.commands.add({"realm.getLast", Server::Login, Access::Open, getLast});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -4,7 +4,7 @@
 
 #include "base/Value.h"
 
-namespace hm {
+namespace hm::realm {
 
 struct CommandContext;
 struct RealmRow;
@@ -13,4 +13,4 @@ struct RealmRow;
 // `ip` carries the port: every realm of this server answers at the server's own address.
 Value describeRealm(CommandContext& context, const RealmRow& realm, int64_t account);
 
-}  // namespace hm
+}  // namespace hm::realm

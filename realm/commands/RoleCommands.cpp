@@ -11,7 +11,7 @@
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -151,4 +151,4 @@ void addRoleCommands(RealmSetup& setup) {
   });
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -3,7 +3,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
 
-namespace hm {
+namespace hm::realm {
 
 namespace {
 
@@ -25,4 +25,4 @@ void addTroopCommands(RealmSetup& setup) {
   setup.commands.add({"troop.getTemp", Server::Realm, Access::SignedIn, getTemp});
 }
 
-}  // namespace hm
+}  // namespace hm::realm

@@ -1,6 +1,7 @@
 #include "net/AmfPacket.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "net/Amf0Reader.h"
@@ -98,6 +99,10 @@ const AmfMessage* findAnswer(const AmfPacket& packet, std::string_view responseU
   return nullptr;
 }
 
+AmfMessage* findAnswer(AmfPacket& packet, std::string_view responseUri) {
+  return const_cast<AmfMessage*>(findAnswer(std::as_const(packet), responseUri));
+}
+
 const Value& firstArgument(const AmfMessage& message) {
   return message.body.type() == Value::Type::List ? message.body[0] : message.body;
 }
@@ -157,7 +162,7 @@ std::string encodeAmfPacket(const AmfPacket& packet) {
     writeName(out, message.response);
     // A request's body is its argument list, which peers expect as an AMF0 strict array.
     const bool isRequest = replyKind(message.target) == ReplyKind::Other;
-    writeValue(out, message.body, isRequest && message.body.isList());
+    writeValue(out, message.body, isRequest && message.body.type() == Value::Type::List);
   }
   return out.take();
 }

@@ -50,6 +50,7 @@ struct AmfPacket {
 ReplyKind replyKind(std::string_view target);
 // The message answering the request sent with `responseUri`, or nullptr.
 const AmfMessage* findAnswer(const AmfPacket& packet, std::string_view responseUri);
+AmfMessage* findAnswer(AmfPacket& packet, std::string_view responseUri);
 // The first argument of a request message. A body that is not a list is the argument itself.
 const Value& firstArgument(const AmfMessage& message);
 

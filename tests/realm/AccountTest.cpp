@@ -2,7 +2,7 @@
 // what survives a restart of the realm.
 #include "realm/RealmFixture.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -107,4 +107,4 @@ TEST_F(AccountTest, TheNextSignInOffersTheRealmEnteredLast) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

@@ -4,7 +4,7 @@
 #include "realm/Roles.h"
 #include "realm/Store.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -136,4 +136,4 @@ TEST_F(FailingCommandTest, AFailingHandlerLeavesNoPartialWrite) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

@@ -5,7 +5,7 @@
 #include "realm/Gateway.h"
 #include "realm/RealmFixture.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -96,4 +96,4 @@ TEST_F(GatewayCallTest, MalformedPacketsUnknownCommandsAndStrangersChangeNothing
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

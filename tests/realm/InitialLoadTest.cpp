@@ -3,7 +3,7 @@
 #include "realm/RealmFixture.h"
 #include "realm/RealmSaves.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -189,4 +189,4 @@ TEST_F(InitialLoadTest, DailyCountersStartAgainAtTheirHour) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

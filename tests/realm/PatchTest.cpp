@@ -8,7 +8,7 @@
 #include "realm/RealmFixture.h"
 #include "realm/Secrets.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -131,4 +131,4 @@ TEST_F(PatchTest, TheGatewayServesArchivesWithRangesAndCallsOnLoopback) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool RealmTest::takeLoggedError(std::string_view part) {
   return true;
 }
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

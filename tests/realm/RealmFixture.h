@@ -18,7 +18,7 @@
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 // What a client holds after each step of the sign-in road.
 struct Player {
@@ -65,10 +65,10 @@ class RealmTest : public ::testing::Test {
   bool takeLoggedError(std::string_view part);
 
   ManualClock clock_;
-  TempFolder folder_;
+  hm::test::TempFolder folder_;
   std::unique_ptr<Realm> realm_;
   std::vector<std::string> errors_;
   LogSink previousSink_;
 };
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

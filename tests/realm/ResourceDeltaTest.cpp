@@ -2,7 +2,7 @@
 #include "realm/RealmFixture.h"
 #include "realm/ResourceDelta.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -97,4 +97,4 @@ TEST_F(ResourceDeltaTest, WhatTheRoleCannotAffordChangesNothing) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

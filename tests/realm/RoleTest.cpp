@@ -1,7 +1,7 @@
 // Roles on a realm server: signing in, creation and its name rules, and the profile changes.
 #include "realm/RealmFixture.h"
 
-namespace hm::test {
+namespace hm::realm::test {
 
 namespace {
 
@@ -155,4 +155,4 @@ TEST_F(RoleTest, TraditionalChineseTextsAreConverted) {
 
 }  // namespace
 
-}  // namespace hm::test
+}  // namespace hm::realm::test

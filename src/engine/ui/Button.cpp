@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 namespace {
@@ -8,11 +9,7 @@ namespace {
 constexpr float kPressedScale = 0.96f;              // a pressed button sinks a little
 constexpr Color kPressedShade{210, 200, 190, 255};  // when it has no picture of its own
 constexpr Color kDimmedTitle{170, 170, 170, 255};
-
-Color multiply(Color a, Color b) {
-  return {static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
-          static_cast<uint8_t>(a.b * b.b / 255), static_cast<uint8_t>(a.a * b.a / 255)};
-}
+constexpr float kPressedTitleDrop = 2;  // the title goes down with the pressed picture
 
 }  // namespace
 
@@ -42,7 +39,9 @@ void Button::setPictures(std::string_view normal, std::string_view pressed,
 }
 
 void Button::fitToPicture() {
-  if (!stretch_ && !normal_.empty()) setContentSize(normal_.size());
+  if (stretch_ || normal_.empty()) return;
+  setContentSize(normal_.size());
+  contentResized();
 }
 
 void Button::setStretch(bool stretch) {
@@ -111,7 +110,7 @@ const Picture& Button::currentPicture(Color& tint) const {
   }
   if (pressed() || selected_) {
     if (!pressed_.empty()) return pressed_;
-    tint = multiply(tint, kPressedShade);
+    tint = modulate(tint, kPressedShade);
   }
   return normal_;
 }
@@ -121,7 +120,9 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   const Picture& picture = currentPicture(tint);
   const Size size = contentSize();
   Affine world = state.world;
-  if (pressed() && !dimmed_) {
+  const bool held = (pressed() || selected_) && !dimmed_;
+  // A button with a pressed picture shows it; one without sinks a little.
+  if (pressed() && !dimmed_ && pressed_.empty()) {
     const Vec2 c{size.width / 2, size.height / 2};
     world = world * Affine::translation(c.x, c.y) * Affine::scaling(kPressedScale, kPressedScale) *
             Affine::translation(-c.x, -c.y);
@@ -129,9 +130,11 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   picture.draw(renderer, localBounds(), world, tint);
   if (title_->text().empty()) return;
   const Size t = title_->contentSize();
-  DrawState titleState{world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
-                                                   (size.height - t.height) / 2 + titleOffset_.y),
-                       dimmed_ ? multiply(state.color, kDimmedTitle) : state.color};
+  const float sink = held && !pressed_.empty() ? kPressedTitleDrop : 0;
+  DrawState titleState{
+      world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
+                                  (size.height - t.height) / 2 + titleOffset_.y - sink),
+      dimmed_ ? modulate(state.color, kDimmedTitle) : state.color};
   title_->draw(renderer, titleState);
 }
 

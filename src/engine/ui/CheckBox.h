@@ -15,6 +15,7 @@ class CheckBox : public Widget {
   CheckBox(std::string_view box, std::string_view tick);
 
   void setPictures(std::string_view box, std::string_view tick, std::string_view disabledBox = {});
+  const Picture& boxPicture() const { return box_; }
   void setSelected(bool selected);
   bool selected() const { return selected_; }
   // The player ticked (true) or unticked (false) the box.

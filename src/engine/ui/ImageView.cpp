@@ -14,7 +14,10 @@ ImageView::ImageView(std::string_view picture) : ImageView() {
 
 void ImageView::setPicture(std::string_view picture) {
   picture_.set(picture);
-  if (!stretch_) setContentSize(picture_.size());
+  if (!stretch_) {
+    setContentSize(picture_.size());
+    contentResized();
+  }
   markDirty();
 }
 

@@ -2,6 +2,8 @@
 // Where a widget stands inside its parent, said the way a designer says it: "20 points from
 // the right edge", "centred, 30 below the middle", "the full width less 40". Each axis takes
 // one rule for its position and optionally one for its size; what is not given stays as set.
+// The rules are applied again whenever the parent's size or the visible area changes, and
+// when the widget enters the tree: code that places a widget itself clears its rules.
 #include <optional>
 
 #include "engine/Geometry.h"

@@ -89,6 +89,8 @@ void configureText(Text& text, LayoutAttributes& a) {
   const bool fixedHeight = height && !height->percent;
   if (fixedWidth && fixedHeight) {
     text.setBox({width->value, height->value});
+  } else if (fixedHeight) {
+    text.setBox({text.contentSize().width, height->value});  // the width comes from margins
   } else if (fixedWidth) {
     text.setWrapWidth(width->value);
   }
@@ -119,6 +121,7 @@ void configureCheckBox(CheckBox& box, LayoutAttributes& a) {
 
 void configureProgressBar(ProgressBar& bar, LayoutAttributes& a) {
   if (auto picture = a.text("image")) bar.setPicture(*picture, a.insets("insets"));
+  if (auto v = a.color("color")) bar.setFillColor(*v);
   if (auto v = a.number("percent")) bar.setPercent(*v);
   if (auto v = a.choice<BarDirection>("direction", {{"leftToRight", BarDirection::LeftToRight},
                                                     {"rightToLeft", BarDirection::RightToLeft},

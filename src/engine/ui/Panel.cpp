@@ -1,6 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 
@@ -23,6 +24,8 @@ void Panel::clearBackgroundColor() {
 void Panel::setBackgroundPicture(std::string_view picture, std::optional<Insets> insets) {
   background_.set(picture);
   if (insets) background_.setInsets(insets);
+  // A panel given no size of its own takes its picture's.
+  if (contentSize().width <= 0 && contentSize().height <= 0) setContentSize(background_.size());
   markDirty();
 }
 
@@ -34,12 +37,7 @@ void Panel::setClipping(bool clip) {
 void Panel::draw(Renderer& renderer, const DrawState& state) {
   const Rect box = localBounds();
   if (backgroundColor_ && backgroundColor_->a > 0) {
-    const Color& c = *backgroundColor_;
-    const Color& s = state.color;
-    renderer.fillRect(
-        box, state.world,
-        {static_cast<uint8_t>(c.r * s.r / 255), static_cast<uint8_t>(c.g * s.g / 255),
-         static_cast<uint8_t>(c.b * s.b / 255), static_cast<uint8_t>(c.a * s.a / 255)});
+    renderer.fillRect(box, state.world, modulate(*backgroundColor_, state.color));
   }
   background_.draw(renderer, box, state.world, state.color);
 }

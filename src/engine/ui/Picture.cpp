@@ -50,10 +50,8 @@ void Picture::drawPart(Renderer& renderer, const Rect& dest, Vec2 from, Vec2 to,
                   dest.width * (to.x - from.x), dest.height * (to.y - from.y)};
   if (renderer.clippedOut(world.applyToRect(part))) return;
   if (sliced()) {
-    // A sliced bar keeps its caps: draw it whole, clipped to the part.
-    renderer.pushClip(world.applyToRect(part));
-    renderer.drawNineSlice(frame_, dest, world, tint);
-    renderer.popClip();
+    // A sliced bar keeps its rounded caps at any length.
+    renderer.drawNineSlice(frame_, part, world, tint);
     return;
   }
   const Rect& r = frame_.region;

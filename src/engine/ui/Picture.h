@@ -36,7 +36,8 @@ class Picture {
 
   void draw(Renderer& renderer, const Rect& dest, const Affine& world, Color tint) const;
   // Draws the part of the picture from `from` to `to` (fractions of its width and height,
-  // 0..1) into the same part of `dest`: progress bars crop rather than squeeze.
+  // 0..1) into the same part of `dest`: progress bars crop rather than squeeze. A nine-slice
+  // picture is drawn whole into that part instead, keeping its rounded ends.
   void drawPart(Renderer& renderer, const Rect& dest, Vec2 from, Vec2 to, const Affine& world,
                 Color tint) const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 
@@ -33,14 +34,28 @@ void ProgressBar::setPercent(float percent) {
   markDirty();
 }
 
+void ProgressBar::setFillColor(Color color) {
+  fillColor_ = color;
+  markDirty();
+}
+
 void ProgressBar::setDirection(BarDirection direction) {
   direction_ = direction;
   markDirty();
 }
 
 void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
-  if (picture_.empty() || percent_ <= 0) return;
+  if (percent_ <= 0) return;
   const float f = percent_ / 100;
+  if (picture_.empty() && direction_ != BarDirection::Radial) {
+    const Rect box = localBounds();
+    const Color c = modulate(fillColor_, state.color);
+    const float w = box.width * f;
+    renderer.fillRect(
+        {direction_ == BarDirection::LeftToRight ? 0 : box.width - w, 0, w, box.height},
+        state.world, c);
+    return;
+  }
   switch (direction_) {
     case BarDirection::LeftToRight:
       picture_.drawPart(renderer, localBounds(), {0, 0}, {f, 1}, state.world, state.color);
@@ -58,14 +73,16 @@ void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
 void ProgressBar::drawRadial(Renderer& renderer, const DrawState& state) const {
   const SpriteFrame& frame = picture_.frame();
   const Size size = contentSize();
-  const float tw = static_cast<float>(frame.texture->pixelWidth());
-  const float th = static_cast<float>(frame.texture->pixelHeight());
+  const bool textured = frame.texture != nullptr;
+  const float tw = textured ? static_cast<float>(frame.texture->pixelWidth()) : 1;
+  const float th = textured ? static_cast<float>(frame.texture->pixelHeight()) : 1;
   const Rect& r = frame.region;
+  const Color tint = textured ? state.color : modulate(fillColor_, state.color);
   auto vertexAt = [&](float fx, float fy) {
     // fx, fy: 0..1 across the bar, y up; texture v runs down.
     return MeshVertex{{fx * size.width, fy * size.height},
                       {(r.x + fx * r.width) / tw, (r.y + (1 - fy) * r.height) / th},
-                      state.color};
+                      tint};
   };
   constexpr int kSteps = 48;
   const int steps = std::max(1, static_cast<int>(std::ceil(kSteps * percent_ / 100)));
@@ -81,13 +98,14 @@ void ProgressBar::drawRadial(Renderer& renderer, const DrawState& state) const {
     vertices.push_back(vertexAt(0.5f + dx * reach, 0.5f + dy * reach));
     if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
   }
-  renderer.drawMesh(frame.texture.get(), vertices, indices, state.world);
+  renderer.drawMesh(textured ? frame.texture.get() : nullptr, vertices, indices, state.world);
 }
 
 std::unique_ptr<Node> ProgressBar::cloneSelf() const {
   auto copy = std::make_unique<ProgressBar>();
   copyWidgetStateTo(*copy);
   copy->picture_ = picture_;
+  copy->fillColor_ = fillColor_;
   copy->percent_ = percent_;
   copy->direction_ = direction_;
   return copy;

@@ -20,6 +20,8 @@ class ProgressBar : public Widget {
   void setPicture(std::string_view picture, std::optional<Insets> insets = {});
   void setPercent(float percent);
   float percent() const { return percent_; }
+  // Without a picture the bar fills with this colour.
+  void setFillColor(Color color);
   void setDirection(BarDirection direction);
   BarDirection direction() const { return direction_; }
 
@@ -32,6 +34,7 @@ class ProgressBar : public Widget {
   void drawRadial(Renderer& renderer, const DrawState& state) const;
 
   Picture picture_;
+  Color fillColor_{234, 182, 74, 255};
   float percent_ = 0;
   BarDirection direction_ = BarDirection::LeftToRight;
 };

@@ -273,6 +273,7 @@ void RichText::relayout() {
   dirty_ = false;
   laidOutDensity_ = ppp;
   Widget::setContentSize({fixedWidth_ > 0 ? fixedWidth_ : std::ceil(widest), std::ceil(height)});
+  contentResized();
 }
 
 Size RichText::measure() {

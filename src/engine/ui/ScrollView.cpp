@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Tint.h"
 
 namespace hm {
 namespace {
@@ -36,8 +37,9 @@ class ScrollBar : public Node {
   Rect vertical;
   Rect horizontal;
   void draw(Renderer& renderer, const DrawState& state) override {
-    if (vertical.height > 0) renderer.fillRect(vertical, state.world, tinted(state.color));
-    if (horizontal.width > 0) renderer.fillRect(horizontal, state.world, tinted(state.color));
+    const Color color = modulate(kBarColor, state.color);
+    if (vertical.height > 0) renderer.fillRect(vertical, state.world, color);
+    if (horizontal.width > 0) renderer.fillRect(horizontal, state.world, color);
   }
 
  protected:
@@ -45,14 +47,6 @@ class ScrollBar : public Node {
     auto copy = std::make_unique<ScrollBar>();
     copyNodeStateTo(*copy);
     return copy;
-  }
-
- private:
-  static Color tinted(Color c) {
-    return {static_cast<uint8_t>(kBarColor.r * c.r / 255),
-            static_cast<uint8_t>(kBarColor.g * c.g / 255),
-            static_cast<uint8_t>(kBarColor.b * c.b / 255),
-            static_cast<uint8_t>(kBarColor.a * c.a / 255)};
   }
 };
 

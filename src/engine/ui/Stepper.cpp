@@ -112,9 +112,16 @@ void Stepper::draw(Renderer& renderer, const DrawState& state) {
              box.height * 0.92f};
     }
     if (picture.empty()) {
-      const uint8_t shade = stuck ? 120 : 230;
-      renderer.fillRect(box, state.world,
-                        {shade, static_cast<uint8_t>(shade * 3 / 4), 80, state.color.a});
+      // Without pictures: a framed square with a drawn sign.
+      const uint8_t a = state.color.a;
+      const Color face = stuck ? Color{163, 154, 139, a} : Color{234, 182, 74, a};
+      const Color ink{58, 36, 24, a};
+      renderer.fillRect(box, state.world, ink);
+      renderer.fillRect({box.x + 2, box.y + 2, box.width - 4, box.height - 4}, state.world, face);
+      const Vec2 c = box.center();
+      const float arm = std::min(box.width, box.height) * 0.28f;
+      renderer.fillRect({c.x - arm, c.y - 2, arm * 2, 4}, state.world, ink);
+      if (&picture == &plus_) renderer.fillRect({c.x - 2, c.y - arm, 4, arm * 2}, state.world, ink);
     } else {
       (stuck ? grey : picture).draw(renderer, box, state.world, state.color);
     }

@@ -14,9 +14,16 @@ Text::Text(std::string text, float size, std::string font)
 
 Text::~Text() = default;
 
-// The label is drawn in the widget's own space; the widget takes its size.
+// The label is drawn in the widget's own space; the widget takes its size. A text of fixed
+// width is wrapped first, then boxed at the height its lines take.
 void Text::follow() {
+  if (fit_ == Fit::Width) {
+    label_->setBox({});
+    label_->setWrapWidth(width_);
+    label_->setBox({width_, label_->measure().height});
+  }
   Widget::setContentSize(label_->contentSize());
+  contentResized();
   markDirty();
 }
 
@@ -70,12 +77,15 @@ void Text::setStyle(const TextStyle& style) {
 }
 
 void Text::setWrapWidth(float width) {
+  fit_ = width > 0 ? Fit::Width : Fit::Natural;
+  width_ = width;
   label_->setBox({});
   label_->setWrapWidth(width);
   follow();
 }
 
 void Text::setBox(Size box) {
+  fit_ = Fit::Box;
   label_->setBox(box);
   follow();
 }
@@ -87,8 +97,11 @@ void Text::setAlign(TextAlign align, VerticalAlign vertical) {
 
 void Text::setContentSize(Size size) {
   if (size == contentSize()) return;
-  label_->setBox(size);
-  follow();
+  if (fit_ == Fit::Box || size.width == contentSize().width) {
+    setBox(size);
+  } else {
+    setWrapWidth(size.width);
+  }
 }
 
 void Text::draw(Renderer& renderer, const DrawState& state) {
@@ -102,6 +115,8 @@ std::unique_ptr<Node> Text::cloneSelf() const {
   copyWidgetStateTo(*copy);
   std::unique_ptr<Node> label = label_->clone();
   copy->label_.reset(static_cast<Label*>(label.release()));
+  copy->fit_ = fit_;
+  copy->width_ = width_;
   return copy;
 }
 

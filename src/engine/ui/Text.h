@@ -32,12 +32,14 @@ class Text : public Widget {
   void setStyle(const TextStyle& style);
   const TextStyle& style() const { return label_->style(); }
 
-  // 0: natural width. Above 0: wraps to that width and the height follows.
+  // 0: natural width. Above 0: the widget is that wide, the text wraps inside it and the
+  // height follows.
   void setWrapWidth(float width);
   // A fixed box; the text wraps to its width and is aligned inside it.
   void setBox(Size box);
   void setAlign(TextAlign align, VerticalAlign vertical = VerticalAlign::Middle);
-  // A size from the layout is a fixed box.
+  // A size from the layout: a new width wraps the text there (the height follows), unless the
+  // text stands in a fixed box, which takes the whole size.
   void setContentSize(Size size) override;
 
   // The size of the laid-out text itself, whatever the box.
@@ -52,7 +54,10 @@ class Text : public Widget {
  private:
   void follow();
 
+  enum class Fit { Natural, Width, Box };
   std::unique_ptr<Label> label_;
+  Fit fit_ = Fit::Natural;
+  float width_ = 0;
 };
 
 }  // namespace hm

@@ -20,7 +20,16 @@ std::string readableType(const char* mangled) {
   return name;
 }
 
+std::function<void(Widget&)>& anyTouchBegan() {
+  static std::function<void(Widget&)> observer;
+  return observer;
+}
+
 }  // namespace
+
+void Widget::onAnyTouchBegan(std::function<void(Widget&)> fn) {
+  anyTouchBegan() = std::move(fn);
+}
 
 Widget::Widget() = default;
 
@@ -64,9 +73,25 @@ bool Widget::hitTest(Vec2 world) const {
   return hitArea_->contains(toLocal(world));
 }
 
+void Widget::onTouch(std::function<void(Widget&, TouchPhase)> fn) {
+  touchFn_ = std::move(fn);
+  if (touchFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
+void Widget::onTap(std::function<void()> fn) {
+  tapFn_ = std::move(fn);
+  if (tapFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
+void Widget::onPress(std::function<void(bool)> fn) {
+  pressFn_ = std::move(fn);
+  if (pressFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
 void Widget::onLongPress(std::function<void()> fn, double seconds) {
   longPressFn_ = std::move(fn);
   longPressSeconds_ = seconds;
+  if (longPressFn_ && !touchEnabled_) setTouchEnabled(true);
 }
 
 void Widget::installTouchHandler() {
@@ -84,8 +109,10 @@ void Widget::installTouchHandler() {
   handler.cancelled = [this](const Touch& t) { route(TouchPhase::Cancelled, t); };
 }
 
+// A widget follows one finger at a time; a second one passes by.
 bool Widget::claims(const Touch& touch) const {
-  return enabledInTree() && visibleInTree() && acceptsTouch(touch) && (!filter_ || filter_(touch));
+  return !touching_ && enabledInTree() && visibleInTree() && acceptsTouch(touch) &&
+         (!filter_ || filter_(touch));
 }
 
 bool Widget::acceptsTouch(const Touch&) const {
@@ -117,6 +144,8 @@ void Widget::route(TouchPhase phase, const Touch& touch) {
       touching_ = true;
       ignoringTouch_ = false;
       longPressed_ = false;
+      if (anyTouchBegan()) anyTouchBegan()(*this);
+      if (!alive.alive()) return;
       touchBegan(touch);
       if (touchFn_) touchFn_(*this, phase);
       if (longPressFn_ && alive.alive()) {
@@ -206,6 +235,10 @@ void Widget::applyLayout() {
   setContentSize(placed.size);
 }
 
+void Widget::contentResized() {
+  if (!layout_.empty() && parent()) applyLayout();
+}
+
 void Widget::layoutChildren() {
   for (const auto& child : children()) {
     if (auto* w = dynamic_cast<Widget*>(child.get())) w->applyLayout();
@@ -253,7 +286,7 @@ std::string Widget::layoutName() const {
 }
 
 void Widget::reportMissing(std::string_view name, Node* found, const char* wanted,
-                           std::unique_ptr<Widget> standIn) {
+                           std::unique_ptr<Node> standIn) {
   const std::string type = readableType(wanted);
   std::string message = "layout \"" + layoutName() + "\": ";
   if (found) {

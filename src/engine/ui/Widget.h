@@ -43,18 +43,20 @@ class Widget : public Node {
   const std::optional<Rect>& hitArea() const { return hitArea_; }
   bool hitTest(Vec2 world) const override;
 
+  // Giving a widget one of these callbacks makes it touch-enabled.
   // Every phase of every touch the widget takes, in order: began, moved…, ended or cancelled.
-  void onTouch(std::function<void(Widget&, TouchPhase)> fn) { touchFn_ = std::move(fn); }
+  void onTouch(std::function<void(Widget&, TouchPhase)> fn);
   // A touch that began and ended on the widget without being taken over by a scroll view.
-  void onTap(std::function<void()> fn) { tapFn_ = std::move(fn); }
+  void onTap(std::function<void()> fn);
   // The finger went down (true) and came up or left (false).
-  void onPress(std::function<void(bool pressed)> fn) { pressFn_ = std::move(fn); }
+  void onPress(std::function<void(bool pressed)> fn);
   // The finger stayed down for `seconds`; the tap that would follow is dropped.
   void onLongPress(std::function<void()> fn, double seconds = kLongPressSeconds);
   static constexpr double kLongPressSeconds = 0.5;
 
-  // Takes only the touches for which `filter` answers true (a slot that holds nothing lets
-  // the finger through).
+  // Takes only the touches for which `filter` answers true: a slot that holds nothing lets
+  // the finger through, and so does the hole a tutorial overlay cuts around what it points
+  // at: overlay->acceptTouchesWhen([hole](const Touch& t) { return !hole.contains(t.world); }).
   void acceptTouchesWhen(std::function<bool(const Touch&)> filter) { filter_ = std::move(filter); }
 
   // While the widget holds a touch: the touch as it stands, else nullptr.
@@ -64,6 +66,8 @@ class Widget : public Node {
   void cancelTouch();
   // Whether enclosing scroll views hear this widget's touches too (true by default).
   void setPropagateTouches(bool propagate) { propagate_ = propagate; }
+  // Told of every touch that any widget takes, before the widget hears it (the click sound).
+  static void onAnyTouchBegan(std::function<void(Widget&)> fn);
 
   // ---- Layout ----
   const LayoutParams& layoutParams() const { return layout_; }
@@ -76,9 +80,9 @@ class Widget : public Node {
   void setContentSize(Size size) override;
 
   // ---- Lookup ----
-  // The descendant of that name and type. A missing or wrong-typed widget is an error that
-  // names the layout and the widget; the caller then gets a detached stand-in, so that a
-  // broken screen shows its fault in the log instead of crashing.
+  // The descendant of that name and type (any node type: Button, Text, Sprite…). A missing
+  // or wrong-typed one is an error that names the layout and the widget; the caller then gets
+  // a detached stand-in, so that a broken screen shows its fault in the log, not a crash.
   template <class T = Widget>
   T* find(std::string_view name) {
     Node* node = Node::find(name);
@@ -118,6 +122,9 @@ class Widget : public Node {
   virtual void interceptChildTouch(TouchPhase, const Touch&, Widget& /*sender*/) {}
 
   void setPressed(bool pressed);
+  // A widget whose content set its size (a longer text, another picture) stands again by its
+  // rules, so that an edge pinned to the parent stays where it was.
+  void contentResized();
   std::unique_ptr<Node> cloneSelf() const override;
   void copyWidgetStateTo(Widget& other) const;
 
@@ -127,7 +134,7 @@ class Widget : public Node {
   void route(TouchPhase phase, const Touch& touch);
   void propagate(TouchPhase phase, const Touch& touch);
   void reportMissing(std::string_view name, Node* found, const char* wanted,
-                     std::unique_ptr<Widget> standIn);
+                     std::unique_ptr<Node> standIn);
 
   bool enabled_ = true;
   bool touchEnabled_ = false;
@@ -148,7 +155,7 @@ class Widget : public Node {
   std::function<bool(const Touch&)> filter_;
   LayoutParams layout_;
   std::string layoutName_;
-  std::vector<std::unique_ptr<Widget>> standIns_;
+  std::vector<std::unique_ptr<Node>> standIns_;
   uint64_t visibleAreaListener_ = 0;
 };
 

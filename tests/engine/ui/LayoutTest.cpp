@@ -2,6 +2,7 @@
 // re-layout when the visible area changes, lookups that name what is missing, template clones.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -25,7 +26,7 @@ constexpr const char* kScreen = R"(
 </Panel>)";
 
 constexpr const char* kTopBar = R"(
-<Panel name="topBar" left="0" right="0" height="60" color="woodDark">
+<Panel name="topBar" left="0" right="0" height="60" color="wood_dark">
   <Text name="lblGold" style="text.number" left="80" centerY="0" text="0"/>
 </Panel>)";
 
@@ -66,6 +67,7 @@ TEST_P(LayoutShapes, WidgetsHoldTheirEdgesAndCentres) {
   EXPECT_FLOAT_EQ(ok.bottom(), dialog.bottom() + 24);
   const Rect body = root->find<Text>("lblBody")->worldBounds();
   EXPECT_FLOAT_EQ(body.width, 360);
+  EXPECT_FLOAT_EQ(body.height, 100);
   EXPECT_FLOAT_EQ(body.top(), dialog.top() - 30);
 
   auto* title = root->find<Text>("lblTitle");
@@ -98,6 +100,26 @@ TEST_F(LayoutTest, AResizedWindowLaysTheScreenOutAgain) {
   EXPECT_FLOAT_EQ(root->find<Button>("btnClose")->worldBounds().top(), 700 - 10);
 }
 
+TEST_F(LayoutTest, TextsKeepTheirPinnedEdgesAsTheyGrow) {
+  writeLayout("test/notice", R"(
+<Panel name="root" width="400" height="300">
+  <Text name="lblNotice" style="text.body" left="20" right="20" top="30" text="公告"/>
+  <Text name="lblCount" style="text.number" right="10" bottom="10" text="1"/>
+</Panel>)");
+  Widget* root = show("test/notice");
+  ASSERT_NE(root, nullptr);
+  auto* notice = root->find<Text>("lblNotice");
+  const float oneLine = notice->contentSize().height;
+  notice->setText("本周活动：击败世界首领可获得双倍奖励，公会成员一同参战还有额外宝箱。");
+  EXPECT_GT(notice->lineCount(), 1);
+  EXPECT_FLOAT_EQ(notice->worldBounds().width, 360);
+  EXPECT_GT(notice->contentSize().height, oneLine);
+  EXPECT_FLOAT_EQ(notice->worldBounds().top(), 300 - 30);
+  auto* count = root->find<Text>("lblCount");
+  count->setText("12345");
+  EXPECT_FLOAT_EQ(count->worldBounds().right(), 400 - 10);
+}
+
 TEST_F(LayoutTest, MissingAndWrongTypedWidgetsNameTheLayout) {
   writeLayout("test/screen", kScreen);
   writeLayout("test/topBar", kTopBar);
@@ -116,6 +138,8 @@ TEST_F(LayoutTest, MissingAndWrongTypedWidgetsNameTheLayout) {
   root->find<Panel>("dialog")->find<Text>("lblNothing");
   EXPECT_TRUE(expectError("layout \"test/screen\": no widget \"lblNothing\""));
   EXPECT_EQ(root->findOptional<Button>("btn_add_gold"), nullptr);
+  root->find<Sprite>("sprHero");  // plain nodes are found the same way
+  EXPECT_TRUE(expectError("no widget \"sprHero\" (Sprite)"));
 }
 
 TEST_F(LayoutTest, MistakesInsideAFileAreReportedWithFileAndElement) {

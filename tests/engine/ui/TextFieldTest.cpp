@@ -86,7 +86,7 @@ TEST_F(TextFieldTest, FieldsFromLayoutsTakeTheirSettings) {
   writeLayout("test/login", R"(
 <Panel name="root" width="100%" height="100%">
   <TextField name="tfName" width="300" height="40" centerX="0" centerY="0" style="text.body"
-             placeholder="账号" placeholderColor="muted" maxLength="12" align="center"/>
+             placeholder="账号" placeholderColor="grey" maxLength="12" align="center"/>
   <TextField name="tfPassword" width="300" height="40" centerX="0" centerY="-60" password="true"/>
 </Panel>)");
   Widget* root = show("test/login");

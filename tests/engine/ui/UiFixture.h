@@ -44,7 +44,9 @@ class UiFixture : public ::testing::Test {
       std::filesystem::create_directories(scratch_);
     }
     Director::create({.width = width, .height = height, .offscreen = true});
-    Director::instance().paths().setRoots({scratch_, std::filesystem::path(HM_SOURCE_DIR) / "res"});
+    // The search roots of the game, in its order: baked pictures, then the sources.
+    Director::instance().paths().setRoots(
+        {scratch_, HM_BAKED_DIR, std::filesystem::path(HM_SOURCE_DIR) / "res"});
     LayoutLoader::shared().reload();
     auto scene = std::make_unique<Scene>();
     scene_ = scene.get();

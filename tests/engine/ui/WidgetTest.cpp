@@ -48,6 +48,29 @@ TEST_F(WidgetTest, ATapIsATouchThatEndsWhereItBegan) {
   EXPECT_TRUE(ok->pressed());
   touchAt(TouchPhase::Ended, {210, 200});
   EXPECT_EQ(taps, 2);
+
+  // Any widget given a tap callback takes touches.
+  auto* link = scene_->add<Panel>(Size{100, 40});
+  link->setPosition(600, 100);
+  int linkTaps = 0;
+  link->onTap([&] { ++linkTaps; });
+  tapAt({650, 120});
+  EXPECT_EQ(linkTaps, 1);
+}
+
+TEST_F(WidgetTest, OneFingerAtATimeAndEveryTakenTouchIsHeard) {
+  Button* ok = button({200, 200});
+  int began = 0;
+  int heard = 0;
+  ok->onTouch([&](Widget&, TouchPhase phase) { began += phase == TouchPhase::Began; });
+  Widget::onAnyTouchBegan([&](Widget&) { ++heard; });
+  touchAt(TouchPhase::Began, {200, 200}, 1);
+  touchAt(TouchPhase::Began, {210, 200}, 2);  // a second finger on the same button
+  touchAt(TouchPhase::Ended, {210, 200}, 2);
+  touchAt(TouchPhase::Ended, {200, 200}, 1);
+  Widget::onAnyTouchBegan(nullptr);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(WidgetTest, DisabledWidgetsLetTouchesThroughAndLookDimmed) {

@@ -1,0 +1,41 @@
+#include "app/frame/ProxyBase.h"
+
+#include "app/frame/AppBase.h"
+
+namespace hm {
+
+void ProxyBase::send(ServerCall call) {
+  // The handlers hold the service, so that a fresh instance nobody else keeps still hears
+  // its reply; the link drops them once the reply is handled.
+  auto self = shared_from_this();
+  if (call.onReply) {
+    call.onReply = [self, fn = std::move(call.onReply)](Reply& reply) { return fn(reply); };
+  } else {
+    call.onReply = [self](Reply&) { return AfterReply::ShowLevelUp; };
+  }
+  if (call.onFailure || failureWatcher_) {
+    call.onFailure = [self, fn = std::move(call.onFailure)](const CallFailure& failure) {
+      if (fn) fn(failure);
+      if (self->failureWatcher_) self->failureWatcher_(failure);
+    };
+  }
+  std::make_shared<RemoteClient>(*app_)->doCall(std::move(call));
+}
+
+Role& ProxyBase::role() const {
+  return app_->role();
+}
+Config& ProxyBase::config() const {
+  return app_->config();
+}
+Account& ProxyBase::account() const {
+  return app_->account();
+}
+TextTables& ProxyBase::texts() const {
+  return app_->texts();
+}
+Settings& ProxyBase::settings() const {
+  return app_->settings();
+}
+
+}  // namespace hm

@@ -1,0 +1,90 @@
+#pragma once
+// The base of every feature service. A service sends its feature's server commands, keeps
+// what the replies say in `Role` or in itself, and announces results as typed events to the
+// screens that listen on the same instance:
+//
+//   void MailProxy::getReward(MailId id) {
+//     call("mail.getReward", {{"id", id}}, [this, id](const Reply& reply) {
+//       std::erase_if(mails_, [id](const Mail& mail) { return mail.id == id; });
+//       dispatch(RewardClaimed{reply.retval()});
+//     });
+//   }
+//
+// A service lives as long as someone holds it: the application holds the shared instance, a
+// screen the fresh ones it listens to, and every call the service that sent it, until the
+// reply has been handled.
+#include <memory>
+#include <string>
+#include <string_view>
+#include "app/models/Account.h"
+
+#include "app/frame/RemoteClient.h"
+#include "app/frame/Reply.h"
+#include "base/Events.h"
+#include "base/Lifetime.h"
+
+namespace hm {
+
+class AppBase;
+class Config;
+class Role;
+class Settings;
+class TextTables;
+
+class ProxyBase : public std::enable_shared_from_this<ProxyBase> {
+ public:
+  virtual ~ProxyBase() = default;
+  ProxyBase(const ProxyBase&) = delete;
+  ProxyBase& operator=(const ProxyBase&) = delete;
+
+  AppBase& app() const { return *app_; }
+  const std::string& name() const { return name_; }
+  EventHub& events() { return events_; }
+  template <class E>
+  void dispatch(const E& event) {
+    events_.dispatch(event);
+  }
+
+  // Runs once, when the application has made the service.
+  virtual void onCreate() {}
+  // The load of the initial sequence after sign-in, and its undoing at sign-out; services
+  // that take part override both.
+  virtual void init() {}
+  virtual void clearData() {}
+  // While set, the failure of every call this service sends also reaches `watcher` (the
+  // initial load offers a retry of a load that failed).
+  void setFailureWatcher(FailureHandler watcher) { failureWatcher_ = std::move(watcher); }
+
+ protected:
+  ProxyBase() = default;
+
+  template <class F>
+  void call(std::string_view command, Value data, F&& onReply, FailureHandler onFailure = {},
+            CallOptions options = {}) {
+    send({std::string(command), std::move(data), toReplyHandler(std::forward<F>(onReply)),
+          std::move(onFailure), std::move(options)});
+  }
+  template <class F>
+  void call(std::string_view command, Value data, F&& onReply, CallOptions options) {
+    call(command, std::move(data), std::forward<F>(onReply), {}, std::move(options));
+  }
+  // Sends through a new link; the link keeps this service alive until its reply.
+  void send(ServerCall call);
+
+  Role& role() const;
+  Config& config() const;
+  Account& account() const;
+  TextTables& texts() const;
+  Settings& settings() const;
+  const Lifetime& lifetime() const { return lifetime_; }
+
+ private:
+  friend class AppBase;
+  AppBase* app_ = nullptr;
+  std::string name_;
+  EventHub events_;
+  FailureHandler failureWatcher_;
+  Lifetime lifetime_;
+};
+
+}  // namespace hm

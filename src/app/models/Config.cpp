@@ -1,0 +1,152 @@
+#include "app/models/Config.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/frame/TextTables.h"
+#include "app/models/GameData.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+
+namespace hm {
+
+namespace {
+
+constexpr std::array<Color, Config::kQualityClasses> kQualityColours{{
+    {255, 255, 255, 255},  // class 1 shows white, as the dark variant declares it
+    {180, 229, 30, 255},
+    {97, 197, 239, 255},
+    {247, 118, 246, 255},
+    {252, 158, 56, 255},
+    {251, 60, 60, 255},
+}};
+
+// By stage, 1 to 18: the quality class and the suffix after the hero's name.
+constexpr std::array<std::pair<int, std::string_view>, Config::kStages> kStageRows{{
+    {1, ""},
+    {2, ""},
+    {2, "+1"},
+    {2, "+2"},
+    {3, ""},
+    {3, "+1"},
+    {3, "+2"},
+    {3, "+3"},
+    {4, ""},
+    {4, "+1"},
+    {4, "+2"},
+    {4, "+3"},
+    {4, "+4"},
+    {5, ""},
+    {5, "+1"},
+    {5, "+2"},
+    {5, "+3"},
+    {5, "+4"},
+}};
+
+const std::array<StageLook, Config::kStages>& stageLooks() {
+  static const auto looks = [] {
+    std::array<StageLook, Config::kStages> out;
+    for (size_t i = 0; i < kStageRows.size(); ++i) {
+      out[i] = {kStageRows[i].first, kStageRows[i].second, Config::starColor(kStageRows[i].first)};
+    }
+    return out;
+  }();
+  return looks;
+}
+
+// The daily window of an activity whose both times are given, on the day of `now`.
+bool insideDailyWindow(const ServerClock& clock, const ActivityConfig& activity, int64_t now) {
+  const auto start = clock.timeOnDay(activity.startTime, now);
+  const auto end = clock.timeOnDay(activity.endTime, now);
+  if (!start || !end) return false;
+  return now >= *start && now <= *end;
+}
+
+bool runsOnWeekday(std::string_view week, int weekday) {
+  for (const std::string& day : split(week, ',')) {
+    if (toInteger(trim(day), -1) == weekday) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Config::init(const Value& message) {
+  data_ = message;
+  activities_.clear();
+  for (const Value& row : message["system_activity_config"].items()) {
+    activities_.push_back(ActivityConfig::fromValue(row));
+  }
+  // `fix_time` arrives as the server's absolute time; the offset from the device is kept.
+  if (message["fix_time"].present()) clock_.sync(message["fix_time"].integer());
+}
+
+void Config::clear() {
+  data_ = Value();
+  activities_.clear();
+  clock_.reset();
+}
+
+const GameData& Config::tables() const {
+  static const GameData kNone;
+  return tables_ ? *tables_ : kNone;
+}
+
+// ---- Activities ----
+
+const ActivityConfig* Config::getActivityById(std::string_view id) const {
+  auto found = std::find_if(activities_.begin(), activities_.end(),
+                            [id](const ActivityConfig& row) { return row.id == id; });
+  return found == activities_.end() ? nullptr : &*found;
+}
+
+bool Config::checkActivityOpened(const ActivityConfig* activity) const {
+  if (!activity) return false;
+  const int64_t now = clock_.now();
+  // A bound that cannot be read keeps the activity shut rather than open for ever.
+  if (!activity->startDate.empty()) {
+    const auto start = clock_.parseDateTime(activity->startDate);
+    if (!start || now < *start) return false;
+  }
+  if (!activity->endDate.empty()) {
+    const auto end = clock_.parseDateTime(activity->endDate);
+    if (!end || *end < now) return false;
+  }
+  if (!activity->week.empty() && !runsOnWeekday(activity->week, clock_.local(now).weekday)) {
+    return false;
+  }
+  if (activity->startTime.empty() || activity->endTime.empty()) {
+    logWarning("Config",
+               "activity \"" + activity->id + "\" has no daily window: " +
+                   (tables().texts ? tables().texts->tip("ACTIVITY_CONFIG_ERROR") : std::string()));
+    return true;
+  }
+  return insideDailyWindow(clock_, *activity, now);
+}
+
+// ---- Looks ----
+
+Color Config::starColor(int quality) {
+  if (quality < 1 || quality > kQualityClasses) return kQualityColours[0];
+  return kQualityColours[static_cast<size_t>(quality - 1)];
+}
+
+const StageLook* Config::stageColor(int stage) {
+  if (stage < 1 || stage > kStages) return nullptr;
+  return &stageLooks()[static_cast<size_t>(stage - 1)];
+}
+
+std::vector<std::string_view> Config::castleIcons(int code) {
+  switch (code) {
+    case 2:
+      return {"lan_castle_icon_man", "lan_castle_icon_woman"};
+    case 3:
+      return {"lan_castle_icon_l", "lan_castle_icon_m", "lan_castle_icon_z"};
+    case 4:
+      return {"lan_castle_icon_qian", "lan_castle_icon_zhong", "lan_castle_icon_hou"};
+    default:
+      return {};
+  }
+}
+
+}  // namespace hm

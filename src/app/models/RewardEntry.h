@@ -1,0 +1,33 @@
+#pragma once
+// One reward of a reward string, ready for display: what it is, how much, its name with and
+// without the amount, its pictures and the colour of its frame.
+#include <cstdint>
+#include <string>
+
+namespace hm {
+
+// The kinds of a reward string's entries.
+enum class RewardType {
+  SmallIcon = -1,
+  Item = 1,
+  Hero = 2,
+  Currency = 3,
+  Equipment = 4,
+};
+
+// The ids of currency entries (type 3).
+enum class Currency { Gold = 1, Stone = 2, Exp = 3, Honor = 4, Prestige = 5 };
+
+struct RewardEntry {
+  int type = 0;    // a RewardType code; other codes are kept and shown as nothing
+  int itemId = 0;  // `item_id`: the item, hero, currency or equipment id
+  int64_t amount = 0;
+  std::string name;      // with the amount: "灵魂水晶 x 5", "金币x 200"
+  std::string namePure;  // `name_pure`
+  std::string url;       // the picture; empty when none
+  std::string urlSmall;  // `url_small`: a small icon; empty when none
+  int quality = 1;       // `class`: the frame, "images/item_frame/<class>.png"
+  int stage = 0;         // equipment: the refine stage
+};
+
+}  // namespace hm

@@ -1,0 +1,188 @@
+// The application object: screens and services by name, modal layers, the start-up
+// (language, stale caches, the platform SDK wait) and the restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame/ClassRegistry.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
+#include "engine/Director.h"
+#include "platform/Settings.h"
+#include "support/AppTestBase.h"
+
+namespace hm {
+namespace {
+
+// A screen without a layout that remembers what it was given.
+class ProbeView : public ViewBase {
+ public:
+  static constexpr const char* kClass = "ProbeView";
+  void update(const Value& data) override {
+    ++updates;
+    last = data;
+  }
+  void onModalClose() override { ++modalCloses; }
+  int updates = 0;
+  int modalCloses = 0;
+  Value last;
+};
+HM_REGISTER_SCREEN(ProbeView);
+
+// The first scene of these tests.
+class ProbeScene : public ViewBase {
+ public:
+  static constexpr const char* kClass = "ProbeScene";
+};
+HM_REGISTER_SCREEN(ProbeScene);
+
+class ProbeProxy : public ProxyBase {
+ public:
+  static constexpr const char* kClass = "ProbeProxy";
+};
+HM_REGISTER_SERVICE(ProbeProxy);
+
+class AppBaseTest : public test::AppTestBase {
+ protected:
+  AppBaseTest() { useConfigs({.defaultSceneName = "ProbeScene"}); }
+
+  // Names announced on the tutorial service, in order.
+  std::vector<std::string> watchGuide() {
+    auto& guide = app().sharedProxy<NavHelpProxy>();
+    for (const char* name : {"VIEW_OPEN", "VIEW_CLOSE"}) {
+      guide.events().onNamed(watcher_, name, [this](const NamedEvent& e) {
+        announced_.push_back(e.name + ":" + e.payload["viewName"].text());
+      });
+    }
+    return {};
+  }
+
+  Lifetime watcher_;
+  std::vector<std::string> announced_;
+};
+
+TEST_F(AppBaseTest, ServicesAreSharedOnlyWhenAsked) {
+  start();
+  auto shared = app().createProxy<ProbeProxy>(true);
+  EXPECT_EQ(app().createProxy<ProbeProxy>(true), shared);
+  auto fresh = app().createProxy<ProbeProxy>();
+  EXPECT_NE(fresh, shared);
+  EXPECT_NE(app().createProxy<ProbeProxy>(), fresh);
+  EXPECT_EQ(app().createProxy<ProbeProxy>(true), shared);
+}
+
+TEST_F(AppBaseTest, AnUnknownScreenOrServiceIsAnErrorNamingItsSearchRoots) {
+  start();
+  log_.expect("not found view \"NoSuchView\" in search paths \"app.views,app.views.activity\"");
+  EXPECT_EQ(app().showModal("NoSuchView"), nullptr);
+  log_.expect("not found proxy \"NoSuchProxy\" in search paths \"app.proxys\"");
+  EXPECT_EQ(app().createProxy("NoSuchProxy"), nullptr);
+}
+
+TEST_F(AppBaseTest, TheFirstSceneOpensOnceThePlatformSdkIsReady) {
+  int asked = 0;
+  bridge_->setAnswer("checkSdkInited", [&asked](const Value&) {
+    return BridgeAnswer{true, ++asked < 4 ? "{\"inited\": false}" : "{\"inited\": true}"};
+  });
+  start();
+  EXPECT_EQ(screen("ProbeScene"), nullptr);
+  step(3);
+  EXPECT_NE(screen("ProbeScene"), nullptr);
+  EXPECT_EQ(asked, 4);
+  step(3);
+  EXPECT_EQ(asked, 4);  // the wait has ended
+}
+
+TEST_F(AppBaseTest, TheLanguageIsTheStoredOneElseTheDevicesWhenSupported) {
+  struct Case {
+    const char* stored;
+    const char* device;
+    const char* chosen;
+  };
+  const Case cases[] = {{"zh_TW", "zh_CN", "zh_TW"},
+                        {"", "zh_TW", "zh_TW"},
+                        {"", "en_US", "zh_CN"},
+                        {"fr", "zh_TW", "zh_CN"}};
+  for (const Case& c : cases) {
+    platform_->settings().setString("language", c.stored);
+    platform_->settings().setString("deviceLanguage", c.device);
+    useConfigs({.defaultSceneName = "ProbeScene"});
+    start();
+    EXPECT_EQ(app().getCurrentLanguage(), c.chosen) << c.stored << " / " << c.device;
+  }
+}
+
+TEST_F(AppBaseTest, ANewVersionDropsTheDownloadedPatchesOnce) {
+  const auto patched = context_->cachesFolder() / "files/res/x.txt";
+  std::filesystem::create_directories(patched.parent_path());
+  std::ofstream(patched) << "old";
+  start();
+  EXPECT_FALSE(std::filesystem::exists(patched));
+  EXPECT_EQ(platform_->settings().getInteger("versionCode"), platform_->native().appVersionCode);
+
+  std::filesystem::create_directories(patched.parent_path());
+  std::ofstream(patched) << "new";
+  app().restart();
+  step(3);
+  EXPECT_TRUE(std::filesystem::exists(patched));  // the same version keeps its patches
+}
+
+TEST_F(AppBaseTest, ARestartKeepsThePlayerStateButNotTheServicesOrScreens) {
+  start();
+  context_->role().init({{"guid", 7}, {"gold", 500}});
+  context_->endpoint().set("127.0.0.1:9000", "project3");
+  auto before = app().createProxy<ProbeProxy>(true);
+  AppBase* old = &app();
+  app().restart();
+  step(3);
+  EXPECT_NE(&app(), old);
+  EXPECT_NE(app().createProxy<ProbeProxy>(true), before);
+  EXPECT_EQ(context_->role().getGold(), 500);
+  EXPECT_EQ(context_->endpoint().location, "project3");
+  EXPECT_NE(screen("ProbeScene"), nullptr);  // the first scene again
+}
+
+TEST_F(AppBaseTest, ACachedModalShownAgainIsUpdatedAndAnnouncedButNotAddedTwice) {
+  start();
+  watchGuide();
+  auto* first = static_cast<ProbeView*>(app().showModal("ProbeView", {{"n", 1}}, {.cache = true}));
+  auto* again = static_cast<ProbeView*>(app().showModal("ProbeView", {{"n", 2}}, {.cache = true}));
+  ASSERT_EQ(first, again);
+  EXPECT_EQ(again->updates, 2);
+  EXPECT_EQ(again->last["n"].integer(), 2);
+  const Node* scene = Director::instance().scene();
+  EXPECT_EQ(std::count_if(scene->children().begin(), scene->children().end(),
+                          [&](const auto& child) { return child.get() == first; }),
+            1);
+  EXPECT_EQ(announced_, (std::vector<std::string>{"VIEW_OPEN:ProbeView", "VIEW_OPEN:ProbeView"}));
+}
+
+TEST_F(AppBaseTest, ClosingTwiceRemovesOnceButTellsEachTime) {
+  start();
+  watchGuide();
+  auto* view = static_cast<ProbeView*>(app().showModal("ProbeView"));
+  view->close();
+  view->close();
+  EXPECT_EQ(view->modalCloses, 2);
+  EXPECT_EQ(announced_, (std::vector<std::string>{"VIEW_OPEN:ProbeView", "VIEW_CLOSE:ProbeView",
+                                                  "VIEW_CLOSE:ProbeView"}));
+  const Node* scene = Director::instance().scene();
+  const size_t before = scene->childCount();
+  step(2);
+  EXPECT_EQ(scene->childCount(), before - 1);
+}
+
+TEST_F(AppBaseTest, ClosingOneScreenDoesNotForgetAnotherOfTheSameClass) {
+  start();
+  auto* first = app().showModal("ProbeView", {}, {.cache = true});
+  first->close();
+  auto* second = app().showModal("ProbeView", {}, {.cache = true});
+  EXPECT_NE(second, first);
+  first->close();  // a late close of the first one
+  EXPECT_EQ(app().showModal("ProbeView", {}, {.cache = true}), second);
+}
+
+}  // namespace
+}  // namespace hm

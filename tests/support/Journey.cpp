@@ -1,0 +1,259 @@
+#include "support/Journey.h"
+
+#include <algorithm>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/AppContext.h"
+#include "app/frame/AppHost.h"
+#include "app/frame/GameApp.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Account.h"
+#include "app/models/Role.h"
+#include "engine/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/ScriptedBridge.h"
+#include "realm/Realm.h"
+
+namespace hm::test {
+
+namespace {
+
+// Depth first, topmost (last drawn) first.
+Widget* findVisible(Node& node, std::string_view name) {
+  const auto& children = node.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Node& child = **it;
+    if (!child.visible() || child.removalPending()) continue;
+    if (auto* view = dynamic_cast<ViewBase*>(&child); view && view->closing()) continue;
+    if (Widget* found = findVisible(child, name)) return found;
+    if (auto* widget = dynamic_cast<Widget*>(&child); widget && child.name() == name) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+void collect(Node& node, std::vector<T*>& out) {
+  for (const auto& child : node.children()) {
+    if (!child->visibleInTree()) continue;
+    if (auto* typed = dynamic_cast<T*>(child.get())) out.push_back(typed);
+    collect(*child, out);
+  }
+}
+
+Scene& runningScene() {
+  Scene* scene = Director::instance().scene();
+  EXPECT_NE(scene, nullptr) << "no scene runs";
+  static Scene empty;
+  return scene ? *scene : empty;
+}
+
+}  // namespace
+
+Journey::Journey() {
+  Director::create({.offscreen = true});
+  openRealm();
+  openGame();
+}
+
+Journey::~Journey() {
+  closeGame();
+  realm_.reset();
+  Director::destroy();
+}
+
+void Journey::openRealm() {
+  auto opened = realm::Realm::open({.database = dir_.path() / "realm.sqlite",
+                                    .clock = &clock_,
+                                    .seed = 7,
+                                    .hashCost = realm::HashCost::Minimum});
+  ASSERT_TRUE(opened) << opened.error();
+  realm_ = std::move(*opened);
+  transport_.setRealm(realm_.get());
+}
+
+void Journey::openGame() {
+  auto bridge = std::make_unique<ScriptedBridge>();
+  bridge_ = bridge.get();
+  platform_ = DesktopPlatform::open({.paths = PlatformPaths::under(dir_.path() / "game"),
+                                     .tryKeyring = false,
+                                     .clock = &clock_,
+                                     .bridge = std::move(bridge)});
+  context_ = std::make_unique<AppContext>(
+      *platform_, transport_, clock_, AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
+}
+
+void Journey::closeGame() {
+  host_.reset();
+  Director::instance().replaceScene(std::make_unique<Scene>());
+  Director::instance().step();
+  context_.reset();
+  platform_.reset();
+}
+
+void Journey::start() {
+  host_->start();
+  step(2);
+}
+
+void Journey::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    clock_.advanceMilliseconds(33);
+    Director::instance().step();
+  }
+}
+
+void Journey::stepUntil(const std::function<bool()>& done, int maxFrames, std::string_view what) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return;
+    step();
+  }
+  ADD_FAILURE() << "waited " << maxFrames << " frames for " << what;
+}
+
+void Journey::restartGameAndRealm() {
+  closeGame();
+  transport_.setRealm(nullptr);
+  realm_.reset();
+  openRealm();
+  openGame();
+  start();
+}
+
+void Journey::signIn(const Save& save) {
+  if (save.kind == Save::Kind::Veteran) {
+    realm::RealmSaves::veteran(*realm_, save.username, save.password);
+  } else {
+    realm::RealmSaves::newAccount(*realm_, save.username, save.password);
+  }
+  start();
+  stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+  type("tfName", save.username);
+  type("tfPassword", save.password);
+  tap("btnLogin");
+  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+  tap("btnEnter");
+}
+
+// ---- Touches and what is on screen ----
+
+Widget* Journey::find(std::string_view name) const {
+  return findVisible(runningScene(), name);
+}
+
+bool Journey::showing(std::string_view name) const {
+  return find(name) != nullptr;
+}
+
+ViewBase* Journey::screen(std::string_view name) const {
+  std::vector<ViewBase*> views;
+  collect(runningScene(), views);
+  auto found = std::find_if(views.rbegin(), views.rend(), [&](ViewBase* view) {
+    return view->getName() == name && !view->closing();
+  });
+  return found == views.rend() ? nullptr : *found;
+}
+
+// A player waits for the answer of a call before the next tap; so does the driver.
+void Journey::settle() {
+  stepUntil([this] { return transport_.waiting() == 0 && !screen("LoadingView"); }, 300,
+            "the calls under way");
+}
+
+void Journey::tap(std::string_view name) {
+  settle();
+  Widget* widget = find(name);
+  ASSERT_NE(widget, nullptr) << "no visible widget \"" << name << "\"";
+  tap(widget);
+}
+
+void Journey::tap(Widget* widget) {
+  auto& director = Director::instance();
+  const Vec2 middle = widget->worldBounds().center();
+  Node* target = director.touchTargetAt(middle);
+  ASSERT_TRUE(target == widget || (target && widget->isAncestorOf(target)))
+      << "\"" << widget->name() << "\" is covered by \"" << (target ? target->name() : "nothing")
+      << "\"";
+  const Vec2 pixels = director.worldToWindow(middle);
+  director.injectTouch(TouchPhase::Began, pixels);
+  step();
+  director.injectTouch(TouchPhase::Ended, pixels);
+  step();
+}
+
+void Journey::tapInRow(size_t row, std::string_view name) {
+  std::vector<TableView*> tables;
+  collect(runningScene(), tables);
+  for (TableView* table : tables) {
+    if (TableCell* cell = table->cellAt(row)) {
+      if (auto* widget = cell->findOptional<Widget>(name); widget && widget->visibleInTree()) {
+        return tap(widget);
+      }
+      if (cell->name() == name || name.empty()) return tap(cell);
+    }
+  }
+  ADD_FAILURE() << "no list shows \"" << name << "\" in row " << row;
+}
+
+void Journey::drag(std::string_view name, float dx, float dy) {
+  Widget* widget = find(name);
+  ASSERT_NE(widget, nullptr) << "no visible widget \"" << name << "\"";
+  auto& director = Director::instance();
+  const Vec2 from = widget->worldBounds().center();
+  constexpr int kSteps = 8;
+  director.injectTouch(TouchPhase::Began, director.worldToWindow(from));
+  for (int i = 1; i <= kSteps; ++i) {
+    const Vec2 at{from.x + dx * static_cast<float>(i) / kSteps,
+                  from.y + dy * static_cast<float>(i) / kSteps};
+    director.injectTouch(TouchPhase::Moved, director.worldToWindow(at));
+    step();
+  }
+  director.injectTouch(TouchPhase::Ended, director.worldToWindow({from.x + dx, from.y + dy}));
+  step();
+}
+
+void Journey::type(std::string_view field, const std::string& text) {
+  settle();
+  auto* input = dynamic_cast<TextField*>(find(field));
+  ASSERT_NE(input, nullptr) << "no visible text field \"" << field << "\"";
+  tap(input);
+  ASSERT_TRUE(input->focused()) << "\"" << field << "\" did not take the keyboard";
+  Director::instance().injectText(text);
+  step();
+}
+
+std::string Journey::textOf(std::string_view name) const {
+  Widget* widget = find(name);
+  if (auto* text = dynamic_cast<Text*>(widget)) return text->text();
+  if (auto* button = dynamic_cast<Button*>(widget)) return button->title();
+  if (auto* field = dynamic_cast<TextField*>(widget)) return field->text();
+  ADD_FAILURE() << "no visible text \"" << name << "\"";
+  return {};
+}
+
+void Journey::screenshot(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(Director::instance().screenshot(file)) << file;
+}
+
+AppBase& Journey::app() const {
+  return *host_->app();
+}
+
+Account& Journey::account() const {
+  return context_->account();
+}
+
+Role& Journey::role() const {
+  return context_->role();
+}
+
+}  // namespace hm::test

@@ -1,0 +1,116 @@
+#pragma once
+// The test driver: the real application offscreen with the real local realm in this
+// process, stepped frame by frame as fast as the machine allows (it never sleeps), driven by
+// real touches on widgets found by name. A touch on a hidden or covered widget fails, and so
+// does any logged error (a missing picture, widget or text among them).
+//
+//   TEST_F(Journey, RegisteringCreatesARole) {
+//     start();
+//     tap("btnRegister");
+//     type("tfName", "amy");
+//     …
+//   }
+#include <gtest/gtest.h>
+#include "app/models/Account.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Clock.h"
+#include "realm/RealmSaves.h"
+#include "support/LogCheck.h"
+#include "support/RealmTransport.h"
+#include "support/TempDir.h"
+
+namespace hm {
+class AppBase;
+class AppContext;
+class AppHost;
+class DesktopPlatform;
+class Node;
+namespace realm {
+class Realm;
+}  // namespace realm
+class Role;
+class ScriptedBridge;
+class ViewBase;
+class Widget;
+}  // namespace hm
+
+namespace hm::test {
+
+// What the realm holds before a journey signs in.
+struct Save {
+  enum class Kind { NewAccount, Veteran } kind = Kind::NewAccount;
+  std::string username = "newcomer";
+  std::string password = "secret";
+  static Save newAccount(std::string name = "newcomer") {
+    return {Kind::NewAccount, std::move(name), "secret"};
+  }
+  static Save veteran(std::string name = "veteran") {
+    return {Kind::Veteran, std::move(name), "secret"};
+  }
+};
+
+class Journey : public ::testing::Test {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  // ---- The game and the realm ----
+  void start();
+  // Steps frames until `done` holds; fails after `maxFrames`.
+  void stepUntil(const std::function<bool()>& done, int maxFrames = 300,
+                 std::string_view what = "the condition");
+  void step(int frames = 1);
+  // Steps until no call is under way and no loading layer covers the screen.
+  void settle();
+  // Ends the game and the realm and starts both again on the same files.
+  void restartGameAndRealm();
+  // Writes a save into the realm and signs in to it through the screens, up to the end of
+  // the initial loads.
+  void signIn(const Save& save);
+
+  // ---- Touches and what is on screen ----
+  // The visible widget of that name on the topmost screen that has one.
+  Widget* find(std::string_view name) const;
+  bool showing(std::string_view name) const;
+  ViewBase* screen(std::string_view name) const;
+  void tap(std::string_view name);
+  void tap(Widget* widget);
+  // A tap on the widget of that name inside row `row` of the list that has one.
+  void tapInRow(size_t row, std::string_view name);
+  void drag(std::string_view name, float dx, float dy);
+  void type(std::string_view field, const std::string& text);
+  std::string textOf(std::string_view name) const;
+  void screenshot(const std::filesystem::path& file);
+
+  AppBase& app() const;
+  Role& role() const;
+  Account& account() const;
+  realm::Realm& realm() const { return *realm_; }
+  ManualClock& clock() { return clock_; }
+  RealmTransport& link() { return transport_; }
+  ScriptedBridge& bridge() const { return *bridge_; }
+  LogCheck& log() { return log_; }
+
+ private:
+  void openRealm();
+  void openGame();
+  void closeGame();
+
+  LogCheck log_;
+  TempDir dir_{"journey"};
+  ManualClock clock_;
+  RealmTransport transport_;
+  std::unique_ptr<realm::Realm> realm_;
+  ScriptedBridge* bridge_ = nullptr;
+  std::unique_ptr<DesktopPlatform> platform_;
+  std::unique_ptr<AppContext> context_;
+  std::unique_ptr<AppHost> host_;
+};
+
+}  // namespace hm::test
