@@ -4,12 +4,15 @@
 // to the build's shots folder, to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+#include "base/SearchPaths.h"
 #include "engine/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
@@ -25,13 +28,34 @@ const fs::path kBaked = HM_BAKED_DIR;
 const fs::path kSource = HM_SOURCE_DIR;
 constexpr double kFrame = 1.0 / 30;
 
-// Every unit figure, by skin: the thirty heroes, their worn skins, the transformed Wolf.
-const std::vector<std::string> kHeroes = {
-    "Bear",    "Simple",   "Arcane",  "Horse",     "Witch",  "Banter",   "Doom",   "Bar",
-    "Widow",   "Frost",    "Ranger",  "Hill",      "Wolf",   "Magic",    "Prince", "Wind",
-    "Origin",  "Blaze",    "Paladin", "Desperate", "Tinker", "Gaiatree", "Monk",   "Siren",
-    "Courier", "Valkyrie", "Necro",   "Priest",    "Dwarf",  "Knight"};
-const std::vector<std::string> kWornSkins = {"Arcane_1", "Widow_1", "Prince_1"};
+Value table(const std::string& name) {
+  const auto text = readFile(kSource / ("languages/zh_CN/tables/" + name + ".json"));
+  Result<Value> parsed = parseJson(text.value_or(""));
+  EXPECT_TRUE(parsed) << name;
+  return parsed ? *parsed : Value();
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& skin) {
+  if (!skin.empty() && std::find(list.begin(), list.end(), skin) == list.end())
+    list.push_back(skin);
+}
+
+// Every figure a battle can draw, by skin: each unit the hero table names, the worn skins of
+// the skins table, the replacement figures of buffs, and the Wolf's beast shape.
+std::vector<std::string> allUnits() {
+  std::vector<std::string> out;
+  const Value heroes = table("basic_heros");
+  for (const auto& [key, row] : heroes.fields()) addOnce(out, row[5].text());
+  const Value skins = table("basic_heros_skin");
+  for (const Value& list : skins.items()) {
+    for (const Value& skin : list.items())
+      addOnce(out, heroes["id" + skin["id"].text()][5].text() + "_" + skin["sort"].text());
+  }
+  const Value buffs = table("basic_skills_buff");
+  for (const auto& [key, buff] : buffs.fields()) addOnce(out, buff[4]["replace"].text());
+  addOnce(out, "Wolfplus");
+  return out;
+}
 
 // Every unit plays these; skills name the rest, and every figure has them all.
 const std::vector<std::string> kUnitClips = {
@@ -71,15 +95,10 @@ class RosterTest : public ::testing::Test {
   Lifetime owner_;
 };
 
-std::vector<std::string> allUnits() {
-  std::vector<std::string> out = kHeroes;
-  out.insert(out.end(), kWornSkins.begin(), kWornSkins.end());
-  out.push_back("Wolfplus");
-  return out;
-}
-
 TEST_F(RosterTest, EveryUnitFigureHasEveryClipAndItsPortraits) {
-  for (const std::string& skin : allUnits()) {
+  const std::vector<std::string> units = allUnits();
+  EXPECT_GE(units.size(), 50u);
+  for (const std::string& skin : units) {
     SCOPED_TRACE(skin);
     auto* figure = scene_->add<SkeletonNode>("heroes/" + skin);
     ASSERT_TRUE(figure->valid());
@@ -153,7 +172,10 @@ void writeContactSheet(Scene* scene, const std::vector<std::string>& skins, size
     const float ground = 640 - 300.0f * (at / 8 + 1) + 110;
     scene->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{110, 2}))
         ->setPosition(x - 55, ground);
-    auto* figure = scene->add<SkeletonNode>("heroes/" + skins[i], 0.58f);
+    auto* figure = scene->add<SkeletonNode>("heroes/" + skins[i]);
+    const SkeletonData& data = figure->skeleton()->data();
+    // Bosses are drawn smaller, so that every figure fits its place.
+    figure->setScale(std::min({0.58f, 116 / data.width, 200 / data.height}));
     figure->setPaused(true);
     figure->setPosition(x, ground);
     figure->play("stand", true);
@@ -199,8 +221,8 @@ TEST_F(RosterTest, WritesContactSheetsAndFrameStrips) {
                                                        {"skill4", "attack_2", "shouji", "yun"},
                                                        {"die", "win", "chuchang", "lichang"}};
   const std::vector<std::pair<std::string, float>> rigs = {
-      {"Simple", 0.6f}, {"Arcane", 0.6f}, {"Ranger", 0.6f},    {"Monk", 0.6f},
-      {"Bear", 0.5f},   {"Horse", 0.5f},  {"Desperate", 0.36f}};
+      {"Simple", 0.6f}, {"Arcane", 0.6f}, {"Gale", 0.6f},  {"Shade", 0.6f},
+      {"Spider", 0.6f}, {"Bear", 0.5f},   {"Horse", 0.5f}, {"Desperate", 0.36f}};
   for (const auto& [skin, scale] : rigs) {
     for (size_t i = 0; i < pages.size(); ++i) {
       writeStrip(scene_, "heroes/" + skin, pages[i],
