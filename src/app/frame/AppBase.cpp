@@ -4,6 +4,9 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/ProxyBase.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/Config.h"
+#include "app/models/GameData.h"
+#include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "base/Json.h"
@@ -307,6 +310,16 @@ void AppBase::loadTextTables() {
   if (Status loaded = texts_.load(Director::instance().paths()); !loaded) {
     logError("AppBase", loaded.error());
   }
+  loadDataTables();
+}
+
+// The shared state reads the data tables of the same roots as the texts.
+void AppBase::loadDataTables() {
+  auto data = GameData::load(Director::instance().paths().roots(), texts_, config());
+  if (!data) return logError("AppBase", data.error());
+  role().useData(*data);
+  role().setAnalytics(&analytics());
+  config().useData(*data);
 }
 
 // ---- Shared state and services of the process ----

@@ -152,6 +152,7 @@ class AppBase {
   virtual void onCreate() {}
   // Loads the text tables of the current language from the search paths.
   void loadTextTables();
+  void loadDataTables();
 
  private:
   void construct(AppContext& context, AppHost& host, AppConfigs configs);

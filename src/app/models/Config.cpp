@@ -149,10 +149,4 @@ std::vector<std::string_view> Config::castleIcons(int code) {
   }
 }
 
-std::string Config::equipNamePrefix(int attributeId) const {
-  if (!tables().texts) return {};
-  const Value& prefixes = tables().texts->entry(TextTable::Tips, "EQUIP_NAME_BY");
-  return prefixes[std::to_string(attributeId)].text();
-}
-
 }  // namespace hm

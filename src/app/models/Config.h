@@ -84,8 +84,6 @@ class Config {
   static const StageLook* stageColor(int stage);
   // The pictures of a castle hero condition's values; none for code 1 (the level).
   static std::vector<std::string_view> castleIcons(int code);
-  // The prefix an equipment name takes from its strongest enchantment; empty when none.
-  std::string equipNamePrefix(int attributeId) const;
 
  private:
   const GameData& tables() const;

@@ -1,6 +1,7 @@
 #include "app/proxys/heroes/HeroProxy.h"
 
 #include "app/frame/ClassRegistry.h"
+#include "app/models/Hero.h"
 #include "app/models/Role.h"
 
 namespace hm {
@@ -10,14 +11,18 @@ HM_REGISTER_SERVICE(HeroProxy);
 void HeroProxy::init() {
   call("hero.getList", Value::record(),
        [this](const Reply& reply) {
-         role().attach("heros", reply.retval());
+         role().clearHero();
+         for (const Value& record : reply.retval().items()) {
+           role().addHero(std::make_shared<Hero>(role(), record));
+         }
+         role().sortHeros();
          dispatch(HeroGetListSuccess{});
        },
        {.loading = false});
 }
 
 void HeroProxy::clearData() {
-  role().attach("heros", {});
+  role().clearHero();
 }
 
 }  // namespace hm

@@ -10,14 +10,16 @@ HM_REGISTER_SERVICE(TroopProxy);
 void TroopProxy::init() {
   call("troop.getTemp", Value::record(),
        [this](const Reply& reply) {
-         role().attach("troop_temp_list", reply.retval()["list"]);
+         for (const Value& lineUp : reply.retval()["list"].items()) {
+           role().setTroop(lineUp["idx"].toInt(), lineUp["troop"].text());
+         }
          dispatch(TroopTempInfoSuccess{});
        },
        {.loading = false});
 }
 
 void TroopProxy::clearData() {
-  role().attach("troop_temp_list", {});
+  role().clearTroops();
 }
 
 }  // namespace hm

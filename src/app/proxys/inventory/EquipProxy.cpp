@@ -1,6 +1,7 @@
 #include "app/proxys/inventory/EquipProxy.h"
 
 #include "app/frame/ClassRegistry.h"
+#include "app/models/Equip.h"
 #include "app/models/Role.h"
 
 namespace hm {
@@ -10,14 +11,17 @@ HM_REGISTER_SERVICE(EquipProxy);
 void EquipProxy::init() {
   call("equip.getList", Value::record(),
        [this](const Reply& reply) {
-         role().attach("equips", reply.retval());
+         role().clearEquip();
+         for (const Value& record : reply.retval().items()) {
+           role().addEquip(Equip::create(record, role().sharedData()));
+         }
          dispatch(EquipGetListSuccess{});
        },
        {.loading = false});
 }
 
 void EquipProxy::clearData() {
-  role().attach("equips", {});
+  role().clearEquip();
 }
 
 }  // namespace hm

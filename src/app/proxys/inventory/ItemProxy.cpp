@@ -10,14 +10,17 @@ HM_REGISTER_SERVICE(ItemProxy);
 void ItemProxy::init() {
   call("items.getList", Value::record(),
        [this](const Reply& reply) {
-         role().attach("items", reply.retval());
+         role().clearItem();
+         for (const Value& row : reply.retval().items()) {
+           role().addItem(Item(row["item_id"].toInt(), row["amount"].integer()));
+         }
          dispatch(ItemGetListSuccess{});
        },
        {.loading = false});
 }
 
 void ItemProxy::clearData() {
-  role().attach("items", {});
+  role().clearItem();
 }
 
 }  // namespace hm

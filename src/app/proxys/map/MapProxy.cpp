@@ -10,14 +10,14 @@ HM_REGISTER_SERVICE(MapProxy);
 void MapProxy::init() {
   call("map.getList", Value::record(),
        [this](const Reply& reply) {
-         role().attach("map", reply.retval()["list"]);
+         for (const Value& region : reply.retval()["list"].items()) role().addMap(MapData(region));
          dispatch(MapGetListSuccess{});
        },
        {.loading = false});
 }
 
 void MapProxy::clearData() {
-  role().attach("map", {});
+  role().clearMap();
 }
 
 }  // namespace hm
