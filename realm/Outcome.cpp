@@ -42,6 +42,12 @@ std::string_view textKey(Refusal refusal) {
       return "UNKNOWN_MAIL";
     case Refusal::NothingToClaim:
       return "NOTHING_TO_CLAIM";
+    case Refusal::UnknownQuest:
+      return "UNKNOWN_QUEST";
+    case Refusal::QuestNotReady:
+      return "QUEST_NOT_READY";
+    case Refusal::LevelTooLow:
+      return "LEVEL_TOO_LOW";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -30,6 +30,9 @@ enum class Refusal : int {
   PatchUnavailable = 401,
   UnknownMail = 501,
   NothingToClaim = 502,
+  UnknownQuest = 601,
+  QuestNotReady = 602,
+  LevelTooLow = 603,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
