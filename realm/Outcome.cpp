@@ -48,6 +48,14 @@ std::string_view textKey(Refusal refusal) {
       return "QUEST_NOT_READY";
     case Refusal::LevelTooLow:
       return "LEVEL_TOO_LOW";
+    case Refusal::NotEnoughGold:
+      return "NOT_ENOUGH_GOLD";
+    case Refusal::NotEnoughItems:
+      return "NOT_ENOUGH_ITEMS";
+    case Refusal::UnknownDraw:
+      return "UNKNOWN_DRAW";
+    case Refusal::NoFreeDraw:
+      return "NO_FREE_DRAW";
   }
   return "UNKNOWN_REFUSAL";
 }

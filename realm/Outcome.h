@@ -33,6 +33,10 @@ enum class Refusal : int {
   UnknownQuest = 601,
   QuestNotReady = 602,
   LevelTooLow = 603,
+  NotEnoughGold = 701,
+  NotEnoughItems = 702,
+  UnknownDraw = 801,
+  NoFreeDraw = 802,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
