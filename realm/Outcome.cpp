@@ -56,6 +56,12 @@ std::string_view textKey(Refusal refusal) {
       return "UNKNOWN_DRAW";
     case Refusal::NoFreeDraw:
       return "NO_FREE_DRAW";
+    case Refusal::BadTroop:
+      return "BAD_TROOP";
+    case Refusal::TroopIsEmpty:
+      return "TROOP_IS_EMPTY";
+    case Refusal::UnknownPlayer:
+      return "UNKNOWN_PLAYER";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -37,6 +37,9 @@ enum class Refusal : int {
   NotEnoughItems = 702,
   UnknownDraw = 801,
   NoFreeDraw = 802,
+  BadTroop = 901,
+  TroopIsEmpty = 902,
+  UnknownPlayer = 903,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
