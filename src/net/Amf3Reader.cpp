@@ -1,6 +1,7 @@
 #include "net/Amf3Reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -143,22 +144,14 @@ bool Amf3Reader::value(Value& out, Place place) {
     case kXml:
     case kDate:
     case kByteArray:
-      if (!readLeaf(marker, out, place)) return false;
-      break;
     case kArray:
-      if (!readArray(out, place)) return false;
-      break;
     case kObject:
-      if (!readObject(out, place)) return false;
-      break;
     case kVectorInt:
     case kVectorUint:
     case kVectorDouble:
     case kVectorObject:
-      if (!readVector(marker, out, place)) return false;
-      break;
     case kDictionary:
-      if (!readDictionary(out, place)) return false;
+      if (!readReferenceable(marker, out, place)) return false;
       break;
     default:
       return refuse("unknown AMF3 marker " + std::to_string(marker));
@@ -174,24 +167,57 @@ bool Amf3Reader::readReference(uint32_t index, Value& out) {
   return true;
 }
 
-bool Amf3Reader::readLeaf(uint8_t marker, Value& out, Place place) {
+// Dates, XML, byte arrays, arrays, objects, vectors and dictionaries: each is a reference to
+// an earlier one, or is read in place and kept in the object table for later references.
+bool Amf3Reader::readReferenceable(uint8_t marker, Value& out, Place place) {
   uint32_t header;
   bool inlined;
   if (!readHeader(header, inlined)) return false;
   if (!inlined) return readReference(header, out);
+  const bool leaf =
+      marker == kDate || marker == kXml || marker == kXmlDocument || marker == kByteArray;
+  std::optional<DepthGuard> depth;
+  if (!leaf && !depth.emplace(budget_).ok()) return refuse("AMF3 value nested too deep");
   const auto entry = objects_.open(&out, place, budget_);
   if (!entry) return refuse("too many objects, or too large");
+  const Parent parent{&objects_, *entry};
+  bool read = false;
+  switch (marker) {
+    case kArray:
+      read = readArray(header, out, parent);
+      break;
+    case kObject:
+      read = readObject(header, out, place, parent);
+      break;
+    case kDictionary:
+      read = readDictionary(header, out, parent);
+      break;
+    case kVectorInt:
+    case kVectorUint:
+    case kVectorDouble:
+    case kVectorObject:
+      read = readVector(marker, header, out, parent);
+      break;
+    default:
+      read = readLeaf(marker, header, out);
+      break;
+  }
+  if (!read) return false;
+  objects_.close(*entry);
+  return true;
+}
+
+bool Amf3Reader::readLeaf(uint8_t marker, uint32_t length, Value& out) {
   if (marker == kDate) {
     double ms;
     if (!in_.f64(ms)) return truncated();
     out = Value::date(ms);
-  } else {
-    std::string_view bytes;
-    if (!in_.take(header, bytes)) return truncated();
-    if (!charge(bytes.size())) return false;
-    out = marker == kByteArray ? Value::bytes(std::string(bytes)) : Value(bytes);
+    return true;
   }
-  objects_.close(*entry);
+  std::string_view bytes;
+  if (!in_.take(length, bytes)) return truncated();
+  if (!charge(bytes.size())) return false;
+  out = marker == kByteArray ? Value::bytes(std::string(bytes)) : Value(bytes);
   return true;
 }
 
@@ -283,30 +309,18 @@ bool Amf3Reader::readTraits(uint32_t header, Traits*& out) {
   return true;
 }
 
-bool Amf3Reader::readObject(Value& out, Place place) {
-  uint32_t header;
-  bool inlined;
-  if (!readHeader(header, inlined)) return false;
-  if (!inlined) return readReference(header, out);
-  DepthGuard depth(budget_);
-  if (!depth.ok()) return refuse("AMF3 value nested too deep");
-  const auto entry = objects_.open(&out, place, budget_);
-  if (!entry) return refuse("too many objects, or too large");
-
+bool Amf3Reader::readObject(uint32_t header, Value& out, Place place, Parent parent) {
   Traits* traits = nullptr;
   if (!readTraits(header, traits)) return false;
   if (traits->externalizable) {
     if (!wrapsOneValue(traits->className)) {
       return refuse("cannot read externalizable class " + std::string(traits->className));
     }
-    if (!value(out, place)) return false;
-  } else {
-    auto& fields = startRecord(out);
-    if (!traits->className.empty()) out.setClassName(std::string(traits->className));
-    if (!readMembers(fields, {&objects_, *entry}, *traits)) return false;
+    return value(out, place);
   }
-  objects_.close(*entry);
-  return true;
+  auto& fields = startRecord(out);
+  if (!traits->className.empty()) out.setClassName(std::string(traits->className));
+  return readMembers(fields, parent, *traits);
 }
 
 bool Amf3Reader::readMembers(Members& fields, Parent parent, Traits& traits) {
@@ -343,17 +357,7 @@ bool Amf3Reader::readMembers(Members& fields, Parent parent, Traits& traits) {
   return true;
 }
 
-bool Amf3Reader::readArray(Value& out, Place place) {
-  uint32_t dense;
-  bool inlined;
-  if (!readHeader(dense, inlined)) return false;
-  if (!inlined) return readReference(dense, out);
-  DepthGuard depth(budget_);
-  if (!depth.ok()) return refuse("AMF3 value nested too deep");
-  const auto entry = objects_.open(&out, place, budget_);
-  if (!entry) return refuse("too many objects, or too large");
-  const Parent parent{&objects_, *entry};
-
+bool Amf3Reader::readArray(uint32_t dense, Value& out, Parent parent) {
   std::string_view name;
   if (!readString(name)) return false;
   if (dense > in_.remaining()) return truncated();
@@ -381,19 +385,10 @@ bool Amf3Reader::readArray(Value& out, Place place) {
       if (!readMember(fields, parent, std::to_string(i), index)) return false;
     }
   }
-  objects_.close(*entry);
   return true;
 }
 
-bool Amf3Reader::readVector(uint8_t marker, Value& out, Place place) {
-  uint32_t count;
-  bool inlined;
-  if (!readHeader(count, inlined)) return false;
-  if (!inlined) return readReference(count, out);
-  DepthGuard depth(budget_);
-  if (!depth.ok()) return refuse("AMF3 value nested too deep");
-  const auto entry = objects_.open(&out, place, budget_);
-  if (!entry) return refuse("too many objects, or too large");
+bool Amf3Reader::readVector(uint8_t marker, uint32_t count, Value& out, Parent parent) {
   uint8_t fixedLength;
   if (!in_.u8(fixedLength)) return truncated();
   std::string_view elementType;
@@ -404,7 +399,6 @@ bool Amf3Reader::readVector(uint8_t marker, Value& out, Place place) {
 
   auto& items = startList(out);
   items.resize(count);
-  const Parent parent{&objects_, *entry};
   for (uint32_t i = 0; i < count; ++i) {
     // The count was checked against the bytes left, so the fixed-width reads succeed.
     uint32_t u32 = 0;
@@ -427,25 +421,15 @@ bool Amf3Reader::readVector(uint8_t marker, Value& out, Place place) {
         break;
     }
   }
-  objects_.close(*entry);
   return true;
 }
 
-bool Amf3Reader::readDictionary(Value& out, Place place) {
-  uint32_t count;
-  bool inlined;
-  if (!readHeader(count, inlined)) return false;
-  if (!inlined) return readReference(count, out);
-  DepthGuard depth(budget_);
-  if (!depth.ok()) return refuse("AMF3 value nested too deep");
-  const auto entry = objects_.open(&out, place, budget_);
-  if (!entry) return refuse("too many objects, or too large");
+bool Amf3Reader::readDictionary(uint32_t count, Value& out, Parent parent) {
   uint8_t weakKeys;
   if (!in_.u8(weakKeys)) return truncated();
   if (count > in_.remaining() / 2) return truncated();
 
   auto& fields = startRecord(out);
-  const Parent parent{&objects_, *entry};
   MemberIndex index;
   for (uint32_t i = 0; i < count; ++i) {
     // Keys may be objects that later bytes refer to, so the table keeps them.
@@ -455,7 +439,6 @@ bool Amf3Reader::readDictionary(Value& out, Place place) {
         key.isText() || key.isNumber() || key.isBool() ? key.text() : describe(key);
     if (!readMember(fields, parent, name, index)) return false;
   }
-  objects_.close(*entry);
   return true;
 }
 

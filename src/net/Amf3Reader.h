@@ -71,13 +71,15 @@ class Amf3Reader {
   template <class Make>
   bool readSlot(Make&& make, Place place);
   bool readTraits(uint32_t header, Traits*& out);
-  bool readObject(Value& out, Place place);
+  bool readReferenceable(uint8_t marker, Value& out, Place place);
+  // The kinds of referenceable values, after their header.
+  bool readObject(uint32_t header, Value& out, Place place, Parent parent);
+  bool readArray(uint32_t dense, Value& out, Parent parent);
+  bool readVector(uint8_t marker, uint32_t count, Value& out, Parent parent);
+  bool readDictionary(uint32_t count, Value& out, Parent parent);
+  bool readLeaf(uint8_t marker, uint32_t length, Value& out);
   using Members = std::vector<ValueField>;
   bool readMembers(Members& fields, Parent parent, Traits& traits);
-  bool readArray(Value& out, Place place);
-  bool readVector(uint8_t marker, Value& out, Place place);
-  bool readDictionary(Value& out, Place place);
-  bool readLeaf(uint8_t marker, Value& out, Place place);
   // Adds a member known to be new.
   bool appendMember(Members& fields, Parent parent, std::string_view name);
   // Adds a member unless the name is taken; a repeated name's value is read and dropped.

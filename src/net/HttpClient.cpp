@@ -291,6 +291,10 @@ void HttpClient::Impl::finish(Transfer& transfer, CURLcode code) {
     }
     return;
   }
+  // A whole file of no bytes calls no writer, yet replaces the part that was there.
+  if (code == CURLE_OK && status == 200 && transfer.sink == Sink::Undecided) {
+    if (std::FILE* empty = std::fopen(transfer.download.file.c_str(), "wb")) std::fclose(empty);
+  }
   if (transfer.progressed && transfer.progress) {
     transfer.progress({transfer.fileBytes(), transfer.download.expectedSize});
   }

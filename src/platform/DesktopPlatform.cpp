@@ -13,7 +13,7 @@ void writeDefaults(Settings& settings) {
       {desktop_keys::kChannel, kDefaultChannel},
       {desktop_keys::kAppConfig, ""},
       {desktop_keys::kDeviceLanguage, kDefaultDeviceLanguage},
-      {desktop_keys::kAnalyticsAppId, ""},
+      {desktop_keys::kAnalyticsAppId, kDefaultAnalyticsAppId},
   };
   for (const auto& [key, value] : defaults) {
     if (!settings.has(key)) settings.setString(key, value);

@@ -31,6 +31,9 @@ inline constexpr const char* kAnalyticsAppId = "analyticsAppId";
 inline constexpr const char* kDefaultServerHost = "127.0.0.1:8765";
 inline constexpr const char* kDefaultChannel = "local";
 inline constexpr const char* kDefaultDeviceLanguage = "zh_CN";
+// The analytics service knows the app by an id of 32 upper-case hexadecimal digits. It names
+// the app, it unlocks nothing; a build for a real service sets its own in the settings.
+inline constexpr const char* kDefaultAnalyticsAppId = "4865617274686D617263682D44657621";
 // Above 10, so that the build registers for the platform's account switch and exit events.
 inline constexpr int kDesktopVersionCode = 100;
 

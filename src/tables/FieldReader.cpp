@@ -23,6 +23,10 @@ FieldReader FieldReader::key(std::string_view key) const {
   return FieldReader(&(*value_)[key], where_ + ", field " + std::string(key), state_);
 }
 
+FieldReader FieldReader::row(std::string_view key) const {
+  return FieldReader(&(*value_)[key], where_ + ", row " + std::string(key), state_);
+}
+
 FieldReader FieldReader::step(std::string_view label) const {
   return FieldReader(value_, where_ + ", " + std::string(label), state_);
 }

@@ -21,6 +21,8 @@ class FieldReader {
   FieldReader at(size_t position, std::string_view name) const;
   // A keyed field of a record.
   FieldReader key(std::string_view key) const;
+  // A row of a keyed table ("row id4"): the same lookup as key(), named as a row in messages.
+  FieldReader row(std::string_view key) const;
   // The same value with one more step of context, e.g. a row key or a list entry.
   FieldReader step(std::string_view label) const;
 

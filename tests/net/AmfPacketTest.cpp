@@ -154,46 +154,20 @@ TEST(AmfPacket, RefusesBrokenPackets) {
     const char* what;
     std::string packet;
   };
-  std::string deep = PacketBuilder(0).count(0).count(1).name("/1").name("").length(0).take();
+  // A packet of one message whose body is the given AMF0 bytes.
+  const auto body = [](const std::string& amf0) {
+    return PacketBuilder(0).count(0).count(1).name("/1").name("").length(0).raw(amf0).take();
+  };
+  std::string deep;
   for (int i = 0; i < 100; ++i) deep += bytes({0x0A, 0x00, 0x00, 0x00, 0x01});
   deep += bytes({0x05});
   const std::vector<Case> cases = {
       {"more messages than bytes", PacketBuilder(0).count(0).count(60000).take()},
-      {"object holding itself", PacketBuilder(0)
-                                    .count(0)
-                                    .count(1)
-                                    .name("/1")
-                                    .name("")
-                                    .length(0)
-                                    .u8(0x03)
-                                    .name("a")
-                                    .u8(0x07)
-                                    .raw(bytes({0, 0}))
-                                    .name("")
-                                    .u8(0x09)
-                                    .take()},
-      {"reference not yet read", PacketBuilder(0)
-                                     .count(0)
-                                     .count(1)
-                                     .name("/1")
-                                     .name("")
-                                     .length(0)
-                                     .u8(0x07)
-                                     .raw(bytes({0, 5}))
-                                     .take()},
-      {"object without its end marker", PacketBuilder(0)
-                                            .count(0)
-                                            .count(1)
-                                            .name("/1")
-                                            .name("")
-                                            .length(0)
-                                            .u8(0x03)
-                                            .name("")
-                                            .u8(0x05)
-                                            .take()},
-      {"movie clip",
-       PacketBuilder(0).count(0).count(1).name("/1").name("").length(0).u8(0x04).take()},
-      {"nesting too deep", deep},
+      {"object holding itself", body(bytes({0x03, 0, 1, 'a', 0x07, 0, 0, 0, 0, 0x09}))},
+      {"reference not yet read", body(bytes({0x07, 0, 5}))},
+      {"object without its end marker", body(bytes({0x03, 0, 0, 0x05}))},
+      {"movie clip", body(bytes({0x04}))},
+      {"nesting too deep", body(deep)},
   };
   for (const Case& c : cases) EXPECT_FALSE(decodeAmfPacket(c.packet).ok()) << c.what;
   EXPECT_FALSE(decodeAmfPacket(whole, {.maxInputBytes = whole.size() - 1}).ok());

@@ -249,6 +249,14 @@ TEST_F(Downloads, RefusesWhatWouldCorruptOrOverfillTheFile) {
   EXPECT_EQ(result.status, 200) << result.detail;
   EXPECT_TRUE(fileContent() == data_);
 
+  // A whole file of no bytes replaces the part too.
+  writePart(5000);
+  result = fetchUrl(
+      test::CannedServer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+          .url("/patch.zip"));
+  EXPECT_EQ(result.status, 200) << result.detail;
+  EXPECT_TRUE(fileContent().empty());
+
   // Another part than the one asked for: refused, and the part is dropped for a fresh start.
   writePart(5000);
   result = fetchUrl(test::CannedServer("HTTP/1.1 206 Partial Content\r\n"

@@ -2,15 +2,19 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/SearchPaths.h"
 #include "net/Checksum.h"
 #include "net/FileNames.h"
 #include "net/Unpack.h"
+#include "net/UnpackJob.h"
 #include "platform/support/TempFolder.h"
 
 namespace hm {
@@ -117,6 +121,24 @@ TEST_F(Unpacking, KeepsPathsAndReplacesFilesAlreadyThere) {
       {"src/app_version.json", "[\"1.1\", 12]"}};
   EXPECT_EQ(contents(files_), expected);
   EXPECT_FALSE(fs::exists(folder_.path() / "caches" / "files.unpacking"));
+}
+
+TEST_F(Unpacking, RunsOffTheFrameThread) {
+  writeZip(archive_, {{"res/old.txt", "new"}});
+  UnpackJob job(archive_, files_);
+  std::optional<Status> outcome;
+  for (int i = 0; i < 5000 && !(outcome = job.poll()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_TRUE(outcome->ok()) << outcome->error();
+  EXPECT_EQ(readFile(files_ / "res" / "old.txt"), "new");
+  EXPECT_TRUE(job.poll().has_value());  // the outcome stays
+
+  writeZip(archive_, {{"../evil.txt", "x"}});
+  UnpackJob refused(archive_, files_);
+  while (!refused.poll()) std::this_thread::yield();
+  EXPECT_FALSE(refused.poll()->ok());
 }
 
 TEST_F(Unpacking, RefusesUnsafeArchivesAndChangesNothing) {

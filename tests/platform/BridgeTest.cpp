@@ -118,6 +118,10 @@ TEST(DesktopPlatform, WritesItsConfigurationKeysWithLocalDefaults) {
     EXPECT_EQ(native.deviceLanguage, "zh_CN");
     EXPECT_GT(native.appVersionCode, 10);
     EXPECT_EQ(native.codeWidth, 64);
+    EXPECT_FALSE(native.asksBridgeForPlatform);
+    const std::string appId = platform->settings().getString("analyticsAppId");
+    EXPECT_EQ(appId.size(), 32u);
+    EXPECT_EQ(appId.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(platform->bridge().callToPlatform("getAppConfig").text, kDesktopBridgeAnswer);
   }
   // One line of the file points the game elsewhere and gives it an app configuration.

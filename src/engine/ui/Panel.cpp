@@ -24,6 +24,8 @@ void Panel::clearBackgroundColor() {
 void Panel::setBackgroundPicture(std::string_view picture, std::optional<Insets> insets) {
   background_.set(picture);
   if (insets) background_.setInsets(insets);
+  // A panel given no size of its own takes its picture's.
+  if (contentSize().width <= 0 && contentSize().height <= 0) setContentSize(background_.size());
   markDirty();
 }
 

@@ -19,7 +19,8 @@ class Panel : public Widget {
   void setBackgroundColor(Color color);
   void clearBackgroundColor();
   const std::optional<Color>& backgroundColor() const { return backgroundColor_; }
-  // A picture stretched over the panel; nine-sliced when it has insets.
+  // A picture stretched over the panel; nine-sliced when it has insets. A panel without a
+  // size yet takes the picture's.
   void setBackgroundPicture(std::string_view picture, std::optional<Insets> insets = {});
   const Picture& backgroundPicture() const { return background_; }
   // Children are drawn, and touched, only inside the panel's rectangle.

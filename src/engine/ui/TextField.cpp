@@ -127,8 +127,12 @@ void TextField::touchEnded(const Touch& touch) {
   if (inside) focus();
 }
 
+void TextField::enabledChanged() {
+  if (!enabled()) blur();
+}
+
 void TextField::focus() {
-  if (focused_ || !Director::exists()) return;
+  if (focused_ || !Director::exists() || !enabledInTree()) return;
   Director& director = Director::instance();
   if (auto* other = dynamic_cast<TextField*>(director.textInput()); other && other != this) {
     other->blur();

@@ -56,6 +56,7 @@ class TextField : public Widget, public TextInputClient {
 
  protected:
   void touchEnded(const Touch& touch) override;
+  void enabledChanged() override;
   std::unique_ptr<Node> cloneSelf() const override;
 
  private:

@@ -73,9 +73,25 @@ bool Widget::hitTest(Vec2 world) const {
   return hitArea_->contains(toLocal(world));
 }
 
+void Widget::onTouch(std::function<void(Widget&, TouchPhase)> fn) {
+  touchFn_ = std::move(fn);
+  if (touchFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
+void Widget::onTap(std::function<void()> fn) {
+  tapFn_ = std::move(fn);
+  if (tapFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
+void Widget::onPress(std::function<void(bool)> fn) {
+  pressFn_ = std::move(fn);
+  if (pressFn_ && !touchEnabled_) setTouchEnabled(true);
+}
+
 void Widget::onLongPress(std::function<void()> fn, double seconds) {
   longPressFn_ = std::move(fn);
   longPressSeconds_ = seconds;
+  if (longPressFn_ && !touchEnabled_) setTouchEnabled(true);
 }
 
 void Widget::installTouchHandler() {

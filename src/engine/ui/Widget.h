@@ -43,12 +43,13 @@ class Widget : public Node {
   const std::optional<Rect>& hitArea() const { return hitArea_; }
   bool hitTest(Vec2 world) const override;
 
+  // Giving a widget one of these callbacks makes it touch-enabled.
   // Every phase of every touch the widget takes, in order: began, moved…, ended or cancelled.
-  void onTouch(std::function<void(Widget&, TouchPhase)> fn) { touchFn_ = std::move(fn); }
+  void onTouch(std::function<void(Widget&, TouchPhase)> fn);
   // A touch that began and ended on the widget without being taken over by a scroll view.
-  void onTap(std::function<void()> fn) { tapFn_ = std::move(fn); }
+  void onTap(std::function<void()> fn);
   // The finger went down (true) and came up or left (false).
-  void onPress(std::function<void(bool pressed)> fn) { pressFn_ = std::move(fn); }
+  void onPress(std::function<void(bool pressed)> fn);
   // The finger stayed down for `seconds`; the tap that would follow is dropped.
   void onLongPress(std::function<void()> fn, double seconds = kLongPressSeconds);
   static constexpr double kLongPressSeconds = 0.5;

@@ -155,6 +155,28 @@ TEST_F(ListTest, ClippedContentIsNeitherSeenNorTouchedOutside) {
   EXPECT_EQ(view->offset().y, view->minOffset().y);
 }
 
+TEST_F(ListTest, AFlingGlidesOnAndComesToRestInsideTheLimits) {
+  size_t rows = 1000;
+  TableView* list = table(&rows);
+  drag({250, 150}, {250, 450}, 3);  // 300 points in three frames
+  const float released = list->offset().y;
+  step(5);
+  EXPECT_GT(list->offset().y, released);  // still gliding
+  EXPECT_TRUE(list->scrolling());
+  step(150);
+  EXPECT_FALSE(list->scrolling());
+  const float rest = list->offset().y;
+  EXPECT_GT(rest, released + 200);
+  EXPECT_LE(rest, 0);
+
+  // Pulled past the top edge, it springs back to the first row.
+  list->scrollToTop();
+  drag({250, 450}, {250, 300}, 10);
+  EXPECT_LT(list->offset().y, list->minOffset().y);  // over the edge while held
+  step(30);
+  EXPECT_FLOAT_EQ(list->offset().y, list->minOffset().y);
+}
+
 TEST_F(ListTest, EasedScrollsTakeTheirTimeAndReportTheirEnd) {
   auto* view = scene_->add<ScrollView>();
   view->setContentSize({300, 200});
@@ -198,6 +220,34 @@ TEST_F(ListTest, GridsFillALineAtATimeOnEitherAxis) {
   EXPECT_EQ(strip->cellRect(1), (Rect{0, 0, 120, 120}));
   EXPECT_EQ(strip->cellRect(2), (Rect{120, 120, 120, 120}));
   EXPECT_EQ(strip->visibleCells().size(), 9u);
+}
+
+TEST_F(ListTest, ListsFromLayoutsHoldTheirChildren) {
+  writeLayout("test/lists", R"(
+<Panel name="root" width="100%" height="100%">
+  <ScrollView name="svNotice" x="100" y="100" width="300" height="200" innerHeight="600"
+              bounce="false" bar="false">
+    <Text name="lblTop" left="10" top="10" text="顶部"/>
+  </ScrollView>
+  <PageView name="pvGuide" x="500" y="100" width="200" height="150">
+    <Panel name="page1"/>
+    <Panel name="page2"/>
+  </PageView>
+  <TableView name="tvRank" x="100" y="350" width="300" height="200" direction="horizontal"
+             cellsAcross="2"/>
+</Panel>)");
+  Widget* root = show("test/lists");
+  ASSERT_NE(root, nullptr);
+  auto* notice = root->find<ScrollView>("svNotice");
+  EXPECT_EQ(notice->innerSize(), (Size{300, 600}));
+  EXPECT_FALSE(notice->bounce());
+  // It opens at the top, where its first line stands 10 points below the window's edge.
+  EXPECT_FLOAT_EQ(root->find<Text>("lblTop")->worldBounds().top(), 300 - 10);
+  EXPECT_EQ(root->find<PageView>("pvGuide")->pageCount(), 2u);
+  EXPECT_EQ(root->find<PageView>("pvGuide")->page(1)->contentSize(), (Size{200, 150}));
+  auto* rank = root->find<TableView>("tvRank");
+  EXPECT_EQ(rank->direction(), ScrollDirection::Horizontal);
+  EXPECT_EQ(rank->cellsAcross(), 2);
 }
 
 TEST_F(ListTest, PagesTurnOneAtATime) {

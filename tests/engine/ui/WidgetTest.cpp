@@ -48,6 +48,14 @@ TEST_F(WidgetTest, ATapIsATouchThatEndsWhereItBegan) {
   EXPECT_TRUE(ok->pressed());
   touchAt(TouchPhase::Ended, {210, 200});
   EXPECT_EQ(taps, 2);
+
+  // Any widget given a tap callback takes touches.
+  auto* link = scene_->add<Panel>(Size{100, 40});
+  link->setPosition(600, 100);
+  int linkTaps = 0;
+  link->onTap([&] { ++linkTaps; });
+  tapAt({650, 120});
+  EXPECT_EQ(linkTaps, 1);
 }
 
 TEST_F(WidgetTest, OneFingerAtATimeAndEveryTakenTouchIsHeard) {

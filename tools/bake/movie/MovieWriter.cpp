@@ -4,7 +4,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
@@ -12,14 +11,10 @@ extern "C" {
 
 #include <algorithm>
 
+#include "tools/bake/sound/AvPackets.h"
+
 namespace hm::bake {
 namespace {
-
-std::string describe(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
 
 constexpr int kAudioBitRate = 128000;
 
@@ -45,10 +40,10 @@ Result<std::unique_ptr<MovieWriter>> MovieWriter::create(const std::filesystem::
       return fail(file.string() + ": " + status.error());
   }
   if (const int code = avio_open(&writer->format_->pb, file.c_str(), AVIO_FLAG_WRITE); code < 0) {
-    return fail(file.string() + ": cannot write: " + describe(code));
+    return fail(file.string() + ": cannot write: " + avError(code));
   }
   if (const int code = avformat_write_header(writer->format_, nullptr); code < 0) {
-    return fail(file.string() + ": cannot start the movie: " + describe(code));
+    return fail(file.string() + ": cannot start the movie: " + avError(code));
   }
   writer->headerWritten_ = true;
   writer->packet_ = av_packet_alloc();
@@ -86,7 +81,7 @@ Status MovieWriter::openVideo(const MovieSpec& spec) {
   video_->global_quality = FF_QP2LAMBDA * std::clamp(spec.quality, 2, 31);
   if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (const int code = avcodec_open2(video_, codec, nullptr); code < 0) {
-    return fail("cannot open the MPEG-4 encoder: " + describe(code));
+    return fail("cannot open the MPEG-4 encoder: " + avError(code));
   }
   avcodec_parameters_from_context(videoStream_->codecpar, video_);
   videoStream_->time_base = video_->time_base;
@@ -113,7 +108,7 @@ Status MovieWriter::openAudio(const MovieSpec& spec) {
   audio_->time_base = {1, spec.audioRate};
   if (format_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (const int code = avcodec_open2(audio_, codec, nullptr); code < 0) {
-    return fail("cannot open the AAC encoder: " + describe(code));
+    return fail("cannot open the AAC encoder: " + avError(code));
   }
   avcodec_parameters_from_context(audioStream_->codecpar, audio_);
   audioStream_->time_base = audio_->time_base;
@@ -127,19 +122,7 @@ Status MovieWriter::openAudio(const MovieSpec& spec) {
 }
 
 Status MovieWriter::encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
-  if (const int code = avcodec_send_frame(codec, frame); code < 0) {
-    return fail("the encoder refused a frame: " + describe(code));
-  }
-  for (;;) {
-    const int code = avcodec_receive_packet(codec, packet_);
-    if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return {};
-    if (code < 0) return fail("the encoder failed: " + describe(code));
-    av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
-    packet_->stream_index = stream->index;
-    if (const int written = av_interleaved_write_frame(format_, packet_); written < 0) {
-      return fail("cannot write a packet: " + describe(written));
-    }
-  }
+  return encodeAndWrite(format_, codec, stream, frame, packet_);
 }
 
 Status MovieWriter::addFrame(const uint8_t* rgba, int pitch) {
@@ -189,7 +172,7 @@ Status MovieWriter::finish() {
     if (Status status = encode(audio_, audioStream_, nullptr); !status) return status;
   }
   if (const int code = av_write_trailer(format_); code < 0) {
-    return fail(file_.string() + ": cannot end the movie: " + describe(code));
+    return fail(file_.string() + ": cannot end the movie: " + avError(code));
   }
   avio_closep(&format_->pb);
   return {};

@@ -4,7 +4,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
 #include <libavutil/log.h>
 }
 
@@ -13,14 +12,10 @@ extern "C" {
 #include <fstream>
 #include <memory>
 
+#include "tools/bake/sound/AvPackets.h"
+
 namespace hm::bake {
 namespace {
-
-std::string describe(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
 
 void put16(std::string& out, uint16_t v) {
   out.push_back(static_cast<char>(v & 0xff));
@@ -49,21 +44,7 @@ struct Encoding {
     }
   }
 
-  Status send(AVFrame* input) {
-    if (const int code = avcodec_send_frame(codec, input); code < 0) {
-      return fail("the encoder refused sound: " + describe(code));
-    }
-    for (;;) {
-      const int code = avcodec_receive_packet(codec, packet);
-      if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return {};
-      if (code < 0) return fail("the encoder failed: " + describe(code));
-      av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-      packet->stream_index = stream->index;
-      if (const int w = av_interleaved_write_frame(format, packet); w < 0) {
-        return fail("cannot write: " + describe(w));
-      }
-    }
-  }
+  Status send(AVFrame* input) { return encodeAndWrite(format, codec, stream, input, packet); }
 };
 
 // Fills the encoder's frame from interleaved floats, in whatever sample layout it takes.
@@ -115,7 +96,7 @@ Status writeEncoded(const std::filesystem::path& file, const Pcm& pcm, const cha
   av_channel_layout_default(&e.codec->ch_layout, 2);
   if (e.format->oformat->flags & AVFMT_GLOBALHEADER) e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (const int code = avcodec_open2(e.codec, encoder, nullptr); code < 0) {
-    return fail(std::string("cannot open the ") + encoderName + " encoder: " + describe(code));
+    return fail(std::string("cannot open the ") + encoderName + " encoder: " + avError(code));
   }
   avcodec_parameters_from_context(e.stream->codecpar, e.codec);
   e.stream->time_base = e.codec->time_base;
@@ -126,10 +107,10 @@ Status writeEncoded(const std::filesystem::path& file, const Pcm& pcm, const cha
   av_channel_layout_copy(&e.frame->ch_layout, &e.codec->ch_layout);
   if (av_frame_get_buffer(e.frame, 0) < 0) return fail("no memory");
   if (const int code = avio_open(&e.format->pb, file.c_str(), AVIO_FLAG_WRITE); code < 0) {
-    return fail("cannot write: " + describe(code));
+    return fail("cannot write: " + avError(code));
   }
   if (const int code = avformat_write_header(e.format, nullptr); code < 0) {
-    return fail("cannot start the file: " + describe(code));
+    return fail("cannot start the file: " + avError(code));
   }
   for (size_t at = 0; at < pcm.frames(); at += static_cast<size_t>(block)) {
     if (av_frame_make_writable(e.frame) < 0) return fail("no memory");
@@ -141,7 +122,7 @@ Status writeEncoded(const std::filesystem::path& file, const Pcm& pcm, const cha
   }
   if (Status s = e.send(nullptr); !s) return s;
   if (const int code = av_write_trailer(e.format); code < 0) {
-    return fail("cannot end the file: " + describe(code));
+    return fail("cannot end the file: " + avError(code));
   }
   return {};
 }
