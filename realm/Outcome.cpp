@@ -38,6 +38,30 @@ std::string_view textKey(Refusal refusal) {
       return "UNKNOWN_GUIDE";
     case Refusal::PatchUnavailable:
       return "PATCH_UNAVAILABLE";
+    case Refusal::UnknownMail:
+      return "UNKNOWN_MAIL";
+    case Refusal::NothingToClaim:
+      return "NOTHING_TO_CLAIM";
+    case Refusal::UnknownQuest:
+      return "UNKNOWN_QUEST";
+    case Refusal::QuestNotReady:
+      return "QUEST_NOT_READY";
+    case Refusal::LevelTooLow:
+      return "LEVEL_TOO_LOW";
+    case Refusal::NotEnoughGold:
+      return "NOT_ENOUGH_GOLD";
+    case Refusal::NotEnoughItems:
+      return "NOT_ENOUGH_ITEMS";
+    case Refusal::UnknownDraw:
+      return "UNKNOWN_DRAW";
+    case Refusal::NoFreeDraw:
+      return "NO_FREE_DRAW";
+    case Refusal::BadTroop:
+      return "BAD_TROOP";
+    case Refusal::TroopIsEmpty:
+      return "TROOP_IS_EMPTY";
+    case Refusal::UnknownPlayer:
+      return "UNKNOWN_PLAYER";
   }
   return "UNKNOWN_REFUSAL";
 }

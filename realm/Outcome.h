@@ -28,6 +28,18 @@ enum class Refusal : int {
   NotEnoughStone = 307,
   UnknownGuide = 308,
   PatchUnavailable = 401,
+  UnknownMail = 501,
+  NothingToClaim = 502,
+  UnknownQuest = 601,
+  QuestNotReady = 602,
+  LevelTooLow = 603,
+  NotEnoughGold = 701,
+  NotEnoughItems = 702,
+  UnknownDraw = 801,
+  NoFreeDraw = 802,
+  BadTroop = 901,
+  TroopIsEmpty = 902,
+  UnknownPlayer = 903,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
