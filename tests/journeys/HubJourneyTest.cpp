@@ -116,5 +116,20 @@ TEST_F(HubJourney, ALockedBuildingSaysWhenItOpens) {
   EXPECT_EQ(app().storedView("TowerView"), nullptr);
 }
 
+TEST_F(HubJourney, ALevelUpAnnouncesWhatItUnlocksAndOpensTheBuilding) {
+  enterHub();
+  role().setExp(30, 0);
+  role().events().dispatch(RoleLevelUpOk{});
+  stepUntil([this] { return screen("UnlockView") != nullptr; }, 30, "the unlock notice");
+  EXPECT_EQ(textOf("lblText"), "新功能开放：试炼塔");
+  tap(screen("UnlockView")->activePanel());
+  stepUntil([this] { return screen("UnlockView") == nullptr; }, 30, "the notice closed");
+  // The tower's plate lost its lock, and a tap now opens it.
+  panorama().surface().scrollToRight();
+  step(2);
+  log().expect("not found view \"TowerView\"");
+  touch(onBuilding(kTower));
+}
+
 }  // namespace
 }  // namespace hm::test

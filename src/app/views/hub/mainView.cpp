@@ -10,6 +10,7 @@
 #include "app/proxys/login/RoleProxy.h"
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/hub/HubPanorama.h"
+#include "app/views/hub/SystemSetupView.h"
 #include "base/Format.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -176,7 +177,11 @@ void mainView::setUpButtons() {
   });
   button("btnDaily", open("DailyActivityView"));
   onTap("btn_chatroom", open("ChatroomView"));
-  onTap("userInfoPanel", [this] { app().showModal("SystemSetupView"); });
+  onTap("userInfoPanel", [this] {
+    if (auto* setup = dynamic_cast<SystemSetupView*>(app().showModal("SystemSetupView"))) {
+      setup->useRoleProxy(roles_);
+    }
+  });
   button("btnSign", open("MonthSignedView"));
   button("btnAcitivity", open("ActivityView"));
   button("btnMail", open("MailView"));
