@@ -38,6 +38,10 @@ std::string_view textKey(Refusal refusal) {
       return "UNKNOWN_GUIDE";
     case Refusal::PatchUnavailable:
       return "PATCH_UNAVAILABLE";
+    case Refusal::UnknownMail:
+      return "UNKNOWN_MAIL";
+    case Refusal::NothingToClaim:
+      return "NOTHING_TO_CLAIM";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -28,6 +28,8 @@ enum class Refusal : int {
   NotEnoughStone = 307,
   UnknownGuide = 308,
   PatchUnavailable = 401,
+  UnknownMail = 501,
+  NothingToClaim = 502,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
