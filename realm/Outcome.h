@@ -30,6 +30,17 @@ enum class Refusal : int {
   PatchUnavailable = 401,
   UnknownMail = 501,
   NothingToClaim = 502,
+  UnknownHero = 801,
+  HeroOwned = 802,
+  NotEnoughGold = 803,
+  NotEnoughItems = 804,
+  NotEnoughSkillPoints = 805,
+  HeroAtLimit = 806,
+  SkinNotOwned = 807,
+  UnknownEquip = 808,
+  EquipNotForHero = 809,
+  BadTroop = 810,
+  NothingToReset = 811,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
