@@ -48,6 +48,10 @@ std::string_view textKey(Refusal refusal) {
       return "QUEST_NOT_READY";
     case Refusal::LevelTooLow:
       return "LEVEL_TOO_LOW";
+    case Refusal::UnknownHero:
+      return "UNKNOWN_HERO";
+    case Refusal::HeroOwned:
+      return "HERO_OWNED";
     case Refusal::NotEnoughGold:
       return "NOT_ENOUGH_GOLD";
     case Refusal::NotEnoughItems:
@@ -62,6 +66,18 @@ std::string_view textKey(Refusal refusal) {
       return "TROOP_IS_EMPTY";
     case Refusal::UnknownPlayer:
       return "UNKNOWN_PLAYER";
+    case Refusal::NotEnoughSkillPoints:
+      return "NOT_ENOUGH_SKILL_POINTS";
+    case Refusal::HeroAtLimit:
+      return "HERO_AT_LIMIT";
+    case Refusal::SkinNotOwned:
+      return "SKIN_NOT_OWNED";
+    case Refusal::UnknownEquip:
+      return "UNKNOWN_EQUIP";
+    case Refusal::EquipNotForHero:
+      return "EQUIP_NOT_FOR_HERO";
+    case Refusal::NothingToReset:
+      return "NOTHING_TO_RESET";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -40,6 +40,14 @@ enum class Refusal : int {
   BadTroop = 901,
   TroopIsEmpty = 902,
   UnknownPlayer = 903,
+  UnknownHero = 1001,
+  HeroOwned = 1002,
+  NotEnoughSkillPoints = 1003,
+  HeroAtLimit = 1004,
+  SkinNotOwned = 1005,
+  UnknownEquip = 1006,
+  EquipNotForHero = 1007,
+  NothingToReset = 1008,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
