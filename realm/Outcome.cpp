@@ -64,6 +64,10 @@ std::string_view textKey(Refusal refusal) {
       return "BAD_TROOP";
     case Refusal::NothingToReset:
       return "NOTHING_TO_RESET";
+    case Refusal::NotForSale:
+      return "NOT_FOR_SALE";
+    case Refusal::NotUsable:
+      return "NOT_USABLE";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -41,6 +41,8 @@ enum class Refusal : int {
   EquipNotForHero = 809,
   BadTroop = 810,
   NothingToReset = 811,
+  NotForSale = 812,
+  NotUsable = 813,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -33,6 +33,7 @@ void addAllFamilies(RealmSetup& setup) {
   addHeroGrowthCommands(setup);
   addHeroEquipCommands(setup);
   addItemCommands(setup);
+  addItemUseCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);

@@ -31,6 +31,7 @@ void addHeroCommands(RealmSetup& setup);
 void addHeroGrowthCommands(RealmSetup& setup);
 void addHeroEquipCommands(RealmSetup& setup);
 void addItemCommands(RealmSetup& setup);
+void addItemUseCommands(RealmSetup& setup);
 void addQuestCommands(RealmSetup& setup);
 void addMapCommands(RealmSetup& setup);
 void addTroopCommands(RealmSetup& setup);
