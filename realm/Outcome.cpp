@@ -68,6 +68,10 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_FOR_SALE";
     case Refusal::NotUsable:
       return "NOT_USABLE";
+    case Refusal::OfferTaken:
+      return "OFFER_TAKEN";
+    case Refusal::NotEnoughMelting:
+      return "NOT_ENOUGH_MELTING";
   }
   return "UNKNOWN_REFUSAL";
 }

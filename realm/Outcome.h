@@ -43,6 +43,8 @@ enum class Refusal : int {
   NothingToReset = 811,
   NotForSale = 812,
   NotUsable = 813,
+  OfferTaken = 814,
+  NotEnoughMelting = 815,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -29,6 +29,7 @@ void addAllFamilies(RealmSetup& setup) {
   addPatchCommands(setup);
   addMailCommands(setup);
   addEquipCommands(setup);
+  addMeltingCommands(setup);
   addHeroCommands(setup);
   addHeroGrowthCommands(setup);
   addHeroEquipCommands(setup);

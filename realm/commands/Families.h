@@ -27,6 +27,7 @@ void addHeartbeatCommands(RealmSetup& setup);
 void addPatchCommands(RealmSetup& setup);
 void addMailCommands(RealmSetup& setup);
 void addEquipCommands(RealmSetup& setup);
+void addMeltingCommands(RealmSetup& setup);
 void addHeroCommands(RealmSetup& setup);
 void addHeroGrowthCommands(RealmSetup& setup);
 void addHeroEquipCommands(RealmSetup& setup);
