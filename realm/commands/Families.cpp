@@ -38,7 +38,6 @@ void addAllFamilies(RealmSetup& setup) {
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);
-  addTroopEditCommands(setup);
   addAssociationCommands(setup);
   addInnCommands(setup);
   addActivityRewardCommands(setup);
