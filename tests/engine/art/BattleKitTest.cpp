@@ -1,6 +1,8 @@
 // The battle's small pictures as baked: the unit and portrait bars, the empty slot, the silence
 // mark, the shadow, the anger orb, the cooldown cover, the eighteen stage frames and the
 // experience bar. A strip of portraits in their frames is written to the shots folder.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +59,21 @@ TEST_F(BattleKitTest, EveryPictureTheBattleShowsIsThere) {
     EXPECT_TRUE(textures.frame(std::string("images/battle/result/") + frame + ".png")) << frame;
   for (const char* picture : {"shadow", "fire", "alpha_60_block"})
     EXPECT_TRUE(fs::exists(kBaked / (std::string("images/battle/") + picture + "@2x.png")));
+  // Digit strips are read glyph by glyph from "0", so their size is the glyphs' exactly.
+  struct Strip {
+    const char* name;
+    int glyphWidth, glyphHeight;
+  };
+  for (const Strip& strip : {Strip{"dec_hp", 26, 24}, Strip{"dec_hp_skill", 26, 24},
+                             Strip{"dec_hp_crit", 29, 28}, Strip{"add_hp", 26, 24}}) {
+    const fs::path file = kBaked / (std::string("images/battle/fonts/") + strip.name + ".png");
+    SDL_Surface* image = IMG_Load(file.string().c_str());
+    ASSERT_NE(image, nullptr) << strip.name;
+    EXPECT_EQ(image->w, strip.glyphWidth * 10) << strip.name;
+    EXPECT_EQ(image->h, strip.glyphHeight) << strip.name;
+    SDL_FreeSurface(image);
+  }
+  EXPECT_TRUE(fs::exists(kBaked / "images/battle/crit@2x.png"));
   for (int stage = 1; stage <= 18; ++stage) {
     EXPECT_TRUE(fs::exists(kBaked / ("images/battle/hero_frame/" + std::to_string(stage) + ".png")))
         << stage;
@@ -90,6 +107,11 @@ TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
   put("images/battle/fire.png", 560, 220);
   put("images/battle/ui/bt_bar_bg.png", 760, 220, 0.5f);
   put("images/battle/ui/bt_hp_bar.png", 760, 220, 0.5f);
+  const char* strips[] = {"dec_hp", "dec_hp_skill", "dec_hp_crit", "add_hp"};
+  for (int i = 0; i < 4; ++i)
+    put(std::string("images/battle/fonts/") + strips[i] + ".png", 200 + 400.0f * (i % 2),
+        110 - 44.0f * (i / 2));
+  put("images/battle/crit.png", 880, 100);
   ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / "battle_kit.png"));
 }
 
