@@ -1,13 +1,14 @@
-#include "support/RealmTransport.h"
+#include "scene/RealmTransport.h"
 
 #include <algorithm>
 
 #include "realm/Realm.h"
 
-namespace hm::test {
+namespace hm {
 
 CallId RealmTransport::send(RemoteCall call, const Lifetime& owner, ResultHandler done) {
   ++sent_;
+  lastBody_ = call.body;
   const CallId id = nextId_++;
   pending_.push_back({id, std::move(call), LifetimeWatch(owner), std::move(done)});
   return id;
@@ -32,4 +33,4 @@ void RealmTransport::poll() {
   }
 }
 
-}  // namespace hm::test
+}  // namespace hm

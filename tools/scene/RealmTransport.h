@@ -1,18 +1,16 @@
 #pragma once
-// Carries the client's calls to a realm in this process. Each call is answered on the frame
-// after it was sent, as a network answer would be; while the realm is "stopped" every call is
-// lost, as if the server were down.
+// Carries the client's calls to a realm in this process, for the screen launcher and the
+// journeys. Each call is answered on the frame after it was sent, as a network answer would
+// be; while the realm is "stopped" every call is lost, as if the server were down.
 #include <deque>
 
 #include "net/RemoteTransport.h"
 
 namespace hm {
+
 namespace realm {
 class Realm;
 }  // namespace realm
-}  // namespace hm
-
-namespace hm::test {
 
 class RealmTransport final : public RemoteTransport {
  public:
@@ -28,6 +26,8 @@ class RealmTransport final : public RemoteTransport {
   void poll() override;
 
   size_t sentCount() const { return sent_; }
+  // The body of the last call sent.
+  const Value& lastBody() const { return lastBody_; }
   size_t waiting() const { return pending_.size(); }
 
  private:
@@ -41,8 +41,9 @@ class RealmTransport final : public RemoteTransport {
   bool stopped_ = false;
   bool holding_ = false;
   size_t sent_ = 0;
+  Value lastBody_;
   CallId nextId_ = 1;
   std::deque<Pending> pending_;
 };
 
-}  // namespace hm::test
+}  // namespace hm
