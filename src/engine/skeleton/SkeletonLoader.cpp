@@ -321,8 +321,9 @@ Status SkeletonLoader::addClips(SkeletonData& data, const Value& clips,
     ClipReader reader{data, options, Clip{}};
     reader.clip.name = name;
     if (Status s = reader.read(source); !s) return fail("clip " + quoted(name) + ": " + s.error());
+    const std::string& clipName = reader.clip.name;
     const auto same = std::find_if(data.clips.begin(), data.clips.end(),
-                                   [&](const Clip& clip) { return clip.name == name; });
+                                   [&](const Clip& clip) { return clip.name == clipName; });
     if (same != data.clips.end()) {
       *same = std::move(reader.clip);
     } else {
