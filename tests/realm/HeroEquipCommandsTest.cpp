@@ -111,12 +111,12 @@ TEST_F(HeroEquipCommandsTest, ALineUpIsSavedInSixFieldsOfOwnedHeroes) {
     const char* troop;
   } bad[] = {
       {2, "1 1 0 0 0 0"}, {2, "4 0 0 0 0 0"}, {2, "1 2 3 5 0 0 0"}, {2, "1 x"}, {3, "1 2 0 0 0 0"}};
+  refused(player_, "troop.saveTempTroop", {{"idx", 2}, {"troop", "0 0 0 0 0 0"}},
+          Refusal::TroopIsEmpty);
   for (const auto& troop : bad) {
     refused(player_, "troop.saveTempTroop", {{"idx", troop.idx}, {"troop", troop.troop}},
             Refusal::BadTroop);
   }
-  refused(player_, "troop.saveTempTroop", {{"idx", 2}, {"troop", "0 0 0 0 0 0"}},
-          Refusal::TroopIsEmpty);
   EXPECT_EQ(ok(player_, "troop.getTemp")["list"][1]["troop"].text(), "5 1 0 3 0 0");
 }
 
