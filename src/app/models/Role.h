@@ -171,6 +171,8 @@ class Role {
   std::string getTroopByIdx(int idx) const;
   void setTroop(int idx, std::string troop);
   void clearTroops() { troops_.clear(); }
+  // The summed power of the owned heroes of a line-up.
+  int64_t getPower(int idx = 1) const;
   // The line-up chosen in the troop editor.
   int selectTroopTempIdx = 2;
 

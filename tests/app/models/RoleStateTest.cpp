@@ -4,6 +4,7 @@
 
 #include "ModelsFixture.h"
 #include "app/models/Hero.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -83,8 +84,8 @@ TEST_F(RoleStateTest, EachRequirementKindTestsItsOwnThing) {
   } cases[] = {
       {"1 1001", true, tables().items().item(1001)->name},
       {"1 1011", false, tables().items().item(1011)->name},
-      {"2 4", true, ""},
-      {"2 5", false, ""},
+      {"2 4", true, heroes()->hero(4)->getName()},
+      {"2 5", false, heroes()->hero(5)->getName()},
       {"5 2 3", true, text("MAP_STRONGHOLD") + dungeon3},
       {"5 2 4", false, text("MAP_STRONGHOLD") + tables().maps().point(2, 4)->name},
       {"5 2 44", false, ""},  // a point the player does not know is not named
