@@ -8,6 +8,7 @@
 #include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
+#include "app/proxys/core/SystemProxy.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
@@ -15,9 +16,6 @@
 
 namespace hm::test {
 namespace {
-
-// The hub joins the road with its own screens; until then entering it is reported.
-constexpr const char* kNoHubYet = "not found view \"mainView\"";
 
 class SignInJourney : public Journey {
  protected:
@@ -37,6 +35,7 @@ class SignInJourney : public Journey {
   }
   void waitForTheLoads() {
     stepUntil([this] { return app().isLogin(); }, 600, "the thirteen loads");
+    stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   }
 };
 
@@ -46,7 +45,6 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "炉边客");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   const int64_t guid = role().getGUID();
@@ -59,7 +57,6 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
   EXPECT_FALSE(showing("loginPanel"));
   enterRealm();
-  log().expect(kNoHubYet);
   waitForTheLoads();
   EXPECT_EQ(role().getGUID(), guid);
   EXPECT_EQ(role().getCharName(), "炉边客");
@@ -87,7 +84,6 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "第一位");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   const int64_t first = role().getGUID();
@@ -104,12 +100,41 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   EXPECT_EQ(role().getGUID(), 0);
   type("tfName", "第二位");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   EXPECT_NE(role().getGUID(), first);
   EXPECT_EQ(role().getCharName(), "第二位");
   EXPECT_EQ(account().getUsername(), "dee");
+}
+
+TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStart) {
+  start();
+  registerAccount("eun");
+  enterRealm();
+  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
+  type("tfName", "yun");
+  log().expect(kNoHubYet);
+  tap("btnCreate");
+  waitForTheLoads();
+
+  // The language list of the settings screen calls the system service.
+  app().sharedProxy<SystemProxy>().changeTo("zh_TW");
+  settle();
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
+  EXPECT_EQ(link().lastBody()["locale"].text(), "zh_TW");  // the configuration, fetched again
+  app().showTips("");
+  const std::string* close = app().texts().uiText("AlertView", "btnClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(textOf("btnClose"), *close);
+  EXPECT_NE(*close, "关闭");  // the traditional text, not the simplified one
+
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnChange"); }, 300, "the realm screen");
+  EXPECT_EQ(textOf("btnChange"), *app().texts().uiText("RealmView", "btnChange"));
+  EXPECT_NE(textOf("btnChange"), "换区");
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ Hero::Attributes Hero::getAttribute() const {
     for (const AttributeValue& a : piece->getEnchant()) add(values, a.idx, a.val);
   }
   for (const WornSuit& suit : getEquipSuit()) {
-    for (const AttributeValue& a : readAttributeList(suit.effect)) add(values, a.idx, a.val);
+    for (const AttributeValue& a : parseAttributeValues(suit.effect)) add(values, a.idx, a.val);
   }
   for (int sort : skins_) {
     if (const SkinRow* skin = getSkinBySort(sort)) {
@@ -339,7 +339,7 @@ int64_t Hero::getPower() const {
   double power = base.strength + base.agility + base.intelligence + base.vitality;
   for (const auto& piece : equipment_) power += piece->getPower();
   for (const WornSuit& suit : getEquipSuit()) {
-    for (const AttributeValue& a : readAttributeList(suit.effect)) {
+    for (const AttributeValue& a : parseAttributeValues(suit.effect)) {
       power += a.val / (a.idx == 1 ? kHpPerPower : kOtherPerPower);
     }
   }
