@@ -58,6 +58,12 @@ struct TipsEvent {
 struct RoleLevelUpOk {
   static constexpr const char* kName = "ROLE_LEVEL_UP_OK";
 };
+// Passed through the role by the item exchange dialog.
+struct ItemExchange {
+  static constexpr const char* kName = "ITEM_EXCHANGE";
+  int64_t number = 0;
+  Value payload() const { return {{"number", number}}; }
+};
 
 // The badge of the main quests, which the role raises after equipment changes.
 inline constexpr int kMainQuestBadge = 3;

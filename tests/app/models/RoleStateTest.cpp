@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelsFixture.h"
+#include "app/models/Account.h"
 #include "app/models/Hero.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
@@ -164,6 +165,23 @@ TEST_F(RoleStateTest, SigningOutLeavesNothingOfTheRole) {
   EXPECT_TRUE(role_.getMapList().empty());
   EXPECT_EQ(role_.getTroopByIdx(1), "0 0 0 0 0 0");
   EXPECT_FALSE(role_.attached("inn").present());
+}
+
+TEST_F(RoleStateTest, AnAccountTakesItsRealmOnlyWhenTheReplyNamesOne) {
+  Account account;
+  account.init(
+      {{"sig_uid", "u7"},
+       {"username", "amy"},
+       {"token", "t"},
+       {"auth_key", "k"},
+       {"realm", {{"id", 3}, {"name", "落日峡谷"}, {"ip", "127.0.0.1:1"}, {"code", "3"}}}});
+  ASSERT_TRUE(account.getRealm().has_value());
+  EXPECT_EQ(account.getRealm()->code, "3");
+  account.setPlatformData({{"openid", "x"}});
+  account.init({{"sig_uid", "u8"}, {"username", "bo"}});
+  EXPECT_EQ(account.getSigUid(), "u8");
+  EXPECT_FALSE(account.getRealm().has_value());
+  EXPECT_EQ(account.platformData()["openid"].text(), "x");  // a sign-in keeps the platform's data
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void SystemSetupView::onCreate() {
   };
   onTap("btnChangeName", [this, roles] { app().showModal<ChangeNameView>({.proxy = roles()}); });
   onTap("btnChangeHead", [this, roles] { app().showModal<ChangeHeadView>({.proxy = roles()}); });
-  onTap("btnChangeFrame",
-        [this, roles] { app().showModal<ChangeFrameView>({.proxy = roles()}); });
+  onTap("btnChangeFrame", [this, roles] { app().showModal<ChangeFrameView>({.proxy = roles()}); });
   onTap("btnChangeLanguage", [this] { app().showModal("LanguagesListView"); });
   onTap("btnCDKey", [this] { app().showModal("CdkeyView"); });
   onTap("btnRecruit", [this] { app().showModal("RecruitView"); });
