@@ -52,6 +52,9 @@ enum class Refusal : int {
   NotUsable = 1010,
   OfferTaken = 1011,
   NotEnoughMelting = 1012,
+  NoFightWaiting = 1101,
+  BadFightResult = 1102,
+  UnknownFightLog = 1103,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

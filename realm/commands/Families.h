@@ -41,6 +41,7 @@ void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
 void addFriendCommands(RealmSetup& setup);
+void addBattleCommands(RealmSetup& setup);
 
 // The core tables first (accounts, sessions, roles, resets), then every family.
 void addAllFamilies(RealmSetup& setup);
