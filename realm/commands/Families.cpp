@@ -39,6 +39,7 @@ void addAllFamilies(RealmSetup& setup) {
   addActivityRewardCommands(setup);
   addGuildCommands(setup);
   addFriendCommands(setup);
+  addMarqueeCommands(setup);
 }
 
 }  // namespace hm::realm

@@ -1,0 +1,67 @@
+// Announcements reach every signed-in player with the heartbeat and scroll across the top of
+// the hub without taking a touch; when the last has passed, the banner goes.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Account.h"
+#include "app/proxys/hub/MarqueeProxy.h"
+#include "app/views/hub/MarqueeView.h"
+#include "engine/Director.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/commands/Families.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+class HubMarqueeJourney : public Journey {
+ protected:
+  void post(std::string_view type, const Value& text) {
+    const int64_t realmId = account().getRealm()->id;
+    realm().transact(
+        [&](realm::CommandContext& context) { realm::postMarquee(context, realmId, type, text); });
+  }
+  MarqueeView* banner() const { return dynamic_cast<MarqueeView*>(screen("MarqueeView")); }
+};
+
+TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  post("hero", Value{{"name", "远方的旅人"}, {"hero", "火焰法师"}});
+  post("", "城堡今晚举行庆典！");
+  stepUntil([this] { return banner() != nullptr; }, 400, "the banner");
+  step(2);
+
+  const auto pieces = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[0]);
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces[0].text, "远方的旅人");
+  EXPECT_EQ(pieces[0].color, (Color{255, 214, 120, 255}));
+  EXPECT_EQ(pieces[1].text, "在酒馆招募到了");
+  EXPECT_EQ(pieces[1].color, (Color{169, 134, 130, 255}));
+  EXPECT_EQ(pieces[2].text, "火焰法师");
+  const auto plain = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[1]);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].text, "城堡今晚举行庆典！");
+  EXPECT_EQ(plain[0].color, (Color{0, 0, 0, 255}));
+
+  // What lies under the banner still takes the touch.
+  Node* under = Director::instance().touchTargetAt({480, 560});
+  ASSERT_NE(under, nullptr);
+  EXPECT_FALSE(banner()->isAncestorOf(under)) << under->name();
+  log().expect("not found view \"StoneShopView\"");
+  tap("btnStoneShop");
+
+  // The banner moves at 60 points a second.
+  const float before = banner()->offset();
+  step(30);
+  EXPECT_NEAR(before - banner()->offset(), 60, 3);
+
+  // Both pass at 60 points a second, then the banner fades and closes.
+  stepUntil([this] { return banner() == nullptr; }, 1500, "the banner to go");
+  EXPECT_TRUE(app().sharedProxy<MarqueeProxy>().getList().empty());
+}
+
+}  // namespace
+}  // namespace hm::test
