@@ -30,10 +30,13 @@ void addAllFamilies(RealmSetup& setup) {
   addMailCommands(setup);
   addEquipCommands(setup);
   addHeroCommands(setup);
+  addHeroGrowthCommands(setup);
+  addHeroEquipCommands(setup);
   addItemCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);
+  addTroopEditCommands(setup);
   addAssociationCommands(setup);
   addInnCommands(setup);
   addActivityRewardCommands(setup);

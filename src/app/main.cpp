@@ -17,7 +17,7 @@ int main() {
   AudioEngine::create();
   HttpClient http;
   AmfHttpTransport transport(http);
-  AppContext context(*platform, transport, SystemClock::instance(),
+  AppContext context(*platform, transport, http, SystemClock::instance(),
                      {.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   AppHost host(context, &GameApp::make);
   host.start();

@@ -74,7 +74,7 @@ void Soldier::onTick(double dt, int frame) {
 void Soldier::regenerate() {
   if (++frame_ != config().preFrames) return;
   frame_ = 0;
-  const Place place = inBackup_ ? Place::Back : Place::Battle;
+  const Presence place = inBackup_ ? Presence::Back : Presence::Battle;
   if (angry_) {
     const double rate = std::max(0.0, 100 + getAttributeByHalo(23, place) + attr(23));
     *angry_ += std::floor(config().angryRecoverySpeed * rate / 100);
@@ -411,7 +411,7 @@ void Soldier::test_skill(int index) {
   if (!skill) return;
   if (currentSkill_) clearCurrentSkill();
   currentSkill_ = skill;
-  skill->start(Place::Battle, true);
+  skill->start(Presence::Battle, true);
 }
 
 void Soldier::rush(bool back) {

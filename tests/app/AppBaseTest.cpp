@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/frame/BreathingAction.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
@@ -182,6 +183,30 @@ TEST_F(AppBaseTest, ClosingOneScreenDoesNotForgetAnotherOfTheSameClass) {
   EXPECT_NE(second, first);
   first->close();  // a late close of the first one
   EXPECT_EQ(app().showModal("ProbeView", {}, {.cache = true}), second);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(BreathingAction, AnArrowSwaysTowardTheMiddleOnceHoweverOftenItIsAsked) {
+  Director::create({.offscreen = true});
+  {
+    auto scene = std::make_unique<Scene>();
+    Node* arrow = scene->add<Node>();
+    Director::instance().replaceScene(std::move(scene));
+    Director::instance().step();
+    BreathingAction::make(arrow, ArrowSide::Left);
+    BreathingAction::make(arrow, ArrowSide::Left);
+    EXPECT_EQ(arrow->runningActions(), 1u);
+    for (int i = 0; i < 15; ++i) Director::instance().step();  // half a breath
+    EXPECT_NEAR(arrow->position().x, 10, 0.5);
+    EXPECT_NEAR(arrow->opacity(), 125, 2);
+    BreathingAction::make(nullptr, ArrowSide::Right);  // nothing to sway
+  }
+  Director::destroy();
 }
 
 }  // namespace

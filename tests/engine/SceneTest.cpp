@@ -1,5 +1,7 @@
 // The scene graph under an offscreen Director: touch routing, deferred removal, action timing,
 // text measurement and screenshots.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -113,6 +115,26 @@ TEST_F(SceneTest, ScreenshotsAreWrittenAsPng) {
   const auto file = std::filesystem::temp_directory_path() / "hm_scene_test.png";
   ASSERT_TRUE(Director::instance().screenshot(file));
   EXPECT_GT(std::filesystem::file_size(file), 100u);
+  std::filesystem::remove(file);
+}
+
+TEST_F(SceneTest, AColourLayerFillsWithoutTintingWhatItHolds) {
+  auto* red = scene_->addChild(std::make_unique<ColorLayer>(Color{220, 0, 0, 255}, Size{200, 200}));
+  red->addChild(std::make_unique<ColorLayer>(Color{255, 255, 255, 255}, Size{50, 50}))
+      ->setPosition(10, 10);
+  const auto file = std::filesystem::temp_directory_path() / "hm_scene_tint.png";
+  ASSERT_TRUE(Director::instance().screenshot(file));
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(shot, nullptr);
+  const Vec2 inside = Director::instance().worldToWindow({35, 35});
+  const auto* pixel = static_cast<const uint8_t*>(shot->pixels) +
+                      static_cast<int>(inside.y) * shot->pitch + static_cast<int>(inside.x) * 4;
+  EXPECT_EQ(pixel[0], 255);
+  EXPECT_EQ(pixel[1], 255);  // not tinted red
+  SDL_FreeSurface(shot);
   std::filesystem::remove(file);
 }
 

@@ -8,6 +8,7 @@
 #include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
+#include "app/proxys/core/SystemProxy.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
@@ -104,6 +105,36 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   EXPECT_NE(role().getGUID(), first);
   EXPECT_EQ(role().getCharName(), "第二位");
   EXPECT_EQ(account().getUsername(), "dee");
+}
+
+TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStart) {
+  start();
+  registerAccount("eun");
+  enterRealm();
+  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
+  type("tfName", "yun");
+  log().expect(kNoHubYet);
+  tap("btnCreate");
+  waitForTheLoads();
+
+  // The language list of the settings screen calls the system service.
+  app().sharedProxy<SystemProxy>().changeTo("zh_TW");
+  settle();
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
+  EXPECT_EQ(link().lastBody()["locale"].text(), "zh_TW");  // the configuration, fetched again
+  app().showTips("");
+  const std::string* close = app().texts().uiText("AlertView", "btnClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(textOf("btnClose"), *close);
+  EXPECT_NE(*close, "关闭");  // the traditional text, not the simplified one
+
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnChange"); }, 300, "the realm screen");
+  EXPECT_EQ(textOf("btnChange"), *app().texts().uiText("RealmView", "btnChange"));
+  EXPECT_NE(textOf("btnChange"), "换区");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/frame/ViewBase.h"
 #include "engine/Director.h"
 #include "engine/ui/Widget.h"
+#include "net/HttpClient.h"
 
 namespace hm::test {
 
@@ -30,8 +31,9 @@ AppTestBase::AppTestBase() {
                                      .tryKeyring = false,
                                      .clock = &clock_,
                                      .bridge = std::move(bridge)});
-  context_ = std::make_unique<AppContext>(
-      *platform_, transport_, clock_, AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  context_ =
+      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
+                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 

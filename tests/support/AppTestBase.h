@@ -11,6 +11,7 @@
 #include "app/frame/AppContext.h"
 #include "app/frame/AppHost.h"
 #include "base/Clock.h"
+#include "net/HttpClient.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
 #include "support/LogCheck.h"
@@ -45,6 +46,7 @@ class AppTestBase : public ::testing::Test {
   LogCheck log_;
   TempDir dir_{"app"};
   ManualClock clock_;
+  HttpClient http_;
   ScriptedServer transport_;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;

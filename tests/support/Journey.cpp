@@ -14,6 +14,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "net/HttpClient.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
 #include "realm/Realm.h"
@@ -84,8 +85,9 @@ void Journey::openGame() {
                                      .tryKeyring = false,
                                      .clock = &clock_,
                                      .bridge = std::move(bridge)});
-  context_ = std::make_unique<AppContext>(
-      *platform_, transport_, clock_, AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  context_ =
+      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
+                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 

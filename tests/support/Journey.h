@@ -20,9 +20,10 @@
 #include <string_view>
 
 #include "base/Clock.h"
+#include "net/HttpClient.h"
 #include "realm/RealmSaves.h"
+#include "scene/RealmTransport.h"
 #include "support/LogCheck.h"
-#include "support/RealmTransport.h"
 #include "support/TempDir.h"
 
 namespace hm {
@@ -105,6 +106,7 @@ class Journey : public ::testing::Test {
   LogCheck log_;
   TempDir dir_{"journey"};
   ManualClock clock_;
+  HttpClient http_;
   RealmTransport transport_;
   std::unique_ptr<realm::Realm> realm_;
   ScriptedBridge* bridge_ = nullptr;

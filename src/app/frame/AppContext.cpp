@@ -7,10 +7,11 @@
 
 namespace hm {
 
-AppContext::AppContext(DesktopPlatform& platform, RemoteTransport& transport, const Clock& clock,
-                       AppFolders folders)
+AppContext::AppContext(DesktopPlatform& platform, RemoteTransport& transport, HttpClient& http,
+                       const Clock& clock, AppFolders folders)
     : platform_(platform),
       transport_(transport),
+      http_(http),
       clock_(clock),
       folders_(std::move(folders)),
       role_(std::make_unique<Role>()),

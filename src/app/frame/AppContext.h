@@ -15,6 +15,7 @@ namespace hm {
 
 class Clock;
 class Config;
+class HttpClient;
 class DesktopPlatform;
 class Random;
 class Role;
@@ -28,14 +29,16 @@ struct AppFolders {
 
 class AppContext {
  public:
-  AppContext(DesktopPlatform& platform, RemoteTransport& transport, const Clock& clock,
-             AppFolders folders);
+  AppContext(DesktopPlatform& platform, RemoteTransport& transport, HttpClient& http,
+             const Clock& clock, AppFolders folders);
   ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
   DesktopPlatform& platform() const { return platform_; }
   RemoteTransport& transport() const { return transport_; }
+  // Downloads (patch archives) go through it.
+  HttpClient& http() const { return http_; }
   const Clock& clock() const { return clock_; }
   const AppFolders& folders() const { return folders_; }
   std::filesystem::path writableFolder() const;
@@ -55,6 +58,7 @@ class AppContext {
  private:
   DesktopPlatform& platform_;
   RemoteTransport& transport_;
+  HttpClient& http_;
   const Clock& clock_;
   AppFolders folders_;
   Endpoint endpoint_;

@@ -9,16 +9,24 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutLoader.h"
+#include "net/HttpClient.h"
 #include "net/RemoteTransport.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/WritableFolder.h"
 
 namespace hm {
 
+namespace {
+constexpr const char* kInterfaceSheet = "sheets/ui.json";
+}  // namespace
+
 AppHost::AppHost(AppContext& context, Factory factory)
     : context_(context), factory_(std::move(factory)) {
   // Replies are handed over on the frame thread, once a frame.
-  Director::instance().scheduler().every(lifetime_, 0, [this] { context_.transport().poll(); });
+  Director::instance().scheduler().every(lifetime_, 0, [this] {
+    context_.transport().poll();
+    context_.http().poll();
+  });
 }
 
 AppHost::~AppHost() = default;
@@ -38,6 +46,8 @@ void AppHost::start() {
 
 void AppHost::orderSearchPaths() {
   Director::instance().paths().setRoots(context_.resourceRoots());
+  // The interface kit's pictures, with their nine-slice insets, for every screen.
+  Director::instance().textures().loadSheet(kInterfaceSheet);
 }
 
 // A new installation drops the patches downloaded for the old one.

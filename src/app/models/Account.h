@@ -10,42 +10,22 @@
 
 namespace hm {
 
-// The local realm, linked into the same test programs, has an `Account` of its own; the tag
-// keeps the two apart in the linker's eyes without changing either name in the source.
-class [[gnu::abi_tag("client")]] Account {
+class Account {
  public:
   // Takes a sign-in reply: sig_uid, username, platform, token, auth_key and an optional realm.
   void init(const Value& reply);
   void clear();
 
-  const std::string& getSigUid() const {
-    return sigUid_;
-  }
-  const std::string& getUsername() const {
-    return username_;
-  }
-  const std::string& getToken() const {
-    return token_;
-  }
-  const std::string& getAuthKey() const {
-    return authKey_;
-  }
-  const std::string& getPlatformName() const {
-    return platform_;
-  }
-  const std::optional<RealmRecord>& getRealm() const {
-    return realm_;
-  }
-  void setRealm(RealmRecord realm) {
-    realm_ = std::move(realm);
-  }
+  const std::string& getSigUid() const { return sigUid_; }
+  const std::string& getUsername() const { return username_; }
+  const std::string& getToken() const { return token_; }
+  const std::string& getAuthKey() const { return authKey_; }
+  const std::string& getPlatformName() const { return platform_; }
+  const std::optional<RealmRecord>& getRealm() const { return realm_; }
+  void setRealm(RealmRecord realm) { realm_ = std::move(realm); }
   // The decoded data of a platform login, added to every request on some platforms.
-  const Value& platformData() const {
-    return platformData_;
-  }
-  void setPlatformData(Value data) {
-    platformData_ = std::move(data);
-  }
+  const Value& platformData() const { return platformData_; }
+  void setPlatformData(Value data) { platformData_ = std::move(data); }
 
  private:
   std::string sigUid_;

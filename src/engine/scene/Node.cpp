@@ -357,13 +357,16 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
   if (state.color.a == 0) return;
   const bool clip = clipsChildren();
   if (clip) renderer.pushClip(state.world.applyToRect(localBounds()));
+  // Opacity always cascades; a fill colour (a colour layer's) does not tint what it holds.
+  DrawState inner = state;
+  if (!cascadesColor()) inner.color = {p.r, p.g, p.b, state.color.a};
   sortChildren();
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
-    children_[i]->visit(renderer, state);
+    children_[i]->visit(renderer, inner);
   }
   draw(renderer, state);
-  for (; i < children_.size(); ++i) children_[i]->visit(renderer, state);
+  for (; i < children_.size(); ++i) children_[i]->visit(renderer, inner);
   if (clip) renderer.popClip();
 }
 

@@ -154,6 +154,8 @@ class Node {
   void visit(Renderer& renderer, const DrawState& parentState);
   void tick(double dt);
   virtual void draw(Renderer& renderer, const DrawState& state);
+  // Whether the node's colour tints its children (true); a fill colour does not.
+  virtual bool cascadesColor() const { return true; }
 
  protected:
   // Subclasses copy their own fields here; clone() copies the Node part and the children.

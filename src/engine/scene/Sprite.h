@@ -49,6 +49,7 @@ class ColorLayer : public Node {
  public:
   explicit ColorLayer(Color color = {0, 0, 0, 255}, Size size = {});
   void draw(Renderer& renderer, const DrawState& state) override;
+  bool cascadesColor() const override { return false; }
 
  protected:
   std::unique_ptr<Node> cloneSelf() const override;

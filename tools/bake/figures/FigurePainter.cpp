@@ -199,14 +199,14 @@ Status paintPortraits(const BakeContext& context, const BakedFigure& figure,
                                                       static_cast<float>(style["time"].number()));
   if (!painter) return fail(painter.error());
   std::vector<std::string> focus = texts(style["focus"]);
-  if (focus.empty()) focus = {"head", "hair", "hat"};
+  if (focus.empty()) focus = {"head"};
   const Rect head = painter->bounds(focus);
   const Rect whole = painter->bounds({});
   if (head.width <= 0 || whole.width <= 0) return fail("portrait: the figure shows nothing");
 
   // The head, square, a little low so that the chin and shoulders show.
   const float side =
-      std::max(head.width, head.height) * static_cast<float>(style["zoom"].number(1.18));
+      std::max(head.width, head.height) * static_cast<float>(style["zoom"].number(0.86));
   const Vec2 centre = head.center();
   const Rect headArea{centre.x - side / 2 + static_cast<float>(style["shift"][0].number()),
                       centre.y - side * 0.56f + static_cast<float>(style["shift"][1].number()),

@@ -3,7 +3,6 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/RichSegments.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -21,15 +20,17 @@ void AlertView::onCreate() {
 void AlertView::fill(const AlertParams& params) {
   callback_ = params.callback;
   setText(params.text);
-  auto* panel = widget<Panel>("alertPanel");
   auto* ok = widget<Button>("btnOk");
   auto* closeButton = widget<Button>("btnClose");
-  const float middle = panel->contentSize().width / 2;
-  auto apply = [middle](const AlertButton& spec, Button* button, Button* other) {
+  // A lone button stands in the middle of the alert.
+  auto apply = [](const AlertButton& spec, Button* button, Button* other) {
     if (spec.title) button->setTitle(*spec.title);
     if (!spec.hidden) return;
     button->setVisible(false);
-    other->setPosition(middle, other->position().y);
+    LayoutParams place = other->layoutParams();
+    place.xPercent = 0.5f;
+    other->setLayoutParams(place);
+    other->applyLayout();
   };
   apply(params.btnOk, ok, closeButton);
   apply(params.btnClose, closeButton, ok);

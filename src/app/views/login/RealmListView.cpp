@@ -16,14 +16,14 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr Color kSelectedText{66, 44, 41, 255};
-constexpr Color kSelectedCell{242, 226, 191, 255};
-constexpr Color kNormalCell{90, 58, 34, 255};
+constexpr Color kNormalText{110, 84, 66, 255};
 constexpr float kNameWithRole = 44;
 constexpr float kNameAlone = 33;
 
 void paint(TableCell& cell, bool selected) {
-  cell.find<Panel>("imgBg")->setBackgroundColor(selected ? kSelectedCell : kNormalCell);
-  const Color ink = selected ? kSelectedText : Color::white();
+  cell.find<Panel>("imgBg")->setBackgroundPicture(selected ? "images/ui/row_selected.png"
+                                                           : "images/ui/row.png");
+  const Color ink = selected ? kSelectedText : kNormalText;
   cell.find<Text>("lblName")->setTextColor(ink);
   if (auto* role = cell.findOptional<Text>("lblCharacter")) role->setTextColor(ink);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Carries the client's calls to a realm in this process, for the screen launcher and the
+// journeys. Each call is answered on the frame after it was sent, as a network answer would
+// be; while the realm is "stopped" every call is lost, as if the server were down.
+#include <deque>
+
+#include "net/RemoteTransport.h"
+
+namespace hm {
+
+namespace realm {
+class Realm;
+}  // namespace realm
+
+class RealmTransport final : public RemoteTransport {
+ public:
+  void setRealm(realm::Realm* realm) { realm_ = realm; }
+  void stop() { stopped_ = true; }
+  void resume() { stopped_ = false; }
+  // Calls are kept back until released (a call "in mid-flight").
+  void hold() { holding_ = true; }
+  void release() { holding_ = false; }
+
+  CallId send(RemoteCall call, const Lifetime& owner, ResultHandler done) override;
+  void cancel(CallId id) override;
+  void poll() override;
+
+  size_t sentCount() const { return sent_; }
+  // The body of the last call sent.
+  const Value& lastBody() const { return lastBody_; }
+  size_t waiting() const { return pending_.size(); }
+
+ private:
+  struct Pending {
+    CallId id;
+    RemoteCall call;
+    LifetimeWatch owner;
+    ResultHandler done;
+  };
+  realm::Realm* realm_ = nullptr;
+  bool stopped_ = false;
+  bool holding_ = false;
+  size_t sent_ = 0;
+  Value lastBody_;
+  CallId nextId_ = 1;
+  std::deque<Pending> pending_;
+};
+
+}  // namespace hm

@@ -1,0 +1,180 @@
+#include "scene/SceneLauncher.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/AppContext.h"
+#include "app/frame/AppHost.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/frame/GameApp.h"
+#include "app/frame/ProgressScreen.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Account.h"
+#include "app/models/Role.h"
+#include "app/proxys/core/InitProxy.h"
+#include "app/proxys/login/AccountProxy.h"
+#include "app/proxys/login/RealmProxy.h"
+#include "app/proxys/login/RoleProxy.h"
+#include "engine/Director.h"
+#include "net/HttpClient.h"
+#include "platform/CredentialStore.h"
+#include "platform/DesktopPlatform.h"
+#include "realm/Realm.h"
+#include "realm/RealmSaves.h"
+
+namespace hm {
+
+namespace {
+
+constexpr int kSettleFrames = 45;  // long enough for a call and a one-second spinner
+
+}  // namespace
+
+SceneLauncher::SceneLauncher(bool offscreen)
+    : folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  Director::create({.title = "Hearthmarch scenes", .offscreen = offscreen});
+  auto opened = realm::Realm::open({.database = folder_ / "realm.sqlite",
+                                    .clock = &clock_,
+                                    .hashCost = realm::HashCost::Minimum});
+  if (!opened) {
+    std::fprintf(stderr, "the realm did not open: %s\n", opened.error().c_str());
+    return;
+  }
+  realm_ = std::move(*opened);
+  transport_.setRealm(realm_.get());
+  platform_ = DesktopPlatform::open(
+      {.paths = PlatformPaths::under(folder_ / "game"), .tryKeyring = false, .clock = &clock_});
+  context_ =
+      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
+                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
+}
+
+SceneLauncher::~SceneLauncher() {
+  host_.reset();
+  if (Director::exists()) Director::destroy();
+  context_.reset();
+  platform_.reset();
+  realm_.reset();
+  std::filesystem::remove_all(folder_);
+}
+
+void SceneLauncher::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    clock_.advanceMilliseconds(33);
+    Director::instance().step();
+  }
+}
+
+bool SceneLauncher::stepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) step(1);
+  return done();
+}
+
+void SceneLauncher::startGame() {
+  host_->start();
+  step(2);
+}
+
+// Signs in as the veteran through the game's own services, up to the end of the loads.
+void SceneLauncher::signInToVeteran() {
+  const realm::SavedRole save = realm::RealmSaves::veteran(*realm_);
+  AppBase& app = *host_->app();
+  Lifetime listening;
+  auto accounts = app.createProxy<AccountProxy>();
+  accounts->login(nullptr, save.account.username, save.account.password, "");
+  stepUntil([&] { return !app.account().getSigUid().empty(); }, 120);
+
+  auto realms = app.createProxy<RealmProxy>();
+  realms->events().on<RealmListGetSuccess>(listening, [&](const RealmListGetSuccess& list) {
+    for (const RealmRecord& realm : list.list) {
+      if (realm.id == save.realm) app.account().setRealm(realm);
+    }
+  });
+  realms->getList();
+  stepUntil([&] { return app.account().getRealm().has_value(); }, 120);
+  const RealmRecord realm = *app.account().getRealm();
+  bool inRealm = false;
+  accounts->events().on<AccountLoginToRealmSuccess>(
+      listening, [&](const AccountLoginToRealmSuccess&) { inRealm = true; });
+  accounts->loginToRealm(realm.id, nullptr);
+  stepUntil([&] { return inRealm; }, 120);
+  realmHost_ = realm.ip;
+  realmLocation_ = kRealmServerPrefix + realm.code;
+  app.setRemoteClientConfig(realmHost_, realmLocation_);
+  app.createProxy<RoleProxy>()->login();
+  stepUntil([&] { return app.role().getGUID() > 0; }, 120);
+  auto init = app.createProxy<InitProxy>();
+  init->doInit();
+  stepUntil([&] { return app.isLogin(); }, 600);
+}
+
+ViewBase* SceneLauncher::show(const std::string& screen) {
+  AppBase& app = *host_->app();
+  if (screen == "splashScene") return app.enterScene(screen);
+  if (screen == "AlertView") {
+    return app.showAlert({.text = app.texts().msg("HTTP_STATUS_ERROR_0")});
+  }
+  if (screen == "LoadingView") {
+    return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
+                         {.opacity = kTransparentBackdrop});
+  }
+  // The sign-in road talks to the login server; role creation already to the realm.
+  const bool signInRoad = screen != "CreateRoleView";
+  app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
+                            signInRoad ? kLoginServer : realmLocation_);
+  if (screen == "UpdateView") {
+    // A patch under way, shown before its first answer comes.
+    const Value entry{{"filename", "p2.zip"}, {"size", 4 << 20}, {"cksum", std::string(64, '0')}};
+    return app.showModal(
+        screen,
+        {{"totalSize", 4 << 20},
+         {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({entry})}}}},
+        {.opacity = kNoBackdrop});
+  }
+  if (screen == "LoginView") {
+    (void)context_->platform().credentials().erase(kTokenName);
+    return app.showModal(screen, {}, {.opacity = kNoBackdrop});
+  }
+  ViewBase* view = app.showModal(screen, {}, {.opacity = kNoBackdrop});
+  if (auto* progress = dynamic_cast<ProgressScreen*>(view)) {
+    progress->setText(46, app.texts().tip("LOADING") + "6/13    46%");
+  }
+  return view;
+}
+
+bool SceneLauncher::open(const std::string& screen) {
+  if (!realm_ || !ScreenRegistry::find(screen)) {
+    std::fprintf(stderr, "no screen named %s\n", screen.c_str());
+    return false;
+  }
+  startGame();
+  signInToVeteran();
+  Director::instance().replaceScene(std::make_unique<Scene>());
+  step(1);
+  show(screen);
+  Director::instance().run();
+  return true;
+}
+
+int SceneLauncher::shoot(const std::filesystem::path& folder) {
+  if (!realm_) return 0;
+  std::filesystem::create_directories(folder);
+  startGame();
+  signInToVeteran();
+  int written = 0;
+  for (const std::string& screen : ScreenRegistry::names()) {
+    Director::instance().replaceScene(std::make_unique<Scene>());
+    step(1);
+    if (!show(screen)) continue;
+    step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
+    if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
+  }
+  return written;
+}
+
+}  // namespace hm

@@ -1,0 +1,54 @@
+#pragma once
+// Opens screens of the game on a prepared save: the real application with the real realm in
+// this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
+// a picture of every registered screen, each filled with real data.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Clock.h"
+#include "net/HttpClient.h"
+#include "scene/RealmTransport.h"
+
+namespace hm {
+
+namespace realm {
+class Realm;
+}  // namespace realm
+
+class AppBase;
+class AppContext;
+class AppHost;
+class DesktopPlatform;
+class ViewBase;
+
+class SceneLauncher {
+ public:
+  explicit SceneLauncher(bool offscreen);
+  ~SceneLauncher();
+
+  // Runs the window with the screen until it closes; false when the screen is unknown.
+  bool open(const std::string& screen);
+  // DIR/<ScreenClass>.png for every screen; the number of pictures written.
+  int shoot(const std::filesystem::path& folder);
+
+ private:
+  void startGame();
+  void signInToVeteran();
+  ViewBase* show(const std::string& screen);
+  void step(int frames);
+  bool stepUntil(const std::function<bool()>& done, int maxFrames);
+
+  std::filesystem::path folder_;
+  std::string realmHost_;
+  std::string realmLocation_;
+  ManualClock clock_;
+  HttpClient http_;
+  RealmTransport transport_;
+  std::unique_ptr<realm::Realm> realm_;
+  std::unique_ptr<DesktopPlatform> platform_;
+  std::unique_ptr<AppContext> context_;
+  std::unique_ptr<AppHost> host_;
+};
+
+}  // namespace hm

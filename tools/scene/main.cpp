@@ -1,0 +1,54 @@
+// hearthmarch-scene NAME          one screen in a window, on a prepared save
+// hearthmarch-scene KitDemo       the interface kit; MediaDemo: rig, tile map and movie
+// hearthmarch-scene --shots DIR   DIR/<ScreenClass>.png for every screen
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/dev/MediaDemo.h"
+#include "engine/ui/KitDemo.h"
+#include "scene/SceneLauncher.h"
+
+namespace {
+
+bool isShowcase(const std::string& name) {
+  return name == "KitDemo" || name == "MediaDemo";
+}
+
+// The engine's own showcases need no game and no realm: only the pictures and layouts.
+std::unique_ptr<hm::Scene> engineShowcase(const std::string& name) {
+  if (name == "KitDemo") return std::make_unique<hm::KitDemo>();
+  if (name == "MediaDemo") return std::make_unique<hm::MediaDemo>();
+  return nullptr;
+}
+
+int openShowcase(const std::string& name) {
+  hm::Director& director = hm::Director::create({.title = "Hearthmarch: " + name});
+  director.paths().setRoots(
+      {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
+  director.replaceScene(engineShowcase(name));
+  director.run();
+  hm::Director::destroy();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--shots" && argc > 2) {
+    hm::SceneLauncher launcher(true);
+    const int written = launcher.shoot(argv[2]);
+    std::printf("%d screens written to %s\n", written, argv[2]);
+    return written > 0 ? 0 : 1;
+  }
+  if (first.empty() || first[0] == '-') {
+    std::fprintf(stderr, "usage: hearthmarch-scene NAME | KitDemo | MediaDemo | --shots DIR\n");
+    return 2;
+  }
+  if (isShowcase(first)) return openShowcase(first);
+  hm::SceneLauncher launcher(false);
+  return launcher.open(first) ? 0 : 1;
+}
