@@ -113,7 +113,6 @@ TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStar
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "yun");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
 

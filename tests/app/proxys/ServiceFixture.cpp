@@ -10,8 +10,8 @@ namespace hm::test {
 
 void ServiceTest::signInAndLoad(const Save& save) {
   signIn(save);
-  log().expect("not found view \"mainView\"");
   stepUntil([this] { return app().isLogin(); }, 900, "the thirteen loads");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   settle();
 }
 
