@@ -36,7 +36,6 @@ void addAllFamilies(RealmSetup& setup) {
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);
-  addTroopEditCommands(setup);
   addAssociationCommands(setup);
   addInnCommands(setup);
   addActivityRewardCommands(setup);

@@ -38,7 +38,6 @@ void addItemCommands(RealmSetup& setup);
 void addQuestCommands(RealmSetup& setup);
 void addMapCommands(RealmSetup& setup);
 void addTroopCommands(RealmSetup& setup);
-void addTroopEditCommands(RealmSetup& setup);
 void addAssociationCommands(RealmSetup& setup);
 void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);

@@ -48,7 +48,7 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   int getOverlay() const { return overlay_; }
   void reset();
   void overlay();
-  void tick(int frame);
+  virtual void tick(int frame);
   virtual void eventOnTick();
   void eventOnOccur();
   virtual void eventOnRemoved();

@@ -2,6 +2,7 @@
 #include "battle/BuffBase.h"
 #include "battle/HaloBase.h"
 #include "battle/HurtObject.h"
+#include "battle/ScriptRegistry.h"
 #include "battle/SkillBase.h"
 #include "battle/Troop.h"
 #include "battle/support/Arena.h"
@@ -128,6 +129,32 @@ TEST(Buffs, TroopHalosCountForEveryUnitOfTheSide) {
   EXPECT_EQ(pair.target().getAttributeByHalo(25, Presence::Battle), 0);
   pair.arena.fight().getAttack().removeHalo(3);
   EXPECT_EQ(pair.caster().getAttributeByHalo(25, Presence::Battle), 0);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(Buffs, ThePackagesOwnBuffClassesCountUnscaledFrames) {
+  Pair pair;
+  BattleUnitBase& unit = pair.target();
+  pair.arena.fight().config().timeScale = 2;  // they ignore it
+  const ScriptRegistry& scripts = ScriptRegistry::builtIn();
+  // Buff 1 lasts 150 frames: the duration class ends it on its 151st tick, from -1.
+  auto lasting = (*scripts.buff("Bear", "BuffDuration"))(*test::catalog().buff(1), 1, pair.skill(),
+                                                         nullptr, nullptr);
+  lasting->addTo(unit);
+  int frames = 0;
+  while (!unit.getBuffs().empty() && frames < 400) unit.tickBuffs(++frames);
+  EXPECT_EQ(frames, 151);
+  // Poison (10) ticks every 30 frames; with a tick count of 0 the tick class ends at once.
+  auto ticking = (*scripts.buff("Witch", "BuffTick"))(*test::catalog().buff(10), 1, pair.skill(),
+                                                      pair.skill().makeHurtObject(), nullptr);
+  ticking->addTo(unit);
+  unit.tickBuffs(++frames);
+  EXPECT_TRUE(unit.getBuffs().empty());
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ TEST_F(HeroEquipCommandsTest, ALineUpIsSavedInSixFieldsOfOwnedHeroes) {
   const struct {
     Value idx;
     const char* troop;
-  } bad[] = {{2, "0 0 0 0 0 0"},   {2, "1 1 0 0 0 0"}, {2, "4 0 0 0 0 0"},
-             {2, "1 2 3 5 0 0 0"}, {2, "1 x"},         {3, "1 2 0 0 0 0"}};
+  } bad[] = {
+      {2, "1 1 0 0 0 0"}, {2, "4 0 0 0 0 0"}, {2, "1 2 3 5 0 0 0"}, {2, "1 x"}, {3, "1 2 0 0 0 0"}};
+  refused(player_, "troop.saveTempTroop", {{"idx", 2}, {"troop", "0 0 0 0 0 0"}},
+          Refusal::TroopIsEmpty);
   for (const auto& troop : bad) {
     refused(player_, "troop.saveTempTroop", {{"idx", troop.idx}, {"troop", troop.troop}},
             Refusal::BadTroop);

@@ -171,6 +171,15 @@ Status FigurePainter::paint(const fs::path& png, const Rect& area, int width, in
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
   if (!backdrop.inner.empty()) {
+    // Rounded corners, so that no corner shows outside the round frames it sits in.
+    const double r = std::min(pw, ph) * 0.12;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, pw - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, pw - r, ph - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, ph - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_clip(cr);
     cairo_pattern_t* glow =
         cairo_pattern_create_radial(pw * 0.5, ph * 0.38, 0, pw * 0.5, ph * 0.5, pw * 0.75);
     setColour(glow, 0, backdrop.inner);
