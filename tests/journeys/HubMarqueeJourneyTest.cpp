@@ -5,6 +5,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
+#include "app/models/Role.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "app/views/hub/MarqueeView.h"
 #include "engine/Director.h"
@@ -12,6 +13,7 @@
 #include "realm/Realm.h"
 #include "realm/commands/Families.h"
 #include "support/Journey.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::test {
 namespace {
@@ -45,6 +47,26 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_EQ(plain[0].text, "城堡今晚举行庆典！");
   EXPECT_EQ(plain[0].color, (Color{0, 0, 0, 255}));
+
+  // A data reference names its table from a fixed list: the map points answer with the
+  // point's name; any other name, a path among them, answers nothing.
+  const MapPointRow* point = nullptr;
+  for (const auto& region : role().data().content->maps().points()) {
+    for (const MapPointRow& row : region) {
+      if (!point && !row.effect.empty() && !row.name.empty()) point = &row;
+    }
+  }
+  ASSERT_NE(point, nullptr);
+  const auto treasure = [&](std::string file) {
+    const Value reference{
+        {"file", file}, {"effect", point->effect}, {"type", static_cast<int64_t>(point->type)}};
+    const Value text{{"name", "甲"}, {"point", reference}};
+    return banner()->pieces(Value{{"type", "treasure"}, {"text", text}});
+  };
+  ASSERT_EQ(treasure("basic_maps").size(), 5u);
+  EXPECT_EQ(treasure("basic_maps")[3].text, point->name);
+  EXPECT_EQ(treasure("../basic_maps")[3].text, "");
+  EXPECT_EQ(treasure("basic_equip")[3].text, "");
 
   // What lies under the banner still takes the touch.
   Node* under = Director::instance().touchTargetAt({480, 560});
