@@ -38,6 +38,46 @@ std::string_view textKey(Refusal refusal) {
       return "UNKNOWN_GUIDE";
     case Refusal::PatchUnavailable:
       return "PATCH_UNAVAILABLE";
+    case Refusal::UnknownMail:
+      return "UNKNOWN_MAIL";
+    case Refusal::NothingToClaim:
+      return "NOTHING_TO_CLAIM";
+    case Refusal::UnknownQuest:
+      return "UNKNOWN_QUEST";
+    case Refusal::QuestNotReady:
+      return "QUEST_NOT_READY";
+    case Refusal::LevelTooLow:
+      return "LEVEL_TOO_LOW";
+    case Refusal::UnknownHero:
+      return "UNKNOWN_HERO";
+    case Refusal::HeroOwned:
+      return "HERO_OWNED";
+    case Refusal::NotEnoughGold:
+      return "NOT_ENOUGH_GOLD";
+    case Refusal::NotEnoughItems:
+      return "NOT_ENOUGH_ITEMS";
+    case Refusal::UnknownDraw:
+      return "UNKNOWN_DRAW";
+    case Refusal::NoFreeDraw:
+      return "NO_FREE_DRAW";
+    case Refusal::BadTroop:
+      return "BAD_TROOP";
+    case Refusal::TroopIsEmpty:
+      return "TROOP_IS_EMPTY";
+    case Refusal::UnknownPlayer:
+      return "UNKNOWN_PLAYER";
+    case Refusal::NotEnoughSkillPoints:
+      return "NOT_ENOUGH_SKILL_POINTS";
+    case Refusal::HeroAtLimit:
+      return "HERO_AT_LIMIT";
+    case Refusal::SkinNotOwned:
+      return "SKIN_NOT_OWNED";
+    case Refusal::UnknownEquip:
+      return "UNKNOWN_EQUIP";
+    case Refusal::EquipNotForHero:
+      return "EQUIP_NOT_FOR_HERO";
+    case Refusal::NothingToReset:
+      return "NOTHING_TO_RESET";
   }
   return "UNKNOWN_REFUSAL";
 }

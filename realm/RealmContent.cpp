@@ -1,7 +1,12 @@
 #include "realm/RealmContent.h"
 
+#include <map>
+#include <mutex>
+
 #include "base/Json.h"
 #include "base/SearchPaths.h"
+#include "tables/HeroCatalog.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::realm {
 
@@ -16,6 +21,30 @@ Result<Value> readRecord(const std::filesystem::path& file) {
   return std::move(*value);
 }
 
+// The content tables are immutable and large: every realm of the process shares one set per
+// source tree (tests open many realms).
+Result<std::shared_ptr<const ContentTables>> sharedTables(const std::filesystem::path& root) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::shared_ptr<const ContentTables>> loaded;
+  std::lock_guard lock(mutex);
+  if (auto found = loaded.find(root); found != loaded.end()) return found->second;
+  auto tables = ContentTables::load(TableFolders::forLanguage({root}, std::string(kDefaultLocale)));
+  if (!tables) return fail(tables.error());
+  loaded.emplace(root, *tables);
+  return std::move(*tables);
+}
+
+Result<std::shared_ptr<const HeroCatalog>> sharedHeroes(const std::filesystem::path& root) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::shared_ptr<const HeroCatalog>> loaded;
+  std::lock_guard lock(mutex);
+  if (auto found = loaded.find(root); found != loaded.end()) return found->second;
+  auto heroes = HeroCatalog::load(root / "languages" / std::string(kDefaultLocale) / "tables");
+  if (!heroes) return fail(heroes.error());
+  loaded.emplace(root, *heroes);
+  return std::move(*heroes);
+}
+
 Value merged(const Value& base, const Value& over) {
   Value out = base;
   for (const auto& [key, value] : over.fields()) out.set(key, value);
@@ -28,8 +57,12 @@ std::filesystem::path RealmContent::defaultFolder() {
   return HM_REALM_DATA_DIR;
 }
 
+std::filesystem::path RealmContent::defaultTablesRoot() {
+  return HM_REALM_TABLES_ROOT;
+}
+
 Result<std::shared_ptr<const RealmContent>> RealmContent::load(
-    const std::filesystem::path& folder) {
+    const std::filesystem::path& folder, const std::filesystem::path& tablesRoot) {
   auto content = std::make_shared<RealmContent>();
   auto config = readRecord(folder / "game_config.json");
   if (!config) return fail(config.error());
@@ -43,6 +76,14 @@ Result<std::shared_ptr<const RealmContent>> RealmContent::load(
   auto traditional = RealmTexts::load(textFolder, true);
   if (!traditional) return fail(traditional.error());
 
+  auto tables = sharedTables(tablesRoot);
+  if (!tables) return fail(tables.error());
+
+  auto heroes = sharedHeroes(tablesRoot);
+  if (!heroes) return fail(heroes.error());
+
+  content->tables_ = std::move(*tables);
+  content->heroes_ = std::move(*heroes);
   content->newRole_ = std::move(*newRole);
   content->rules_ = std::move(*rules);
   content->simplifiedConfig_ = merged(*config, simplified->config());

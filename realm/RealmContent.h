@@ -13,6 +13,11 @@
 #include "base/Value.h"
 #include "realm/RealmTexts.h"
 
+namespace hm {
+class ContentTables;
+class HeroCatalog;
+}  // namespace hm
+
 namespace hm::realm {
 
 // One game server of the realm list. The client reaches it at the realm's own address with
@@ -26,13 +31,22 @@ class RealmContent {
  public:
   // The data folder that ships with the sources.
   static std::filesystem::path defaultFolder();
-  static Result<std::shared_ptr<const RealmContent>> load(const std::filesystem::path& folder);
+  // The source tree's root, whose "languages/zh_CN/tables" hold the content tables.
+  static std::filesystem::path defaultTablesRoot();
+  static Result<std::shared_ptr<const RealmContent>> load(
+      const std::filesystem::path& folder,
+      const std::filesystem::path& tablesRoot = defaultTablesRoot());
 
   // The configuration in a language: neutral numbers with that language's texts over them.
   const Value& config(std::string_view locale) const;
   // Starting values of a new role, and other settings of the realm itself.
   const Value& newRole() const { return newRole_; }
   const Value& rules() const { return rules_; }
+  // The game's content tables in simplified Chinese: the rows the families' rules read
+  // (costs, rewards, limits). Their numbers are the same in every language.
+  const ContentTables& tables() const { return *tables_; }
+  // The hero, skill and fate tables the hero families' rules read.
+  const HeroCatalog& heroes() const { return *heroes_; }
   // The texts of a supported language, simplified Chinese for any other.
   const RealmTexts& texts(std::string_view locale) const;
 
@@ -44,6 +58,8 @@ class RealmContent {
  private:
   Value newRole_;
   Value rules_;
+  std::shared_ptr<const ContentTables> tables_;
+  std::shared_ptr<const HeroCatalog> heroes_;
   RealmTexts simplified_;
   RealmTexts traditional_;
   Value simplifiedConfig_;

@@ -30,6 +30,8 @@ void addAllFamilies(RealmSetup& setup) {
   addMailCommands(setup);
   addEquipCommands(setup);
   addHeroCommands(setup);
+  addHeroGrowthCommands(setup);
+  addHeroEquipCommands(setup);
   addItemCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);

@@ -28,6 +28,8 @@ void addPatchCommands(RealmSetup& setup);
 void addMailCommands(RealmSetup& setup);
 void addEquipCommands(RealmSetup& setup);
 void addHeroCommands(RealmSetup& setup);
+void addHeroGrowthCommands(RealmSetup& setup);
+void addHeroEquipCommands(RealmSetup& setup);
 void addItemCommands(RealmSetup& setup);
 void addQuestCommands(RealmSetup& setup);
 void addMapCommands(RealmSetup& setup);

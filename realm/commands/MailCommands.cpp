@@ -1,7 +1,11 @@
-// The mail family: the role's mailbox, and the heartbeat's word that new mail has arrived.
+// The mail family: the role's mailbox, reading a mail, claiming one attachment or all of
+// them, and the heartbeat's word that new mail has arrived.
+#include <optional>
+
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Payout.h"
 
 namespace hm::realm {
 
@@ -20,6 +24,58 @@ Outcome getList(CommandContext& context) {
                                                       {"reward", Column::Text},
                                                       {"get"},
                                                       {"read"}})}});
+}
+
+struct Mail {
+  int64_t id = 0;
+  std::string reward;
+  bool got = false;
+};
+
+std::optional<Mail> findMail(CommandContext& context, int64_t id) {
+  auto st = context.store.prepare("SELECT id, reward, got FROM mails WHERE guid = ? AND id = ?");
+  st.with(context.guid, id);
+  if (!st.step()) return std::nullopt;
+  return Mail{st.integer(0), st.text(1), st.integer(2) != 0};
+}
+
+Outcome read(CommandContext& context) {
+  const auto mail = findMail(context, context.request["id"].integer());
+  if (!mail) return Outcome::refuse(Refusal::UnknownMail);
+  context.store.prepare("UPDATE mails SET seen = 1 WHERE id = ?").with(mail->id).run();
+  return Outcome::reply(Value{{"id", mail->id}, {"read", 1}});
+}
+
+// An attachment is claimed once; a mail without one has nothing to claim.
+Outcome getReward(CommandContext& context) {
+  const auto mail = findMail(context, context.request["id"].integer());
+  if (!mail) return Outcome::refuse(Refusal::UnknownMail);
+  if (mail->got || mail->reward.empty()) return Outcome::refuse(Refusal::NothingToClaim);
+  Payout payout(context);
+  payout.pay(mail->reward, 1, "mail");
+  context.store.prepare("UPDATE mails SET got = 1, seen = 1 WHERE id = ?").with(mail->id).run();
+  Value reply{{"id", mail->id}, {"get", 1}};
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
+// Claims every attachment left and marks every mail done, as the client marks its list.
+Outcome getRewardAll(CommandContext& context) {
+  auto st = context.store.prepare("SELECT reward FROM mails WHERE guid = ? AND got = 0");
+  st.with(context.guid);
+  Payout payout(context);
+  bool any = false;
+  while (st.step()) {
+    any = true;
+    payout.pay(st.text(0), 1, "mail");
+  }
+  if (!any) return Outcome::refuse(Refusal::NothingToClaim);
+  context.store.prepare("UPDATE mails SET got = 1, seen = 1 WHERE guid = ? AND got = 0")
+      .with(context.guid)
+      .run();
+  Value reply = Value::record();
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
 }
 
 // True once for every batch of mail the role has not been told about.
@@ -44,6 +100,9 @@ void addMailCommands(RealmSetup& setup) {
                           "  announced INTEGER NOT NULL DEFAULT 0);"
                           "CREATE INDEX mails_by_role ON mails (guid);"});
   setup.commands.add({"mail.getList", Server::Realm, Access::SignedIn, getList});
+  setup.commands.add({"mail.read", Server::Realm, Access::SignedIn, read});
+  setup.commands.add({"mail.getReward", Server::Realm, Access::SignedIn, getReward});
+  setup.commands.add({"mail.getRewardAll", Server::Realm, Access::SignedIn, getRewardAll});
   setup.news.add("mails", newMail);
 }
 

@@ -62,7 +62,7 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   const Value& quest = retval(loads["quest.getInfo"])["info"];
   EXPECT_EQ(quest["daily_quest"].text(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(quest["daily_complete"].text(), "00000000000000");
-  EXPECT_EQ(quest["main_quest"].text(), "0 0 0 0 0 0");
+  EXPECT_EQ(quest["main_quest"].text(), "0 0 0 0 0 0 0 0 0 0 0") << "one count per chain";
   const Value& inn = retval(loads["inn.getInfo"])["info"];
   EXPECT_EQ(inn["inn_gold"].integer(), 5);
   EXPECT_LE(inn["inn_gold_stamp"].integer(), clock_.nowSeconds()) << "a free draw is ready";

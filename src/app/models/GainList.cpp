@@ -5,6 +5,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Equip.h"
 #include "app/models/GameData.h"
+#include "app/models/RewardEntry.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -40,7 +41,7 @@ void GainList::currency(GainCurrency currency, int64_t amount) {
   const int id = static_cast<int>(currency);
   GainedItemEntry entry{.type = GainType::Currency,
                         .id = id,
-                        .url = "items/" + std::to_string(id) + ".png",
+                        .url = std::string(currencyPicture(-id)),
                         .quality = look.quality,
                         .amount = amount};
   if (data_.texts) {

@@ -3,6 +3,7 @@
 // without the amount, its pictures and the colour of its frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hm {
 
@@ -17,6 +18,24 @@ enum class RewardType {
 
 // The ids of currency entries (type 3).
 enum class Currency { Gold = 1, Stone = 2, Exp = 3, Honor = 4, Prestige = 5 };
+
+// The picture of a currency, by its id (1 gold, 2 diamonds, 3 experience, 4 honor, 5 prestige).
+inline std::string_view currencyPicture(int currency) {
+  switch (currency) {
+    case 1:
+      return "images/ui/icon_gold.png";
+    case 2:
+      return "images/ui/icon_diamond.png";
+    case 3:
+      return "images/popup/icon_exp.png";
+    case 4:
+      return "images/ui/icon_honor.png";
+    case 5:
+      return "images/ui/icon_prestige.png";
+    default:
+      return {};
+  }
+}
 
 struct RewardEntry {
   int type = 0;    // a RewardType code; other codes are kept and shown as nothing

@@ -22,4 +22,28 @@ void TroopProxy::clearData() {
   role().clearTroops();
 }
 
+void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender) {
+  call("troop.saveTempTroop", {{"troop", troop.text()}, {"idx", idx}},
+       [this](const Reply& reply) {
+         const Value& saved = reply.retval();
+         if (saved.present() && saved.has("idx")) {
+           role().setTroop(saved["idx"].toInt(), saved["troop"].text());
+         }
+         dispatch(TroopTempSaveSuccess{});
+       },
+       {.sender = sender});
+}
+
+void TroopProxy::getHeroByTroop(int64_t playerGuid) {
+  call("troop.getHeroByTroop", {{"idx", kOpponentLineUp}, {"d_guid", playerGuid}},
+       [this](const Reply& reply) {
+         GetTroopHeroSuccess event;
+         for (const Value& hero : reply.retval()["list"].items()) {
+           event.list.push_back({hero["hero_id"].toInt(), hero["stage"].toInt(),
+                                 hero["star"].toInt(), hero["level"].toInt()});
+         }
+         dispatch(event);
+       });
+}
+
 }  // namespace hm

@@ -1,0 +1,69 @@
+#include "realm/FamilyFixture.h"
+
+#include "realm/RealmSaves.h"
+#include "realm/ResourceDelta.h"
+
+namespace hm::realm::test {
+
+Player FamilyTest::newRole(const std::string& username, const std::string& name) {
+  Player player = registerAccount(username);
+  enterRealm(player, 1);
+  createRole(player, name);
+  return player;
+}
+
+Player FamilyTest::veteran(const std::string& username) {
+  const SavedRole save = RealmSaves::veteran(realm(), username);
+  Player player = signIn(save.account.username, save.account.password);
+  enterRealm(player, save.realm);
+  EXPECT_EQ(player.guid, save.guid);
+  return player;
+}
+
+int64_t FamilyTest::roleNumber(const Player& player, std::string_view field) {
+  int64_t value = 0;
+  realm().transact(
+      [&](CommandContext& context) { value = Roles(context.store).number(player.guid, field); });
+  return value;
+}
+
+std::string FamilyTest::roleText(const Player& player, std::string_view field) {
+  std::string value;
+  realm().transact(
+      [&](CommandContext& context) { value = Roles(context.store).text(player.guid, field); });
+  return value;
+}
+
+int64_t FamilyTest::itemAmount(const Player& player, int64_t itemId) {
+  int64_t amount = 0;
+  realm().transact([&](CommandContext& context) {
+    context.guid = player.guid;
+    amount = ResourceDelta(context).itemAmount(itemId);
+  });
+  return amount;
+}
+
+int64_t FamilyTest::count(const Player& player, std::string_view sql) {
+  int64_t value = 0;
+  realm().transact([&](CommandContext& context) {
+    auto st = context.store.prepare(sql);
+    st.with(player.guid);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
+
+Value FamilyTest::ok(const Player& player, std::string_view command, Value request) {
+  const Value reply = onRealm(player, command, std::move(request));
+  EXPECT_TRUE(succeeded(reply)) << command << ": " << describe(reply);
+  return retval(reply);
+}
+
+void FamilyTest::refused(const Player& player, std::string_view command, Value request,
+                         Refusal why) {
+  const Value reply = onRealm(player, command, std::move(request));
+  EXPECT_EQ(errorno(reply), static_cast<int>(why)) << command << ": " << describe(reply);
+  EXPECT_FALSE(retval(reply)["msg"].text().empty()) << command << " gives the player a reason";
+}
+
+}  // namespace hm::realm::test

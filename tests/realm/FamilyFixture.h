@@ -1,0 +1,30 @@
+#pragma once
+// The families' tests: a realm with a signed-in role, new or veteran, and reads of what the
+// store holds for it, to tell that a refused command changed nothing.
+#include <string>
+#include <string_view>
+
+#include "realm/RealmFixture.h"
+
+namespace hm::realm::test {
+
+class FamilyTest : public RealmTest {
+ protected:
+  // A role created through the sign-in road on realm 1, with new-player values.
+  Player newRole(const std::string& username = "amy", const std::string& name = "晨风");
+  // The prepared veteran of RealmSaves, signed in.
+  Player veteran(const std::string& username = "veteran");
+
+  // What the store holds for a role.
+  int64_t roleNumber(const Player& player, std::string_view field);
+  std::string roleText(const Player& player, std::string_view field);
+  int64_t itemAmount(const Player& player, int64_t itemId);
+  // One number of a query with the role's guid as its only parameter.
+  int64_t count(const Player& player, std::string_view sql);
+
+  // Calls that must succeed, or be refused with `why`; the reply's retval.
+  Value ok(const Player& player, std::string_view command, Value request = Value::record());
+  void refused(const Player& player, std::string_view command, Value request, Refusal why);
+};
+
+}  // namespace hm::realm::test

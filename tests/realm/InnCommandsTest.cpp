@@ -1,0 +1,90 @@
+// The inn: free draws and their wait, paid draws and their prices, the sure hero of the
+// first gold draw, of a ten-draw and of the tenth diamond draw, and refusals that change
+// nothing.
+#include "base/Strings.h"
+#include "realm/FamilyFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class InnCommandsTest : public FamilyTest {
+ protected:
+  int64_t heroes(const Player& player) {
+    return count(player, "SELECT COUNT(*) FROM heroes WHERE guid = ?");
+  }
+};
+
+TEST_F(InnCommandsTest, TheFirstFreeGoldDrawBringsTheLessonsHeroAndAWait) {
+  const Player player = newRole();
+  const Value before = ok(player, "inn.getInfo")["info"];
+  const Value draw = ok(player, "inn.twisted_free", {{"catalog", 1}});
+  EXPECT_EQ(draw["times"].integer(), 1);
+  EXPECT_EQ(split(draw["inc_hero"].text(), ' ').at(1), "4") << "the inn's lesson shows a hero";
+  EXPECT_EQ(heroes(player), 1);
+  EXPECT_EQ(draw["info"]["inn_gold"].integer(), before["inn_gold"].integer() - 1);
+  EXPECT_EQ(draw["info"]["inn_gold_stamp"].integer(), clock_.nowSeconds() + 600);
+  EXPECT_EQ(itemAmount(player, 2003), 1) << "every gold draw brings its gear";
+
+  // The next free gold draw waits; nothing is drawn meanwhile.
+  refused(player, "inn.twisted_free", {{"catalog", 1}}, Refusal::NoFreeDraw);
+  EXPECT_EQ(ok(player, "inn.getInfo")["info"]["inn_gold"].integer(),
+            before["inn_gold"].integer() - 1);
+  EXPECT_EQ(itemAmount(player, 2003), 1);
+  clock_.advanceSeconds(601);
+  ok(player, "inn.twisted_free", {{"catalog", 1}});
+}
+
+TEST_F(InnCommandsTest, APaidDrawCostsItsPriceAndATenDrawHoldsAHero) {
+  const Player player = newRole();
+  const int64_t gold = roleNumber(player, "gold");  // 20000: two single gold draws
+  const Value single = ok(player, "inn.twisted", {{"catalog", 1}, {"times", 1}});
+  EXPECT_EQ(single["dec_gold"].integer(), 10000);
+  EXPECT_EQ(roleNumber(player, "gold"), gold - 10000);
+
+  // A gold ten-draw costs 90000, which the newcomer lacks: nothing is drawn.
+  const int64_t owned = heroes(player);
+  refused(player, "inn.twisted", {{"catalog", 1}, {"times", 10}}, Refusal::NotEnoughGold);
+  EXPECT_EQ(roleNumber(player, "gold"), gold - 10000);
+  EXPECT_EQ(heroes(player), owned);
+  refused(player, "inn.twisted", {{"catalog", 2}, {"times", 1}}, Refusal::UnknownDraw);
+
+  const Player rich = veteran();
+  const int64_t riches = roleNumber(rich, "gold");
+  const int64_t gears = itemAmount(rich, 2003);
+  const Value ten = ok(rich, "inn.twisted", {{"catalog", 1}, {"times", 10}});
+  EXPECT_EQ(ten["dec_gold"].integer(), 90000);
+  EXPECT_EQ(roleNumber(rich, "gold") + 90000, riches + ten["inc_gold"].integer());
+  EXPECT_EQ(ten["times"].integer(), 10);
+  // A hero, new or owned already (then its crystals, marked with the hero).
+  bool hero = ten.has("inc_hero");
+  for (const std::string& entry : split(ten["inc_item"].text(), ',')) {
+    hero = hero || splitWords(entry).size() == 3;
+  }
+  EXPECT_TRUE(hero);
+  EXPECT_EQ(itemAmount(rich, 2003), gears + 10) << "each gold draw brings a gear";
+
+  // The veteran's diamonds do not reach a diamond ten-draw.
+  const int64_t stone = roleNumber(rich, "stone");
+  refused(rich, "inn.twisted", {{"catalog", 3}, {"times", 10}}, Refusal::NotEnoughStone);
+  EXPECT_EQ(roleNumber(rich, "stone"), stone);
+}
+
+TEST_F(InnCommandsTest, TheTenthDiamondDrawIsASureHero) {
+  const Player player = veteran();
+  realm().transact([&](CommandContext& context) {
+    Roles(context.store).setText(player.guid, "ten_pump", "0 9");
+  });
+  const Value draw = ok(player, "inn.twisted", {{"catalog", 3}, {"times", 1}});
+  EXPECT_EQ(draw["ten_pump"].text(), "0 0");
+  bool hero = draw.has("inc_hero");
+  for (const std::string& entry : split(draw["inc_item"].text(), ',')) {
+    hero = hero || splitWords(entry).size() == 3;
+  }
+  EXPECT_TRUE(hero);
+  EXPECT_EQ(roleText(player, "ten_pump"), "0 0");
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test
