@@ -1,5 +1,6 @@
 #include "app/views/map/MapGrid.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/tilemap/TmxMap.h"
@@ -13,6 +14,12 @@ MapGrid::MapGrid(int width, int height)
   for (int x = 0; x < width_; ++x) {
     for (int y = 0; y < height_; ++y) cells_[index({x, y})].pos = {x, y};
   }
+}
+
+GridPos MapGrid::cellOf(const TmxObject& object, const TmxObjectGroup& group) const {
+  constexpr float kCell = 48;
+  const float y = height_ * kCell - group.offset.x - kCell - object.y - kCell;
+  return {static_cast<int>(std::floor(object.x / kCell)), static_cast<int>(std::floor(y / kCell))};
 }
 
 MapGrid MapGrid::fromTmx(const TmxMap& map) {

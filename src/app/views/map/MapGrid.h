@@ -14,6 +14,8 @@
 namespace hm {
 
 class TmxMap;
+struct TmxObject;
+struct TmxObjectGroup;
 
 // A cell's column and row, counted from 0, rows from the top of the map.
 struct GridPos {
@@ -45,6 +47,10 @@ class MapGrid {
   // tile whose properties hold `isMove` or `robo_type` decides the cell; a `cover` tile
   // decides unless a later wall has one of those. Presence of a property counts.
   static MapGrid fromTmx(const TmxMap& map);
+
+  // The cell of a map object. The region maps place an object one cell below the cell it
+  // stands on, and its group's horizontal offset shifts the row (as the maps were drawn for).
+  GridPos cellOf(const TmxObject& object, const TmxObjectGroup& group) const;
 
   int width() const { return width_; }
   int height() const { return height_; }
