@@ -90,5 +90,15 @@ TEST(MapView, CellNumbersRunColumnByColumn) {
   EXPECT_FALSE(MapGrid(30, 20).contains(MapView::cellOfIndex(0, 20)));
 }
 
+TEST(MapView, ExplorationIsFlooredAndARegionWithoutStagesShowsAll) {
+  struct Case {
+    int max, now, percent;
+  };
+  for (const Case& c : {Case{3, 1, 33}, Case{7, 2, 28}, Case{5, 5, 100}, Case{0, 0, 100}}) {
+    EXPECT_EQ(MapView::explorationPercent({.max = c.max, .now = c.now}), c.percent)
+        << c.now << "/" << c.max;
+  }
+}
+
 }  // namespace
 }  // namespace hm

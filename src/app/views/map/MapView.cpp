@@ -1,5 +1,8 @@
 #include "app/views/map/MapView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Role.h"
@@ -15,6 +18,13 @@ GridPos MapView::cellOfIndex(int index, int height) {
   if (index <= 0 || height <= 0) return {-1, -1};
   const int x = (index - 1) / height;
   return {x, index - 1 - x * height};
+}
+
+int MapView::explorationPercent(const MapExploration& exploration) {
+  constexpr int kAll = 100;
+  if (exploration.max <= 0) return kAll;
+  return static_cast<int>(
+      std::min<int64_t>(kAll, int64_t{std::max(exploration.now, 0)} * kAll / exploration.max));
 }
 
 void MapView::update(const Value& data) {

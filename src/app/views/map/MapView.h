@@ -3,6 +3,7 @@
 // the player taps. Opened with {catalog} (the region, 1 when absent) and, when the player
 // has stood in the region before, {map_point} (the saved cell's number).
 #include "app/frame/ViewBase.h"
+#include "app/models/MapData.h"
 #include "app/views/map/MapGrid.h"
 
 namespace hm {
@@ -20,6 +21,9 @@ class MapView : public ViewBase {
   // Cells are numbered column by column from 1: H × x + y + 1; 0 is no cell.
   static int cellIndex(GridPos cell, int height) { return height * cell.x + cell.y + 1; }
   static GridPos cellOfIndex(int index, int height);
+  // The explored share of a region's dungeon stages, floored; a region with no stages to
+  // explore shows 100.
+  static int explorationPercent(const MapExploration& exploration);
 
  private:
   GridPos startCell(int mapPoint) const;
