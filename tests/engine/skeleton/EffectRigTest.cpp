@@ -140,7 +140,8 @@ TEST_F(EffectRigTest, EveryEffectTheTablesNameIsThere) {
 
 // The battle lands an explosion's hits on frame 9 and removes it after frame 21.
 TEST_F(EffectRigTest, ExplosionsLandAndEndOnTheFramesTheBattleCounts) {
-  for (const char* name : {"boom_arcane", "boom_earth", "boom_fire", "doom_skill0_explode"}) {
+  for (const char* name : {"boom_arcane", "boom_earth", "boom_fire", "boom_poison", "fire_burst",
+                           "doom_skill0_explode"}) {
     SCOPED_TRACE(name);
     const auto fired = events(std::string("effects/hits/") + name, "animation");
     ASSERT_EQ(fired.count("explode"), 1u);
