@@ -13,30 +13,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
-
-class BattleKitTest : public ::testing::Test {
+class BattleKitTest : public BakedArtTest {
  protected:
-  void SetUp() override {
-    Director::create({.width = 1920, .height = 1280, .offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
   Sprite* put(const std::string& picture, float x, float y, float scale = 1) {
     auto* sprite = scene_->add<Sprite>(picture);
     sprite->setAnchor({0.5f, 0.5f});
@@ -44,7 +29,6 @@ class BattleKitTest : public ::testing::Test {
     sprite->setScale(scale);
     return sprite;
   }
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(BattleKitTest, EveryPictureTheBattleShowsIsThere) {
@@ -112,7 +96,7 @@ TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
     put(std::string("images/battle/fonts/") + strips[i] + ".png", 200 + 400.0f * (i % 2),
         110 - 44.0f * (i / 2));
   put("images/battle/crit.png", 880, 100);
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / "battle_kit.png"));
+  ASSERT_TRUE(Director::instance().screenshot(shot("battle_kit.png")));
 }
 
 }  // namespace
