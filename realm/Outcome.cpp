@@ -78,6 +78,20 @@ std::string_view textKey(Refusal refusal) {
       return "EQUIP_NOT_FOR_HERO";
     case Refusal::NothingToReset:
       return "NOTHING_TO_RESET";
+    case Refusal::NotForSale:
+      return "NOT_FOR_SALE";
+    case Refusal::NotUsable:
+      return "NOT_USABLE";
+    case Refusal::OfferTaken:
+      return "OFFER_TAKEN";
+    case Refusal::NotEnoughMelting:
+      return "NOT_ENOUGH_MELTING";
+    case Refusal::NoFightWaiting:
+      return "NO_FIGHT_WAITING";
+    case Refusal::BadFightResult:
+      return "BAD_FIGHT_RESULT";
+    case Refusal::UnknownFightLog:
+      return "UNKNOWN_FIGHT_LOG";
   }
   return "UNKNOWN_REFUSAL";
 }

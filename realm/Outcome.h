@@ -48,6 +48,13 @@ enum class Refusal : int {
   UnknownEquip = 1006,
   EquipNotForHero = 1007,
   NothingToReset = 1008,
+  NotForSale = 1009,
+  NotUsable = 1010,
+  OfferTaken = 1011,
+  NotEnoughMelting = 1012,
+  NoFightWaiting = 1101,
+  BadFightResult = 1102,
+  UnknownFightLog = 1103,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -29,10 +29,12 @@ void addAllFamilies(RealmSetup& setup) {
   addPatchCommands(setup);
   addMailCommands(setup);
   addEquipCommands(setup);
+  addMeltingCommands(setup);
   addHeroCommands(setup);
   addHeroGrowthCommands(setup);
   addHeroEquipCommands(setup);
   addItemCommands(setup);
+  addItemUseCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);
@@ -41,6 +43,8 @@ void addAllFamilies(RealmSetup& setup) {
   addActivityRewardCommands(setup);
   addGuildCommands(setup);
   addFriendCommands(setup);
+  addBattleCommands(setup);
+  addMarqueeCommands(setup);
 }
 
 }  // namespace hm::realm
