@@ -62,6 +62,10 @@ std::string_view textKey(Refusal refusal) {
       return "TROOP_IS_EMPTY";
     case Refusal::UnknownPlayer:
       return "UNKNOWN_PLAYER";
+    case Refusal::NotForSale:
+      return "NOT_FOR_SALE";
+    case Refusal::NotUsable:
+      return "NOT_USABLE";
   }
   return "UNKNOWN_REFUSAL";
 }

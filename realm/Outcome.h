@@ -40,6 +40,8 @@ enum class Refusal : int {
   BadTroop = 901,
   TroopIsEmpty = 902,
   UnknownPlayer = 903,
+  NotForSale = 1001,
+  NotUsable = 1002,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
