@@ -66,6 +66,14 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_FOR_SALE";
     case Refusal::NotUsable:
       return "NOT_USABLE";
+    case Refusal::UnknownOffer:
+      return "UNKNOWN_OFFER";
+    case Refusal::OfferTaken:
+      return "OFFER_TAKEN";
+    case Refusal::NotEnoughMelting:
+      return "NOT_ENOUGH_MELTING";
+    case Refusal::BadPieces:
+      return "BAD_PIECES";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -42,6 +42,10 @@ enum class Refusal : int {
   UnknownPlayer = 903,
   NotForSale = 1001,
   NotUsable = 1002,
+  UnknownOffer = 1101,
+  OfferTaken = 1102,
+  NotEnoughMelting = 1103,
+  BadPieces = 1104,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

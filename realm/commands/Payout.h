@@ -38,6 +38,11 @@ enum class Currency { Gold = 1, Stone = 2, Exp = 3, Honor = 4, Prestige = 5 };
 // The entries of a RewardString in order; malformed entries are left out.
 std::vector<RewardItem> parseRewards(std::string_view rewards);
 
+// The enchantments a new piece of equipment rolls from its pool: as many as its definition
+// says, each an attribute of the pool with a value between the pool's bounds, written as the
+// piece's `equip_enchant` ("attributeId value" joined by ","). Empty for a piece without any.
+std::string rollEnchant(CommandContext& context, int64_t equipId);
+
 class Payout {
  public:
   explicit Payout(CommandContext& context);
@@ -50,6 +55,9 @@ class Payout {
   // granting its action points; the last level keeps what is left below its need.
   void addTeamExp(int64_t exp);
   bool levelRose() const { return levelRose_; }
+  // Melting points, the currency of the melting exchange.
+  void addMelting(int64_t points);
+  bool spendMelting(int64_t points);
 
   void writeInto(Value& reply) const;
 
@@ -59,6 +67,8 @@ class Payout {
   CommandContext& context_;
   ResourceDelta delta_;
   int64_t addedExp_ = 0;
+  int64_t incMelting_ = 0;
+  int64_t decMelting_ = 0;
   bool levelRose_ = false;
 };
 
