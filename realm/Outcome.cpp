@@ -74,6 +74,14 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_ENOUGH_MELTING";
     case Refusal::BadPieces:
       return "BAD_PIECES";
+    case Refusal::FriendListFull:
+      return "FRIEND_LIST_FULL";
+    case Refusal::UnknownApplication:
+      return "UNKNOWN_APPLICATION";
+    case Refusal::NotAFriend:
+      return "NOT_A_FRIEND";
+    case Refusal::AlreadyFriends:
+      return "ALREADY_FRIENDS";
   }
   return "UNKNOWN_REFUSAL";
 }

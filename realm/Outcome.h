@@ -46,6 +46,10 @@ enum class Refusal : int {
   OfferTaken = 1102,
   NotEnoughMelting = 1103,
   BadPieces = 1104,
+  FriendListFull = 1201,
+  UnknownApplication = 1202,
+  NotAFriend = 1203,
+  AlreadyFriends = 1204,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -116,8 +116,8 @@ std::optional<Value> RoleProxy::getAccountInfo(std::string_view type) const {
   if (role().getGUID() <= 0 || !realm) return std::nullopt;
   const Value& guild = app().sharedProxy<GuildProxy>().guild();
   Value friends = Value::list();
-  for (const Value& friendRow : app().sharedProxy<FriendProxy>().friends().items()) {
-    friends.push({{"id", friendRow["d_playerguid"]}});
+  if (const auto& loaded = app().sharedProxy<FriendProxy>().friends()) {
+    for (const PlayerSummary& friendRow : *loaded) friends.push({{"id", friendRow.id}});
   }
   return Value{{"guid", role().getGUID()},
                {"char_name", role().getCharName()},
