@@ -82,6 +82,38 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_A_FRIEND";
     case Refusal::AlreadyFriends:
       return "ALREADY_FRIENDS";
+    case Refusal::GuildNameInvalid:
+      return "GUILD_NAME_INVALID";
+    case Refusal::GuildNameTaken:
+      return "GUILD_NAME_TAKEN";
+    case Refusal::InAGuild:
+      return "IN_A_GUILD";
+    case Refusal::NotInAGuild:
+      return "NOT_IN_A_GUILD";
+    case Refusal::BadIcon:
+      return "BAD_ICON";
+    case Refusal::UnknownGuild:
+      return "UNKNOWN_GUILD";
+    case Refusal::GuildFull:
+      return "GUILD_FULL";
+    case Refusal::NotAnOfficer:
+      return "NOT_AN_OFFICER";
+    case Refusal::TooManyDeputies:
+      return "TOO_MANY_DEPUTIES";
+    case Refusal::BadGuildLevel:
+      return "BAD_GUILD_LEVEL";
+    case Refusal::LeaderCannotQuit:
+      return "LEADER_CANNOT_QUIT";
+    case Refusal::BadDonation:
+      return "BAD_DONATION";
+    case Refusal::DonationsUsed:
+      return "DONATIONS_USED";
+    case Refusal::TalentAtTop:
+      return "TALENT_AT_TOP";
+    case Refusal::SkillAtTop:
+      return "SKILL_AT_TOP";
+    case Refusal::TalentTooLow:
+      return "TALENT_TOO_LOW";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -50,6 +50,22 @@ enum class Refusal : int {
   UnknownApplication = 1202,
   NotAFriend = 1203,
   AlreadyFriends = 1204,
+  GuildNameInvalid = 1301,
+  GuildNameTaken = 1302,
+  InAGuild = 1303,
+  NotInAGuild = 1304,
+  BadIcon = 1305,
+  UnknownGuild = 1306,
+  GuildFull = 1307,
+  NotAnOfficer = 1308,
+  TooManyDeputies = 1309,
+  BadGuildLevel = 1310,
+  LeaderCannotQuit = 1311,
+  BadDonation = 1312,
+  DonationsUsed = 1313,
+  TalentAtTop = 1314,
+  SkillAtTop = 1315,
+  TalentTooLow = 1316,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
