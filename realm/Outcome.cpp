@@ -48,6 +48,10 @@ std::string_view textKey(Refusal refusal) {
       return "QUEST_NOT_READY";
     case Refusal::LevelTooLow:
       return "LEVEL_TOO_LOW";
+    case Refusal::UnknownHero:
+      return "UNKNOWN_HERO";
+    case Refusal::HeroOwned:
+      return "HERO_OWNED";
     case Refusal::NotEnoughGold:
       return "NOT_ENOUGH_GOLD";
     case Refusal::NotEnoughItems:
@@ -62,18 +66,26 @@ std::string_view textKey(Refusal refusal) {
       return "TROOP_IS_EMPTY";
     case Refusal::UnknownPlayer:
       return "UNKNOWN_PLAYER";
+    case Refusal::NotEnoughSkillPoints:
+      return "NOT_ENOUGH_SKILL_POINTS";
+    case Refusal::HeroAtLimit:
+      return "HERO_AT_LIMIT";
+    case Refusal::SkinNotOwned:
+      return "SKIN_NOT_OWNED";
+    case Refusal::UnknownEquip:
+      return "UNKNOWN_EQUIP";
+    case Refusal::EquipNotForHero:
+      return "EQUIP_NOT_FOR_HERO";
+    case Refusal::NothingToReset:
+      return "NOTHING_TO_RESET";
     case Refusal::NotForSale:
       return "NOT_FOR_SALE";
     case Refusal::NotUsable:
       return "NOT_USABLE";
-    case Refusal::UnknownOffer:
-      return "UNKNOWN_OFFER";
     case Refusal::OfferTaken:
       return "OFFER_TAKEN";
     case Refusal::NotEnoughMelting:
       return "NOT_ENOUGH_MELTING";
-    case Refusal::BadPieces:
-      return "BAD_PIECES";
     case Refusal::FriendListFull:
       return "FRIEND_LIST_FULL";
     case Refusal::UnknownApplication:

@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "base/SearchPaths.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -31,6 +32,17 @@ Result<std::shared_ptr<const ContentTables>> sharedTables(const std::filesystem:
   if (!tables) return fail(tables.error());
   loaded.emplace(root, *tables);
   return std::move(*tables);
+}
+
+Result<std::shared_ptr<const HeroCatalog>> sharedHeroes(const std::filesystem::path& root) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::shared_ptr<const HeroCatalog>> loaded;
+  std::lock_guard lock(mutex);
+  if (auto found = loaded.find(root); found != loaded.end()) return found->second;
+  auto heroes = HeroCatalog::load(root / "languages" / std::string(kDefaultLocale) / "tables");
+  if (!heroes) return fail(heroes.error());
+  loaded.emplace(root, *heroes);
+  return std::move(*heroes);
 }
 
 Value merged(const Value& base, const Value& over) {
@@ -67,7 +79,11 @@ Result<std::shared_ptr<const RealmContent>> RealmContent::load(
   auto tables = sharedTables(tablesRoot);
   if (!tables) return fail(tables.error());
 
+  auto heroes = sharedHeroes(tablesRoot);
+  if (!heroes) return fail(heroes.error());
+
   content->tables_ = std::move(*tables);
+  content->heroes_ = std::move(*heroes);
   content->newRole_ = std::move(*newRole);
   content->rules_ = std::move(*rules);
   content->simplifiedConfig_ = merged(*config, simplified->config());

@@ -15,7 +15,8 @@
 
 namespace hm {
 class ContentTables;
-}
+class HeroCatalog;
+}  // namespace hm
 
 namespace hm::realm {
 
@@ -44,6 +45,8 @@ class RealmContent {
   // The game's content tables in simplified Chinese: the rows the families' rules read
   // (costs, rewards, limits). Their numbers are the same in every language.
   const ContentTables& tables() const { return *tables_; }
+  // The hero, skill and fate tables the hero families' rules read.
+  const HeroCatalog& heroes() const { return *heroes_; }
   // The texts of a supported language, simplified Chinese for any other.
   const RealmTexts& texts(std::string_view locale) const;
 
@@ -56,6 +59,7 @@ class RealmContent {
   Value newRole_;
   Value rules_;
   std::shared_ptr<const ContentTables> tables_;
+  std::shared_ptr<const HeroCatalog> heroes_;
   RealmTexts simplified_;
   RealmTexts traditional_;
   Value simplifiedConfig_;

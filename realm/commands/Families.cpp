@@ -29,8 +29,12 @@ void addAllFamilies(RealmSetup& setup) {
   addPatchCommands(setup);
   addMailCommands(setup);
   addEquipCommands(setup);
+  addMeltingCommands(setup);
   addHeroCommands(setup);
+  addHeroGrowthCommands(setup);
+  addHeroEquipCommands(setup);
   addItemCommands(setup);
+  addItemUseCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);
   addTroopCommands(setup);

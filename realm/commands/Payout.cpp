@@ -143,25 +143,8 @@ void Payout::addTeamExp(int64_t exp) {
   addedExp_ += exp;
 }
 
-void Payout::addMelting(int64_t points) {
-  if (points <= 0) return;
-  Roles(context_.store).add(context_.guid, "melting", points);
-  incMelting_ += points;
-}
-
-bool Payout::spendMelting(int64_t points) {
-  if (points <= 0) return true;
-  Roles roles(context_.store);
-  if (roles.number(context_.guid, "melting") < points) return false;
-  roles.add(context_.guid, "melting", -points);
-  decMelting_ += points;
-  return true;
-}
-
 void Payout::writeInto(Value& reply) const {
   delta_.writeInto(reply);
-  if (incMelting_ > 0) reply.set("inc_melting", incMelting_);
-  if (decMelting_ > 0) reply.set("dec_melting", decMelting_);
   if (addedExp_ <= 0) return;
   Roles roles(context_.store);
   reply.set("role_exp_ret", Value{{"add_exp", addedExp_},

@@ -55,9 +55,6 @@ class Payout {
   // granting its action points; the last level keeps what is left below its need.
   void addTeamExp(int64_t exp);
   bool levelRose() const { return levelRose_; }
-  // Melting points, the currency of the melting exchange.
-  void addMelting(int64_t points);
-  bool spendMelting(int64_t points);
 
   void writeInto(Value& reply) const;
 
@@ -67,8 +64,6 @@ class Payout {
   CommandContext& context_;
   ResourceDelta delta_;
   int64_t addedExp_ = 0;
-  int64_t incMelting_ = 0;
-  int64_t decMelting_ = 0;
   bool levelRose_ = false;
 };
 

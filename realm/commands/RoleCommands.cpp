@@ -81,10 +81,23 @@ Outcome updatePower(CommandContext& context) {
   return Outcome::reply(Value{{"power", power}});
 }
 
+// Whether the role owns a hero at the stage a hero's portrait asks for.
+bool ownsHeroAtStage(CommandContext& context, int64_t heroId, int64_t stage) {
+  auto st = context.store.prepare("SELECT stage FROM heroes WHERE guid = ? AND hero_id = ?");
+  st.with(context.guid, heroId);
+  return st.step() && st.integer(0) >= stage;
+}
+
+// Plain portraits are free; a hero's portrait opens once the hero reaches its stage.
 Outcome updateHead(CommandContext& context) {
   const int64_t head = context.request["id"].integer();
-  if (head < 1 || head > context.content().rules()["head_count"].integer()) {
-    return Outcome::refuse(Refusal::HeadLocked);
+  const Value& rules = context.content().rules();
+  if (head < 1 || head > rules["head_count"].integer()) return Outcome::refuse(Refusal::HeadLocked);
+  for (const Value& rule : rules["hero_heads"].items()) {
+    if (rule["id"].integer() != head) continue;
+    if (!ownsHeroAtStage(context, rule["hero"].integer(), rule["stage"].integer())) {
+      return Outcome::refuse(Refusal::HeadLocked);
+    }
   }
   Roles(context.store).setNumber(context.guid, "head", head);
   return Outcome::reply(Value{{"head", head}});

@@ -83,7 +83,7 @@ void BattleFlySprite::arrive() {
     for (BattleUnitBase* target : targets_) {
       if (target->isDie()) continue;
       hit(*target, true);
-      skill_->setupBuff(Place::Battle, *target);
+      skill_->setupBuff(Presence::Battle, *target);
     }
   }
   const std::string& sound = skill_->getBasicData().getAudio().onHit;

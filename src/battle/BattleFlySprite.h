@@ -56,6 +56,8 @@ class BattleFlySprite {
   double facing() const { return facing_; }
   bool paused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
+  // Launched this frame: it flies from the next one.
+  bool fresh = true;
 
  private:
   void arrive();

@@ -1,5 +1,6 @@
 #include "battle/BattleRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Strings.h"
@@ -12,10 +13,18 @@ bool onUnlessOff(const Value& flag) {
   return !flag.present() || (flag.isBool() && flag.boolean());
 }
 
+// A whole number from outside, kept within what the engine counts in.
+int whole(const Value& v, int64_t fallback = 0) {
+  return static_cast<int>(std::clamp<int64_t>(v.integer(fallback), -1000000000, 1000000000));
+}
+
+// A number from outside; beyond a billion either way it is held at the bound, so that no
+// later product of two of them leaves the doubles.
 std::optional<double> optionalNumber(const Value& v) {
   if (!v.present() || !v.isNumeric()) return std::nullopt;
   const double n = v.number();
-  return std::isfinite(n) ? std::optional<double>(n) : std::nullopt;
+  if (!std::isfinite(n)) return std::nullopt;
+  return std::clamp(n, -1e9, 1e9);
 }
 
 Result<BattleLineRecord> lineFromValue(const Value& value) {
@@ -58,8 +67,8 @@ Result<BattleUnitRecord> BattleUnitRecord::fromValue(const Value& value) {
   BattleUnitRecord unit;
   if (!value.isRecord()) return fail("expected a unit record, got " + describe(value));
   if (!value["id"].isNumeric()) return fail("id: expected the unit's hero id");
-  unit.id = static_cast<int>(value["id"].integer());
-  unit.index = static_cast<int>(value["index"].integer(0));
+  unit.id = whole(value["id"]);
+  unit.index = whole(value["index"]);
   const Value& attributes = value["attribute_list"];
   unit.attributes.assign(kAttributeCount, 0);
   if (attributes.present()) {
@@ -80,21 +89,21 @@ Result<BattleUnitRecord> BattleUnitRecord::fromValue(const Value& value) {
       return fail("skills: expected six skill levels, got " + describe(skills));
     }
     std::array<int, 6> levels{};
-    for (size_t i = 0; i < 6; ++i) levels[i] = static_cast<int>(skills[i].integer(0));
+    for (size_t i = 0; i < 6; ++i) levels[i] = whole(skills[i]);
     unit.skills = levels;
   }
   unit.x = optionalNumber(value["x"]);
   unit.initHp = optionalNumber(value["initHp"]);
-  unit.heroSkin = static_cast<int>(value["hero_skin"].integer(0));
-  unit.scale = value["scale"].present() ? value["scale"].number(0.9) : 0.9;
+  unit.heroSkin = whole(value["hero_skin"]);
+  unit.scale = optionalNumber(value["scale"]).value_or(0.9);
   unit.attacked = onUnlessOff(value["attacked"]);
   unit.canAttack = onUnlessOff(value["canAttack"]);
-  unit.duration = static_cast<int>(value["duration"].integer(0));
-  unit.opacity = static_cast<int>(value["opacity"].integer(0));
+  unit.duration = whole(value["duration"]);
+  unit.opacity = whole(value["opacity"]);
   unit.skin = value["skin"].text();
-  unit.star = static_cast<int>(value["star"].integer(0));
-  unit.stage = static_cast<int>(value["stage"].integer(0));
-  unit.level = static_cast<int>(value["level"].integer(0));
+  unit.star = whole(value["star"]);
+  unit.stage = whole(value["stage"]);
+  unit.level = whole(value["level"]);
   unit.extra = value["extra"];
   if (const Value& routes = value["routes"]; routes.present()) {
     auto route = parseRoute(routes["data"].present() ? routes["data"] : Value::list());
@@ -143,8 +152,7 @@ Result<BattleRecord> BattleRecord::fromValue(const Value& value) {
   record.defences = std::move(lines).value();
   record.loots = value["loots"].text();
   for (const Value& entry : value["dialogue"]["waves"].items()) {
-    record.waveDialogues.push_back(
-        WaveDialogue{static_cast<int>(entry["wave"].integer(0)), entry["list"]});
+    record.waveDialogues.push_back(WaveDialogue{whole(entry["wave"]), entry["list"]});
   }
   record.endBattle = value["dialogue"]["endBattle"];
   record.config = value["config"];

@@ -20,14 +20,14 @@ void BattleRecorder::routeEntry(const BattleUnitBase& unit, const RouteEntry& en
   }
   route.push_back(std::move(e));
   const size_t index = route.size() - 1;
-  if (entry.kind == RouteKind::Cast && serial) casts_[serial] = Place{&unit, index};
-  if (entry.kind == RouteKind::Buff && serial) buffs_[serial].push_back(Place{&unit, index});
+  if (entry.kind == RouteKind::Cast && serial) casts_[serial] = EntryAt{&unit, index};
+  if (entry.kind == RouteKind::Buff && serial) buffs_[serial].push_back(EntryAt{&unit, index});
 }
 
 void BattleRecorder::buffEnded(const BattleUnitBase& /*unit*/, int serial, int frame) {
   const auto it = buffs_.find(serial);
   if (it == buffs_.end()) return;
-  for (const Place& place : it->second) {
+  for (const EntryAt& place : it->second) {
     routes_[place.unit][place.entry].endFrame = std::max(frame, 1);
   }
 }

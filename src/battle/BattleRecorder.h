@@ -24,15 +24,15 @@ class BattleRecorder : public BattlePresenter {
   const std::vector<RouteEntry>* route(const BattleUnitBase& unit) const;
 
  private:
-  struct Place {
+  struct EntryAt {
     const BattleUnitBase* unit;
     size_t entry;
   };
   std::vector<RouteEntry> finalRoute(const BattleUnitBase& unit) const;
 
   std::unordered_map<const BattleUnitBase*, std::vector<RouteEntry>> routes_;
-  std::unordered_map<int, Place> casts_;
-  std::unordered_map<int, std::vector<Place>> buffs_;
+  std::unordered_map<int, EntryAt> casts_;
+  std::unordered_map<int, std::vector<EntryAt>> buffs_;
   std::unordered_map<const BattleUnitBase*, std::vector<std::pair<size_t, const BattleUnitBase*>>>
       summons_;
 };

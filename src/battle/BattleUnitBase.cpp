@@ -311,7 +311,7 @@ void BattleUnitBase::doDie() {
 }
 
 double BattleUnitBase::angerFactor() const {
-  const Place place = inBackup_ ? Place::Back : Place::Battle;
+  const Presence place = inBackup_ ? Presence::Back : Presence::Battle;
   const double f = getAttributeByHalo(23, place) + 100 + attr(23);
   return f < 0 ? 0 : f;
 }
@@ -556,7 +556,7 @@ void BattleUnitBase::tickBuffs(int frame) {
   removeMarkedAndEndBuff();
 }
 
-double BattleUnitBase::getAttributeByHalo(int id, Place place) const {
+double BattleUnitBase::getAttributeByHalo(int id, Presence place) const {
   double sum = 0;
   for (const auto& halo : halos_) sum += halo->getAttribute(id, place);
   return sum + getTroop().getAttributeByHalo(id, place);

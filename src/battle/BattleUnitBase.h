@@ -27,7 +27,7 @@ struct HurtObject;
 struct BattleConfig;
 
 // Where an entry or buff effect applies: in front, in the backup, or both.
-enum class Place { Battle = 1, Back = 2, All = 3 };
+enum class Presence { Battle = 1, Back = 2, All = 3 };
 
 // The status counters, by their numbers in records and buff effects.
 enum class UnitStatus {
@@ -212,7 +212,7 @@ class BattleUnitBase {
   void removeAllBuff();
   void removeMarkedAndEndBuff();
   void tickBuffs(int frame);
-  double getAttributeByHalo(int id, Place place) const;
+  double getAttributeByHalo(int id, Presence place) const;
   std::string reckonAttribute(int id, double value);
   void unReckonAttribute(int id, double value);
   double attr(size_t id) const { return data_.attribute(id); }

@@ -137,7 +137,7 @@ BattleUnitBase::HurtResult BattleUnitBase::reckonHurt(const HurtObject& h,
     result.miss = true;
     return result;
   }
-  const double P = getAttributeByHalo(25, Place::Battle);
+  const double P = getAttributeByHalo(25, Presence::Battle);
   double E = 0;
   if (h.bonus) {
     if (h.bonus->who == 1) {

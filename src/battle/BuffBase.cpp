@@ -33,8 +33,8 @@ BuffBase::BuffBase(const BuffRow& row, int level, SkillBase& skill,
 
 BuffBase::~BuffBase() = default;
 
-bool BuffBase::matches(int present, Place place) const {
-  return present == static_cast<int>(Place::All) || present == static_cast<int>(place);
+bool BuffBase::matches(int present, Presence place) const {
+  return present == static_cast<int>(Presence::All) || present == static_cast<int>(place);
 }
 
 void BuffBase::addTo(BattleUnitBase& unit) {
@@ -55,9 +55,9 @@ void BuffBase::eventOnOccur() {
     {
       // A recorded buff brings these along when it is replayed.
       FightCore::RecordQuiet quiet(fight);
-      reckonAttribute(Place::Battle, BuffEvent::OnOccur);
+      reckonAttribute(Presence::Battle, BuffEvent::OnOccur);
     }
-    if (!route_) reckonEffectHurt(Place::Battle, BuffEvent::OnOccur);
+    if (!route_) reckonEffectHurt(Presence::Battle, BuffEvent::OnOccur);
   }
   const auto& skin = basic_->getSkin();
   if (!skin || !host_) return;
@@ -69,7 +69,7 @@ void BuffBase::eventOnOccur() {
   if (skin->loop && skin->over.empty()) fight.presenter().unitLooping(*host_, true);
 }
 
-void BuffBase::reckonAttribute(Place place, BuffEvent event) {
+void BuffBase::reckonAttribute(Presence place, BuffEvent event) {
   std::vector<std::string> words;
   for (const BuffAttributeEffect& entry : effect_list_attr_) {
     if (!matches(entry.present, place) || entry.event != static_cast<int>(event)) continue;
@@ -95,7 +95,7 @@ void BuffBase::unReckonAttribute() {
   changed_.clear();
 }
 
-void BuffBase::reckonEffectHurt(Place place, BuffEvent event) {
+void BuffBase::reckonEffectHurt(Presence place, BuffEvent event) {
   const int type = maker_->getBasicData().getHurtType();
   const auto& skin = basic_->getSkin();
   for (const BuffHurtEffect& entry : level_data_->getEffectHurt()) {
@@ -143,7 +143,7 @@ double BuffBase::negativeHurt(double damage) {
   return absorbed;
 }
 
-double BuffBase::getAttribute(int id, Place place) const {
+double BuffBase::getAttribute(int id, Presence place) const {
   double sum = 0;
   for (const BuffAttributeEffect& entry : effect_list_attr_) {
     if (entry.attributeId == id && matches(entry.present, place)) sum += entry.value;
@@ -197,7 +197,7 @@ void BuffBase::tick(int frame) {
 }
 
 void BuffBase::eventOnTick() {
-  const Place place = maker_->isInBackup() ? Place::Back : Place::Battle;
+  const Presence place = maker_->isInBackup() ? Presence::Back : Presence::Battle;
   reckonEffectHurt(place, BuffEvent::OnTick);
   reckonAttribute(place, BuffEvent::OnTick);
 }

@@ -40,15 +40,15 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
 
   // Attaches to a unit; the unit may refuse it or merge it into a buff of the same id.
   virtual void addTo(BattleUnitBase& unit);
-  void reckonAttribute(Place place, BuffEvent event);
+  void reckonAttribute(Presence place, BuffEvent event);
   void unReckonAttribute();
-  void reckonEffectHurt(Place place, BuffEvent event);
+  void reckonEffectHurt(Presence place, BuffEvent event);
   double negativeHurt(double damage);
-  double getAttribute(int id, Place place) const;
+  double getAttribute(int id, Presence place) const;
   int getOverlay() const { return overlay_; }
   void reset();
   void overlay();
-  void tick(int frame);
+  virtual void tick(int frame);
   virtual void eventOnTick();
   void eventOnOccur();
   virtual void eventOnRemoved();
@@ -64,7 +64,7 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
 
  protected:
   virtual void onEnd() {}
-  bool matches(int present, Place place) const;
+  bool matches(int present, Presence place) const;
 
   const BuffRow* basic_;
   const BuffLevelRow* level_data_;

@@ -131,15 +131,15 @@ void FightCore::stepMotions() {
 }
 
 void FightCore::stepProjectiles() {
-  // Shots launched by a hit of this step fly from the next one.
-  const size_t shots = shots_.size();
-  for (size_t i = 0; i < shots; ++i) {
-    if (!shots_[i]->paused()) shots_[i]->step();
+  // What was launched during this frame flies from the next one.
+  for (size_t i = 0; i < shots_.size(); ++i) {
+    if (!shots_[i]->fresh && !shots_[i]->paused()) shots_[i]->step();
   }
-  const size_t booms = booms_.size();
-  for (size_t i = 0; i < booms; ++i) {
-    if (!booms_[i]->paused()) booms_[i]->step();
+  for (size_t i = 0; i < booms_.size(); ++i) {
+    if (!booms_[i]->fresh && !booms_[i]->paused()) booms_[i]->step();
   }
+  for (const auto& shot : shots_) shot->fresh = false;
+  for (const auto& boom : booms_) boom->fresh = false;
   std::erase_if(shots_, [this](const auto& shot) {
     const bool over = shot->over();
     if (over) presenter_->projectileRemoved(shot->serial());

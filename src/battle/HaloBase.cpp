@@ -33,7 +33,7 @@ void HaloBase::addTo(Troop& troop) {
 
 void HaloBase::eventOnTick() {
   if (replay_ || !troop_) return;
-  const Place place = maker_->isInBackup() ? Place::Back : Place::Battle;
+  const Presence place = maker_->isInBackup() ? Presence::Back : Presence::Battle;
   if (basic_->getTarget() != 1) reckonEffectHurt(place, BuffEvent::OnTick);
   reckonAttribute(place, BuffEvent::OnTick);
 }

@@ -240,32 +240,31 @@ void MotionTrack::startAction(std::unique_ptr<Motion> motion, std::function<void
     pending();
   }
   pending_ = std::move(done);
-  running_.push_back(Motion::sequence(motions(std::move(motion), Motion::call([this] {
-                                                if (pending_) {
-                                                  auto pending = std::move(pending_);
-                                                  pending_ = nullptr;
-                                                  pending();
-                                                }
-                                              }))));
+  fresh_.push_back(Motion::sequence(motions(std::move(motion), Motion::call([this] {
+                                              if (pending_) {
+                                                auto pending = std::move(pending_);
+                                                pending_ = nullptr;
+                                                pending();
+                                              }
+                                            }))));
 }
 
 void MotionTrack::step(MotionNode& node) {
-  if (paused_ || running_.empty()) return;
-  // Callbacks may start motions on this track or stop them all; new ones wait for the next
-  // frame, and a stop drops the rest of this frame's.
-  std::vector<std::unique_ptr<Motion>> current = std::move(running_);
-  running_.clear();
-  const unsigned stops = stops_;
-  std::vector<std::unique_ptr<Motion>> keep;
-  for (auto& motion : current) {
-    const bool done = motion->step(node);
-    if (stops_ != stops) break;
-    if (!done) keep.push_back(std::move(motion));
+  if (paused_) return;
+  if (!running_.empty()) {
+    // Callbacks may start motions (they wait for the next frame) or stop them all (the rest of
+    // this frame's are dropped).
+    std::vector<std::unique_ptr<Motion>> current = std::move(running_);
+    running_.clear();
+    const unsigned stops = stops_;
+    for (auto& motion : current) {
+      const bool done = motion->step(node);
+      if (stops_ != stops) break;
+      if (!done) running_.push_back(std::move(motion));
+    }
   }
-  if (stops_ == stops) {
-    for (auto& motion : running_) keep.push_back(std::move(motion));
-    running_ = std::move(keep);
-  }
+  for (auto& motion : fresh_) running_.push_back(std::move(motion));
+  fresh_.clear();
 }
 
 }  // namespace hm

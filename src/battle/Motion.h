@@ -64,14 +64,16 @@ std::vector<std::unique_ptr<Motion>> motions(M&&... parts) {
 // The running motions of one node: the logical picture of a unit, or a projectile's container.
 class MotionTrack {
  public:
-  void run(std::unique_ptr<Motion> motion) { running_.push_back(std::move(motion)); }
+  // A motion started during a frame moves from the next one.
+  void run(std::unique_ptr<Motion> motion) { fresh_.push_back(std::move(motion)); }
   // The picture's one-at-a-time sequence: a pending callback of an earlier call runs first.
   void startAction(std::unique_ptr<Motion> motion, std::function<void()> done);
   void stopAll() {
     running_.clear();
+    fresh_.clear();
     ++stops_;
   }
-  bool busy() const { return !running_.empty(); }
+  bool busy() const { return !running_.empty() || !fresh_.empty(); }
   void setPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
   // One frame of every running motion.
@@ -79,6 +81,7 @@ class MotionTrack {
 
  private:
   std::vector<std::unique_ptr<Motion>> running_;
+  std::vector<std::unique_ptr<Motion>> fresh_;
   std::function<void()> pending_;
   bool paused_ = false;
   unsigned stops_ = 0;

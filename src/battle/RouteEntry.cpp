@@ -1,5 +1,6 @@
 #include "battle/RouteEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleRecord.h"
@@ -15,7 +16,20 @@ bool isKnown(int code) {
 bool number(const Value& item, double& out) {
   if (!item.isNumeric()) return false;
   out = item.number();
-  return std::isfinite(out);
+  if (!std::isfinite(out)) return false;
+  out = std::clamp(out, -1e9, 1e9);  // no later product of two leaves the doubles
+  return true;
+}
+
+// A whole number from outside, kept within what the engine counts in; non-numbers are 0.
+int whole(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
+double finite(const Value& item) {
+  const double v = item.number();
+  return std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0;
 }
 
 Result<UnitRef> unitRef(const Value& item) {
@@ -24,7 +38,7 @@ Result<UnitRef> unitRef(const Value& item) {
   if (!item.isList() || !number(item[0], index) || !number(item[1], side)) {
     return fail("expected a unit reference [index, side], got " + describe(item));
   }
-  return UnitRef{static_cast<int>(index), static_cast<int>(side)};
+  return UnitRef{whole(index), whole(side)};
 }
 
 Value refValue(const UnitRef& ref) {
@@ -45,8 +59,8 @@ Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
   if (!item.isList() || !number(item[0], kind) || !number(item[1], frame)) {
     return fail("expected [kind, frame, ...], got " + describe(item));
   }
-  e.code = static_cast<int>(kind);
-  e.frame = static_cast<int>(frame);
+  e.code = whole(kind);
+  e.frame = whole(frame);
   e.kind = isKnown(e.code) ? static_cast<RouteKind>(e.code) : RouteKind::Unknown;
   auto num = [&](size_t i, double& out) -> Status {
     if (!number(item[i], out)) {
@@ -65,12 +79,13 @@ Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
     case RouteKind::Walk:
     case RouteKind::Run:
       if (Status s = num(2, v); !s) return Error{s.error()};
-      e.duration = static_cast<int>(v);
+      // A run longer than any battle is as long as a battle.
+      e.duration = std::clamp(whole(v), 0, 1000000);
       if (Status s = num(3, e.step); !s) return Error{s.error()};
       break;
     case RouteKind::Cast: {
       if (Status s = num(2, v); !s) return Error{s.error()};
-      e.skillId = static_cast<int>(v);
+      e.skillId = whole(v);
       if (item[3].present()) {
         if (!item[3].isList()) return fail("kind 4, item 4: expected a list of unit references");
         for (const Value& ref : item[3].items()) {
@@ -92,8 +107,8 @@ Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
     }
     case RouteKind::Hit: {
       if (Status s = num(2, e.amount); !s) return Error{s.error()};
-      e.other = UnitRef{static_cast<int>(item[3].number()), static_cast<int>(item[4].number())};
-      e.skillId = static_cast<int>(item[5].number());
+      e.other = UnitRef{whole(item[3].number()), whole(item[4].number())};
+      e.skillId = whole(item[5].number());
       e.miss = item[6].number() == 1;
       e.block = item[7].number() == 1;
       e.crit = item[8].number() == 1;
@@ -104,10 +119,10 @@ Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
     }
     case RouteKind::Buff: {
       if (Status s = num(2, v); !s) return Error{s.error()};
-      e.buffId = static_cast<int>(v);
-      e.other = UnitRef{static_cast<int>(item[3].number()), static_cast<int>(item[4].number())};
-      e.skillId = static_cast<int>(item[5].number());
-      if (auto end = optNum(6)) e.endFrame = static_cast<int>(*end);
+      e.buffId = whole(v);
+      e.other = UnitRef{whole(item[3].number()), whole(item[4].number())};
+      e.skillId = whole(item[5].number());
+      if (auto end = optNum(6)) e.endFrame = whole(*end);
       break;
     }
     case RouteKind::Heal:
@@ -120,13 +135,13 @@ Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
       e.x = optNum(3);
       break;
     case RouteKind::KnockBack:
-      e.amount = item[2].number();
+      e.amount = finite(item[2]);
       e.passThrough = item[3];
       e.x = optNum(4);
       break;
     case RouteKind::Status:
       if (Status s = num(2, v); !s) return Error{s.error()};
-      e.status = static_cast<int>(v);
+      e.status = whole(v);
       e.flag = flagOf(item[3]);
       break;
     default:

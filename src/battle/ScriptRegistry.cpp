@@ -1,5 +1,7 @@
 #include "battle/ScriptRegistry.h"
 
+#include "battle/BuffDuration.h"
+#include "battle/BuffTick.h"
 #include "battle/actions/Bear/Bear_Skill0.h"
 #include "battle/actions/Magic/Magic_Skill4.h"
 #include "battle/actions/Widow/Widow_Skill1.h"
@@ -43,6 +45,9 @@ const ScriptRegistry& ScriptRegistry::builtIn() {
     r.addSkill("Widow", "Widow_Skill2", skillScript<Widow_Skill2>());
     r.addSkill("Wolf", "Wolf_Skill0", skillScript<Wolf_Skill0>());
     r.addBuff("Wolf", "Wolf_Buff21", buffScript<Wolf_Buff21>());
+    // The battle package's own buff classes serve every hero's folder.
+    r.addBuff("", "BuffDuration", buffScript<BuffDuration>());
+    r.addBuff("", "BuffTick", buffScript<BuffTick>());
     r.addCondition("angry", &angryCondition);
     r.addCondition("debuff", &debuffCondition);
     r.addCondition("hpDec", &hpDecCondition);
@@ -77,7 +82,8 @@ const SkillScript* ScriptRegistry::skill(const std::string& folder, const std::s
 }
 
 const BuffScript* ScriptRegistry::buff(const std::string& folder, const std::string& name) const {
-  const auto it = buffs_.find(key(folder, name));
+  auto it = buffs_.find(key(folder, name));
+  if (it == buffs_.end()) it = buffs_.find(key("", name));
   return it == buffs_.end() ? nullptr : &it->second;
 }
 

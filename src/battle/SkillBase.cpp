@@ -31,7 +31,7 @@ bool SkillBase::canRelease() const {
   return cooldown_ == 0 && (atkNextTime_ == 0 || hero_->getAttackTimes() >= atkNextTime_);
 }
 
-bool SkillBase::start(Place place, bool forced) {
+bool SkillBase::start(Presence place, bool forced) {
   if (!forced && !canRelease()) return false;
   if (onStart()) return true;
   FightCore& fight = hero_->fight();
@@ -348,7 +348,7 @@ void SkillBase::reckonEffects() {
   }
 }
 
-void SkillBase::setupBuff(Place place, BattleUnitBase& unit) {
+void SkillBase::setupBuff(Presence place, BattleUnitBase& unit) {
   if (!live() || hero_->replayed()) return;
   if (!unit.canAddBuff()) return;
   for (const BuffRef& ref : level_data_->getBuffs()) {
@@ -361,7 +361,7 @@ void SkillBase::addBuff(const BuffRef& ref, BattleUnitBase& unit, const RouteEnt
   makeBuff(ref, *this, std::move(hurt), route)->addTo(unit);
 }
 
-void SkillBase::setupHalo(Place place) {
+void SkillBase::setupHalo(Presence place) {
   for (const BuffRef& ref : level_data_->getHalos()) {
     if (ref.basic->isPresent(static_cast<int>(place))) {
       addHalo(ref);
@@ -425,7 +425,7 @@ std::shared_ptr<HurtObject> SkillBase::makeHurtObject() {
   object->skill = this;
   object->caster = hero_;
   object->type = hero_->getBasicData().getHurtType();
-  const double percent = 100 + hero_->attr(24) + hero_->getAttributeByHalo(24, Place::Battle);
+  const double percent = 100 + hero_->attr(24) + hero_->getAttributeByHalo(24, Presence::Battle);
   object->damage = floorExact(percent * hero_->attr(2) / 100);
   object->hurt = currentEntry(level_data_->getHurt());
   object->bonus = level_data_->getBonus();
@@ -481,15 +481,15 @@ void SkillBase::eventOnHurt(int type, double damage, BattleUnitBase* attacker) {
     if (has(SkillType::Thorns) && hurt > 0) {
       t.unit->doHurt(floorExact(damage * hurt / 100), hero_->getBasicData().getHurtType(), hero_);
     }
-    if (has(SkillType::Buff)) setupBuff(Place::Battle, *t.unit);
+    if (has(SkillType::Buff)) setupBuff(Presence::Battle, *t.unit);
   }
 }
 
 std::optional<bool> SkillBase::eventOnEnterBattle() {
   if (hero_->replayed()) return std::nullopt;
-  if (triggers(SkillEvent::OnEnterBattle)) return start(Place::Battle);
+  if (triggers(SkillEvent::OnEnterBattle)) return start(Presence::Battle);
   if (triggers(SkillEvent::OnLeaveBattle)) {
-    setupHalo(Place::Battle);
+    setupHalo(Presence::Battle);
     return std::nullopt;
   }
   return false;
@@ -498,16 +498,16 @@ std::optional<bool> SkillBase::eventOnEnterBattle() {
 void SkillBase::eventOnLeaveBattle() {
   if (hero_->replayed()) return;
   if (triggers(SkillEvent::OnLeaveBattle)) {
-    start(Place::Back);
+    start(Presence::Back);
   } else if (triggers(SkillEvent::OnEnterBattle)) {
-    setupHalo(Place::Back);
+    setupHalo(Presence::Back);
   }
 }
 
 bool SkillBase::eventOnDie() {
   if (hero_->replayed()) return false;
-  if (triggers(SkillEvent::OnDie)) return start(Place::Battle);
-  if (triggers(SkillEvent::OnEnterBattle)) setupHalo(Place::Back);
+  if (triggers(SkillEvent::OnDie)) return start(Presence::Battle);
+  if (triggers(SkillEvent::OnEnterBattle)) setupHalo(Presence::Back);
   return false;
 }
 

@@ -52,7 +52,7 @@ class SkillBase {
   void setRoute(const RouteEntry* route) { route_ = route; }
   const RouteEntry* route() const { return route_; }
   // True when the cast began or a script handled the start.
-  bool start(Place place = Place::Battle, bool forced = false);
+  bool start(Presence place = Presence::Battle, bool forced = false);
   virtual void tick();
   bool isCompleted() const { return isEnd_; }
   void stop();
@@ -67,10 +67,10 @@ class SkillBase {
   virtual void eventOnAttackStart(const TargetList& targets, std::optional<double> aimX, int n);
   void reckonBuff(const TargetList& targets);
   void reckonEffects();
-  void setupBuff(Place place, BattleUnitBase& unit);
+  void setupBuff(Presence place, BattleUnitBase& unit);
   void addBuff(const BuffRef& ref, BattleUnitBase& unit, const RouteEntry* route,
                std::shared_ptr<HurtObject> hurt);
-  void setupHalo(Place place);
+  void setupHalo(Presence place);
   void addHalo(const BuffRef& ref);
   void removeHalo(const BuffRef& ref);
   void addAngry();

@@ -74,7 +74,7 @@ void Soldier::onTick(double dt, int frame) {
 void Soldier::regenerate() {
   if (++frame_ != config().preFrames) return;
   frame_ = 0;
-  const Place place = inBackup_ ? Place::Back : Place::Battle;
+  const Presence place = inBackup_ ? Presence::Back : Presence::Battle;
   if (angry_) {
     const double rate = std::max(0.0, 100 + getAttributeByHalo(23, place) + attr(23));
     *angry_ += std::floor(config().angryRecoverySpeed * rate / 100);
@@ -156,7 +156,7 @@ void Soldier::doMove(double /*dt*/, std::optional<double> given) {
   const double x = position_.x;
   if (side_ == 2) {
     if (c.hasBoundary && x < c.boundary[0] + attackRange_) {
-      doIdle();
+      standPicture();
       unlockBattle();  // an entering unit that stops at the wall has arrived
       return;
     }
@@ -165,7 +165,7 @@ void Soldier::doMove(double /*dt*/, std::optional<double> given) {
     return;
   }
   if (c.hasBoundary && x + attackRange_ > c.boundary[1]) {
-    doIdle();
+    standPicture();
     unlockBattle();
     return;
   }
@@ -173,7 +173,7 @@ void Soldier::doMove(double /*dt*/, std::optional<double> given) {
   if (leader && leader != this && !fight().getDefence().hasTargetInVisible()) {
     const double reach = x + attackRange_;
     if (leader->getPositionX() + leader->getAttackRange() < reach) {
-      doIdle();
+      standPicture();
       unlockBattle();
       return;
     }
@@ -193,7 +193,11 @@ void Soldier::showEnterDialogue() {
   }
 }
 
-void Soldier::doIdle() {
+// The unit's idle only marks it standing; the picture keeps whatever it plays. Walking stops
+// use the picture's own idle instead (standPicture).
+void Soldier::doIdle() {}
+
+void Soldier::standPicture() {
   fight().presenter().unitPose(*this, UnitPose::Idle, {});
 }
 
@@ -411,7 +415,7 @@ void Soldier::test_skill(int index) {
   if (!skill) return;
   if (currentSkill_) clearCurrentSkill();
   currentSkill_ = skill;
-  skill->start(Place::Battle, true);
+  skill->start(Presence::Battle, true);
 }
 
 void Soldier::rush(bool back) {

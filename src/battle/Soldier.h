@@ -47,6 +47,7 @@ class Soldier : public BattleUnitBase {
   void doAction();
   bool adjustPosition();
   void walk(double dx);
+  void standPicture();
   void followPicture();
   void showEnterDialogue();
 

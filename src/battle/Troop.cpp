@@ -223,7 +223,7 @@ void Troop::removeHalo(int id) {
   if (it != halos_.end()) halos_.erase(it);
 }
 
-double Troop::getAttributeByHalo(int id, Place place) const {
+double Troop::getAttributeByHalo(int id, Presence place) const {
   double sum = 0;
   for (const auto& halo : halos_) sum += halo->getAttribute(id, place);
   return sum;

@@ -64,7 +64,7 @@ class Troop {
   // Halos
   void addHalo(const std::shared_ptr<HaloBase>& halo);
   void removeHalo(int id);
-  double getAttributeByHalo(int id, Place place) const;
+  double getAttributeByHalo(int id, Presence place) const;
   void reckonAttribute(int id, double value);
   void unReckonAttribute(int id, double value);
   const std::vector<std::shared_ptr<HaloBase>>& halos() const { return halos_; }

@@ -8,6 +8,8 @@
 #include "battle/support/BattleFixture.h"
 #include "battle/support/FightWatch.h"
 #include "battle/support/LineUps.h"
+#include "net/Amf3Reader.h"
+#include "net/Amf3Writer.h"
 
 namespace hm {
 namespace {
@@ -18,7 +20,8 @@ struct Outcome {
   int frames = 0;
   std::map<test::UnitKey, int> deaths;
   std::map<test::UnitKey, double> hp;
-  std::string record;  // the recorded fight as JSON
+  std::string record;  // the recorded fight as JSON, to compare runs
+  Value recorded;
   int nonFinite = 0;
 };
 
@@ -53,13 +56,14 @@ Outcome play(const BattleRecord& record, BattleType type, uint64_t seed) {
   for (const auto& unit : loop.fight().units()) {
     if (unit->origin().side != 0) out.hp[test::keyOf(*unit)] = unit->getHp();
   }
-  out.record = toJson(watch.record(record.toValue(), loop.fight(), loop.outcome()));
+  out.recorded = watch.record(record.toValue(), loop.fight(), loop.outcome());
+  out.record = toJson(out.recorded);
   return out;
 }
 
 TEST(SeededFights, EndCleanlyRepeatAndReplay) {
   test::LogGuard guard;
-  constexpr int kFights = 120;
+  constexpr int kFights = 200;
   int wins = 0;
   int timeouts = 0;
   for (int seed = 1; seed <= kFights; ++seed) {
@@ -74,7 +78,8 @@ TEST(SeededFights, EndCleanlyRepeatAndReplay) {
     const Outcome again = play(up.record, up.type, static_cast<uint64_t>(seed));
     EXPECT_EQ(again.record, live.record) << "the same seed must give the same fight";
 
-    auto decoded = parseJson(live.record);
+    // The record travels as the server sends it: AMF3.
+    auto decoded = decodeAmf3(encodeAmf3(live.recorded));
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     auto recorded = BattleRecord::fromValue(*decoded);
     ASSERT_TRUE(recorded.ok()) << recorded.error();

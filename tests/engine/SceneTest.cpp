@@ -124,8 +124,10 @@ TEST_F(SceneTest, AColourLayerFillsWithoutTintingWhatItHolds) {
       ->setPosition(10, 10);
   const auto file = std::filesystem::temp_directory_path() / "hm_scene_tint.png";
   ASSERT_TRUE(Director::instance().screenshot(file));
-  SDL_Surface* shot =
-      SDL_ConvertSurfaceFormat(IMG_Load(file.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
   ASSERT_NE(shot, nullptr);
   const Vec2 inside = Director::instance().worldToWindow({35, 35});
   const auto* pixel = static_cast<const uint8_t*>(shot->pixels) +

@@ -17,9 +17,6 @@
 namespace hm::test {
 namespace {
 
-// The hub joins the road with its own screens; until then entering it is reported.
-constexpr const char* kNoHubYet = "not found view \"mainView\"";
-
 class SignInJourney : public Journey {
  protected:
   void registerAccount(const std::string& name) {
@@ -38,6 +35,7 @@ class SignInJourney : public Journey {
   }
   void waitForTheLoads() {
     stepUntil([this] { return app().isLogin(); }, 600, "the thirteen loads");
+    stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   }
 };
 
@@ -47,7 +45,6 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "炉边客");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   const int64_t guid = role().getGUID();
@@ -60,7 +57,6 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
   EXPECT_FALSE(showing("loginPanel"));
   enterRealm();
-  log().expect(kNoHubYet);
   waitForTheLoads();
   EXPECT_EQ(role().getGUID(), guid);
   EXPECT_EQ(role().getCharName(), "炉边客");
@@ -88,7 +84,6 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "第一位");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   const int64_t first = role().getGUID();
@@ -105,7 +100,6 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   EXPECT_EQ(role().getGUID(), 0);
   type("tfName", "第二位");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
   EXPECT_NE(role().getGUID(), first);
@@ -119,7 +113,6 @@ TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStar
   enterRealm();
   stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
   type("tfName", "yun");
-  log().expect(kNoHubYet);
   tap("btnCreate");
   waitForTheLoads();
 

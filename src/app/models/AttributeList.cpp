@@ -7,7 +7,7 @@
 
 namespace hm {
 
-std::vector<AttributeValue> parseAttributeList(std::string_view text) {
+std::vector<AttributeValue> parseAttributeValues(std::string_view text) {
   std::vector<AttributeValue> out;
   for (const std::string& entry : split(text, ',')) {
     const std::vector<std::string> values = splitWords(entry);

@@ -16,6 +16,6 @@ struct AttributeValue {
   bool operator==(const AttributeValue&) const = default;
 };
 
-std::vector<AttributeValue> parseAttributeList(std::string_view text);
+std::vector<AttributeValue> parseAttributeValues(std::string_view text);
 
 }  // namespace hm

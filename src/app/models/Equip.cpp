@@ -75,7 +75,7 @@ int Equip::getExclusiveHero() const {
 }
 
 std::vector<AttributeValue> Equip::getAttribute() const {
-  std::vector<AttributeValue> out = parseAttributeList(row_->attribute);
+  std::vector<AttributeValue> out = parseAttributeValues(row_->attribute);
   for (AttributeValue& attribute : out) {
     // Multiplied before dividing, so that 110% of 100 is 110 and not a hair above it.
     const double scaled =
@@ -86,7 +86,7 @@ std::vector<AttributeValue> Equip::getAttribute() const {
 }
 
 std::vector<AttributeValue> Equip::getEnchant() const {
-  return parseAttributeList(enchant_);
+  return parseAttributeValues(enchant_);
 }
 
 std::string Equip::getName() const {
@@ -114,7 +114,7 @@ double Equip::getPower() const {
 
 double Equip::getPowerInit() const {
   std::map<int, double> values;
-  for (const AttributeValue& attribute : parseAttributeList(row_->attribute)) {
+  for (const AttributeValue& attribute : parseAttributeValues(row_->attribute)) {
     values[attribute.idx] = attribute.val;
   }
   double power = std::ceil(basePower(values));

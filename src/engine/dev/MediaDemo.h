@@ -14,7 +14,7 @@ class SkeletonNode;
 
 class MediaDemo : public Scene {
  public:
-  static constexpr const char* kRig = "heroes/knight";
+  static constexpr const char* kRig = "heroes/Paladin";
   static constexpr const char* kMap = "maps/dev/meadow.tmx";
   static constexpr const char* kMovie = "mov/logo.mp4";
 

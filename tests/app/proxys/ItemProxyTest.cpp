@@ -25,7 +25,7 @@ TEST_F(ItemProxyTest, ASaleChangesTheStackAndARefusedUseNothing) {
   EXPECT_EQ(storedItem(1001), 8);
 
   items->use(1001, 1);  // a stage stone is no usable item
-  EXPECT_EQ(takeTip(), "该物品不能直接使用");
+  EXPECT_EQ(takeTip(), "该道具无法在这里使用");
   EXPECT_TRUE(used->empty());
   EXPECT_EQ(role().itemAmount(1001), 8);
   EXPECT_EQ(storedItem(1001), 8);

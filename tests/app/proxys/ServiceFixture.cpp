@@ -10,7 +10,6 @@ namespace hm::test {
 
 void ServiceTest::signInAndLoad(const Save& save) {
   signIn(save);
-  log().expect("not found view \"mainView\"");
   stepUntil([this] { return app().isLogin(); }, 900, "the thirteen loads");
   settle();
 }

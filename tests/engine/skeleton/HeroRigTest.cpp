@@ -39,21 +39,21 @@ class HeroRigTest : public ::testing::Test {
   Lifetime owner_;
 };
 
-TEST_F(HeroRigTest, TheKnightPlaysItsClipsAndStrikesOnce) {
-  auto* knight = scene_->add<SkeletonNode>("heroes/knight");
-  ASSERT_TRUE(knight->valid());
+TEST_F(HeroRigTest, TheLancerPlaysItsClipsAndStrikesOnce) {
+  auto* lancer = scene_->add<SkeletonNode>("heroes/Lancer");
+  ASSERT_TRUE(lancer->valid());
   for (const char* clip : {"stand", "run", "attack1", "die"})
-    EXPECT_TRUE(knight->hasClip(clip)) << clip;
+    EXPECT_TRUE(lancer->hasClip(clip)) << clip;
   int hits = 0;
   std::vector<std::string> ends;
-  knight->onEvent(owner_, [&](const SkeletonEvent& e) { hits += e.name == "hit"; });
-  knight->onEnd(owner_, [&](const ClipNotice& n) { ends.push_back(n.clip); });
-  knight->play("attack1");
-  knight->queue("stand", {.loop = true});
+  lancer->onEvent(owner_, [&](const SkeletonEvent& e) { hits += e.name == "hit"; });
+  lancer->onEnd(owner_, [&](const ClipNotice& n) { ends.push_back(n.clip); });
+  lancer->play("attack1");
+  lancer->queue("stand", {.loop = true});
   for (int i = 0; i < 60; ++i) Director::instance().step();
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(ends, std::vector<std::string>{"attack1"});
-  EXPECT_EQ(knight->current(), "stand");
+  EXPECT_EQ(lancer->current(), "stand");
 }
 
 // One clip a row, six poses from its start to its end, on a parchment ground.
@@ -68,7 +68,7 @@ void writeStrip(Scene* scene, const std::vector<std::string>& clips, const std::
     scene->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{960, 2}))
         ->setPosition(0, y);
     for (int column = 0; column < kColumns; ++column) {
-      auto* figure = scene->add<SkeletonNode>("heroes/knight", kScale);
+      auto* figure = scene->add<SkeletonNode>("heroes/Lancer", kScale);
       ASSERT_TRUE(figure->valid());
       figure->setPaused(true);  // posed by hand below, not by the frame loop
       figure->setPosition(80 + 160.0f * column, y);
@@ -81,9 +81,9 @@ void writeStrip(Scene* scene, const std::vector<std::string>& clips, const std::
 }
 
 TEST_F(HeroRigTest, WritesAFrameStripOfEveryClip) {
-  writeStrip(scene_, {"stand", "run", "attack1", "die"}, "knight_strip.png");
-  writeStrip(scene_, {"shouji", "win", "chuchang", "skill0"}, "knight_strip_more.png");
-  writeStrip(scene_, {"yun", "lichang"}, "knight_strip_rest.png");
+  writeStrip(scene_, {"stand", "run", "attack1", "die"}, "lancer_strip.png");
+  writeStrip(scene_, {"shouji", "win", "chuchang", "skill0"}, "lancer_strip_more.png");
+  writeStrip(scene_, {"yun", "lichang"}, "lancer_strip_rest.png");
 }
 
 }  // namespace

@@ -171,6 +171,15 @@ Status FigurePainter::paint(const fs::path& png, const Rect& area, int width, in
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
   if (!backdrop.inner.empty()) {
+    // Rounded corners, so that no corner shows outside the round frames it sits in.
+    const double r = std::min(pw, ph) * 0.12;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, pw - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, pw - r, ph - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, ph - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_clip(cr);
     cairo_pattern_t* glow =
         cairo_pattern_create_radial(pw * 0.5, ph * 0.38, 0, pw * 0.5, ph * 0.5, pw * 0.75);
     setColour(glow, 0, backdrop.inner);
@@ -199,14 +208,14 @@ Status paintPortraits(const BakeContext& context, const BakedFigure& figure,
                                                       static_cast<float>(style["time"].number()));
   if (!painter) return fail(painter.error());
   std::vector<std::string> focus = texts(style["focus"]);
-  if (focus.empty()) focus = {"head", "hair", "hat"};
+  if (focus.empty()) focus = {"head"};
   const Rect head = painter->bounds(focus);
   const Rect whole = painter->bounds({});
   if (head.width <= 0 || whole.width <= 0) return fail("portrait: the figure shows nothing");
 
   // The head, square, a little low so that the chin and shoulders show.
   const float side =
-      std::max(head.width, head.height) * static_cast<float>(style["zoom"].number(1.18));
+      std::max(head.width, head.height) * static_cast<float>(style["zoom"].number(0.86));
   const Vec2 centre = head.center();
   const Rect headArea{centre.x - side / 2 + static_cast<float>(style["shift"][0].number()),
                       centre.y - side * 0.56f + static_cast<float>(style["shift"][1].number()),

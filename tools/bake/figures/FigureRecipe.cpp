@@ -14,7 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Recipe fields that pass into the figure's rig file as they stand.
-constexpr const char* kRigFields[] = {"clips", "events", "bounds", "clipSet"};
+constexpr const char* kRigFields[] = {"events", "bounds", "clipSet"};
+
+std::string movesFile(const std::string& name) {
+  return "res/rigs/moves/" + name + ".json";
+}
 
 Result<Value> readJsonFile(const fs::path& file) {
   const auto text = readFile(file);
@@ -94,6 +98,7 @@ std::vector<std::string> figureReads(const BakeContext& context, std::string_vie
   for (const auto& [slot, attachments] : attachmentsOf(*figure)) {
     for (const auto& [name, part] : attachments) files.push_back(partFile(input, part));
   }
+  for (const Value& moves : (*figure)["moves"].items()) files.push_back(movesFile(moves.text()));
   return files;
 }
 
@@ -143,6 +148,15 @@ Result<BakedFigure> buildFigure(const BakeContext& context, std::string_view inp
   for (const char* field : kRigFields) {
     if (out.recipe.has(field)) out.rig.set(field, out.recipe[field]);
   }
+  // Clips of its own: the move sets it names, in order, then the recipe's.
+  Value clips = Value::record();
+  for (const Value& moves : out.recipe["moves"].items()) {
+    Result<Value> set = readJsonFile(context.source / movesFile(moves.text()));
+    if (!set) return fail("moves '" + moves.text() + "': " + set.error());
+    for (const auto& [name, clip] : set->fields()) clips.set(name, clip);
+  }
+  for (const auto& [name, clip] : out.recipe["clips"].fields()) clips.set(name, clip);
+  if (!clips.empty()) out.rig.set("clips", clips);
 
   // The base with the figure folded in, as the game's rig library would see it.
   out.full = std::move(*base);

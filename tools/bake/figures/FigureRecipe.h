@@ -5,6 +5,7 @@
 //    "parts": {"head": "biped/heads/knight", "fx": {"slash": "biped/fx/slash"}},
 //    "colours": {"cloth": "@royal"},
 //    "bones": {"torso": {"scale": [1.1, 1]}},        // setup changes, for proportions
+//    "moves": ["biped_bow"],                          // clip sets of res/rigs/moves/ laid over
 //    "clips": {...}, "events": {...}, "bounds": [...],  // written into the figure as they stand
 //    "portrait": {"background": ["@royal", "@royal_shade"], "focus": ["head"]}}
 // The figure bakes into the sheet "sheets/<family>/<skin>" and the rig "rigs/<family>/<skin>",

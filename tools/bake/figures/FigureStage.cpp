@@ -45,7 +45,7 @@ const StageRegistration kFigures{{
     .bake = bakeFigure,
     .depends = figureReads,
     .shared = {"res/palette.json"},
-    .version = 2,
+    .version = 4,
 }};
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "realm/commands/OwnedHeroes.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "base/Strings.h"
+#include "realm/CommandContext.h"
+#include "realm/Store.h"
+
+namespace hm::realm {
+
+namespace {
+
+constexpr std::array kNumberFields{
+    "id",           "hero_id",      "level",        "exp",          "star",         "stage",
+    "skill_points", "mskill_level", "skill1_level", "skill2_level", "skill3_level", "skill4_level",
+    "fate1_level",  "fate2_level",  "fate3_level",  "equip1",       "equip2",       "equip3",
+    "equip4",       "equip5",       "equip6",       "skin"};
+
+bool isNumberField(std::string_view field) {
+  for (const char* known : kNumberFields) {
+    if (field == known) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OwnedHeroes::OwnedHeroes(CommandContext& context) : context_(context) {}
+
+std::optional<Value> OwnedHeroes::find(int64_t heroId) {
+  std::string sql = "SELECT skin_list";
+  for (const char* field : kNumberFields) sql += std::string(", ") + field;
+  sql += " FROM heroes WHERE guid = ? AND hero_id = ?";
+  auto st = context_.store.prepare(sql);
+  st.with(context_.guid, heroId);
+  if (!st.step()) return std::nullopt;
+  Value hero = Value::record();
+  int column = 1;
+  for (const char* field : kNumberFields) hero.set(field, st.integer(column++));
+  Value skins = Value::list();
+  for (const std::string& sort : splitWords(st.text(0))) skins.push(toInteger(sort));
+  hero.set("skin_list", std::move(skins));
+  return hero;
+}
+
+void OwnedHeroes::set(int64_t heroId, std::string_view field, int64_t value) {
+  // Only the fixed column names reach the statement.
+  if (!isNumberField(field) || field == "id" || field == "hero_id") {
+    throw std::logic_error("not a writable hero column: " + std::string(field));
+  }
+  context_.store
+      .prepare("UPDATE heroes SET " + std::string(field) + " = ? WHERE guid = ? AND hero_id = ?")
+      .with(value, context_.guid, heroId)
+      .run();
+}
+
+std::vector<int64_t> OwnedHeroes::heroIds() {
+  auto st = context_.store.prepare("SELECT hero_id FROM heroes WHERE guid = ? ORDER BY id");
+  st.with(context_.guid);
+  std::vector<int64_t> ids;
+  while (st.step()) ids.push_back(st.integer(0));
+  return ids;
+}
+
+std::string OwnedHeroes::skillField(int index) {
+  return index <= 0 ? "mskill_level" : "skill" + std::to_string(index) + "_level";
+}
+
+std::string OwnedHeroes::fateField(int index) {
+  return "fate" + std::to_string(index) + "_level";
+}
+
+std::string OwnedHeroes::slotField(int slot) {
+  return "equip" + std::to_string(slot);
+}
+
+}  // namespace hm::realm

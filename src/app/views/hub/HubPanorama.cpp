@@ -1,0 +1,259 @@
+#include "app/views/hub/HubPanorama.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr float kSkyWidth = 1805;
+constexpr float kSkyScale = 1.2f;
+constexpr float kDragThreshold = 5;
+constexpr int kSurfaceZ = 5;
+constexpr int kPlateZ = 5;
+constexpr int kPlateTag = 101;
+constexpr float kPlateHeight = 34;
+constexpr float kPressedScale = 0.95f;
+
+const std::array<HubLayer, 9> kLayers = {{
+    {1, "mc_sky", 1.2f, true},
+    {2, "mc_mountain", 1.1f, false},
+    {3, "mc_far", 1.05f, false},
+    {4, "mc_land", 1.0f, false},
+    {5, "mc_land_up", 0.95f, false},
+    {6, "mc_land_near", 0.9f, false},
+    {7, "mc_front_far", 0.85f, false},
+    {8, "mc_front_mid", 0.8f, false},
+    {9, "mc_front", 0.75f, false},
+}};
+
+const std::array<HubBuilding, 12> kBuildings = {{
+    {1, "mc_backdoor", 3, 0, {698, 379}, {0, -30}, nullptr},
+    {2, "mc_lab", 2, 0, {97, 431}, {0, 0}, nullptr},
+    {3, "mc_arena", 5, 2, {290, 290}, {0, -20}, "l_arena"},
+    {4, "mc_training", 5, 2, {1444, 319}, {0, -20}, nullptr},
+    {5, "mc_timedoor", 4, 2, {1174, 305}, {-30, -45}, "l_door"},
+    {6, "mc_hero", 6, 3, {635, 150}, {-15, -40}, nullptr},
+    {7, "mc_guild", 6, 2, {490, 227}, {0, 0}, "l_guild"},
+    {8, "mc_shop", 6, 2, {1287, 198}, {-40, -40}, nullptr},
+    {9, "mc_castle", 4, 2, {922, 307}, {0, 0}, nullptr},
+    {10, "mc_society", 7, 2, {1405, 140}, {-20, -20}, "l_society"},
+    {11, "mc_inn", 7, 2, {188, 209}, {0, 0}, nullptr},
+    {12, "mc_tower", 2, 0, {1354, 405}, {0, 0}, "l_tower"},
+}};
+
+}  // namespace
+
+// The scroll surface tells the panorama of every touch it takes, and still scrolls.
+class HubScrollSurface : public ScrollView {
+ public:
+  explicit HubScrollSurface(HubPanorama& owner) : owner_(owner) {}
+
+ protected:
+  void touchBegan(const Touch& touch) override {
+    ScrollView::touchBegan(touch);
+    owner_.touchBegan(touch.world);
+  }
+  void touchMoved(const Touch& touch) override {
+    ScrollView::touchMoved(touch);
+    owner_.touchMoved(touch.world);
+  }
+  void touchEnded(const Touch& touch) override {
+    ScrollView::touchEnded(touch);
+    owner_.touchEnded(touch.world);
+  }
+  void touchCancelled(const Touch& touch) override {
+    ScrollView::touchCancelled(touch);
+    owner_.dragging_ = true;
+    owner_.touchEnded(touch.world);
+  }
+
+ private:
+  HubPanorama& owner_;
+};
+
+const std::array<HubLayer, 9>& HubPanorama::layers() {
+  return kLayers;
+}
+const std::array<HubBuilding, 12>& HubPanorama::buildings() {
+  return kBuildings;
+}
+
+std::string HubPanorama::picturePath(std::string_view file) {
+  return "images/hub/" + std::string(file) + ".png";
+}
+
+float HubPanorama::contentWidth(float screenWidth) {
+  return screenWidth - (screenWidth - kSkyWidth) / kSkyScale;
+}
+
+Vec2 HubPanorama::pixelUnder(Rect rect, Vec2 layerPoint) {
+  // A point on the picture's right or bottom edge still belongs to the picture: clamp
+  // into the last column and row rather than read past them.
+  const float lastColumn = std::max(0.0f, rect.width - 1);
+  const float lastRow = std::max(0.0f, rect.height - 1);
+  const float column = std::clamp(layerPoint.x - rect.left(), 0.0f, lastColumn);
+  const float row = std::clamp(rect.height - (layerPoint.y - rect.bottom()), 0.0f, lastRow);
+  return {column, row};
+}
+
+HubPanorama::HubPanorama(Size screen, std::function<std::string(int)> names)
+    : names_(std::move(names)) {
+  setContentSize(screen);
+  buildLayers(screen);
+  buildBuildings();
+}
+
+HubPanorama::~HubPanorama() = default;
+
+void HubPanorama::buildLayers(Size screen) {
+  for (const HubLayer& row : kLayers) {
+    auto sprite = std::make_unique<Sprite>(picturePath(row.file));
+    if (row.top) {
+      sprite->setAnchor({0, 1});
+      sprite->setPosition(0, screen.height);
+    } else {
+      sprite->setAnchor({0, 0});
+      sprite->setPosition(0, 0);
+    }
+    layers_[static_cast<size_t>(row.tag - 1)] = addChild(std::move(sprite), row.tag);
+  }
+  auto surface = std::make_unique<HubScrollSurface>(*this);
+  surface->setDirection(ScrollDirection::Horizontal);
+  surface->setBounce(false);
+  surface->setClipping(true);
+  surface->setBarVisible(false);
+  surface->setContentSize(screen);
+  surface->setInnerSize({contentWidth(screen.width), screen.height});
+  surface_ = addChild(std::move(surface), kSurfaceZ);
+  surface_->onScroll([this](ScrollView&) { scrolled(); });
+  // The view opens on the middle of the castle.
+  surface_->setOffset({-(contentWidth(screen.width) - screen.width) / 2, 0});
+  scrolled();
+}
+
+void HubPanorama::scrolled() {
+  const float x = surface_->offset().x;
+  for (const HubLayer& row : kLayers) {
+    Sprite* sprite = layers_[static_cast<size_t>(row.tag - 1)];
+    sprite->setPosition(x * row.scale, sprite->position().y);
+  }
+}
+
+void HubPanorama::buildBuildings() {
+  for (const HubBuilding& row : kBuildings) {
+    auto picture = std::make_unique<Sprite>(picturePath(row.file));
+    const Size size = picture->contentSize();
+    auto panel = std::make_unique<Widget>();
+    panel->setContentSize(size);
+    panel->setAnchor({0.5f, 0.5f});
+    panel->setPosition(row.pt);
+    panel->setTag(row.id);
+    picture->setAnchor({0.5f, 0.5f});
+    picture->setPosition(size.width / 2, size.height / 2);
+    panel->addChild(std::move(picture));
+    const auto index = static_cast<size_t>(row.id - 1);
+    rects_[index] = {row.pt.x - size.width / 2, row.pt.y - size.height / 2, size.width,
+                     size.height};
+    panels_[index] = layer(row.layer)->addChild(std::move(panel), row.zorder);
+  }
+}
+
+void HubPanorama::refreshPlates(const std::function<bool(const HubBuilding&)>& locked) {
+  if (!plate_) return;
+  for (const HubBuilding& row : kBuildings) {
+    Widget* panel = panels_[static_cast<size_t>(row.id - 1)];
+    if (Node* old = panel->childByTag(kPlateTag)) old->removeFromParent();
+    const std::string name = names_(row.id);
+    if (name.empty()) continue;
+    auto plate = plate_->cloneWidget();
+    plate->setVisible(true);
+    plate->setTag(kPlateTag);
+    auto* label = plate->find<Text>("lblName");
+    auto* lock = plate->find<Widget>("imgLock");
+    const bool isLocked = row.lock && locked(row);
+    float width = 0;
+    if (label) {
+      label->setText(name);
+      label->setAnchor({0, 0.5f});
+      const float labelX = isLocked ? 40 : 18;
+      label->setPosition(labelX, kPlateHeight / 2);
+      width = label->contentSize().width + (isLocked ? 58 : 36);
+    }
+    if (lock) lock->setVisible(isLocked);
+    plate->setAnchor({0, 0});
+    plate->setContentSize({width, kPlateHeight});
+    const Size picture = panel->contentSize();
+    plate->setPosition(picture.width / 2 - width / 2 + row.offset.x,
+                       picture.height / 2 + row.offset.y);
+    panel->addChild(std::move(plate), kPlateZ);
+  }
+}
+
+Sprite* HubPanorama::layer(int tag) const {
+  if (tag < 1 || tag > static_cast<int>(layers_.size())) return nullptr;
+  return layers_[static_cast<size_t>(tag - 1)];
+}
+
+Widget* HubPanorama::buildingPanel(int id) const {
+  if (id < 1 || id > static_cast<int>(panels_.size())) return nullptr;
+  return panels_[static_cast<size_t>(id - 1)];
+}
+
+bool HubPanorama::transparentAt(const HubBuilding& building, Vec2 layerPoint) const {
+  const Rect rect = rects_[static_cast<size_t>(building.id - 1)];
+  const Vec2 pixel = pixelUnder(rect, layerPoint);
+  // The mask's own points run from the bottom; the pixel's row runs from the top.
+  const Vec2 local{pixel.x + 0.5f, rect.height - pixel.y - 0.5f};
+  return !Director::instance().textures().opaqueAt(picturePath(building.file), local, 0);
+}
+
+std::optional<int> HubPanorama::buildingAt(Vec2 world, bool named) const {
+  for (const HubBuilding& row : kBuildings) {
+    const Vec2 local = layer(row.layer)->toLocal(world);
+    if (!rects_[static_cast<size_t>(row.id - 1)].contains(local)) continue;
+    if (named && names_(row.id).empty()) continue;
+    if (transparentAt(row, local)) continue;
+    return row.id;
+  }
+  return std::nullopt;
+}
+
+Vec2 HubPanorama::buildingOnScreen(int id) const {
+  const Widget* panel = buildingPanel(id);
+  if (!panel) return {};
+  const Size size = panel->contentSize();
+  return panel->toWorld({size.width / 2, size.height / 2});
+}
+
+void HubPanorama::touchBegan(Vec2 world) {
+  dragging_ = false;
+  dragStart_ = world;
+  pressed_ = buildingAt(world, true);
+  if (pressed_) buildingPanel(*pressed_)->runAction(scaleTo(0.1, kPressedScale));
+}
+
+void HubPanorama::touchMoved(Vec2 world) {
+  if (!dragging_ && std::abs(world.x - dragStart_.x) > kDragThreshold) dragging_ = true;
+}
+
+void HubPanorama::touchEnded(Vec2 world) {
+  if (pressed_) {
+    Widget* panel = buildingPanel(*pressed_);
+    panel->stopAllActions();
+    panel->runAction(bounceOut(scaleTo(0.4, 1)));
+    pressed_.reset();
+  }
+  if (dragging_) return;
+  if (const auto hit = buildingAt(world, false); hit && activate_) activate_(*hit);
+}
+
+}  // namespace hm

@@ -1,0 +1,401 @@
+#include "app/views/hub/mainView.h"
+
+#include <cmath>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/models/Config.h"
+#include "app/models/Role.h"
+#include "app/proxys/core/SystemProxy.h"
+#include "app/proxys/login/RoleProxy.h"
+#include "app/views/hub/ActionPointClock.h"
+#include "app/views/hub/HubPanorama.h"
+#include "app/views/hub/SystemSetupView.h"
+#include "base/Format.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "platform/Settings.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(mainView);
+
+namespace {
+
+constexpr const char* kMusic = "music/bgm/main.wav";
+constexpr float kEffectsVolume = 0.6f;
+constexpr int kBadgeTag = 2;
+constexpr int kLockTag = 1001;
+constexpr double kButtonRelease = 0.05;
+
+// Badge index of the badge model to the button that shows it; the others have no button here.
+struct BadgeButton {
+  int index;
+  const char* widget;
+};
+constexpr BadgeButton kBadges[] = {
+    {1, "btnInn"},       {2, "btnDaily"},       {3, "btnQuestion"},
+    {5, "btnSign"},      {7, "btnLoginReward"}, {8, "btnMercenary"},
+    {9, "btnAcitivity"}, {10, "btnMail"},       {11, "btnFirstCharge"},
+};
+
+// The screen a building opens; buildings 2 and 9 are scenery.
+const char* buildingView(int id) {
+  switch (id) {
+    case 1:
+      return "MainMapView";
+    case 3:
+      return "ArenaView";
+    case 4:
+      return "MeltingView";
+    case 5:
+      return "TimeDoorView";
+    case 6:
+      return "LadderView";
+    case 7:
+      return "GuildView";
+    case 8:
+      return "ShopView";
+    case 10:
+      return "SocietyView";
+    case 11:
+      return "InnView";
+    case 12:
+      return "TowerView";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void mainView::onCreate() {
+  createUILayer("hub/mainView");
+  roles_ = app().createProxy<RoleProxy>();
+  hold(roles_);
+  listen(*roles_, [this](const UpdateHeadSuccess&) { showUserInfo(); });
+  listen(*roles_, [this](const UpdateFrameSuccess&) { showUserInfo(); });
+  listen(*roles_, [this](const UpdateNameSuccess&) { showUserInfo(); });
+  widget("pnlChatroom")->setVisible(false);
+  setUpButtons();
+  buildPanorama();
+
+  listen(role(), [this](const RoleGoldChanged&) { showCurrencies(); });
+  listen(role(), [this](const RoleStoneChanged&) { showCurrencies(); });
+  listen(role(), [this](const RoleActionPointChanged&) { showCurrencies(); });
+  listen(role(), [this](const RoleExpChanged&) { showLevel(); });
+  listen(role(), [this](const TipsEvent& event) { onTipsEvent(event.data); });
+  listen(role(), [this](const RoleLevelUpOk&) { onLevelUp(); });
+
+  // Without a sound device (tests, servers) there is no audio engine.
+  if (AudioEngine::exists()) {
+    AudioEngine::instance().setEffectsVolume(kEffectsVolume);
+    AudioEngine::instance().playMusic(kMusic);
+  }
+  every(1, [this] { tickActionPoints(); });
+
+  listen(app().sharedProxy<SystemProxy>(), [this](const LanguageChanged&) {
+    updateUILanguage();
+    panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
+    update(Value{{"showNav", false}});
+  });
+}
+
+void mainView::onExit() {
+  ViewBase::onExit();
+}
+
+// ---- Panorama ----
+
+void mainView::buildPanorama() {
+  auto* background = widget("bgPanel");
+  auto panorama = std::make_unique<HubPanorama>(background->contentSize(), [this](int id) {
+    return texts().listItem(TextTable::Tips, "MAIN_VIEW_BUILDINGS", static_cast<size_t>(id));
+  });
+  panorama_ = background->addChild(std::move(panorama));
+  panorama_->setPlateTemplate(*widget("pnlBuildingName"));
+  panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
+  panorama_->onActivate([this](int id) { activateBuilding(id); });
+}
+
+int64_t mainView::lockLevel(const char* key) const {
+  if (!key) return 0;
+  return config().data()["open_level_limit_new"][key].integer();
+}
+
+bool mainView::isLocked(const HubBuilding& building) const {
+  return building.lock && role().getLevel() < lockLevel(building.lock);
+}
+
+void mainView::activateBuilding(int id) {
+  const HubBuilding& row = HubPanorama::buildings()[static_cast<size_t>(id - 1)];
+  if (isLocked(row)) {
+    app().showTips(texts().tip("OPEN_REQ") + std::to_string(lockLevel(row.lock)));
+    return;
+  }
+  if (const char* view = buildingView(id)) app().showModal(view);
+}
+
+// ---- Buttons ----
+
+// A feature button: the action runs when the touch ends on it, after it springs back.
+void mainView::button(const char* name, std::function<void()> action) {
+  auto* target = widget(name);
+  target->onTouch([target, action = std::move(action)](Widget&, TouchPhase phase) {
+    if (phase == TouchPhase::Ended) {
+      target->runAction(scaleTo(kButtonRelease, 1));
+      if (target->hitTest(target->currentTouch() ? target->currentTouch()->world : Vec2{})) {
+        action();
+      }
+    } else if (phase == TouchPhase::Cancelled) {
+      target->runAction(scaleTo(kButtonRelease, 1));
+    }
+  });
+}
+
+void mainView::setUpButtons() {
+  const auto open = [this](const char* view, Value data = {}, ModalOptions options = {}) {
+    return [this, view, data, options] { app().showModal(view, data, options); };
+  };
+  button("btnStoneShop", open("StoneShopView"));
+  button("btnStorage", open("StorageView", {}, {.deferred = true}));
+  button("btnAuction", open("MapShopView", {}, {.deferred = true}));
+  button("btnFiveStars", open("ActivityFiveStarsView"));
+  button("btnHall", [this] {
+    const int64_t level = lockLevel("l_hall");
+    if (role().getLevel() < level) {
+      app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
+    } else {
+      app().showModal("HallView");
+    }
+  });
+  button("btnDaily", open("DailyActivityView"));
+  onTap("btn_chatroom", open("ChatroomView"));
+  onTap("userInfoPanel", [this] {
+    if (auto* setup = dynamic_cast<SystemSetupView*>(app().showModal("SystemSetupView"))) {
+      setup->useRoleProxy(roles_);
+    }
+  });
+  button("btnSign", open("MonthSignedView"));
+  button("btnAcitivity", open("ActivityView"));
+  button("btnMail", open("MailView"));
+  button("btnFirstCharge", open("ActivityFirstChargeView"));
+  button("btnLoginReward", open("ActivityLoginSignView"));
+  button("btnInvite", open("RecruitView"));
+  button("btnChargeHero", open("ActivityChargeHeroView"));
+  onTap("btn_add_gold", open("buyGoldView"));
+  onTap("btn_add_diamond", open("ChargeView"));
+  onTap("btn_add_stamina", open("buyStaminaView"));
+  button("btnCharge", open("ChargeView"));
+  button("btnMercenary", open("HerosView", Value{{"type", 1}}, {.deferred = true}));
+  button("btnInn", open("InnView", Value::record()));
+  button("btnBattle", open("MainMapView"));
+  button("btnQuestion", open("QuestView"));
+  widget("lblStamina")->onPress([this](bool down) {
+    if (down) {
+      app().showTips(actionPointCountdown(), kNoBackdrop);
+    }
+  });
+}
+
+// ---- Player panel and counters ----
+
+void mainView::showUserInfo() {
+  widget<Text>("lblUserName")->setText(role().getCharName());
+  widget<Text>("lblVipLevel")->setText("");
+  const ProfileTables& profile = role().data().content->profile();
+  auto& paths = Director::instance().paths();
+  if (const HeadRow* head = profile.head(static_cast<int>(role().record()["head"].integer()))) {
+    const std::string picture = "head/" + head->icon + ".png";
+    if (paths.exists(picture)) widget<ImageView>("imgPicture")->setPicture(picture);
+  }
+  if (const FrameRow* frame = profile.frame(static_cast<int>(role().record()["frame"].integer()))) {
+    const std::string picture = "head/" + frame->icon + ".png";
+    if (paths.exists(picture)) widget<ImageView>("imgFrame")->setPicture(picture);
+  }
+  showLevel();
+}
+
+void mainView::showLevel() {
+  widget<Text>("lblLevel")->setText(std::to_string(role().getLevel()));
+  const ExpRow* row = role().data().content->profile().exp(static_cast<int>(role().getLevel()));
+  const int64_t needed = row ? row->team : 0;
+  const int64_t exp = role().record()["exp"].integer();
+  // A level with no experience target (the last) shows a full bar.
+  const float percent = needed > 0 ? static_cast<float>(exp * 100 / needed) : 100;
+  widget<ProgressBar>("pbExp")->setPercent(percent);
+}
+
+void mainView::showCurrencies() {
+  widget<Text>("lblGold")->setText(std::to_string(role().getGold()));
+  widget<Text>("lblDiamond")->setText(std::to_string(role().getStone()));
+  widget<Text>("lblStamina")
+      ->setText(std::to_string(role().getAP()) + "/" + std::to_string(actionPointCap()));
+}
+
+int64_t mainView::actionPointCap() const {
+  return config().maxActionPoint() + role().getLevel();
+}
+
+int64_t mainView::now() const {
+  return config().now();
+}
+
+void mainView::tickActionPoints() {
+  const ActionPointClock clock(actionPointCap(),
+                               config().data()["action_point_refresh_interval"].integer());
+  if (const auto next = clock.regenerate({role().getAP(), role().getApStamp()}, now())) {
+    role().setApStamp(next->stamp);
+    role().setAP(next->points);
+  }
+}
+
+std::string mainView::actionPointCountdown() const {
+  const ActionPointClock clock(actionPointCap(),
+                               config().data()["action_point_refresh_interval"].integer());
+  const auto left = clock.secondsToNext({role().getAP(), role().getApStamp()}, now());
+  if (!left) return texts().tip("ACTION_POINT_FULL");
+  const auto twoDigits = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  // Hours are dropped: a wait is never longer than one refresh interval.
+  return texts().tip("ACTION_POINT_TIME") + "：" + twoDigits((*left / 60) % 60) + ":" +
+         twoDigits(*left % 60);
+}
+
+// ---- Update and the return protocol ----
+
+void mainView::update(const Value& data) {
+  showUserInfo();
+  showCurrencies();
+  firstUpdate_ = false;
+  role().events().dispatch(TipsEvent{});
+  const bool showNav = !data.present() || !data["showNav"].present() || data["showNav"].boolean();
+  if (showNav && data.present()) {
+    if (data["tips"].present()) {
+      const Value tips = data["tips"];
+      nextFrame([this, tips] {
+        app().showTips(tips["msg"].present() ? tips["msg"].text() : tips.text());
+      });
+    }
+    pendingWindows_ = Value::list();
+    if (data["window_list"].present()) replayWindows(data["window_list"]);
+  }
+  limitBtnShow();
+  updateLock();
+}
+
+void mainView::replayWindows(const Value& list) {
+  app().showModal("LoadingLongView", Value{{"autoClose", 0.5}},
+                  {.opacity = kOpaqueBackdrop, .zorder = 100});
+  nextFrame([this, list] {
+    const ValueList& entries = list.items();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Value& entry = entries[i];
+      const std::string window = entry["window"].text();
+      if (window.empty()) continue;
+      Value rest = Value::list();
+      for (size_t j = i + 1; j < entries.size(); ++j) rest.push(entries[j]);
+      if (window == "MainMapView") {
+        Value data = entry["data"].present() ? entry["data"] : Value::record();
+        data.set("window_list", rest);
+        app().showModal(window, data);
+        pendingWindows_ = Value::list();
+        return;
+      }
+      if (window == "GuildDetailView") {
+        pendingWindows_ = rest;
+        app().showModal("GuildView");
+        return;
+      }
+      if (ViewBase* loading = app().storedView("LoadingLongView")) loading->close();
+      app().showModal(window, entry["data"]);
+    }
+  });
+}
+
+// ---- Reward buttons, locks and badges ----
+
+void mainView::limitBtnShow() {
+  static constexpr const char* kRewardButtons[] = {"btnFirstCharge", "btnLoginReward", "btnInvite",
+                                                   "btnChargeHero"};
+  std::vector<Widget*> shown;
+  for (int catalog = 1; catalog <= 4; ++catalog) {
+    auto* button = widget(kRewardButtons[catalog - 1]);
+    const Value* record = role().getActivityRewardByCatalog(catalog);
+    const auto rows = static_cast<int64_t>(
+        role().data().content->rewards().track(static_cast<RewardTrack>(catalog)).size());
+    const bool show = !record || (*record)["sort"].integer() < rows;
+    button->setVisible(show);
+    if (show) shown.push_back(button);
+  }
+  auto* fiveStars = widget("btnFiveStars");
+  const Value* rated = role().getActivityRewardByCatalog(8);
+  const bool fiveStarsShown = app().versionCode() >= 16 && app().getPlatform() != "muzhiwan" &&
+                              (!rated || (*rated)["sort"].integer() == 0);
+  fiveStars->setVisible(fiveStarsShown);
+  if (fiveStarsShown) shown.push_back(fiveStars);
+  // Slots count from 2, four to a column, so the first column starts two places down.
+  int slot = 2;
+  for (Widget* button : shown) {
+    const float height = button->contentSize().height * button->scaleY();
+    button->setPosition(48 + static_cast<float>(slot / 4) * 72,
+                        454 - (height + 20) * static_cast<float>(slot % 4));
+    ++slot;
+  }
+}
+
+void mainView::updateLock() {
+  auto* hall = widget("btnHall");
+  if (Node* old = hall->childByTag(kLockTag)) old->removeFromParent();
+  const int64_t level = lockLevel("l_hall");
+  if (role().getLevel() < level) {
+    auto lock = std::make_unique<ImageView>();
+    lock->setPicture("images/hub/plate_lock.png");
+    lock->setPosition(hall->contentSize().width - 14, hall->contentSize().height - 14);
+    hall->addChild(std::move(lock), 1)->setTag(kLockTag);
+  }
+  panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
+}
+
+void mainView::onTipsEvent(const Value& payload) {
+  if (payload["list"].present()) {
+    const Value& list = payload["list"];
+    for (const BadgeButton& badge : kBadges) {
+      const Value& on = list[static_cast<size_t>(badge.index - 1)];
+      if (on.present()) setBadge(badge.index, on.integer() == 1);
+    }
+  } else if (payload["idx"].present()) {
+    setBadge(static_cast<int>(payload["idx"].integer()), payload["bOk"].integer() == 1);
+  }
+}
+
+void mainView::setBadge(int index, bool on) {
+  for (const BadgeButton& badge : kBadges) {
+    if (badge.index != index) continue;
+    auto* target = widget(badge.widget);
+    Node* dot = target->childByTag(kBadgeTag);
+    if (on && !dot) {
+      auto image = std::make_unique<ImageView>();
+      image->setPicture("images/ui/badge_dot.png");
+      image->setPosition(target->contentSize().width - 15, target->contentSize().height - 15);
+      target->addChild(std::move(image), 3)->setTag(kBadgeTag);
+    } else if (!on && dot) {
+      dot->removeFromParent();
+    }
+  }
+}
+
+void mainView::onLevelUp() {
+  updateLock();
+  const int64_t level = role().getLevel();
+  for (const auto& [key, value] : config().data()["open_level_limit_new"].fields()) {
+    if (value.integer() == level) app().showModal("UnlockView", Value{{"idx", key}});
+  }
+}
+
+}  // namespace hm

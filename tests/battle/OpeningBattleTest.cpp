@@ -1,0 +1,82 @@
+// The tutorial's opening battle: a fight recorded once and kept with the tables, so that every
+// new player sees the same one, paused by the tutorial at its frames. The stored record must
+// match what the engine records from the line-up now (HM_UPDATE_EXPECTATIONS=1 rewrites it),
+// last past the tutorial's last pause, end in a win, and replay to the same end.
+#include <cstdlib>
+#include <fstream>
+
+#include "base/Json.h"
+#include "base/SearchPaths.h"
+#include "battle/BattleRecorder.h"
+#include "battle/support/BattleFixture.h"
+#include "battle/support/FightWatch.h"
+
+namespace hm {
+namespace {
+
+constexpr int kLastPause = 703;
+const std::vector<int> kPauses = {50, 270, 386, 450, 546, 620, 698, kLastPause};
+constexpr uint64_t kSeed = 3;
+
+BattleRecord lineUp() {
+  BattleRecord record;
+  int a = 1;
+  int d = 1;
+  record.attacks.push_back(test::line({1, 14, 28}, 12, a, {13}, 2));
+  record.attacks[0].list[0].x = 300;
+  record.waves = true;
+  record.defences.push_back(test::line({400, 401, 403}, 8, d, {}, 1));
+  record.defences.push_back(test::line({406, 404, 409}, 10, d, {}, 1));
+  return record;
+}
+
+struct Played {
+  Value record;
+  BattleOutcome outcome = BattleOutcome::Lose;
+  int frames = 0;
+  std::map<test::UnitKey, int> deaths;
+};
+
+Played play(const BattleRecord& record) {
+  const FightCore* watched = nullptr;
+  test::FightWatch watch(&watched);
+  BattleSetup setup = test::setup(kSeed, BattleType::Nav);
+  setup.presenter = &watch;
+  auto made = FightCore::create(record, setup);
+  EXPECT_TRUE(made.ok()) << made.error();
+  if (!made) return {};
+  BattleLoop loop(std::move(made).value());
+  watched = &loop.fight();
+  loop.run();
+  Played out;
+  out.outcome = loop.outcome();
+  out.frames = loop.frame();
+  out.deaths = watch.deaths;
+  out.record = watch.record(record.toValue(), loop.fight(), loop.outcome());
+  ValueList pauses;
+  for (int frame : kPauses) pauses.push_back(frame);
+  out.record.set("pause", Value::list(std::move(pauses)));
+  return out;
+}
+
+TEST(OpeningBattle, IsRecordedLastsPastTheTutorialAndReplays) {
+  test::LogGuard guard;
+  const Played live = play(lineUp());
+  EXPECT_EQ(live.outcome, BattleOutcome::Win);
+  EXPECT_GT(live.frames, kLastPause + 30) << "the fight must still run at the last pause";
+
+  const auto path = test::tablesFolder() / "battle_opening.json";
+  const std::string text = toJson(live.record, 1) + "\n";
+  if (std::getenv("HM_UPDATE_EXPECTATIONS")) std::ofstream(path) << text;
+  EXPECT_EQ(readFile(path).value_or(""), text)
+      << path << " is out of date with the engine (HM_UPDATE_EXPECTATIONS=1 rewrites it)";
+
+  auto stored = BattleRecord::fromValue(*parseJson(text));
+  ASSERT_TRUE(stored.ok()) << stored.error();
+  const Played replay = play(*stored);
+  EXPECT_EQ(replay.outcome, live.outcome);
+  EXPECT_EQ(replay.deaths, live.deaths);
+}
+
+}  // namespace
+}  // namespace hm

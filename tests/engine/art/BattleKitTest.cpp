@@ -1,0 +1,119 @@
+// The battle's small pictures as baked: the unit and portrait bars, the empty slot, the silence
+// mark, the shadow, the anger orb, the cooldown cover, the eighteen stage frames and the
+// experience bar. A strip of portraits in their frames is written to the shots folder.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/RigLibrary.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBaked = HM_BAKED_DIR;
+const fs::path kSource = HM_SOURCE_DIR;
+
+class BattleKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::create({.width = 1920, .height = 1280, .offscreen = true});
+    Director::instance().paths().setRoots({kBaked, kSource / "res"});
+    RigLibrary::shared().clear();
+    auto scene = std::make_unique<Scene>();
+    scene_ = scene.get();
+    Director::instance().replaceScene(std::move(scene));
+    Director::instance().step();
+  }
+  void TearDown() override {
+    Director::destroy();
+    RigLibrary::shared().clear();
+  }
+  Sprite* put(const std::string& picture, float x, float y, float scale = 1) {
+    auto* sprite = scene_->add<Sprite>(picture);
+    sprite->setAnchor({0.5f, 0.5f});
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+  }
+  Scene* scene_ = nullptr;
+};
+
+TEST_F(BattleKitTest, EveryPictureTheBattleShowsIsThere) {
+  TextureCache& textures = Director::instance().textures();
+  ASSERT_TRUE(textures.loadSheet("sheets/battle.json"));
+  ASSERT_TRUE(textures.loadSheet("sheets/battle_result.json"));
+  for (const char* frame : {"bt_bar_bg", "bt_hp_bar", "bt_engry_bar", "bt_engry_bar_max",
+                            "bt_position_null", "bt_engry_frame", "bt_silent"}) {
+    EXPECT_TRUE(textures.frame(std::string("images/battle/ui/") + frame + ".png")) << frame;
+  }
+  for (const char* frame : {"br_progress_di", "br_progress_bar"})
+    EXPECT_TRUE(textures.frame(std::string("images/battle/result/") + frame + ".png")) << frame;
+  for (const char* picture : {"shadow", "fire", "alpha_60_block"})
+    EXPECT_TRUE(fs::exists(kBaked / (std::string("images/battle/") + picture + "@2x.png")));
+  // Digit strips are read glyph by glyph from "0", so their size is the glyphs' exactly.
+  struct Strip {
+    const char* name;
+    int glyphWidth, glyphHeight;
+  };
+  for (const Strip& strip : {Strip{"dec_hp", 26, 24}, Strip{"dec_hp_skill", 26, 24},
+                             Strip{"dec_hp_crit", 29, 28}, Strip{"add_hp", 26, 24}}) {
+    const fs::path file = kBaked / (std::string("images/battle/fonts/") + strip.name + ".png");
+    SDL_Surface* image = IMG_Load(file.string().c_str());
+    ASSERT_NE(image, nullptr) << strip.name;
+    EXPECT_EQ(image->w, strip.glyphWidth * 10) << strip.name;
+    EXPECT_EQ(image->h, strip.glyphHeight) << strip.name;
+    SDL_FreeSurface(image);
+  }
+  EXPECT_TRUE(fs::exists(kBaked / "images/battle/crit@2x.png"));
+  for (int stage = 1; stage <= 18; ++stage) {
+    EXPECT_TRUE(fs::exists(kBaked / ("images/battle/hero_frame/" + std::to_string(stage) + ".png")))
+        << stage;
+  }
+}
+
+TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
+  TextureCache& textures = Director::instance().textures();
+  ASSERT_TRUE(textures.loadSheet("sheets/battle.json"));
+  scene_->addChild(std::make_unique<ColorLayer>(Color{72, 60, 52, 255}, Size{960, 640}), -1);
+  const char* heroes[] = {"Simple", "Witch", "Doom", "Prince", "Gaiatree", "Desperate"};
+  const int stages[] = {1, 3, 6, 11, 15, 18};
+  for (int i = 0; i < 6; ++i) {
+    const float x = 110 + 150.0f * i, y = 420;
+    put("images/heros/" + std::string(heroes[i]) + ".png", x, y);
+    put("images/battle/hero_frame/" + std::to_string(stages[i]) + ".png", x, y);
+    put("images/battle/ui/bt_bar_bg.png", x, y - 70, 0.8f);
+    put(i == 2 ? "images/battle/ui/bt_engry_bar_max.png" : "images/battle/ui/bt_engry_bar.png", x,
+        y - 70);
+    if (i == 2) {
+      auto* angry = scene_->add<SkeletonNode>("effects/AngryMax", 0.9f);
+      angry->setPosition(x, y);
+      angry->setPaused(true);
+      angry->play("max full", true);
+      angry->advance(0.3);
+    }
+  }
+  put("images/battle/ui/bt_position_null.png", 110, 220);
+  put("images/battle/ui/bt_silent.png", 260, 220);
+  put("images/battle/shadow.png", 410, 200);
+  put("images/battle/fire.png", 560, 220);
+  put("images/battle/ui/bt_bar_bg.png", 760, 220, 0.5f);
+  put("images/battle/ui/bt_hp_bar.png", 760, 220, 0.5f);
+  const char* strips[] = {"dec_hp", "dec_hp_skill", "dec_hp_crit", "add_hp"};
+  for (int i = 0; i < 4; ++i)
+    put(std::string("images/battle/fonts/") + strips[i] + ".png", 200 + 400.0f * (i % 2),
+        110 - 44.0f * (i / 2));
+  put("images/battle/crit.png", 880, 100);
+  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / "battle_kit.png"));
+}
+
+}  // namespace
+}  // namespace hm
