@@ -85,6 +85,13 @@ class Config {
   // The pictures of a castle hero condition's values; none for code 1 (the level).
   static std::vector<std::string_view> castleIcons(int code);
 
+  // ---- Reward strings and attribute panels ----
+  // Entries "type id amount" joined by ",", then after ";" equipment "id|enchantment*stage"
+  // joined by ":"; each entry named, drawn and framed from the tables.
+  std::vector<RewardEntry> itemStrToList(std::string_view rewardString) const;
+  // A block 180 points wide listing attributes (grey names, white values) and texts.
+  std::unique_ptr<RichText> newAttributeRichText(const std::vector<AttributeLine>& lines) const;
+
  private:
   const GameData& tables() const;
 

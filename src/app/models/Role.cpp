@@ -217,6 +217,16 @@ void Role::setTroop(int idx, std::string troop) {
   troops_.push_back({idx, std::move(troop)});
 }
 
+int64_t Role::getPower(int idx) const {
+  int64_t power = 0;
+  for (const std::string& id : splitWords(getTroopByIdx(idx))) {
+    if (const Hero* hero = getHeroByHeroId(numberOf(id)); hero && numberOf(id) != 0) {
+      power += hero->getPower();
+    }
+  }
+  return power;
+}
+
 // ---- Activity rewards ----
 
 Value* Role::getActivityRewardByCatalog(int catalog) {

@@ -58,6 +58,12 @@ struct TipsEvent {
 struct RoleLevelUpOk {
   static constexpr const char* kName = "ROLE_LEVEL_UP_OK";
 };
+// Passed through the role by the item exchange dialog.
+struct ItemExchange {
+  static constexpr const char* kName = "ITEM_EXCHANGE";
+  int64_t number = 0;
+  Value payload() const { return {{"number", number}}; }
+};
 
 // The badge of the main quests, which the role raises after equipment changes.
 inline constexpr int kMainQuestBadge = 3;
@@ -171,6 +177,8 @@ class Role {
   std::string getTroopByIdx(int idx) const;
   void setTroop(int idx, std::string troop);
   void clearTroops() { troops_.clear(); }
+  // The summed power of the owned heroes of a line-up.
+  int64_t getPower(int idx = 1) const;
   // The line-up chosen in the troop editor.
   int selectTroopTempIdx = 2;
 
