@@ -126,6 +126,18 @@ std::string_view textKey(Refusal refusal) {
       return "SKILL_AT_TOP";
     case Refusal::TalentTooLow:
       return "TALENT_TOO_LOW";
+    case Refusal::CaptainsFull:
+      return "CAPTAINS_FULL";
+    case Refusal::UnknownCaptain:
+      return "UNKNOWN_CAPTAIN";
+    case Refusal::CaptainBusy:
+      return "CAPTAIN_BUSY";
+    case Refusal::UnknownMission:
+      return "UNKNOWN_MISSION";
+    case Refusal::MissionNotDone:
+      return "MISSION_NOT_DONE";
+    case Refusal::CaptainNotFallen:
+      return "CAPTAIN_NOT_FALLEN";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -72,6 +72,12 @@ enum class Refusal : int {
   TalentAtTop = 1314,
   SkillAtTop = 1315,
   TalentTooLow = 1316,
+  CaptainsFull = 1401,
+  UnknownCaptain = 1402,
+  CaptainBusy = 1403,
+  UnknownMission = 1404,
+  MissionNotDone = 1405,
+  CaptainNotFallen = 1406,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
