@@ -86,6 +86,12 @@ std::string_view textKey(Refusal refusal) {
       return "OFFER_TAKEN";
     case Refusal::NotEnoughMelting:
       return "NOT_ENOUGH_MELTING";
+    case Refusal::NoFightWaiting:
+      return "NO_FIGHT_WAITING";
+    case Refusal::BadFightResult:
+      return "BAD_FIGHT_RESULT";
+    case Refusal::UnknownFightLog:
+      return "UNKNOWN_FIGHT_LOG";
     case Refusal::FriendListFull:
       return "FRIEND_LIST_FULL";
     case Refusal::UnknownApplication:

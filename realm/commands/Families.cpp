@@ -43,6 +43,8 @@ void addAllFamilies(RealmSetup& setup) {
   addActivityRewardCommands(setup);
   addGuildCommands(setup);
   addFriendCommands(setup);
+  addBattleCommands(setup);
+  addMarqueeCommands(setup);
 }
 
 }  // namespace hm::realm

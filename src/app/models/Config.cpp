@@ -91,6 +91,11 @@ void Config::clear() {
 
 const GameData& Config::tables() const {
   static const GameData kNone;
+  if (loader_) {
+    GameDataLoader load = std::move(loader_);
+    loader_ = {};
+    tables_ = load();
+  }
   return tables_ ? *tables_ : kNone;
 }
 

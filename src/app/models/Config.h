@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/models/ActivityConfig.h"
+#include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/ServerClock.h"
 #include "base/Value.h"
@@ -60,7 +61,11 @@ class Config {
   const Value& data() const { return data_; }
   const Value& getData() const { return data_; }
   // The tables the reward strings are read against; replaced at each table load.
-  void useData(std::shared_ptr<const GameData> data) { tables_ = std::move(data); }
+  void useData(std::shared_ptr<const GameData> data) {
+    tables_ = std::move(data);
+    loader_ = {};
+  }
+  void useDataLoader(GameDataLoader loader) { loader_ = std::move(loader); }
 
   // ---- Server time ----
   const ServerClock& clock() const { return clock_; }
@@ -98,7 +103,8 @@ class Config {
   ServerClock clock_;
   Value data_;
   std::vector<ActivityConfig> activities_;
-  std::shared_ptr<const GameData> tables_;
+  mutable std::shared_ptr<const GameData> tables_;
+  mutable GameDataLoader loader_;
 };
 
 }  // namespace hm

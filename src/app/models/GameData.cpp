@@ -49,7 +49,7 @@ Result<std::shared_ptr<const HeroCatalog>> loadHeroes(
 }  // namespace
 
 Result<std::shared_ptr<const GameData>> GameData::load(
-    const std::vector<std::filesystem::path>& roots, const TextTables& texts,
+    const std::vector<std::filesystem::path>& roots, std::shared_ptr<const TextTables> texts,
     const Config& config) {
   std::vector<std::filesystem::path> folders;
   for (const auto& root : roots) folders.push_back(root / "tables");
@@ -65,7 +65,7 @@ Result<std::shared_ptr<const GameData>> GameData::load(
   auto data = std::make_shared<GameData>();
   data->content = last.content;
   data->heroes = last.heroes;
-  data->texts = std::make_shared<TextTables>(texts);
+  data->texts = std::move(texts);
   data->config = &config;
   return std::shared_ptr<const GameData>(std::move(data));
 }

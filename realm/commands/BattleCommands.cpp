@@ -1,0 +1,311 @@
+// The battle family: the ends of the fights the client decides (a map point's NPC, a dungeon
+// stage, a recruit, a random encounter, a time door level, a challenge map's NPC stage) and
+// the replays of the fights the realm decided. A result is taken only for a fight this realm
+// started and is still waiting for, once; a win pays the fight's loot and experience and
+// moves the point on, a loss pays nothing.
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "base/Strings.h"
+#include "realm/CommandContext.h"
+#include "realm/Roles.h"
+#include "realm/Statement.h"
+#include "realm/commands/BattleFights.h"
+#include "realm/commands/Families.h"
+#include "realm/commands/OwnedHeroes.h"
+#include "realm/commands/Payout.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm::realm {
+
+namespace {
+
+constexpr int kMaxStars = 3;
+constexpr size_t kChallengeStages = 10;
+
+struct Result {
+  int win = 0;
+  int star = 0;
+};
+
+// A win carries one to three stars; a loss none.
+std::optional<Result> readResult(const Value& request) {
+  const Value& win = request["win"];
+  const Value& star = request["star"];
+  if (!win.isNumeric() || !star.isNumeric()) return std::nullopt;
+  const Result r{win.toInt(), star.toInt()};
+  if (r.win != 0 && r.win != 1) return std::nullopt;
+  if (r.win == 1 && (r.star < 1 || r.star > kMaxStars)) return std::nullopt;
+  if (r.win == 0 && r.star != 0) return std::nullopt;
+  return r;
+}
+
+// ---- Map points, as the map family keeps them ----
+
+struct Point {
+  int64_t type = 0;
+  std::string star = "0";
+  int64_t open = 0;
+  std::string data;
+};
+
+Point loadPoint(CommandContext& context, int64_t catalog, int64_t mapid, int64_t type) {
+  auto st = context.store.prepare(
+      "SELECT type, star, open, data FROM map_points WHERE guid = ? AND catalog = ? AND map_id = "
+      "?");
+  st.with(context.guid, catalog, mapid);
+  if (st.step()) return {st.integer(0), st.text(1), st.integer(2), st.text(3)};
+  return {type, "0", 0, ""};
+}
+
+void savePoint(CommandContext& context, int64_t catalog, int64_t mapid, const Point& point) {
+  context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+      .with(context.guid, catalog)
+      .run();
+  context.store
+      .prepare(
+          "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?)")
+      .with(context.guid, catalog, mapid, point.type, point.star, point.open, point.data)
+      .run();
+}
+
+int64_t pointType(CommandContext& context, int64_t catalog, int64_t mapid, int64_t fallback) {
+  const MapPointRow* row =
+      context.content().tables().maps().point(static_cast<int>(catalog), static_cast<int>(mapid));
+  return row ? static_cast<int64_t>(row->type) : fallback;
+}
+
+// ---- Experience ----
+
+// The attacking line's heroes that the role owns, each once.
+std::vector<int64_t> ownHeroes(CommandContext& context, const Value& record) {
+  OwnedHeroes heroes(context);
+  std::vector<int64_t> out;
+  const Value& line = record["attacks"]["list"][0];
+  for (const char* part : {"list", "backup"}) {
+    for (const Value& unit : line[part].items()) {
+      const int64_t id = unit["id"].integer();
+      if (id <= 0 || std::find(out.begin(), out.end(), id) != out.end()) continue;
+      if (heroes.find(id)) out.push_back(id);
+    }
+  }
+  return out;
+}
+
+// Experience for each hero: levels rise while a level's need is reached, never past the
+// team's level; the rows say what each gained, and where it now stands.
+Value giveHeroExp(CommandContext& context, const std::vector<int64_t>& ids, int64_t gained) {
+  Value rows = Value::list();
+  if (gained <= 0) return rows;
+  OwnedHeroes heroes(context);
+  const ProfileTables& profile = context.content().tables().profile();
+  const int64_t teamLevel = Roles(context.store).number(context.guid, "level");
+  for (int64_t id : ids) {
+    const auto hero = heroes.find(id);
+    if (!hero) continue;
+    int64_t level = (*hero)["level"].integer();
+    const int64_t before = (*hero)["exp"].integer();
+    int64_t exp = before + gained;
+    int64_t points = (*hero)["skill_points"].integer();
+    int64_t added = gained;
+    for (const ExpRow* row = profile.exp(static_cast<int>(level)); row && row->hero > 0;
+         row = profile.exp(static_cast<int>(level))) {
+      if (level >= teamLevel) {
+        const int64_t capped = std::min<int64_t>(exp, row->hero - 1);
+        added -= exp - capped;
+        exp = capped;
+        break;
+      }
+      if (exp < row->hero) break;
+      exp -= row->hero;
+      ++level;
+      ++points;
+    }
+    heroes.set(id, "level", level);
+    heroes.set(id, "exp", exp);
+    heroes.set(id, "skill_points", points);
+    rows.push(Value{{"hero_id", id}, {"level", level}, {"exp", exp}, {"addExp", added}});
+  }
+  return rows;
+}
+
+// What a won fight pays: its loot, the team's experience and the heroes'.
+void payWin(CommandContext& context, const Value& record, Value& reply) {
+  Payout payout(context);
+  payout.pay(record["loots"].text(), 1, "battle");
+  payout.addTeamExp(record["role_exp"].integer());
+  const Value rows = giveHeroExp(context, ownHeroes(context, record), record["hero_exp"].integer());
+  if (!rows.empty()) reply.set("hero_exp_ret", Value{{"list", rows}});
+  payout.writeInto(reply);
+}
+
+// ---- The submissions ----
+
+Outcome npcEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t catalog = context.request["catalog"].integer();
+  const int64_t mapid = context.request["mapid"].integer();
+  const auto fight = BattleFights(context).settle(FightKind::MapNpc, pointKey(catalog, mapid));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  Point point = loadPoint(context, catalog, mapid, pointType(context, catalog, mapid, 5));
+  Value reply{{"catalog", catalog}, {"map_id", mapid}, {"win", result->win}};
+  if (result->win) {
+    point.open = 1;
+    point.star = std::to_string(std::max<int64_t>(toInteger(point.star), result->star));
+    savePoint(context, catalog, mapid, point);
+    payWin(context, *fight, reply);
+  }
+  reply.set("star", point.star);
+  reply.set("open", point.open);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome dungeonEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t catalog = context.request["catalog"].integer();
+  const int64_t mapid = context.request["mapid"].integer();
+  const auto fight = BattleFights(context).settle(FightKind::MapDungeon, pointKey(catalog, mapid));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  const int64_t stage = (*fight)["ceng"].integer(1);
+  const auto* stages = context.content().tables().maps().dungeon((*fight)["instance_id"].toInt());
+  const int64_t count = stages ? static_cast<int64_t>(stages->size()) : 1;
+  Point point = loadPoint(context, catalog, mapid, pointType(context, catalog, mapid, 3));
+  Value reply{{"catalog", catalog}, {"map_id", mapid}, {"win", result->win}, {"ceng", stage}};
+  if (result->win) {
+    // The next stage opens; the point's stars come with its last stage.
+    point.open = std::min(count, std::max(point.open, stage + 1));
+    if (stage >= count) {
+      point.star = std::to_string(std::max<int64_t>(toInteger(point.star), result->star));
+    }
+    savePoint(context, catalog, mapid, point);
+    reply.set("bOne3", result->star);
+    payWin(context, *fight, reply);
+  }
+  reply.set("star", point.star);
+  reply.set("open", point.open);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome recruitEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t catalog = context.request["catalog"].integer();
+  const int64_t mapid = context.request["mapid"].integer();
+  const auto fight = BattleFights(context).settle(FightKind::MapRecruit, pointKey(catalog, mapid));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  Point point = loadPoint(context, catalog, mapid, pointType(context, catalog, mapid, 12));
+  Value reply{{"catalog", catalog}, {"map_id", mapid}, {"win", result->win}};
+  if (result->win) {
+    point.open = 1;
+    savePoint(context, catalog, mapid, point);
+    payWin(context, *fight, reply);
+  }
+  reply.set("open", point.open);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome randomEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t catalog = context.request["catalog"].integer();
+  const int64_t sort = context.request["sort"].integer();
+  const auto fight = BattleFights(context).settle(FightKind::MapRandom, pointKey(catalog, sort));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  Value reply{{"catalog", catalog}, {"sort", sort}, {"win", result->win}};
+  // Each encounter fought slows the next one.
+  const int64_t times = Roles(context.store).add(context.guid, "map_random_times", 1);
+  reply.set("map_random_times", times);
+  if (result->win) payWin(context, *fight, reply);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome doorEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t door = context.request["door_id"].integer();
+  const int64_t sort = context.request["sort"].integer();
+  const auto fight = BattleFights(context).settle(FightKind::TimeDoor, pointKey(door, sort));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  Value reply{{"door_id", door}, {"sort", sort}, {"win", result->win}};
+  if (result->win) {
+    // "a b": the hardest level won of each door.
+    Roles roles(context.store);
+    std::vector<std::string> best = splitWords(roles.text(context.guid, "timedoor"));
+    best.resize(2, "0");
+    if (door >= 1 && door <= 2) {
+      std::string& mine = best[static_cast<size_t>(door - 1)];
+      mine = std::to_string(std::max(toInteger(mine), sort));
+    }
+    const std::string timedoor = best[0] + " " + best[1];
+    roles.setText(context.guid, "timedoor", timedoor);
+    reply.set("timedoor", timedoor);
+    payWin(context, *fight, reply);
+  }
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome challengeEnd(CommandContext& context) {
+  const auto result = readResult(context.request);
+  if (!result) return Outcome::refuse(Refusal::BadFightResult);
+  const int64_t catalog = context.request["catalog"].integer();
+  const int64_t mapid = context.request["mapid"].integer();
+  const int64_t sort = context.request["sort"].integer();
+  if (sort < 1 || sort > static_cast<int64_t>(kChallengeStages)) {
+    return Outcome::refuse(Refusal::BadFightResult);
+  }
+  const auto fight = BattleFights(context).settle(
+      FightKind::ChallengeNpc, pointKey(catalog, mapid) + ":" + std::to_string(sort));
+  if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
+  Point point = loadPoint(context, catalog, mapid, pointType(context, catalog, mapid, 7));
+  Value reply{{"catalog", catalog}, {"mapid", mapid}, {"sort", sort}, {"win", result->win}};
+  if (result->win) {
+    // Ten stage stars as text; a stage keeps its best.
+    std::vector<std::string> stars = splitWords(point.star);
+    stars.resize(kChallengeStages, "0");
+    std::string& mine = stars[static_cast<size_t>(sort - 1)];
+    mine = std::to_string(std::max<int64_t>(toInteger(mine), result->star));
+    std::string text;
+    for (const std::string& s : stars) text += (text.empty() ? "" : " ") + s;
+    point.star = text;
+    point.open = std::max(point.open, std::min<int64_t>(sort + 1, kChallengeStages));
+    savePoint(context, catalog, mapid, point);
+    reply.set("star_str", point.star);
+    reply.set("open", point.open);
+    payWin(context, *fight, reply);
+  }
+  return Outcome::reply(std::move(reply));
+}
+
+// ---- Replays ----
+
+template <LogKind kind>
+Outcome logResult(CommandContext& context) {
+  const auto record =
+      BattleFights(context).logged(kind, context.request["id"].integer(), context.guid);
+  if (!record) return Outcome::refuse(Refusal::UnknownFightLog);
+  return Outcome::reply(*record);
+}
+
+}  // namespace
+
+void addBattleCommands(RealmSetup& setup) {
+  for (Migration& migration : BattleFights::schema()) setup.schema.push_back(std::move(migration));
+  const auto add = [&setup](const char* name, Outcome (*handler)(CommandContext&)) {
+    setup.commands.add({name, Server::Realm, Access::SignedIn, handler});
+  };
+  add("map.npc", npcEnd);
+  add("map.dungeons", dungeonEnd);
+  add("map.recruit_end", recruitEnd);
+  add("map.random_battle", randomEnd);
+  add("door.combat_end", doorEnd);
+  add("challenge.fight_end", challengeEnd);
+  add("arena.getLogResult", logResult<LogKind::Arena>);
+  add("hall.getLogResult", logResult<LogKind::Hall>);
+  add("association.getLogResult", logResult<LogKind::Association>);
+}
+
+}  // namespace hm::realm

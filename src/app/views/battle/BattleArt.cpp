@@ -1,0 +1,61 @@
+#include "app/views/battle/BattleArt.h"
+
+#include <set>
+#include <string>
+
+#include "base/Log.h"
+#include "base/SearchPaths.h"
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/RigLibrary.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace hm {
+
+bool BattleArt::hasPicture(std::string_view name) {
+  return !name.empty() && Director::exists() && Director::instance().textures().has(name);
+}
+
+bool BattleArt::hasRig(std::string_view rig) {
+  return !rig.empty() && Director::exists() &&
+         Director::instance().paths().exists(RigLibrary::fileOf(rig));
+}
+
+void BattleArt::reportMissing(std::string_view what, std::string_view name) {
+  static std::set<std::string, std::less<>> reported;
+  const std::string key = std::string(what) + ":" + std::string(name);
+  if (!reported.insert(key).second) return;
+  logWarning("BattleArt", std::string(what) + " not baked yet: " + std::string(name));
+}
+
+std::string BattleArt::figureRig(std::string_view skin) {
+  const std::string hero = "heroes/" + std::string(skin);
+  if (hasRig(hero)) return hero;
+  const std::string unit = "units/" + std::string(skin);
+  if (hasRig(unit)) return unit;
+  return hero;
+}
+
+std::unique_ptr<SkeletonNode> BattleArt::figure(std::string_view skin, float scale) {
+  const std::string rig = figureRig(skin);
+  if (hasRig(rig)) return std::make_unique<SkeletonNode>(rig, scale);
+  reportMissing("figure", rig);
+  return std::make_unique<SkeletonNode>(kStandInFigure, scale);
+}
+
+std::unique_ptr<SkeletonNode> BattleArt::effect(std::string_view rig, float scale) {
+  if (hasRig(rig)) return std::make_unique<SkeletonNode>(rig, scale);
+  reportMissing("effect", rig);
+  return nullptr;
+}
+
+std::unique_ptr<Node> BattleArt::picture(std::string_view name, Size size, Color tint) {
+  if (hasPicture(name)) return std::make_unique<Sprite>(name);
+  reportMissing("picture", name);
+  auto band = std::make_unique<ColorLayer>(tint, size);
+  band->setAnchor({0.5f, 0.5f});
+  return band;
+}
+
+}  // namespace hm

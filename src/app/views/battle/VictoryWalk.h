@@ -1,0 +1,60 @@
+#pragma once
+// A winner's victory after a stage that gave experience: the unit walks (back from the edge
+// of the screen when it had fallen or waited in the backup) to its place in the line-up,
+// cheers, and its experience bar fills with what the fight gave, with a level-up burst for
+// each level gained. The unit's victory counter stays above 0 until the bar and every burst
+// have ended, which holds the result window back.
+#include "app/views/battle/SoldierSprite.h"
+
+namespace hm {
+
+class BattleStage;
+class Label;
+class Soldier;
+class UnitBar;
+
+class VictoryWalk {
+ public:
+  VictoryWalk(SoldierSprite& sprite, BattleStage& stage, int count, HeroExpRow exp);
+  ~VictoryWalk();
+  void start();
+
+  // The line-up place of slot `slot` of `count` units, measured from the screen's left edge
+  // `left` on the road.
+  static double targetX(double left, double screenWidth, int count, int slot);
+  // The level and the experience into it before the gain: the level drops while the
+  // experience before the gain is negative.
+  struct Progress {
+    int level = 1;
+    double exp = 0;
+  };
+  static Progress before(const HeroExpRow& row, const std::function<double(int)>& needed);
+
+  int counter() const { return counter_; }
+  int level() const { return level_; }
+
+ private:
+  void walk();
+  void showExp();
+  void stepExp();
+  void levelUp();
+  void setCounter(int counter);
+
+  SoldierSprite* sprite_;
+  BattleStage* stage_;
+  int count_;
+  HeroExpRow exp_;
+  Soldier* soldier_ = nullptr;
+  int counter_ = 0;
+  int frame_ = 0;
+  int level_ = 1;
+  double start_ = 0;  // experience into the level before the gain
+  int levelsGained_ = 0;
+  double consumed_ = 0;  // experience spent on levels gained so far
+  Node* expPanel_ = nullptr;
+  UnitBar* bar_ = nullptr;
+  Label* gain_ = nullptr;
+  Label* levelLabel_ = nullptr;
+};
+
+}  // namespace hm

@@ -1,0 +1,84 @@
+#include "BattleSceneFixture.h"
+
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/views/battle/BattleTables.h"
+#include "battle/BattleLoop.h"
+#include "battle/StandardUnit.h"
+#include "tables/HeroCatalog.h"
+
+namespace hm::test {
+
+void BattleScene::SetUp() {
+  signIn(Save::veteran());
+  stepUntil([this] { return app().isLogin(); }, 600, "the loads");
+  settle();
+}
+
+void BattleScene::shoot(const std::string& name) {
+  screenshot(std::filesystem::path(HM_BAKED_DIR).parent_path() / "shots" / "battle" / name);
+}
+
+BattleLineRecord BattleScene::line(const std::vector<int>& ids, int level, int& index,
+                                   const std::vector<int>& backups) {
+  const HeroCatalog& heroes = *BattleTables::heroes(role().data());
+  BattleLineRecord out;
+  for (int id : ids) out.list.push_back(StandardUnit::record(*heroes.hero(id), level, index++, 3));
+  for (int id : backups) {
+    out.backup.push_back(StandardUnit::record(*heroes.hero(id), level, index++, 3));
+  }
+  return out;
+}
+
+BattleRecord BattleScene::duel(const std::vector<int>& left, const std::vector<int>& right,
+                               int leftLevel, int rightLevel, const std::vector<int>& backups) {
+  BattleRecord record;
+  int a = 1;
+  int d = 1;
+  record.attacks.push_back(line(left, leftLevel, a, backups));
+  record.defences.push_back(line(right, rightLevel, d));
+  record.attacks[0].list[0].x = 200;
+  record.defences[0].list[0].x = 760;
+  return record;
+}
+
+BattleRecord BattleScene::waves(const std::vector<int>& left,
+                                const std::vector<std::vector<int>>& waves,
+                                const std::string& loots) {
+  BattleRecord record;
+  int a = 1;
+  int d = 1;
+  record.attacks.push_back(line(left, 30, a));
+  record.attacks[0].list[0].x = 300;
+  record.waves = true;
+  for (const auto& wave : waves) record.defences.push_back(line(wave, 3, d));
+  record.loots = loots;
+  return record;
+}
+
+battleView* BattleScene::enter(BattleType type, const BattleRecord& record, Value extra,
+                               const std::string& returnScene) {
+  BattleStartData data = BattleStartData::make(type, record.toValue());
+  for (const auto& [key, value] : extra.fields()) data.with(key, value);
+  auto* view = static_cast<battleView*>(app().enterScene("battleView"));
+  view->start(returnScene, std::move(data));
+  step(2);
+  return view;
+}
+
+battleView* BattleScene::battle() const {
+  return static_cast<battleView*>(screen("battleView"));
+}
+
+void BattleScene::waitForLoading() {
+  stepUntil(
+      [this] { return battle() && battle()->fight() && battle()->fight()->isLoadCompleted(); }, 120,
+      "the unit pictures");
+  step(12);  // the bars slide in
+}
+
+void BattleScene::fightToTheEnd(int maxFrames) {
+  stepUntil([this] { return battle() && battle()->stopped(); }, maxFrames, "the end of the fight");
+}
+
+}  // namespace hm::test
