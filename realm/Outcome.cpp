@@ -144,6 +144,16 @@ std::string_view textKey(Refusal refusal) {
       return "MISSION_NOT_DONE";
     case Refusal::CaptainNotFallen:
       return "CAPTAIN_NOT_FALLEN";
+    case Refusal::ComeBackTomorrow:
+      return "COME_BACK_TOMORROW";
+    case Refusal::ActivityClosed:
+      return "ACTIVITY_CLOSED";
+    case Refusal::VipTooLow:
+      return "VIP_TOO_LOW";
+    case Refusal::ExchangesUsed:
+      return "EXCHANGES_USED";
+    case Refusal::UnknownOffer:
+      return "UNKNOWN_OFFER";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -81,6 +81,11 @@ enum class Refusal : int {
   UnknownMission = 1404,
   MissionNotDone = 1405,
   CaptainNotFallen = 1406,
+  ComeBackTomorrow = 1501,
+  ActivityClosed = 1502,
+  VipTooLow = 1503,
+  ExchangesUsed = 1504,
+  UnknownOffer = 1505,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
