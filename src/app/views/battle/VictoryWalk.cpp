@@ -109,10 +109,7 @@ void VictoryWalk::start() {
 
 void VictoryWalk::showExp() {
   SoldierSprite& sprite = *sprite_;
-  const BattleUnitBase& unit = sprite.unit();
-  const float h = static_cast<float>(unit.getSize().height);
-  const float s = static_cast<float>(unit.getData().scale);
-  const float y0 = (h + 19) * s;
+  const float y0 = sprite.headHeight() + 14;
   auto panel = std::make_unique<Node>();
   panel->setPosition({0, y0});
   expPanel_ = sprite.addChild(std::move(panel), kPanelZ);
