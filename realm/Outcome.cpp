@@ -92,6 +92,68 @@ std::string_view textKey(Refusal refusal) {
       return "BAD_FIGHT_RESULT";
     case Refusal::UnknownFightLog:
       return "UNKNOWN_FIGHT_LOG";
+    case Refusal::FriendListFull:
+      return "FRIEND_LIST_FULL";
+    case Refusal::UnknownApplication:
+      return "UNKNOWN_APPLICATION";
+    case Refusal::NotAFriend:
+      return "NOT_A_FRIEND";
+    case Refusal::AlreadyFriends:
+      return "ALREADY_FRIENDS";
+    case Refusal::GuildNameInvalid:
+      return "GUILD_NAME_INVALID";
+    case Refusal::GuildNameTaken:
+      return "GUILD_NAME_TAKEN";
+    case Refusal::InAGuild:
+      return "IN_A_GUILD";
+    case Refusal::NotInAGuild:
+      return "NOT_IN_A_GUILD";
+    case Refusal::BadIcon:
+      return "BAD_ICON";
+    case Refusal::UnknownGuild:
+      return "UNKNOWN_GUILD";
+    case Refusal::GuildFull:
+      return "GUILD_FULL";
+    case Refusal::NotAnOfficer:
+      return "NOT_AN_OFFICER";
+    case Refusal::TooManyDeputies:
+      return "TOO_MANY_DEPUTIES";
+    case Refusal::BadGuildLevel:
+      return "BAD_GUILD_LEVEL";
+    case Refusal::LeaderCannotQuit:
+      return "LEADER_CANNOT_QUIT";
+    case Refusal::BadDonation:
+      return "BAD_DONATION";
+    case Refusal::DonationsUsed:
+      return "DONATIONS_USED";
+    case Refusal::TalentAtTop:
+      return "TALENT_AT_TOP";
+    case Refusal::SkillAtTop:
+      return "SKILL_AT_TOP";
+    case Refusal::TalentTooLow:
+      return "TALENT_TOO_LOW";
+    case Refusal::CaptainsFull:
+      return "CAPTAINS_FULL";
+    case Refusal::UnknownCaptain:
+      return "UNKNOWN_CAPTAIN";
+    case Refusal::CaptainBusy:
+      return "CAPTAIN_BUSY";
+    case Refusal::UnknownMission:
+      return "UNKNOWN_MISSION";
+    case Refusal::MissionNotDone:
+      return "MISSION_NOT_DONE";
+    case Refusal::CaptainNotFallen:
+      return "CAPTAIN_NOT_FALLEN";
+    case Refusal::ComeBackTomorrow:
+      return "COME_BACK_TOMORROW";
+    case Refusal::ActivityClosed:
+      return "ACTIVITY_CLOSED";
+    case Refusal::VipTooLow:
+      return "VIP_TOO_LOW";
+    case Refusal::ExchangesUsed:
+      return "EXCHANGES_USED";
+    case Refusal::UnknownOffer:
+      return "UNKNOWN_OFFER";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -1,4 +1,5 @@
-// The equipment family: the pieces a role owns (`EquipRecord`), worn or in the bag.
+// The equipment family: the pieces a role owns (`EquipRecord`), worn or in the bag. The
+// melting workshop's commands are in MeltingCommands.
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"

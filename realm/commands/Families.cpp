@@ -44,6 +44,7 @@ void addAllFamilies(RealmSetup& setup) {
   addGuildCommands(setup);
   addFriendCommands(setup);
   addBattleCommands(setup);
+  addMarqueeCommands(setup);
 }
 
 }  // namespace hm::realm

@@ -2,6 +2,8 @@
 // The command families of the realm. Each family file registers its commands, the tables it
 // keeps, the heartbeat news it has and the daily resets it needs; adding a feature adds a
 // family file and one line here and in Families.cpp.
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "realm/CommandRegistry.h"
@@ -10,6 +12,8 @@
 #include "realm/Store.h"
 
 namespace hm::realm {
+
+struct CommandContext;
 
 struct RealmSetup {
   CommandRegistry& commands;
@@ -42,6 +46,11 @@ void addActivityRewardCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
 void addFriendCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
+void addMarqueeCommands(RealmSetup& setup);
+
+// An announcement for every role on a realm; `text` is a plain text or the record of named
+// values that the configuration's marquee template of `type` reads.
+void postMarquee(CommandContext& context, int64_t realm, std::string_view type, const Value& text);
 
 // The core tables first (accounts, sessions, roles, resets), then every family.
 void addAllFamilies(RealmSetup& setup);

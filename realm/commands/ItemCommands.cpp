@@ -1,4 +1,5 @@
-// The item family: the role's item stacks, one per item id.
+// The item family: the role's item stacks, one per item id. Their sale and use are the bag's
+// commands (ItemUseCommands).
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"

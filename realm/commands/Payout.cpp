@@ -50,6 +50,28 @@ std::vector<RewardItem> parseRewards(std::string_view rewards) {
   return items;
 }
 
+std::string rollEnchant(CommandContext& context, int64_t equipId) {
+  const auto& tables = context.content().tables().equipment();
+  const EquipRow* row = tables.equip(static_cast<int>(equipId));
+  const EnchantRow* pool = row ? tables.enchantPool(row->enchant_type) : nullptr;
+  if (!pool || row->enchant_number <= 0) return {};
+  std::vector<std::vector<std::string>> choices;
+  for (const std::string& entry : split(pool->attribute, ',')) {
+    auto values = splitWords(entry);
+    if (values.size() == 3) choices.push_back(std::move(values));
+  }
+  if (choices.empty()) return {};
+  std::vector<std::string> rolled;
+  for (int i = 0; i < row->enchant_number; ++i) {
+    const auto& pick = choices[static_cast<size_t>(
+        context.random.between(0, static_cast<int64_t>(choices.size()) - 1))];
+    const int64_t low = toInteger(pick[1], 0);
+    const int64_t high = std::max(low, toInteger(pick[2], 0));
+    rolled.push_back(pick[0] + " " + std::to_string(context.random.between(low, high)));
+  }
+  return join(rolled, ",");
+}
+
 Payout::Payout(CommandContext& context) : context_(context), delta_(context) {}
 
 void Payout::pay(std::string_view rewards, int64_t times, std::string_view reason) {
@@ -65,7 +87,12 @@ void Payout::pay(const RewardItem& item, int64_t times, std::string_view reason)
       for (int64_t i = 0; i < amount; ++i) payHero(item.id);
       return;
     case RewardItem::Kind::Equip:
-      for (int64_t i = 0; i < amount; ++i) delta_.addEquip(item.id, item.enchant, item.stage);
+      for (int64_t i = 0; i < amount; ++i) {
+        // A piece named without enchantments rolls its own, as a piece found anywhere does.
+        const std::string enchant =
+            item.enchant.empty() ? rollEnchant(context_, item.id) : item.enchant;
+        delta_.addEquip(item.id, enchant, item.stage);
+      }
       return;
     case RewardItem::Kind::Icon:
       return;  // a picture shown beside a reward, nothing paid

@@ -38,6 +38,11 @@ enum class Currency { Gold = 1, Stone = 2, Exp = 3, Honor = 4, Prestige = 5 };
 // The entries of a RewardString in order; malformed entries are left out.
 std::vector<RewardItem> parseRewards(std::string_view rewards);
 
+// The enchantments a new piece of equipment rolls from its pool: as many as its definition
+// says, each an attribute of the pool with a value between the pool's bounds, written as the
+// piece's `equip_enchant` ("attributeId value" joined by ","). Empty for a piece without any.
+std::string rollEnchant(CommandContext& context, int64_t equipId);
+
 class Payout {
  public:
   explicit Payout(CommandContext& context);

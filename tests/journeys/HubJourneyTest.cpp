@@ -121,7 +121,10 @@ TEST_F(HubJourney, ALevelUpAnnouncesWhatItUnlocksAndOpensTheBuilding) {
   role().setExp(30, 0);
   role().events().dispatch(RoleLevelUpOk{});
   stepUntil([this] { return screen("UnlockView") != nullptr; }, 30, "the unlock notice");
-  EXPECT_EQ(textOf("lblText"), "新功能开放：试炼塔");
+  const std::string tower =
+      app().texts().entry(TextTable::Tips, "UNLOCK_LIST")["l_tower"]["name"].text();
+  ASSERT_FALSE(tower.empty());
+  EXPECT_EQ(textOf("lblText"), "新功能开放：" + tower);
   tap(screen("UnlockView")->activePanel());
   stepUntil([this] { return screen("UnlockView") == nullptr; }, 30, "the notice closed");
   // The tower's plate lost its lock, and a tap now opens it.

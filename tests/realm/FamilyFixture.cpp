@@ -20,6 +20,19 @@ Player FamilyTest::veteran(const std::string& username) {
   return player;
 }
 
+Player FamilyTest::seasoned(const std::string& username, const std::string& name, int64_t level) {
+  Player player = newRole(username, name);
+  setRoleNumber(player, "level", level);
+  setRoleNumber(player, "gold", 400000);
+  setRoleNumber(player, "stone", 2000);
+  return player;
+}
+
+void FamilyTest::setRoleNumber(const Player& player, std::string_view field, int64_t value) {
+  realm().transact(
+      [&](CommandContext& context) { Roles(context.store).setNumber(player.guid, field, value); });
+}
+
 int64_t FamilyTest::roleNumber(const Player& player, std::string_view field) {
   int64_t value = 0;
   realm().transact(

@@ -15,6 +15,10 @@ class FamilyTest : public RealmTest {
   // The prepared veteran of RealmSaves, signed in.
   Player veteran(const std::string& username = "veteran");
 
+  // A new role raised to `level` with the gold and diamonds of a player who got there.
+  Player seasoned(const std::string& username, const std::string& name, int64_t level = 25);
+  void setRoleNumber(const Player& player, std::string_view field, int64_t value);
+
   // What the store holds for a role.
   int64_t roleNumber(const Player& player, std::string_view field);
   std::string roleText(const Player& player, std::string_view field);

@@ -313,13 +313,22 @@ void AppBase::loadTextTables() {
   loadDataTables();
 }
 
-// The shared state reads the data tables of the same roots as the texts.
+// The shared state reads the data tables of the same roots as the texts, once it first needs
+// them: the splash screen and the sign-in show without waiting for them.
 void AppBase::loadDataTables() {
-  auto data = GameData::load(Director::instance().paths().roots(), texts_, config());
-  if (!data) return logError("AppBase", data.error());
-  role().useData(*data);
+  GameDataLoader loader = [roots = Director::instance().paths().roots(),
+                           texts = std::make_shared<const TextTables>(texts_),
+                           config = &config()]() -> std::shared_ptr<const GameData> {
+    auto data = GameData::load(roots, texts, *config);
+    if (!data) {
+      logError("AppBase", data.error());
+      return nullptr;
+    }
+    return *data;
+  };
+  role().useDataLoader(loader);
   role().setAnalytics(&analytics());
-  config().useData(*data);
+  config().useDataLoader(std::move(loader));
 }
 
 // ---- Shared state and services of the process ----

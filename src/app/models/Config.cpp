@@ -5,8 +5,10 @@
 
 #include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
+#include "app/models/RewardStringReader.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "engine/ui/RichText.h"
 
 namespace hm {
 
@@ -89,6 +91,11 @@ void Config::clear() {
 
 const GameData& Config::tables() const {
   static const GameData kNone;
+  if (loader_) {
+    GameDataLoader load = std::move(loader_);
+    loader_ = {};
+    tables_ = load();
+  }
   return tables_ ? *tables_ : kNone;
 }
 
@@ -147,6 +154,45 @@ std::vector<std::string_view> Config::castleIcons(int code) {
     default:
       return {};
   }
+}
+
+// ---- Reward strings and attribute panels ----
+
+std::vector<RewardEntry> Config::itemStrToList(std::string_view rewardString) const {
+  return RewardStringReader(tables()).read(rewardString);
+}
+
+std::unique_ptr<RichText> Config::newAttributeRichText(
+    const std::vector<AttributeLine>& lines) const {
+  constexpr float kWidth = 180;
+  constexpr float kLineSpacing = 5;
+  constexpr float kSize = 16;
+  constexpr Color kName{174, 174, 174, 255};
+  auto rich = std::make_unique<RichText>();
+  rich->setDefaults({.font = "Arial-BoldMT", .size = kSize, .color = Color::white()});
+  rich->setFixedWidth(kWidth);
+  rich->setLineSpacing(kLineSpacing);
+  const Value& kinds =
+      tables().texts ? tables().texts->entry(TextTable::Tips, "HERO_ATTRIBUTE_OBJ") : Value();
+  for (const AttributeLine& line : lines) {
+    if (line.idx > 0) {
+      const Value& kind = kinds[static_cast<size_t>(line.idx - 1)];
+      if (!kind.isRecord()) continue;
+      const std::string percent = kind["type"].integer() == 2 ? "%" : "";
+      rich->addText({.text = line.prefix + kind["str"].text() + "：",
+                     .color = line.color ? line.color : kName});
+      rich->addText(
+          {.text = line.val + percent, .color = line.color ? line.color : Color::white()});
+    } else if (!line.str.empty() && line.color) {
+      rich->addText({.text = line.str, .color = line.color, .size = line.size});
+    } else {
+      continue;
+    }
+    rich->addBreak();
+  }
+  rich->setAnchor({0, 1});
+  rich->measure();
+  return rich;
 }
 
 }  // namespace hm

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/models/ActivityConfig.h"
+#include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/ServerClock.h"
 #include "base/Value.h"
@@ -60,7 +61,11 @@ class Config {
   const Value& data() const { return data_; }
   const Value& getData() const { return data_; }
   // The tables the reward strings are read against; replaced at each table load.
-  void useData(std::shared_ptr<const GameData> data) { tables_ = std::move(data); }
+  void useData(std::shared_ptr<const GameData> data) {
+    tables_ = std::move(data);
+    loader_ = {};
+  }
+  void useDataLoader(GameDataLoader loader) { loader_ = std::move(loader); }
 
   // ---- Server time ----
   const ServerClock& clock() const { return clock_; }
@@ -85,13 +90,21 @@ class Config {
   // The pictures of a castle hero condition's values; none for code 1 (the level).
   static std::vector<std::string_view> castleIcons(int code);
 
+  // ---- Reward strings and attribute panels ----
+  // Entries "type id amount" joined by ",", then after ";" equipment "id|enchantment*stage"
+  // joined by ":"; each entry named, drawn and framed from the tables.
+  std::vector<RewardEntry> itemStrToList(std::string_view rewardString) const;
+  // A block 180 points wide listing attributes (grey names, white values) and texts.
+  std::unique_ptr<RichText> newAttributeRichText(const std::vector<AttributeLine>& lines) const;
+
  private:
   const GameData& tables() const;
 
   ServerClock clock_;
   Value data_;
   std::vector<ActivityConfig> activities_;
-  std::shared_ptr<const GameData> tables_;
+  mutable std::shared_ptr<const GameData> tables_;
+  mutable GameDataLoader loader_;
 };
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 
 #include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -72,6 +73,11 @@ int Equip::getSlot() const {
 }
 int Equip::getExclusiveHero() const {
   return row_->equip_hero;
+}
+
+const HeroRow* Equip::getBasicHero() const {
+  if (row_->equip_hero <= 0 || !data_->heroes) return nullptr;
+  return data_->heroes->hero(row_->equip_hero);
 }
 
 std::vector<AttributeValue> Equip::getAttribute() const {

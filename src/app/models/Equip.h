@@ -18,6 +18,7 @@
 namespace hm {
 
 struct EquipRow;
+class HeroRow;
 struct GameData;
 
 class Equip {
@@ -48,6 +49,8 @@ class Equip {
   int getSlot() const;  // the row's `type`
   // The hero an exclusive piece is made for; 0 for any hero.
   int getExclusiveHero() const;
+  // That hero's row; nothing for a piece any hero may wear or a hero the tables lack.
+  const HeroRow* getBasicHero() const;
 
   // The row's attributes scaled by the stage and rounded up, in text order.
   std::vector<AttributeValue> getAttribute() const;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/frame/TextTables.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -25,35 +26,54 @@ std::string fingerprint(const std::vector<std::filesystem::path>& folders) {
   return print;
 }
 
-struct LoadedContent {
+struct LoadedTables {
   std::string print;
   std::shared_ptr<const ContentTables> content;
+  std::shared_ptr<const HeroCatalog> heroes;
 };
+
+constexpr const char* kHeroTable = "basic_heros.json";
+
+// The hero tables come whole from the first folder that has them.
+Result<std::shared_ptr<const HeroCatalog>> loadHeroes(
+    const std::vector<std::filesystem::path>& folders) {
+  for (const auto& folder : folders) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / kHeroTable, error)) {
+      return HeroCatalog::load(folder);
+    }
+  }
+  return fail(std::string(kHeroTable) + ": in none of the table folders");
+}
 
 }  // namespace
 
 Result<std::shared_ptr<const GameData>> GameData::load(
-    const std::vector<std::filesystem::path>& roots, const TextTables& texts,
+    const std::vector<std::filesystem::path>& roots, std::shared_ptr<const TextTables> texts,
     const Config& config) {
   std::vector<std::filesystem::path> folders;
   for (const auto& root : roots) folders.push_back(root / "tables");
-  static LoadedContent last;
+  static LoadedTables last;
   const std::string print = fingerprint(folders);
   if (!last.content || last.print != print) {
     auto content = ContentTables::load(TableFolders(folders));
     if (!content) return fail(content.error());
-    last = {print, *content};
+    auto heroes = loadHeroes(folders);
+    if (!heroes) return fail(heroes.error());
+    last = {print, *content, *heroes};
   }
   auto data = std::make_shared<GameData>();
   data->content = last.content;
-  data->texts = std::make_shared<TextTables>(texts);
+  data->heroes = last.heroes;
+  data->texts = std::move(texts);
   data->config = &config;
   return std::shared_ptr<const GameData>(std::move(data));
 }
 
-// The hero tables are not part of the data set yet: every hero reads as unknown.
-std::optional<HeroFacts> heroFacts(const GameData& /*data*/, int /*heroId*/) {
-  return std::nullopt;
+std::optional<HeroFacts> heroFacts(const GameData& data, int heroId) {
+  const HeroRow* row = data.heroes ? data.heroes->hero(heroId) : nullptr;
+  if (!row) return std::nullopt;
+  return HeroFacts{row->getName(), row->getDesc(), row->getSkin(), row->getBasicStar()};
 }
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 // start, after a language switch or a patch) and hands it to `Role` and `Config`; a reader
 // that must keep rows across such a load holds the GameData that gave them.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +31,12 @@ struct GameData {
   // giving it whole. A set read before from the same unchanged files is shared, not read
   // again: a restart or a second application reads nothing new.
   static Result<std::shared_ptr<const GameData>> load(
-      const std::vector<std::filesystem::path>& roots, const TextTables& texts,
+      const std::vector<std::filesystem::path>& roots, std::shared_ptr<const TextTables> texts,
       const Config& config);
 };
+
+// Makes the tables when they are first needed.
+using GameDataLoader = std::function<std::shared_ptr<const GameData>()>;
 
 // What gain entries and reward strings show of a hero: name, description, the skin that
 // names its picture, and its base stars (the frame).

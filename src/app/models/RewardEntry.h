@@ -37,6 +37,24 @@ inline std::string_view currencyPicture(int currency) {
   }
 }
 
+// The small icon of a reward entry: currencies by id, and the small icons of type -1 (1 refine
+// stone, 2 screw, 3 gear).
+inline std::string_view smallCurrencyPicture(int currency) {
+  return currencyPicture(currency);
+}
+inline std::string_view smallIconPicture(int id) {
+  switch (id) {
+    case 1:
+      return "images/popup/icon_stone.png";
+    case 2:
+      return "images/popup/icon_screw.png";
+    case 3:
+      return "images/popup/icon_gear.png";
+    default:
+      return {};
+  }
+}
+
 struct RewardEntry {
   int type = 0;    // a RewardType code; other codes are kept and shown as nothing
   int itemId = 0;  // `item_id`: the item, hero, currency or equipment id

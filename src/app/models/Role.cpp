@@ -64,8 +64,17 @@ void Role::clearData() {
 }
 
 void Role::useData(std::shared_ptr<const GameData> data) {
+  loader_ = {};
   data_ = data ? std::move(data) : std::make_shared<GameData>();
   for (const auto& piece : equips_) piece->rebind(data_);
+}
+
+const std::shared_ptr<const GameData>& Role::sharedData() const {
+  if (loader_) {
+    GameDataLoader load = std::move(loader_);
+    const_cast<Role*>(this)->useData(load());
+  }
+  return data_;
 }
 
 // ---- Identity and currencies ----
@@ -100,8 +109,8 @@ void Role::setAP(int64_t actionPoints) {
 
 void Role::setVipExp(int64_t exp) {
   vipExp_ = exp;
-  if (!data_->content) return;
-  for (const VipDataRow& row : data_->content->shops().vipData()) {
+  if (!data().content) return;
+  for (const VipDataRow& row : data().content->shops().vipData()) {
     if (row.exp <= exp) vip_ = row.level;
   }
 }
@@ -194,7 +203,7 @@ bool Role::setMapByCatalog(int catalog, MapData map) {
 
 ConditionResult Role::mapInCondition(std::optional<std::string_view> condition) const {
   if (!condition)
-    return {.met = false, .text = data_->texts ? data_->texts->tip("MAP_NOT_OPEN") : ""};
+    return {.met = false, .text = data().texts ? data().texts->tip("MAP_NOT_OPEN") : ""};
   return ConditionEvaluator::evaluate(*this, *condition);
 }
 
@@ -215,6 +224,16 @@ void Role::setTroop(int idx, std::string troop) {
     }
   }
   troops_.push_back({idx, std::move(troop)});
+}
+
+int64_t Role::getPower(int idx) const {
+  int64_t power = 0;
+  for (const std::string& id : splitWords(getTroopByIdx(idx))) {
+    if (const Hero* hero = getHeroByHeroId(numberOf(id)); hero && numberOf(id) != 0) {
+      power += hero->getPower();
+    }
+  }
+  return power;
 }
 
 // ---- Activity rewards ----
@@ -240,7 +259,7 @@ void Role::handleResult(Value& retval) {
   if (!retval.isRecord()) return;  // lists (realms, heroes) carry no resource changes
   auto amount = [&](std::string_view field) { return retval[field].integer(); };
   auto has = [&](std::string_view field) { return retval[field].present(); };
-  GainList gains(*data_);
+  GainList gains(data());
 
   if (amount("inc_gold") > 0) {
     setGold(gold_ + amount("inc_gold"));
@@ -360,7 +379,7 @@ void Role::addEquipment(std::string_view list, GainList& gains) {
                                 {"equip_enchant", enchant},
                                 {"equip_stage", stage},
                                 {"equip_hero", 0}},
-                               data_);
+                               sharedData());
     if (!piece) continue;
     gains.equipment(*piece);
     addEquip(std::move(piece));

@@ -58,6 +58,12 @@ struct TipsEvent {
 struct RoleLevelUpOk {
   static constexpr const char* kName = "ROLE_LEVEL_UP_OK";
 };
+// Passed through the role by the item exchange dialog.
+struct ItemExchange {
+  static constexpr const char* kName = "ITEM_EXCHANGE";
+  int64_t number = 0;
+  Value payload() const { return {{"number", number}}; }
+};
 
 // The badge of the main quests, which the role raises after equipment changes.
 inline constexpr int kMainQuestBadge = 3;
@@ -83,8 +89,10 @@ class Role {
   // ---- What the role reads and reports to ----
   // The tables of the current language; heroes and pieces follow a new set.
   void useData(std::shared_ptr<const GameData> data);
-  const GameData& data() const { return *data_; }
-  const std::shared_ptr<const GameData>& sharedData() const { return data_; }
+  // The tables load when they are first read: the start and the sign-in need none.
+  void useDataLoader(GameDataLoader loader) { loader_ = std::move(loader); }
+  const GameData& data() const { return *sharedData(); }
+  const std::shared_ptr<const GameData>& sharedData() const;
   void setAnalytics(GameAnalytics* analytics) { analytics_ = analytics; }
   // The main-quest badge rule of the badge model: 1 when a step can be collected.
   void setQuestBadgeRule(std::function<int()> rule) { questBadge_ = std::move(rule); }
@@ -171,6 +179,8 @@ class Role {
   std::string getTroopByIdx(int idx) const;
   void setTroop(int idx, std::string troop);
   void clearTroops() { troops_.clear(); }
+  // The summed power of the owned heroes of a line-up.
+  int64_t getPower(int idx = 1) const;
   // The line-up chosen in the troop editor.
   int selectTroopTempIdx = 2;
 
@@ -203,7 +213,8 @@ class Role {
   void applyExperience(const Value& result, GainList& gains);
   void announceEquipmentChange();
 
-  std::shared_ptr<const GameData> data_;
+  mutable std::shared_ptr<const GameData> data_;
+  mutable GameDataLoader loader_;
   GameAnalytics* analytics_ = nullptr;
   std::function<int()> questBadge_;
 

@@ -1,9 +1,20 @@
 #include "ModelsFixture.h"
 
 #include "base/SearchPaths.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::test {
+
+std::shared_ptr<const HeroCatalog> ModelsFixture::heroes() {
+  static const std::shared_ptr<const HeroCatalog> loaded = [] {
+    auto catalog =
+        HeroCatalog::load(std::filesystem::path(HM_SOURCE_DIR) / "languages" / "zh_CN" / "tables");
+    if (!catalog) throw std::runtime_error(catalog.error());
+    return *catalog;
+  }();
+  return loaded;
+}
 
 std::shared_ptr<const ContentTables> ModelsFixture::content() {
   static const std::shared_ptr<const ContentTables> loaded = [] {
@@ -24,7 +35,7 @@ ModelsFixture::ModelsFixture() {
   paths.setRoots({std::filesystem::path(HM_SOURCE_DIR) / "languages" / "zh_CN"});
   if (Status loaded = texts_.load(paths); !loaded) ADD_FAILURE() << loaded.error();
   data_ = std::make_shared<GameData>(
-      GameData{content(), nullptr, std::make_shared<TextTables>(texts_), &config_});
+      GameData{content(), heroes(), std::make_shared<TextTables>(texts_), &config_});
   role_.useData(data_);
   config_.useData(data_);
 }

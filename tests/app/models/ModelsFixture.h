@@ -20,6 +20,7 @@ class ModelsFixture : public ::testing::Test {
 
   // The content tables, loaded once for every test of the program.
   static std::shared_ptr<const ContentTables> content();
+  static std::shared_ptr<const HeroCatalog> heroes();
   const ContentTables& tables() const { return *data_->content; }
 
   LogCheck log_;

@@ -206,6 +206,24 @@ TEST_F(PopupsTest, ATooltipOpensBesideTheHeldWidgetOneAtATime) {
   EXPECT_EQ(screen("FloatDetailView"), nullptr);
 }
 
+TEST_F(PopupsTest, ATooltipThatKeepsTimeAsksForItsTextEverySecond) {
+  GetItemsListView* view = openRewards({gold(9)});
+  int asked = 0;
+  FloatDetailView* tip = FloatDetailView::show(
+      app(),
+      {.sender = icons(view)[0], .isOpenTime = true, .func = [&asked](FloatDetailView& shown) {
+         ++asked;
+         shown.setText("还需" + std::to_string(asked) + "秒");
+       }});
+  EXPECT_EQ(asked, 1);
+  step(31);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(tip->text(), "还需2秒");
+  FloatDetailView::closeCurrent(app());
+  step(40);
+  EXPECT_EQ(asked, 2);
+}
+
 TEST_F(PopupsTest, AnIconShowsItsRewardFramedByQualityAndKeepsAnAmountOfZeroUnwritten) {
   GetItemsListView* view = openRewards({});
   auto icon = std::make_unique<ImageView>();

@@ -172,6 +172,24 @@ TEST_F(ProfileScreensTest, TouchingAPortraitSendsItAndTheWornPortraitClosesThePi
   EXPECT_EQ(screen("ChangeHeadView"), nullptr);
 }
 
+TEST_F(ProfileScreensTest, ATouchOutsideTheListClosesAPickerAndOneOnItsPanelDoesNot) {
+  auto* view = app().showModal<ChangeHeadView>({.proxy = roles_});
+  step();
+  auto& director = Director::instance();
+  const Rect panel = view->widget("changePanel")->worldBounds();
+  const Vec2 onPanel{panel.x + 12, panel.y + 12};
+  director.injectTouch(TouchPhase::Began, director.worldToWindow(onPanel));
+  director.injectTouch(TouchPhase::Ended, director.worldToWindow(onPanel));
+  step();
+  EXPECT_NE(screen("ChangeHeadView"), nullptr);
+  const Vec2 outside{panel.x - 20, panel.y + 20};
+  director.injectTouch(TouchPhase::Began, director.worldToWindow(outside));
+  director.injectTouch(TouchPhase::Ended, director.worldToWindow(outside));
+  step();
+  EXPECT_EQ(screen("ChangeHeadView"), nullptr);
+  EXPECT_EQ(sent("role.updateHead"), 0u);
+}
+
 TEST_F(ProfileScreensTest, AShortListIsPushedUpToTheTopOfItsView) {
   context_->config().init({{"frame_catalog", Value::list({Value{{"desc", "已解锁"}}})}});
   auto* view = app().showModal<ChangeFrameView>({.proxy = roles_});

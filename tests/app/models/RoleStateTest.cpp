@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelsFixture.h"
+#include "app/models/Account.h"
 #include "app/models/Hero.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -83,8 +85,8 @@ TEST_F(RoleStateTest, EachRequirementKindTestsItsOwnThing) {
   } cases[] = {
       {"1 1001", true, tables().items().item(1001)->name},
       {"1 1011", false, tables().items().item(1011)->name},
-      {"2 4", true, ""},
-      {"2 5", false, ""},
+      {"2 4", true, heroes()->hero(4)->getName()},
+      {"2 5", false, heroes()->hero(5)->getName()},
       {"5 2 3", true, text("MAP_STRONGHOLD") + dungeon3},
       {"5 2 4", false, text("MAP_STRONGHOLD") + tables().maps().point(2, 4)->name},
       {"5 2 44", false, ""},  // a point the player does not know is not named
@@ -163,6 +165,23 @@ TEST_F(RoleStateTest, SigningOutLeavesNothingOfTheRole) {
   EXPECT_TRUE(role_.getMapList().empty());
   EXPECT_EQ(role_.getTroopByIdx(1), "0 0 0 0 0 0");
   EXPECT_FALSE(role_.attached("inn").present());
+}
+
+TEST_F(RoleStateTest, AnAccountTakesItsRealmOnlyWhenTheReplyNamesOne) {
+  Account account;
+  account.init(
+      {{"sig_uid", "u7"},
+       {"username", "amy"},
+       {"token", "t"},
+       {"auth_key", "k"},
+       {"realm", {{"id", 3}, {"name", "落日峡谷"}, {"ip", "127.0.0.1:1"}, {"code", "3"}}}});
+  ASSERT_TRUE(account.getRealm().has_value());
+  EXPECT_EQ(account.getRealm()->code, "3");
+  account.setPlatformData({{"openid", "x"}});
+  account.init({{"sig_uid", "u8"}, {"username", "bo"}});
+  EXPECT_EQ(account.getSigUid(), "u8");
+  EXPECT_FALSE(account.getRealm().has_value());
+  EXPECT_EQ(account.platformData()["openid"].text(), "x");  // a sign-in keeps the platform's data
 }
 
 }  // namespace

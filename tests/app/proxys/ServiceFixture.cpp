@@ -11,6 +11,7 @@ namespace hm::test {
 void ServiceTest::signInAndLoad(const Save& save) {
   signIn(save);
   stepUntil([this] { return app().isLogin(); }, 900, "the thirteen loads");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   settle();
 }
 

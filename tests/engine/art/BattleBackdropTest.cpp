@@ -16,14 +16,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
 // Where the battle stands its fighters' feet, above the bottom of the screen.
 constexpr float kGround = 185;
 
@@ -106,11 +105,13 @@ const std::vector<Backdrop> kBackdrops = {
     {"map_tower", {{"tower/tower", 1, 1704, false, 10}}},
 };
 
+using BattleBackdrops = BakedArtTest;
+
 std::string pictureOf(const Layer& layer) {
   return std::string("images/battle/maps/") + layer.picture + ".png";
 }
 
-TEST(BattleBackdrops, EveryLayerIsAsWideAsItsLayerAndMeetsItselfAtTheEdges) {
+TEST_F(BattleBackdrops, EveryLayerIsAsWideAsItsLayerAndMeetsItselfAtTheEdges) {
   int pictures = 0;
   for (const Backdrop& backdrop : kBackdrops) {
     for (const Layer& layer : backdrop.layers) {
@@ -140,10 +141,7 @@ TEST(BattleBackdrops, EveryLayerIsAsWideAsItsLayerAndMeetsItselfAtTheEdges) {
   EXPECT_EQ(pictures, 53);
 }
 
-TEST(BattleBackdrops, WritesEachBackdropWithFightersOnTheRoad) {
-  Director::create({.width = 1920, .height = 1280, .offscreen = true});
-  Director::instance().paths().setRoots({kBaked, kSource / "res"});
-  RigLibrary::shared().clear();
+TEST_F(BattleBackdrops, WritesEachBackdropWithFightersOnTheRoad) {
   for (const Backdrop& backdrop : kBackdrops) {
     auto scene = std::make_unique<Scene>();
     Scene* root = scene.get();

@@ -13,30 +13,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
-
-class BattleKitTest : public ::testing::Test {
+class BattleKitTest : public BakedArtTest {
  protected:
-  void SetUp() override {
-    Director::create({.width = 1920, .height = 1280, .offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
   Sprite* put(const std::string& picture, float x, float y, float scale = 1) {
     auto* sprite = scene_->add<Sprite>(picture);
     sprite->setAnchor({0.5f, 0.5f});
@@ -44,7 +29,6 @@ class BattleKitTest : public ::testing::Test {
     sprite->setScale(scale);
     return sprite;
   }
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(BattleKitTest, EveryPictureTheBattleShowsIsThere) {
@@ -53,7 +37,7 @@ TEST_F(BattleKitTest, EveryPictureTheBattleShowsIsThere) {
   ASSERT_TRUE(textures.loadSheet("sheets/battle_result.json"));
   for (const char* frame : {"bt_bar_bg", "bt_hp_bar", "bt_engry_bar", "bt_engry_bar_max",
                             "bt_position_null", "bt_engry_frame", "bt_silent"}) {
-    EXPECT_TRUE(textures.frame(std::string("images/battle/ui/") + frame + ".png")) << frame;
+    EXPECT_TRUE(textures.frame(std::string("images/battle/") + frame + ".png")) << frame;
   }
   for (const char* frame : {"br_progress_di", "br_progress_bar"})
     EXPECT_TRUE(textures.frame(std::string("images/battle/result/") + frame + ".png")) << frame;
@@ -90,8 +74,8 @@ TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
     const float x = 110 + 150.0f * i, y = 420;
     put("images/heros/" + std::string(heroes[i]) + ".png", x, y);
     put("images/battle/hero_frame/" + std::to_string(stages[i]) + ".png", x, y);
-    put("images/battle/ui/bt_bar_bg.png", x, y - 70, 0.8f);
-    put(i == 2 ? "images/battle/ui/bt_engry_bar_max.png" : "images/battle/ui/bt_engry_bar.png", x,
+    put("images/battle/bt_bar_bg.png", x, y - 70, 0.8f);
+    put(i == 2 ? "images/battle/bt_engry_bar_max.png" : "images/battle/bt_engry_bar.png", x,
         y - 70);
     if (i == 2) {
       auto* angry = scene_->add<SkeletonNode>("effects/AngryMax", 0.9f);
@@ -101,18 +85,18 @@ TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
       angry->advance(0.3);
     }
   }
-  put("images/battle/ui/bt_position_null.png", 110, 220);
-  put("images/battle/ui/bt_silent.png", 260, 220);
+  put("images/battle/bt_position_null.png", 110, 220);
+  put("images/battle/bt_silent.png", 260, 220);
   put("images/battle/shadow.png", 410, 200);
   put("images/battle/fire.png", 560, 220);
-  put("images/battle/ui/bt_bar_bg.png", 760, 220, 0.5f);
-  put("images/battle/ui/bt_hp_bar.png", 760, 220, 0.5f);
+  put("images/battle/bt_bar_bg.png", 760, 220, 0.5f);
+  put("images/battle/bt_hp_bar.png", 760, 220, 0.5f);
   const char* strips[] = {"dec_hp", "dec_hp_skill", "dec_hp_crit", "add_hp"};
   for (int i = 0; i < 4; ++i)
     put(std::string("images/battle/fonts/") + strips[i] + ".png", 200 + 400.0f * (i % 2),
         110 - 44.0f * (i / 2));
   put("images/battle/crit.png", 880, 100);
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / "battle_kit.png"));
+  ASSERT_TRUE(Director::instance().screenshot(shot("battle_kit.png")));
 }
 
 }  // namespace

@@ -11,29 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
-#include "base/SearchPaths.h"
 #include "engine/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
-constexpr double kFrame = 1.0 / 30;
-
-Value table(const std::string& name) {
-  const auto text = readFile(kSource / ("languages/zh_CN/tables/" + name + ".json"));
-  Result<Value> parsed = parseJson(text.value_or(""));
-  EXPECT_TRUE(parsed) << name;
-  return parsed ? *parsed : Value();
-}
 
 // What the tables ask the scene to draw, by the folder the scene finds it in.
 struct Wanted {
@@ -49,7 +37,7 @@ void addHit(Wanted& out, const Value& spec) {
 
 Wanted wanted() {
   Wanted out;
-  const Value heroes = table("basic_heros");
+  const Value heroes = BakedArtTest::table("basic_heros");
   std::set<std::string> units;
   for (const auto& [key, row] : heroes.fields()) units.insert(row[5].text());
   for (const auto& [key, row] : heroes.fields()) {
@@ -70,7 +58,7 @@ Wanted wanted() {
       }
     }
   }
-  const Value buffs = table("basic_skills_buff");
+  const Value buffs = BakedArtTest::table("basic_skills_buff");
   for (const auto& [key, buff] : buffs.fields()) {
     const Value& skin = buff[4];
     if (skin.has("over")) out.buffs.insert(skin["over"].text());
@@ -80,22 +68,8 @@ Wanted wanted() {
   return out;
 }
 
-class EffectRigTest : public ::testing::Test {
+class EffectRigTest : public BakedArtTest {
  protected:
-  void SetUp() override {
-    Director::create({.width = 1920, .height = 1280, .offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
-
   void expectClips(const std::string& rig, const std::vector<std::string>& clips) {
     SCOPED_TRACE(rig);
     auto* node = scene_->add<SkeletonNode>(rig);
@@ -119,9 +93,6 @@ class EffectRigTest : public ::testing::Test {
     node->removeFromParent();
     return out;
   }
-
-  Scene* scene_ = nullptr;
-  Lifetime owner_;
 };
 
 TEST_F(EffectRigTest, EveryEffectTheTablesNameIsThere) {
@@ -140,7 +111,8 @@ TEST_F(EffectRigTest, EveryEffectTheTablesNameIsThere) {
 
 // The battle lands an explosion's hits on frame 9 and removes it after frame 21.
 TEST_F(EffectRigTest, ExplosionsLandAndEndOnTheFramesTheBattleCounts) {
-  for (const char* name : {"boom_arcane", "boom_earth", "boom_fire", "doom_skill0_explode"}) {
+  for (const char* name : {"boom_arcane", "boom_earth", "boom_fire", "boom_poison", "fire_burst",
+                           "doom_skill0_explode"}) {
     SCOPED_TRACE(name);
     const auto fired = events(std::string("effects/hits/") + name, "animation");
     ASSERT_EQ(fired.count("explode"), 1u);
@@ -195,7 +167,7 @@ void writeSheet(Scene* scene, const std::string& folder, const std::vector<std::
     label->setAnchor({0.5f, 1});
     label->setPosition(x, y - 40);
   }
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / file));
+  ASSERT_TRUE(Director::instance().screenshot(BakedArtTest::shot(file)));
 }
 
 TEST_F(EffectRigTest, WritesSheetsOfTheEffects) {

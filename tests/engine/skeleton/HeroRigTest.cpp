@@ -11,33 +11,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
-
-class HeroRigTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Director::create({.offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
-  Scene* scene_ = nullptr;
-  Lifetime owner_;
-};
+using HeroRigTest = BakedArtTest;
 
 TEST_F(HeroRigTest, TheLancerPlaysItsClipsAndStrikesOnce) {
   auto* lancer = scene_->add<SkeletonNode>("heroes/Lancer");
@@ -77,7 +58,7 @@ void writeStrip(Scene* scene, const std::vector<std::string>& clips, const std::
       figure->advance(duration * column / (kColumns - 1));
     }
   }
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / file));
+  ASSERT_TRUE(Director::instance().screenshot(BakedArtTest::shot(file)));
 }
 
 TEST_F(HeroRigTest, WritesAFrameStripOfEveryClip) {

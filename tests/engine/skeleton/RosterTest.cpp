@@ -11,29 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
-#include "base/SearchPaths.h"
 #include "engine/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "tests/engine/art/BakedArtTest.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kBaked = HM_BAKED_DIR;
-const fs::path kSource = HM_SOURCE_DIR;
-constexpr double kFrame = 1.0 / 30;
-
-Value table(const std::string& name) {
-  const auto text = readFile(kSource / ("languages/zh_CN/tables/" + name + ".json"));
-  Result<Value> parsed = parseJson(text.value_or(""));
-  EXPECT_TRUE(parsed) << name;
-  return parsed ? *parsed : Value();
-}
 
 void addOnce(std::vector<std::string>& list, const std::string& skin) {
   if (!skin.empty() && std::find(list.begin(), list.end(), skin) == list.end())
@@ -44,14 +32,14 @@ void addOnce(std::vector<std::string>& list, const std::string& skin) {
 // the skins table, the replacement figures of buffs, and the Wolf's beast shape.
 std::vector<std::string> allUnits() {
   std::vector<std::string> out;
-  const Value heroes = table("basic_heros");
+  const Value heroes = BakedArtTest::table("basic_heros");
   for (const auto& [key, row] : heroes.fields()) addOnce(out, row[5].text());
-  const Value skins = table("basic_heros_skin");
+  const Value skins = BakedArtTest::table("basic_heros_skin");
   for (const Value& list : skins.items()) {
     for (const Value& skin : list.items())
       addOnce(out, heroes["id" + skin["id"].text()][5].text() + "_" + skin["sort"].text());
   }
-  const Value buffs = table("basic_skills_buff");
+  const Value buffs = BakedArtTest::table("basic_skills_buff");
   for (const auto& [key, buff] : buffs.fields()) addOnce(out, buff[4]["replace"].text());
   addOnce(out, "Wolfplus");
   return out;
@@ -62,22 +50,8 @@ const std::vector<std::string> kUnitClips = {
     "stand",   "run",    "attack1", "die",    "yun",    "shouji", "win",     "chuchang",
     "lichang", "skill0", "skill1",  "skill2", "skill3", "skill4", "attack2", "attack_2"};
 
-class RosterTest : public ::testing::Test {
+class RosterTest : public BakedArtTest {
  protected:
-  void SetUp() override {
-    Director::create({.width = 1920, .height = 1280, .offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
-
   // Plays a clip once, a battle frame at a time, and notes on which frame each event fired.
   std::multimap<std::string, int> eventFrames(const std::string& rig, const std::string& clip) {
     auto* figure = scene_->add<SkeletonNode>(rig);
@@ -90,9 +64,6 @@ class RosterTest : public ::testing::Test {
     figure->removeFromParent();
     return out;
   }
-
-  Scene* scene_ = nullptr;
-  Lifetime owner_;
 };
 
 TEST_F(RosterTest, EveryUnitFigureHasEveryClipAndItsPortraits) {
@@ -186,7 +157,7 @@ void writeContactSheet(Scene* scene, const std::vector<std::string>& skins, size
     portrait->setPosition(x, ground - 22);
     caption(scene, skins[i], x, ground - 6);
   }
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / file));
+  ASSERT_TRUE(Director::instance().screenshot(BakedArtTest::shot(file)));
 }
 
 // One clip a row, six poses from its start to its end.
@@ -209,7 +180,7 @@ void writeStrip(Scene* scene, const std::string& rig, const std::vector<std::str
       figure->advance(duration * column / (kColumns - 1));
     }
   }
-  ASSERT_TRUE(Director::instance().screenshot(kBaked.parent_path() / "shots" / file));
+  ASSERT_TRUE(Director::instance().screenshot(BakedArtTest::shot(file)));
 }
 
 TEST_F(RosterTest, WritesContactSheetsAndFrameStrips) {

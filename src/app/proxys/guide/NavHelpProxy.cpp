@@ -9,36 +9,91 @@ namespace hm {
 
 HM_REGISTER_SERVICE(NavHelpProxy);
 
-void NavHelpProxy::setData(Value entries) {
-  entries_ = std::move(entries);
-  next_ = 0;
+namespace {
+
+const Value kNotResumed{{"retval", false}};
+
+}  // namespace
+
+void NavHelpProxy::setData(Value entries, std::function<void()> callback) {
+  nav_ = entries.isList() ? std::move(entries) : Value::list();
+  navStep_ = 1;
+  callback_ = std::move(callback);
 }
 
-void NavHelpProxy::showNext(ViewBase* current) {
-  if (next_ >= entries_.size()) {
-    screen_.reset();
-    if (current) current->close();
-    events().dispatchNamed("BATTLE_VIEW_RESUME");
+void NavHelpProxy::showNext(ViewBase* asking, ViewBase* parent) {
+  stop();
+  const Value entry = nav_[navStep_ - 1];
+  ++navStep_;
+  if (!entry.present()) {
+    forgetView();
+    if (asking) asking->close();
+    events().dispatchNamed("BATTLE_VIEW_RESUME", kNotResumed);
     return;
   }
-  const Value entry = entries_[next_++];
   const std::string viewName = entry["viewName"].text();
-  if (viewName == "battleView" || entry["scene"].truthy()) {
-    app().enterScene(viewName, entry["data"]);
+  if (viewName.empty()) {
+    if (asking) {
+      forgetView();
+      asking->close();
+    }
     return;
   }
-  Director::instance().scheduler().nextFrame(lifetime(), [this, entry, viewName] {
-    if (ViewBase* open = screen_.get(); open && open->className() == viewName) {
-      open->update(entry);
-    } else {
-      screen_ = app().showModal(viewName, entry, {.opacity = kTransparentBackdrop});
-    }
-  });
+  if (asking && asking->className() == viewName) return asking->update(entry);
+  if (viewName == kBattleView || entry["scene"].truthy()) {
+    view_ = app().enterScene(viewName, entry["data"]);
+    return;
+  }
+  isOpen_ = true;
+  openModal(entry, viewName, WeakNode<ViewBase>(parent));
+}
+
+// A modal entry opens on the next frame, so that the asking screen finishes first; an open
+// tutorial screen of the same class takes it in place.
+void NavHelpProxy::openModal(Value entry, const std::string& viewName, WeakNode<ViewBase> parent) {
+  Director::instance().scheduler().nextFrame(
+      lifetime(), [this, entry = std::move(entry), viewName, parent]() mutable {
+        entry.set("opacity", Value::list({0, 1}));
+        if (ViewBase* open = view_.get(); open && open->className() == viewName) {
+          open->update(entry);
+          return;
+        }
+        view_ = app().showModal(viewName, entry,
+                                {.opacity = kTransparentBackdrop, .parent = parent.get()});
+      });
 }
 
 void NavHelpProxy::showViewForBattle() {
-  events().dispatchNamed("BATTLE_VIEW_PAUSE");
+  events().dispatchNamed("BATTLE_VIEW_PAUSE", kNotResumed);
   showNext();
+}
+
+void NavHelpProxy::start(double seconds) {
+  stop();
+  autoClose_ = Director::instance().scheduler().after(lifetime(), seconds, [this] {
+    autoClose_ = 0;
+    ViewBase* open = view_.get();
+    forgetView();
+    if (open) open->close();
+  });
+}
+
+void NavHelpProxy::stop() {
+  if (autoClose_ != 0) Director::instance().scheduler().cancel(autoClose_);
+  autoClose_ = 0;
+}
+
+void NavHelpProxy::clearView() {
+  forgetView();
+}
+
+void NavHelpProxy::callback() {
+  if (callback_) callback_();
+}
+
+void NavHelpProxy::forgetView() {
+  view_.reset();
+  isOpen_ = false;
 }
 
 }  // namespace hm

@@ -8,18 +8,34 @@ namespace hm {
 
 HM_REGISTER_SERVICE(MarqueeProxy);
 
+namespace {
+bool hasDelay(const Value& entry) {
+  return entry["text"]["delay"].present();
+}
+int64_t delayOf(const Value& entry) {
+  return entry["text"]["delay"].integer();
+}
+}  // namespace
+
 void MarqueeProxy::read(const Value& part) {
-  for (const Value& entry : part["list"].items()) waiting_.push(entry);
-  index_ = part["index"].integer(index_);
-  Value later = Value::list();
-  for (const Value& entry : waiting_.items()) {
-    if (entry["delay"].integer() <= config().now()) {
-      app().showMarquee(entry);
-    } else {
-      later.push(entry);
+  const int64_t now = config().now();
+  // Waiting entries that fell due go out latest-queued first.
+  ValueList& waiting = delayList_.mutableItems();
+  for (size_t i = waiting.size(); i-- > 0;) {
+    if (delayOf(waiting[i]) < now) {
+      const Value due = waiting[i];
+      waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+      app().showMarquee(due);
     }
   }
-  waiting_ = std::move(later);
+  for (const Value& entry : part["list"].items()) {
+    if (hasDelay(entry) && delayOf(entry) > now) {
+      delayList_.push(entry);
+    } else {
+      app().showMarquee(entry);
+    }
+  }
+  if (part["index"].present()) index_ = part["index"].integer();
 }
 
 }  // namespace hm

@@ -194,16 +194,16 @@ bool ShowTips::stepComplete(int type, const std::string& require) const {
       return at(numbers(point->getStar().text()), static_cast<size_t>(arg(2) - 1)) > 0;
     }
     case 6:
-      return heroesWith([&](const Hero& h) { return h.getStage() >= arg(1); }) >= arg(0);
+      return heroesWith([&](const hm::Hero& h) { return h.getStage() >= arg(1); }) >= arg(0);
     case 7:
       return piecesWith([&](const Equip& e) { return e.getClass() == arg(1); }) >= arg(0);
     case 8:
-      return heroesWith([&](const Hero& h) { return h.getStar() >= arg(1); }) >= arg(0);
+      return heroesWith([&](const hm::Hero& h) { return h.getStar() >= arg(1); }) >= arg(0);
     case 9:
       return piecesWith([](const Equip& e) { return e.getClass() == 5 && e.getSlot() == 1; }) >=
              arg(0);
     case 10:
-      return heroesWith([&](const Hero& h) { return h.getLevel() >= arg(1); }) >= arg(0);
+      return heroesWith([&](const hm::Hero& h) { return h.getLevel() >= arg(1); }) >= arg(0);
     case 11:
       return piecesWith([&](const Equip& e) { return e.getStage() >= arg(1); }) >= arg(0);
     default:
@@ -238,6 +238,14 @@ int ShowTips::Activity() const {
     if (seen.empty() || seen != activity.startDate) return 1;
   }
   return 0;
+}
+
+int ShowTips::Hero() const {
+  const auto& heroes = role_.getHeros();
+  return std::any_of(heroes.begin(), heroes.end(),
+                     [](const auto& hero) { return hero->isUpgrade() || hero->isUpSkill(); })
+             ? 1
+             : 0;
 }
 
 }  // namespace hm

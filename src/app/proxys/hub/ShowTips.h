@@ -57,6 +57,7 @@ class ShowTips {
   int MonthSigned() const;
   int Login7Day() const;
   int Activity() const;
+  int Hero() const;
 
  private:
   bool stepComplete(int type, const std::string& require) const;

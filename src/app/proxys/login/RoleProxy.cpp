@@ -114,10 +114,10 @@ std::optional<Value> RoleProxy::getAccountInfo(std::string_view type) const {
   // Before a role has signed in there is no role or realm to report.
   const auto& realm = account().getRealm();
   if (role().getGUID() <= 0 || !realm) return std::nullopt;
-  const Value& guild = app().sharedProxy<GuildProxy>().guild();
+  const auto& guild = app().sharedProxy<GuildProxy>().guild();
   Value friends = Value::list();
-  for (const Value& friendRow : app().sharedProxy<FriendProxy>().friends().items()) {
-    friends.push({{"id", friendRow["d_playerguid"]}});
+  if (const auto& loaded = app().sharedProxy<FriendProxy>().friends()) {
+    for (const PlayerSummary& friendRow : *loaded) friends.push({{"id", friendRow.id}});
   }
   return Value{{"guid", role().getGUID()},
                {"char_name", role().getCharName()},
@@ -130,7 +130,7 @@ std::optional<Value> RoleProxy::getAccountInfo(std::string_view type) const {
                {"realm", realm->id},
                {"realm_name", realm->name},
                {"registerTime", role().getRegisterTime()},
-               {"guild", guild.present() ? toJson(guild) : "null"},
+               {"guild", guild ? toJson(guild->toValue()) : "null"},
                {"friendList", toJson(friends)},
                {"type", type}};
 }

@@ -4,10 +4,14 @@
 // mail read. The mail service marks its kept mails in place after a claim or a read.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/models/RewardEntry.h"
 #include "base/Value.h"
 
 namespace hm {
+
+class Config;
 
 struct MailItem {
   int64_t id = 0;
@@ -30,6 +34,8 @@ struct MailItem {
   bool hasReward() const { return !reward.empty(); }
   // An attachment waits to be claimed.
   bool isGet() const { return hasReward() && !claimed; }
+  // The attachment's entries; none for a plain letter.
+  std::vector<RewardEntry> getReward(const Config& config) const;
 };
 
 }  // namespace hm

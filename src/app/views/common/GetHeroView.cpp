@@ -3,6 +3,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/GameData.h"
+#include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "base/Random.h"
 #include "engine/Director.h"
@@ -66,6 +67,7 @@ void GetHeroView::update(const Params& params) {
   widget("showPnl")->setVisible(false);
   showStars(facts->basicStar);
   widget<Text>("lblName")->setText(facts->name);
+  showAttributes();
   openDoor();
 }
 
@@ -82,6 +84,16 @@ void GetHeroView::showStars(int count) {
     clone->setPosition(x0 + total * static_cast<float>(i) / static_cast<float>(count + 1),
                        kStarsAt);
     title->addChild(std::move(clone), 4);
+  }
+}
+
+// A fresh level-1 copy of the hero gives the four base values.
+void GetHeroView::showAttributes() {
+  const Hero hero(role(), {{"id", 0}, {"isNew", true}, {"level", 1}, {"hero_id", heroId_}});
+  const Hero::Attributes values = hero.getAttribute();
+  for (int id = 1; id <= 4; ++id) {
+    widget<Text>("lblAttr" + std::to_string(id))
+        ->setText(std::to_string(static_cast<int64_t>(values[static_cast<size_t>(id)])));
   }
 }
 

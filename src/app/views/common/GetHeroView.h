@@ -27,6 +27,7 @@ class GetHeroView : public ViewBase {
 
  private:
   void showStars(int count);
+  void showAttributes();
   void openDoor();
   void explode();
   void showHero();

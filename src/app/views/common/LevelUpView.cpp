@@ -9,6 +9,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/login/RoleProxy.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,8 @@ constexpr int64_t kPointsPerStep = 5;
 constexpr int64_t kLevelsPerStep = 4;
 constexpr const char* kActionPointPicture = "images/ui/icon_energy.png";
 constexpr float kAmountOutline = 1;
+constexpr const char* kLevelUpRig = "effects/levelup";
+constexpr const char* kLevelUpClip = "animation";
 }  // namespace
 
 int64_t LevelUpView::actionPointsFor(int64_t level) {
@@ -83,6 +86,11 @@ void LevelUpView::showNextUnlock(int64_t level) {
 // Light turns behind the level while the number lands.
 void LevelUpView::celebrate() {
   widget("imgBeams")->runAction(repeatForever(rotateBy(10, 360)));
+  // The column of light rises through the medallion, wherever the screen's edges put it.
+  auto* badge = widget("imgBadge");
+  auto* light = badge->addChild(std::make_unique<SkeletonNode>(kLevelUpRig), 3);
+  light->setPosition(badge->contentSize().width / 2, badge->contentSize().height / 2);
+  light->removeOnAnimationEnd(kLevelUpClip);
   auto* number = widget("lbl_level");
   number->setScale(2.2f);
   number->runAction(sequence(easeIn(scaleTo(0.25, 0.9f), 2), scaleTo(0.1, 1)));

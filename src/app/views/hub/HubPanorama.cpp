@@ -1,6 +1,7 @@
 #include "app/views/hub/HubPanorama.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -110,6 +111,39 @@ HubPanorama::HubPanorama(Size screen, std::function<std::string(int)> names)
   setContentSize(screen);
   buildLayers(screen);
   buildBuildings();
+  addScenery();
+}
+
+// Water that falls and ripples, a flag on the keep, the glow of the time door: looping
+// actions on plain pictures, so the castle never stands still.
+void HubPanorama::addScenery() {
+  const auto place = [](Node& parent, const char* file, Vec2 at, int z) {
+    auto sprite = std::make_unique<Sprite>(picturePath(file));
+    sprite->setAnchor({0.5f, 0.5f});
+    sprite->setPosition(at);
+    return parent.addChild(std::move(sprite), z);
+  };
+  Sprite* falls = place(*layer(4), "falls_water", {942, 122}, 1);
+  falls->runAction(repeatForever(sequence(fadeTo(0.5, 150), fadeTo(0.5, 255))));
+  falls->runAction(repeatForever(sequence(moveBy(0.25, {0, -3}), moveBy(0.25, {0, 3}))));
+  const std::tuple<int, Vec2, double> ripples[] = {
+      {6, {668, 69}, 1.6}, {7, {1182, 61}, 1.9}, {8, {380, 26}, 2.2}};
+  for (const auto& [tag, at, period] : ripples) {
+    Sprite* ripple = place(*layer(tag), "water_ripple", at, 1);
+    ripple->runAction(repeatForever(sequence(spawn(scaleTo(period, 1.15f), fadeTo(period, 90)),
+                                             spawn(scaleTo(period, 1.0f), fadeTo(period, 255)))));
+  }
+  if (Widget* keep = buildingPanel(9)) {
+    // On the keep's roof tip; it waves towards its pole.
+    Sprite* flag = place(*keep, "flag_banner", {172, keep->contentSize().height - 26}, -1);
+    flag->setAnchor({0.09f, 0});
+    flag->runAction(repeatForever(
+        sequence(easeInOut(scaleTo(0.6, 0.82f, 1), 2), easeInOut(scaleTo(0.6, 1, 1), 2))));
+  }
+  if (Widget* door = buildingPanel(5)) {
+    Sprite* glow = place(*door, "portal_glow", {80, 90}, -1);
+    glow->runAction(repeatForever(sequence(fadeTo(1.2, 80), fadeTo(1.2, 255))));
+  }
 }
 
 HubPanorama::~HubPanorama() = default;

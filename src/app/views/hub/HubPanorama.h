@@ -69,6 +69,7 @@ class HubPanorama : public Widget {
  private:
   void buildLayers(Size screen);
   void buildBuildings();
+  void addScenery();
   void scrolled();
   void touchBegan(Vec2 world);
   void touchMoved(Vec2 world);

@@ -8,7 +8,11 @@
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/profile/ChangeFrameView.h"
+#include "app/views/profile/ChangeHeadView.h"
+#include "app/views/profile/ChangeNameView.h"
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -41,9 +45,15 @@ void SystemSetupView::onCreate() {
 
   onTap("btnClose", [this] { close(); });
   onTap("btnQuit", [this] { signOut(); });
-  onTap("btnChangeName", [this] { app().showModal("ChangeNameView"); });
-  onTap("btnChangeHead", [this] { app().showModal("ChangeHeadView"); });
-  onTap("btnChangeFrame", [this] { app().showModal("ChangeFrameView"); });
+  // The profile dialogs send their changes through this screen's role service, which it
+  // listens to, so that the profile redraws when a change is saved.
+  auto roles = [this] {
+    if (!roles_) useRoleProxy(app().createProxy<RoleProxy>());
+    return roles_;
+  };
+  onTap("btnChangeName", [this, roles] { app().showModal<ChangeNameView>({.proxy = roles()}); });
+  onTap("btnChangeHead", [this, roles] { app().showModal<ChangeHeadView>({.proxy = roles()}); });
+  onTap("btnChangeFrame", [this, roles] { app().showModal<ChangeFrameView>({.proxy = roles()}); });
   onTap("btnChangeLanguage", [this] { app().showModal("LanguagesListView"); });
   onTap("btnCDKey", [this] { app().showModal("CdkeyView"); });
   onTap("btnRecruit", [this] { app().showModal("RecruitView"); });
@@ -77,15 +87,10 @@ void SystemSetupView::useRoleProxy(std::shared_ptr<RoleProxy> roles) {
 void SystemSetupView::showProfile() {
   widget<Text>("lblName")->setText(role().getCharName());
   const ProfileTables& profile = role().data().content->profile();
-  auto& paths = Director::instance().paths();
-  if (const HeadRow* head = profile.head(static_cast<int>(role().record()["head"].integer()))) {
-    const std::string picture = "head/" + head->icon + ".png";
-    if (paths.exists(picture)) widget<ImageView>("img_head")->setPicture(picture);
-  }
-  if (const FrameRow* frame = profile.frame(static_cast<int>(role().record()["frame"].integer()))) {
-    const std::string picture = "head/" + frame->icon + ".png";
-    if (paths.exists(picture)) widget<ImageView>("img_frame")->setPicture(picture);
-  }
+  widget<ImageView>("img_head")
+      ->setPicture(Portraits::head(role().data(), role().record()["head"].toInt()));
+  widget<ImageView>("img_frame")
+      ->setPicture(Portraits::frame(role().data(), role().record()["frame"].toInt()));
   const ExpRow* row = profile.exp(static_cast<int>(role().getLevel()));
   widget<Text>("lblExp")->setText(std::to_string(role().record()["exp"].integer()) + "/" +
                                   std::to_string(row ? row->team : 0));

@@ -147,16 +147,12 @@ void mainView::activateBuilding(int id) {
 // A feature button: the action runs when the touch ends on it, after it springs back.
 void mainView::button(const char* name, std::function<void()> action) {
   auto* target = widget(name);
-  target->onTouch([target, action = std::move(action)](Widget&, TouchPhase phase) {
-    if (phase == TouchPhase::Ended) {
-      target->runAction(scaleTo(kButtonRelease, 1));
-      if (target->hitTest(target->currentTouch() ? target->currentTouch()->world : Vec2{})) {
-        action();
-      }
-    } else if (phase == TouchPhase::Cancelled) {
+  target->onTouch([target](Widget&, TouchPhase phase) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
       target->runAction(scaleTo(kButtonRelease, 1));
     }
   });
+  target->onTap(std::move(action));
 }
 
 void mainView::setUpButtons() {

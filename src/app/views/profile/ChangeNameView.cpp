@@ -30,6 +30,10 @@ void ChangeNameView::update(const Params& params) {
   listen(proxy_, [this](const UpdateNameSuccess&) { close(); });
 }
 
+void ChangeNameView::update(const Value& /*data*/) {
+  update(Params{.proxy = app().createProxy<RoleProxy>()});
+}
+
 std::string ChangeNameView::getRandomName() const {
   const auto& data = role().data();
   if (!data.content) return {};

@@ -19,9 +19,10 @@ class ChangeNameView : public ViewBase {
     std::shared_ptr<RoleProxy> proxy;
   };
 
-  using ViewBase::update;
   void onCreate() override;
   void update(const Params& params);
+  // Opened by name, without the settings screen's service: the dialog sends through its own.
+  void update(const Value& data) override;
   // An adjective and a noun of the name lists, drawn by a generator seeded with the device
   // clock's second: the same second gives the same name.
   std::string getRandomName() const;

@@ -26,6 +26,10 @@ void ProfilePickerView::update(const Params& params) {
   show(0);
 }
 
+void ProfilePickerView::update(const Value& /*data*/) {
+  update(Params{.proxy = app().createProxy<RoleProxy>()});
+}
+
 std::unique_ptr<Widget> ProfilePickerView::copyOf(std::string_view name) {
   auto copy = widget(name)->cloneWidget();
   copy->clearLayoutParams();

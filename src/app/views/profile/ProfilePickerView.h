@@ -20,8 +20,9 @@ class ProfilePickerView : public ViewBase {
     std::shared_ptr<RoleProxy> proxy;  // the settings screen's role service
   };
 
-  using ViewBase::update;
   void update(const Params& params);
+  // Opened by name, without the settings screen's service: the picker sends through its own.
+  void update(const Value& data) override;
   // Lays out the list's content, starting `offset` above its bottom.
   void show(float offset);
 

@@ -1,0 +1,139 @@
+#include "app/views/hub/MarqueeView.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/models/Config.h"
+#include "app/models/Role.h"
+#include "app/proxys/hub/MarqueeProxy.h"
+#include "engine/actions/Action.h"
+#include "engine/ui/RichText.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MarqueeView);
+
+namespace {
+
+constexpr Color kPieceColor{169, 134, 130, 255};
+constexpr Color kPlainColor{0, 0, 0, 255};
+constexpr float kFontSize = 20;
+constexpr float kLineY = 15;
+constexpr int kBannerZ = 10000;
+constexpr int kFadeTag = 7;
+
+Color pieceColor(const Value& piece) {
+  const Value& rgb = piece["color"];
+  if (rgb.size() < 3) return kPieceColor;
+  return {static_cast<uint8_t>(rgb[0].integer()), static_cast<uint8_t>(rgb[1].integer()),
+          static_cast<uint8_t>(rgb[2].integer()), 255};
+}
+
+}  // namespace
+
+void MarqueeView::onCreate() {
+  createUILayer("hub/marqueeView");
+  setLocalZ(kBannerZ);
+  panel_ = widget("marqueePanel");
+  auto content = std::make_unique<Widget>();
+  content->setContentSize(panel_->contentSize());
+  content_ = widget("marqueeClip")->addChild(std::move(content));
+  contentWidth_ = panel_->contentSize().width;
+  onUpdate([this](double dt) { tick(dt); });
+  panel_->setOpacity(0);
+}
+
+void MarqueeView::showBanner() {
+  panel_->stopActionsByTag(kFadeTag);
+  fading_ = false;
+  panel_->runAction(hm::fadeIn(1), kFadeTag);
+}
+
+void MarqueeView::update(const Value& data) {
+  showBanner();
+  if (data["text"].present()) {
+    layOut(data);
+    return;
+  }
+  auto& marquee = app().sharedProxy<MarqueeProxy>();
+  const Value carried = marquee.getList();
+  marquee.clearList();
+  for (const Value& entry : carried.items()) layOut(entry);
+}
+
+// A data reference names a table by a fixed name; only the tables listed here answer, so a
+// server text can never make the client open anything else.
+std::string MarqueeView::nameOf(const Value& reference) const {
+  if (reference["file"].text() != "basic_maps") return "";
+  const std::string effect = reference["effect"].text();
+  const int64_t type = reference["type"].integer();
+  for (const auto& region : role().data().content->maps().points()) {
+    for (const MapPointRow& point : region) {
+      if (point.effect == effect && static_cast<int64_t>(point.type) == type) return point.name;
+    }
+  }
+  return "";
+}
+
+std::vector<MarqueeView::Piece> MarqueeView::pieces(const Value& entry) const {
+  const Value& text = entry["text"];
+  const Value& tmpl = config().data()["marquee"][entry["type"].text()];
+  if (!text.isRecord() || !tmpl.isList() || tmpl.empty()) {
+    // A record without a template has nothing to show but its own values' texts.
+    if (text.isRecord()) return {{text["msg"].text(), kPlainColor}};
+    return {{text.text(), kPlainColor}};
+  }
+  std::vector<Piece> out;
+  for (const Value& piece : tmpl.items()) {
+    if (piece.isText()) {
+      out.push_back({piece.text(), kPieceColor});
+    } else if (piece["key"].present()) {
+      const Value& value = text[piece["key"].text()];
+      out.push_back({value.isRecord() ? nameOf(value) : value.text(), pieceColor(piece)});
+    } else {
+      out.push_back({piece["text"].text(), pieceColor(piece)});
+    }
+  }
+  return out;
+}
+
+void MarqueeView::layOut(Value entry) {
+  auto line = std::make_unique<RichText>();
+  line->setDefaults({.font = "Arial-BoldMT", .size = kFontSize, .color = kPlainColor});
+  line->setLineSpacing(0);
+  for (const Piece& piece : pieces(entry))
+    line->addText({.text = piece.text, .color = piece.color});
+  const float width = line->measure().width;
+  line->setAnchor({0, 0.5f});
+  const float view = panel_->contentSize().width;
+  // After the tail of the previous line when that is still beyond the right edge, else just
+  // beyond the right edge.
+  const float start =
+      contentWidth_ + offset_ - view > view ? contentWidth_ - view + kGap : view - offset_ + kGap;
+  line->setPosition(start, kLineY);
+  content_->addChild(std::move(line));
+  contentWidth_ = start + width + view;
+  content_->setContentSize({contentWidth_, panel_->contentSize().height});
+  entry.set("endX", start + width - view);
+  app().sharedProxy<MarqueeProxy>().getList().push(std::move(entry));
+}
+
+void MarqueeView::tick(double dt) {
+  const float view = panel_->contentSize().width;
+  if (view - offset_ >= contentWidth_) {
+    if (!fading_) {
+      fading_ = true;
+      panel_->runAction(sequence(fadeOut(1), call([this] { close(); })), kFadeTag);
+    }
+    return;
+  }
+  Value& list = app().sharedProxy<MarqueeProxy>().getList();
+  if (!list.empty() && list[0]["endX"].number() + offset_ <= 0) {
+    list.mutableItems().erase(list.mutableItems().begin());
+  }
+  // The scroll never passes its end.
+  offset_ = std::max(view - contentWidth_, offset_ - kSpeed * static_cast<float>(dt));
+  content_->setPosition(offset_, 0);
+}
+
+}  // namespace hm

@@ -1,0 +1,85 @@
+#pragma once
+// The map of one region on screen: its tile map at scale 1.5, the walking grid and path
+// finder, the player's car that drives cell by cell along the route of a tap, the camera
+// that keeps the car centred unless the map's edge would show, and the darkness whose clear
+// spot follows the car.
+//
+//   auto map = RegionMap::load(1, Director::instance().visibleSize());
+//   if (!map) return;
+//   map->placeAvatar(start);
+//   map->walkTo({12, 40});
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/views/map/AStar.h"
+#include "app/views/map/MapGrid.h"
+#include "engine/scene/Node.h"
+
+namespace hm {
+
+class DarknessOverlay;
+class Sprite;
+class TileMap;
+
+// A map object and the cell it stands on.
+struct PlacedObject {
+  GridPos cell;
+  int mapid = 0;  // a point of the region, -1 teleport, -2 hint, -3 obstacle; 0 none
+};
+
+class RegionMap : public Node {
+ public:
+  static constexpr float kCell = 48;     // points per cell side
+  static constexpr float kScale = 1.5f;  // the map is drawn larger than its cells
+  static constexpr double kStep = 0.25;  // seconds per cell driven
+  static constexpr int kPlayerUp = 11;   // the car's z in the open
+  static constexpr int kPlayerDown = 2;  // behind cover, on a map without a cover layer
+
+  // Reads "maps/<catalog>.tmx"; nothing (with the error logged) when it cannot be drawn.
+  static std::unique_ptr<RegionMap> load(int catalog, Size visible);
+
+  const MapGrid& grid() const { return grid_; }
+  const std::vector<PlacedObject>& objects() const { return objects_; }
+  // The cell under a point of the map (unscaled map points, y up).
+  GridPos cellAt(Vec2 mapPoint) const;
+  // The cell under a screen point.
+  GridPos cellAtScreen(Vec2 screen) const;
+  // The centre of a cell in map points.
+  static Vec2 centreOf(GridPos cell, int mapHeight);
+
+  // Puts the car on a cell's centre and the camera on the car.
+  void placeAvatar(GridPos cell);
+  GridPos avatarCell() const { return avatar_; }
+  Vec2 avatarPosition() const;
+  // Drives to a cell along the path finder's route; false (staying put) when unreachable.
+  bool walkTo(GridPos target);
+  bool walking() const { return !route_.empty(); }
+  // Told each time the car has entered a cell, and when it has stopped.
+  void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
+  void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
+  // Where the map node stands for the car at a map point: the camera rule.
+  Vec2 cameraFor(Vec2 avatarPoint) const;
+
+  RegionMap(std::unique_ptr<TileMap> tiles, Size visible);
+
+ private:
+  void drive(double seconds);
+  void follow();
+
+  TileMap* tiles_ = nullptr;
+  Sprite* car_ = nullptr;
+  DarknessOverlay* darkness_ = nullptr;
+  Size visible_;
+  MapGrid grid_;
+  AStar finder_;
+  std::vector<PlacedObject> objects_;
+  GridPos avatar_;
+  std::vector<GridPos> route_;  // cells still to enter, next last
+  double progress_ = 0;         // of the step into route_.back(), 0..1
+  int playerDown_ = kPlayerDown;
+  std::function<void(GridPos)> onStep_;
+  std::function<void(GridPos)> onArrive_;
+};
+
+}  // namespace hm

@@ -1,0 +1,104 @@
+// The region map on screen: the car starts on its cell, drives there along the path
+// finder's route a cell at a time, a tap sends it, and the camera never shows past the edge.
+#include "app/views/map/RegionMap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/views/map/MapView.h"
+#include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace hm {
+namespace {
+
+class RegionMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
+      if (level == LogLevel::Error) errors_.emplace_back(text);
+    });
+    Director& director = Director::create({.offscreen = true});
+    director.paths().setRoots(
+        {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
+    auto scene = std::make_unique<Scene>();
+    scene_ = scene.get();
+    director.replaceScene(std::move(scene));
+    director.step();
+  }
+  void TearDown() override {
+    Director::destroy();
+    setLogSink(previous_);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+  }
+  RegionMap* open(int catalog) {
+    auto map = RegionMap::load(catalog, Director::instance().visibleSize());
+    return map ? scene_->addChild(std::move(map)) : nullptr;
+  }
+  void stepUntilStill(RegionMap& map) {
+    for (int frame = 0; frame < 3000 && map.walking(); ++frame) Director::instance().step();
+  }
+
+  Scene* scene_ = nullptr;
+  std::vector<std::string> errors_;
+  LogSink previous_;
+};
+
+TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
+  RegionMap* map = open(1);
+  ASSERT_NE(map, nullptr);
+  const Size visible = Director::instance().visibleSize();
+  map->placeAvatar({6, 41});
+  // Near the bottom-left corner the camera stops at the map's edges.
+  const Vec2 camera = map->cameraFor(map->avatarPosition());
+  EXPECT_FLOAT_EQ(camera.x, 0);
+  EXPECT_FLOAT_EQ(camera.y, visible.height / 2 - (6 * 48 + 24) * 1.5f);
+
+  std::vector<GridPos> entered;
+  GridPos arrived{-1, -1};
+  map->onStep([&](GridPos cell) { entered.push_back(cell); });
+  map->onArrive([&](GridPos cell) { arrived = cell; });
+  ASSERT_TRUE(map->walkTo({20, 35}));
+  stepUntilStill(*map);
+  EXPECT_EQ(arrived, (GridPos{20, 35}));
+  EXPECT_EQ(map->avatarCell(), (GridPos{20, 35}));
+  ASSERT_FALSE(entered.empty());
+  GridPos last{6, 41};
+  for (const GridPos cell : entered) {
+    EXPECT_EQ(AStar::setGH(last, cell), 1);
+    last = cell;
+  }
+  EXPECT_FALSE(map->walkTo({0, 0}));  // the forest edge
+  EXPECT_EQ(map->avatarCell(), (GridPos{20, 35}));
+
+  // Screen (605, 230) of the opening view is a walkable village cell.
+  map->placeAvatar({6, 41});
+  const GridPos tapped = map->cellAtScreen({605, 230});
+  EXPECT_TRUE(map->walkTo(tapped)) << tapped.x << "," << tapped.y;
+  stepUntilStill(*map);
+  EXPECT_EQ(map->avatarCell(), tapped);
+  EXPECT_TRUE(
+      Director::instance().screenshot(std::filesystem::temp_directory_path() / "hm_region_1.png"));
+}
+
+TEST(MapView, CellNumbersRunColumnByColumn) {
+  EXPECT_EQ(MapView::cellIndex({3, 5}, 20), 66);
+  EXPECT_EQ(MapView::cellOfIndex(66, 20), (GridPos{3, 5}));
+  EXPECT_EQ(MapView::cellIndex({29, 19}, 20), 600);
+  EXPECT_FALSE(MapGrid(30, 20).contains(MapView::cellOfIndex(0, 20)));
+}
+
+TEST(MapView, ExplorationIsFlooredAndARegionWithoutStagesShowsAll) {
+  struct Case {
+    int max, now, percent;
+  };
+  for (const Case& c : {Case{3, 1, 33}, Case{7, 2, 28}, Case{5, 5, 100}, Case{0, 0, 100}}) {
+    EXPECT_EQ(MapView::explorationPercent({.max = c.max, .now = c.now}), c.percent)
+        << c.now << "/" << c.max;
+  }
+}
+
+}  // namespace
+}  // namespace hm

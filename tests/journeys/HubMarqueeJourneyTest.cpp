@@ -1,0 +1,89 @@
+// Announcements reach every signed-in player with the heartbeat and scroll across the top of
+// the hub without taking a touch; when the last has passed, the banner goes.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Account.h"
+#include "app/models/Role.h"
+#include "app/proxys/hub/MarqueeProxy.h"
+#include "app/views/hub/MarqueeView.h"
+#include "engine/Director.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/commands/Families.h"
+#include "support/Journey.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm::test {
+namespace {
+
+class HubMarqueeJourney : public Journey {
+ protected:
+  void post(std::string_view type, const Value& text) {
+    const int64_t realmId = account().getRealm()->id;
+    realm().transact(
+        [&](realm::CommandContext& context) { realm::postMarquee(context, realmId, type, text); });
+  }
+  MarqueeView* banner() const { return dynamic_cast<MarqueeView*>(screen("MarqueeView")); }
+};
+
+TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  post("hero", Value{{"name", "远方的旅人"}, {"hero", "火焰法师"}});
+  post("", "城堡今晚举行庆典！");
+  stepUntil([this] { return banner() != nullptr; }, 400, "the banner");
+  step(2);
+
+  const auto pieces = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[0]);
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces[0].text, "远方的旅人");
+  EXPECT_EQ(pieces[0].color, (Color{255, 214, 120, 255}));
+  EXPECT_EQ(pieces[1].text, "在酒馆招募到了");
+  EXPECT_EQ(pieces[1].color, (Color{169, 134, 130, 255}));
+  EXPECT_EQ(pieces[2].text, "火焰法师");
+  const auto plain = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[1]);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].text, "城堡今晚举行庆典！");
+  EXPECT_EQ(plain[0].color, (Color{0, 0, 0, 255}));
+
+  // A data reference names its table from a fixed list: the map points answer with the
+  // point's name; any other name, a path among them, answers nothing.
+  const MapPointRow* point = nullptr;
+  for (const auto& region : role().data().content->maps().points()) {
+    for (const MapPointRow& row : region) {
+      if (!point && !row.effect.empty() && !row.name.empty()) point = &row;
+    }
+  }
+  ASSERT_NE(point, nullptr);
+  const auto treasure = [&](std::string file) {
+    const Value reference{
+        {"file", file}, {"effect", point->effect}, {"type", static_cast<int64_t>(point->type)}};
+    const Value text{{"name", "甲"}, {"point", reference}};
+    return banner()->pieces(Value{{"type", "treasure"}, {"text", text}});
+  };
+  ASSERT_EQ(treasure("basic_maps").size(), 5u);
+  EXPECT_EQ(treasure("basic_maps")[3].text, point->name);
+  EXPECT_EQ(treasure("../basic_maps")[3].text, "");
+  EXPECT_EQ(treasure("basic_equip")[3].text, "");
+
+  // What lies under the banner still takes the touch.
+  Node* under = Director::instance().touchTargetAt({480, 560});
+  ASSERT_NE(under, nullptr);
+  EXPECT_FALSE(banner()->isAncestorOf(under)) << under->name();
+  log().expect("not found view \"StoneShopView\"");
+  tap("btnStoneShop");
+
+  // The banner moves at 60 points a second.
+  const float before = banner()->offset();
+  step(30);
+  EXPECT_NEAR(before - banner()->offset(), 60, 3);
+
+  // Both pass at 60 points a second, then the banner fades and closes.
+  stepUntil([this] { return banner() == nullptr; }, 1500, "the banner to go");
+  EXPECT_TRUE(app().sharedProxy<MarqueeProxy>().getList().empty());
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,92 @@
+// Reward activities: a login gift a day, total top-up tiers claimed in order once reached,
+// milestone flags claimed once, the first top-up gift only after a top-up, the exchange's
+// counts, and refusals that change nothing.
+#include "realm/FamilyFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class ActivityRewardCommandsTest : public FamilyTest {
+ protected:
+  void setMoney(const Player& player, int64_t tens) {
+    realm().transact([&](CommandContext& context) {
+      context.store.prepare("INSERT OR IGNORE INTO role_money (guid) VALUES (?)")
+          .with(player.guid)
+          .run();
+      context.store.prepare("UPDATE role_money SET money = ? WHERE guid = ?")
+          .with(tens, player.guid)
+          .run();
+    });
+  }
+  Value record(const Player& player, int64_t catalog) {
+    const Value info = ok(player, "activity_reward.getRewardActivity")["info"];
+    for (const Value& row : info.items()) {
+      if (row["catalog"].integer() == catalog) return row;
+    }
+    return Value();
+  }
+};
+
+TEST_F(ActivityRewardCommandsTest, TheSevenDayGiftIsClaimedOnceADay) {
+  Player player = newRole();
+  const Value first = ok(player, "activity_reward.login_reward");
+  EXPECT_EQ(first["sort"].integer(), 1);
+  EXPECT_EQ(first["stamp"].integer(), clock_.nowSeconds());
+  EXPECT_EQ(first["inc_stone"].integer(), 60);
+  refused(player, "activity_reward.login_reward", Value::record(), Refusal::ComeBackTomorrow);
+  EXPECT_EQ(record(player, 2)["sort"].integer(), 1);
+
+  clock_.setNowMilliseconds((clock_.localMidnight(clock_.nowSeconds()) + 86400 + 60) * 1000);
+  player = signIn("amy");
+  enterRealm(player, 1);
+  EXPECT_EQ(ok(player, "activity_reward.login_reward")["sort"].integer(), 2);
+}
+
+TEST_F(ActivityRewardCommandsTest, TotalTopUpTiersAreClaimedInOrderOnceReached) {
+  const Player player = newRole();
+  refused(player, "activity_reward.charge_reward", {{"sort", 1}}, Refusal::QuestNotReady);
+  setMoney(player, 10);  // 100 diamonds
+  const Value tier = ok(player, "activity_reward.charge_reward", {{"sort", 1}});
+  EXPECT_EQ(tier["sort"].integer(), 1);
+  EXPECT_EQ(tier["inc_gold"].integer(), 10000);
+  refused(player, "activity_reward.charge_reward", {{"sort", 1}}, Refusal::NothingToClaim);
+  refused(player, "activity_reward.charge_reward", {{"sort", 2}}, Refusal::QuestNotReady);
+  setMoney(player, 500);
+  refused(player, "activity_reward.charge_reward", {{"sort", 3}}, Refusal::QuestNotReady);
+  EXPECT_EQ(ok(player, "activity_reward.charge_reward", {{"sort", 2}})["sort"].integer(), 2);
+  refused(player, "activity_reward.first_charge", Value::record(), Refusal::QuestNotReady);
+}
+
+TEST_F(ActivityRewardCommandsTest, AMilestoneFlagIsClaimedOnceAndOnlyWhenReached) {
+  const Player player = veteran();  // team level 25
+  const Value claim = ok(player, "activity_reward.level_reward", {{"idx", 1}});
+  EXPECT_EQ(claim["data"].text(), "100000000000000000");
+  refused(player, "activity_reward.level_reward", {{"idx", 1}}, Refusal::NothingToClaim);
+  refused(player, "activity_reward.level_reward", {{"idx", 7}}, Refusal::QuestNotReady);
+  refused(player, "activity_reward.level_reward", {{"idx", 99}}, Refusal::UnknownQuest);
+  EXPECT_EQ(record(player, 100)["data"].text(), "100000000000000000");
+}
+
+TEST_F(ActivityRewardCommandsTest, TheExchangeCountsEachRowUpToItsLimit) {
+  const Player player = veteran();
+  refused(player, "activity_reward.activity_exchange", {{"id", 1}, {"times", 1}},
+          Refusal::NotEnoughItems);
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, 6005, 200)")
+        .with(player.guid)
+        .run();
+  });
+  const int64_t stones = itemAmount(player, 2001);
+  const Value done = ok(player, "activity_reward.activity_exchange", {{"id", 1}, {"times", 2}});
+  EXPECT_EQ(done["data"].text().substr(0, 4), "2 0 ");
+  EXPECT_EQ(itemAmount(player, 6005), 190);
+  EXPECT_EQ(itemAmount(player, 2001), stones + 20);
+  refused(player, "activity_reward.activity_exchange", {{"id", 1}, {"times", 19}},
+          Refusal::ExchangesUsed);
+  EXPECT_EQ(itemAmount(player, 6005), 190);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test

@@ -1,0 +1,87 @@
+// The society: hiring captains, sending one on an offered mission, its return with a reward
+// and prestige, a fallen captain revived or buried, the other players' captains to rob, and
+// refusals that change nothing.
+#include "base/Strings.h"
+#include "realm/FamilyFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class AssociationCommandsTest : public FamilyTest {
+ protected:
+  void offer(const Player& player, const char* missions) {
+    realm().transact([&](CommandContext& context) {
+      Roles(context.store).setText(player.guid, "association", missions);
+    });
+  }
+};
+
+TEST_F(AssociationCommandsTest, ACaptainGoesOnAnOfferedMissionAndComesBackWithItsReward) {
+  const Player player = newRole();
+  const Value init = ok(player, "association.getInit");
+  EXPECT_EQ(init["captain"].size(), 0u);
+  EXPECT_EQ(splitWords(init["association"].text()).size(), 4u) << "four missions on offer";
+
+  const Value hired = ok(player, "association.add");
+  EXPECT_EQ(hired["captain"]["idx"].integer(), 1);
+  EXPECT_EQ(hired["dec_stone"].integer(), 200);
+  refused(player, "association.add", Value::record(), Refusal::NotEnoughStone);
+
+  offer(player, "1 2 3 4");  // mission 1 always comes back, with a new captain
+  refused(player, "association.go", {{"idx", 1}, {"quest_id", 9}}, Refusal::UnknownMission);
+  const Value sent = ok(player, "association.go", {{"idx", 1}, {"quest_id", 1}});
+  EXPECT_EQ(sent["die_stamp"].integer(), 0);
+  EXPECT_EQ(sent["start_stamp"].integer(), clock_.nowSeconds());
+  EXPECT_GT(sent["stamp"].integer(), 0);
+  EXPECT_EQ(splitWords(sent["association"].text()).size(), 4u) << "a new offer in its place";
+  EXPECT_EQ(sent["association"].text().find("1 "), std::string::npos);
+  refused(player, "association.go", {{"idx", 1}, {"quest_id", 2}}, Refusal::CaptainBusy);
+  refused(player, "association.getReward", {{"idx", 1}}, Refusal::MissionNotDone);
+
+  clock_.advanceSeconds(sent["stamp"].integer());
+  const Value back = ok(player, "association.getReward", {{"idx", 1}});
+  EXPECT_EQ(back["captain"]["idx"].integer(), 2) << "the mission brought a second captain";
+  EXPECT_GE(back["inc_prestige"].integer(), 360) << "the mission's prestige, and a bonus";
+  EXPECT_EQ(ok(player, "association.getInit")["captain"][0]["quest_id"].integer(), 0);
+  EXPECT_GE(ok(player, "association.getInit")["prestige"]["prestige3"].integer(), 360);
+}
+
+TEST_F(AssociationCommandsTest, AFallenCaptainIsRevivedForDiamondsOrBuried) {
+  const Player player = newRole();
+  ok(player, "association.add");
+  offer(player, "2 3 4 5");
+  ok(player, "association.go", {{"idx", 1}, {"quest_id", 2}});
+  refused(player, "association.bury", {{"idx", 1}}, Refusal::CaptainNotFallen);
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE captains SET die_stamp = ? WHERE guid = ?")
+        .with(context.now() + 10, player.guid)
+        .run();
+  });
+  clock_.advanceSeconds(11);
+  refused(player, "association.getReward", {{"idx", 1}}, Refusal::MissionNotDone);
+  refused(player, "association.revive", {{"idx", 1}}, Refusal::NotEnoughStone);
+  refused(player, "association.fire", {{"idx", 1}}, Refusal::CaptainBusy);
+  EXPECT_EQ(ok(player, "association.bury", {{"idx", 1}})["idx"].integer(), 1);
+  EXPECT_EQ(ok(player, "association.getInit")["captain"].size(), 0u);
+}
+
+TEST_F(AssociationCommandsTest, OtherPlayersCaptainsOutOnMissionsCanBeRobbed) {
+  const Player player = newRole();
+  const Value targets = ok(player, "association.getRob")["list"];
+  ASSERT_EQ(targets.size(), 6u);
+  EXPECT_NE(targets[0]["guid"].integer(), player.guid);
+  EXPECT_GT(targets[0]["quest_id"].integer(), 0);
+  EXPECT_FALSE(targets[0]["char_name"].text().empty());
+
+  const Value met =
+      ok(player, "association.getRoleCar", {{"d_guid", targets[0]["guid"]}, {"d_realm", 1}});
+  EXPECT_EQ(met["data"]["playerguid"].integer(), targets[0]["guid"].integer());
+  EXPECT_EQ(met["data"]["realm"].integer(), 1);
+  refused(player, "association.getRoleCar", {{"d_guid", 7}, {"d_realm", 1}},
+          Refusal::UnknownPlayer);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test

@@ -1,0 +1,64 @@
+// Friends: an application sent, seen and agreed to makes two friends; a refusal, a removal
+// and the realm's bots, who accept at once; and applications that cannot be.
+#include "realm/FamilyFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class FriendCommandsTest : public FamilyTest {};
+
+TEST_F(FriendCommandsTest, AnAgreedApplicationMakesFriendsBothWays) {
+  const Player amy = newRole("amy", "晨风");
+  const Player bo = newRole("bo", "新芽");
+  const Value found = ok(amy, "friend.search", {{"condition", "新芽"}})["list"];
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]["guid"].integer(), bo.guid);
+  EXPECT_EQ(found[0]["char_name"].text(), "新芽");
+
+  EXPECT_EQ(ok(amy, "friend.sendApply", {{"d_guid", bo.guid}})["d_guid"].integer(), bo.guid);
+  const Value applies = ok(bo, "friend.getApply")["list"];
+  ASSERT_EQ(applies.size(), 1u);
+  EXPECT_EQ(applies[0]["char_name"].text(), "晨风");
+
+  const Value agreed = ok(bo, "friend.solveApply", {{"id", applies[0]["id"]}, {"result", 1}});
+  EXPECT_EQ(agreed["player"]["d_playerguid"].integer(), amy.guid);
+  EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(), bo.guid);
+  EXPECT_EQ(ok(bo, "friend.getList")["list"][0]["d_playerguid"].integer(), amy.guid);
+  EXPECT_EQ(ok(bo, "friend.getApply")["list"].size(), 0u);
+
+  refused(amy, "friend.sendApply", {{"d_guid", bo.guid}}, Refusal::AlreadyFriends);
+  refused(bo, "friend.solveApply", {{"id", applies[0]["id"]}, {"result", 1}},
+          Refusal::UnknownApplication);
+
+  EXPECT_EQ(ok(amy, "friend.delete", {{"d_guid", bo.guid}})["d_guid"].integer(), bo.guid);
+  EXPECT_EQ(ok(bo, "friend.getList")["list"].size(), 0u) << "gone from both lists";
+  refused(amy, "friend.delete", {{"d_guid", bo.guid}}, Refusal::NotAFriend);
+}
+
+TEST_F(FriendCommandsTest, ARefusedApplicationLeavesNoFriendshipAndBotsAcceptAtOnce) {
+  const Player amy = newRole("amy", "晨风");
+  const Player bo = newRole("bo", "新芽");
+  ok(bo, "friend.sendApply", {{"d_guid", amy.guid}});
+  const int64_t id = ok(amy, "friend.getApply")["list"][0]["id"].integer();
+  ok(amy, "friend.solveApply", {{"id", id}, {"result", 0}});
+  EXPECT_EQ(ok(amy, "friend.getList")["list"].size(), 0u);
+  EXPECT_EQ(ok(amy, "friend.getApply")["list"].size(), 0u);
+
+  const Value strangers = ok(amy, "friend.search")["list"];
+  ASSERT_EQ(strangers.size(), 10u);
+  int64_t bot = 0;
+  for (const Value& row : strangers.items()) {
+    if (row["guid"].integer() != bo.guid) bot = row["guid"].integer();
+  }
+  ok(amy, "friend.sendApply", {{"d_guid", bot}});
+  EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(), bot);
+
+  refused(amy, "friend.sendApply", {{"d_guid", amy.guid}}, Refusal::UnknownPlayer);
+  refused(amy, "friend.sendApply", {{"d_guid", 42}}, Refusal::UnknownPlayer);
+  EXPECT_EQ(ok(amy, "friend.getList")["list"].size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test

@@ -1,0 +1,114 @@
+// Guilds: founding one, applications agreed to and news of them, kicks, titles, the bots'
+// guilds that take anyone at once, donations to talents and guild skills bought with coins,
+// and refusals that change nothing.
+#include "realm/FamilyFixture.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class GuildCommandsTest : public FamilyTest {
+ protected:
+  Value news(const Player& player) { return retval(onRealm(player, "heartbeat.read"))["guild"]; }
+  int64_t guildOf(const Player& player) { return ok(player, "guild.init")["info"]["id"].integer(); }
+};
+
+TEST_F(GuildCommandsTest, FoundingAGuildCostsDiamondsAndNeedsLevelAndAFreeName) {
+  const Player leader = seasoned("lead", "团长");
+  const int64_t stone = roleNumber(leader, "stone");
+  const Value made = ok(leader, "guild.create", {{"guild_name", "炉边会"}, {"icon", 3}});
+  EXPECT_EQ(made["dec_stone"].integer(), 500);
+  EXPECT_EQ(roleNumber(leader, "stone"), stone - 500);
+  EXPECT_EQ(roleNumber(leader, "guild_id"), made["id"].integer());
+  const Value info = ok(leader, "guild.init")["info"];
+  EXPECT_EQ(info["guild_name"].text(), "炉边会");
+  EXPECT_EQ(info["title"].integer(), 1);
+  EXPECT_EQ(info["number"].integer(), 1);
+
+  refused(leader, "guild.create", {{"guild_name", "第二会"}, {"icon", 1}}, Refusal::InAGuild);
+  const Player other = seasoned("other", "路人");
+  refused(other, "guild.create", {{"guild_name", "炉边会"}, {"icon", 1}}, Refusal::GuildNameTaken);
+  refused(other, "guild.create", {{"guild_name", "好"}, {"icon", 1}}, Refusal::GuildNameInvalid);
+  refused(other, "guild.create", {{"guild_name", "新会"}, {"icon", 99}}, Refusal::BadIcon);
+  const Player newcomer = newRole();
+  refused(newcomer, "guild.create", {{"guild_name", "新会"}, {"icon", 1}}, Refusal::LevelTooLow);
+  EXPECT_EQ(roleNumber(other, "stone"), stone);
+  EXPECT_FALSE(ok(other, "guild.init").has("info"));
+}
+
+TEST_F(GuildCommandsTest, AnAgreedApplicationMakesAMemberWhoHearsOfItAndOfTheKick) {
+  const Player leader = seasoned("lead", "团长");
+  const int64_t guild =
+      ok(leader, "guild.create", {{"guild_name", "炉边会"}, {"icon", 1}})["id"].integer();
+  const Player joiner = seasoned("joiner", "新兵");
+  EXPECT_EQ(ok(joiner, "guild.apply", {{"id", guild}})["joined"].integer(), 0);
+  const Value applies = ok(leader, "guild.getApply")["list"];
+  ASSERT_EQ(applies.size(), 1u);
+  refused(joiner, "guild.getApply", Value::record(), Refusal::NotInAGuild);
+
+  const Value agreed = ok(leader, "guild.apply_manage", {{"type", 1}, {"id", applies[0]["id"]}});
+  EXPECT_EQ(agreed["applyId"].integer(), applies[0]["id"].integer());
+  EXPECT_EQ(agreed["role"]["playerguid"].integer(), joiner.guid);
+  EXPECT_EQ(agreed["role"]["title"].integer(), 4);
+  EXPECT_EQ(guildOf(joiner), guild);
+  EXPECT_EQ(news(joiner)["type"].integer(), 0);
+  EXPECT_EQ(news(joiner)["guild_name"].text(), "") << "told once";
+
+  // A member may not kick; the leader may.
+  refused(joiner, "guild.kick", {{"playerguid", leader.guid}}, Refusal::NotAnOfficer);
+  const Value up = ok(leader, "guild.titleUp", {{"playerguid", joiner.guid}});
+  EXPECT_EQ(up["d_title"].integer(), 3);
+  EXPECT_EQ(ok(leader, "guild.kick", {{"playerguid", joiner.guid}})["d_guid"].integer(),
+            joiner.guid);
+  EXPECT_EQ(news(joiner)["type"].integer(), 2);
+  EXPECT_FALSE(ok(joiner, "guild.init").has("info"));
+  EXPECT_EQ(roleNumber(joiner, "guild_id"), 0);
+  refused(leader, "guild.quit", Value::record(), Refusal::LeaderCannotQuit);
+}
+
+TEST_F(GuildCommandsTest, TheBotsGuildsTakeAnyoneAtOnce) {
+  const Player newcomer = newRole();
+  const Value list = ok(newcomer, "guild.getList", {{"guild_name", ""}})["list"];
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_FALSE(list[0]["chairman_name"].text().empty());
+  EXPECT_GE(list[0]["number"].integer(), 2);
+  EXPECT_EQ(ok(newcomer, "guild.apply", {{"id", list[0]["id"]}})["joined"].integer(), 1);
+  EXPECT_EQ(guildOf(newcomer), list[0]["id"].integer());
+  refused(newcomer, "guild.apply", {{"id", list[1]["id"]}}, Refusal::InAGuild);
+  ok(newcomer, "guild.quit");
+  EXPECT_FALSE(ok(newcomer, "guild.init").has("info"));
+}
+
+TEST_F(GuildCommandsTest, DonationsRaiseTalentsThatOpenSkillsBoughtWithCoins) {
+  const Player leader = seasoned("lead", "团长");
+  ok(leader, "guild.create", {{"guild_name", "炉边会"}, {"icon", 1}});
+  // Skill 1 needs talent 2 at level 1 first.
+  refused(leader, "guild.skillUp", {{"id", 1}}, Refusal::TalentTooLow);
+
+  const int64_t gold = roleNumber(leader, "gold");
+  const Value gift = ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 1}});
+  EXPECT_EQ(gift["talent_exp"].text(), "0 10 0 0 0");
+  EXPECT_EQ(gift["talent_times"].integer(), 1);
+  EXPECT_EQ(roleNumber(leader, "gold"), gold - 10000);
+  EXPECT_EQ(itemAmount(leader, 6002), 10) << "guild coins for the donation";
+  ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 2}});
+  const Value third = ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 2}});
+  EXPECT_EQ(third["talent_exp"].text(), "0 250 0 0 0") << "300 reach the next level";
+  refused(leader, "guild.talent_up", {{"idx", 2}, {"type", 1}}, Refusal::DonationsUsed);
+  EXPECT_EQ(roleNumber(leader, "gold"), gold - 10000);
+
+  // Another day's donations take talent 2 past its 300.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_members SET talent_times = 0").run();
+  });
+  EXPECT_EQ(ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 2}})["talent"].text(), "1 1 0 0 0");
+
+  const Value skill = ok(leader, "guild.skillUp", {{"id", 1}});
+  EXPECT_EQ(skill["guild_skill"].text().substr(0, 2), "1 ");
+  EXPECT_EQ(itemAmount(leader, 6002), 370 - 10);
+  EXPECT_EQ(roleText(leader, "guild_skill").substr(0, 2), "1 ");
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test
