@@ -23,6 +23,7 @@
 #include "platform/DesktopPlatform.h"
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
+#include "scene/BattleShots.h"
 #include "scene/PopupShots.h"
 
 namespace hm {
@@ -121,6 +122,7 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showAlert({.text = app.texts().msg("HTTP_STATUS_ERROR_0")});
   }
   if (ViewBase* popup = showPopupScreen(app, screen)) return popup;
+  if (ViewBase* battle = showBattleScreen(app, screen)) return battle;
   if (screen == "LoadingView") {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
