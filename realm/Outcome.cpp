@@ -166,6 +166,10 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_SWEEPABLE";
     case Refusal::NoEncounter:
       return "NO_ENCOUNTER";
+    case Refusal::RobsUsed:
+      return "ROBS_USED";
+    case Refusal::DuelsUsed:
+      return "DUELS_USED";
   }
   return "UNKNOWN_REFUSAL";
 }

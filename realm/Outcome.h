@@ -92,6 +92,8 @@ enum class Refusal : int {
   NotEnoughActionPoints = 1604,
   NotSweepable = 1605,
   NoEncounter = 1606,
+  RobsUsed = 1701,
+  DuelsUsed = 1702,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
