@@ -170,6 +170,12 @@ std::string_view textKey(Refusal refusal) {
       return "ROBS_USED";
     case Refusal::DuelsUsed:
       return "DUELS_USED";
+    case Refusal::UnknownCastle:
+      return "UNKNOWN_CASTLE";
+    case Refusal::NotYourCastle:
+      return "NOT_YOUR_CASTLE";
+    case Refusal::LevelTooHigh:
+      return "LEVEL_TOO_HIGH";
   }
   return "UNKNOWN_REFUSAL";
 }

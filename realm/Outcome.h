@@ -94,6 +94,9 @@ enum class Refusal : int {
   NoEncounter = 1606,
   RobsUsed = 1701,
   DuelsUsed = 1702,
+  UnknownCastle = 1801,
+  NotYourCastle = 1802,
+  LevelTooHigh = 1803,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -111,19 +111,21 @@ BattleLineRecord CombatData::playerLine(int troopIdx) {
 }
 
 BattleLineRecord CombatData::lineOf(int64_t guid, int troopIdx) {
+  auto st = context_.store.prepare("SELECT troop FROM troops WHERE guid = ? AND idx = ?");
+  st.with(guid, troopIdx);
+  return lineFrom(guid, st.step() ? st.text(0) : std::string());
+}
+
+BattleLineRecord CombatData::lineFrom(int64_t guid, std::string_view troop) {
   const int64_t self = context_.guid;
   context_.guid = guid;
   const std::vector<OwnedHero> owned = heroesOf(context_);
   std::vector<const OwnedHero*> slots;
-  auto st = context_.store.prepare("SELECT troop FROM troops WHERE guid = ? AND idx = ?");
-  st.with(guid, troopIdx);
-  if (st.step()) {
-    for (const std::string& piece : splitWords(st.text(0))) {
-      const int heroId = static_cast<int>(toInteger(piece, 0));
-      const auto found = std::find_if(owned.begin(), owned.end(),
-                                      [heroId](const OwnedHero& h) { return h.heroId == heroId; });
-      if (found != owned.end()) slots.push_back(&*found);
-    }
+  for (const std::string& piece : splitWords(troop)) {
+    const int heroId = static_cast<int>(toInteger(piece, 0));
+    const auto found = std::find_if(owned.begin(), owned.end(),
+                                    [heroId](const OwnedHero& h) { return h.heroId == heroId; });
+    if (found != owned.end()) slots.push_back(&*found);
   }
   if (slots.empty()) {
     for (size_t i = 0; i < owned.size() && i < kSlots; ++i) slots.push_back(&owned[i]);

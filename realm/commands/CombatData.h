@@ -48,6 +48,8 @@ class CombatData {
   std::optional<Decided> decide(const BattleRecord& fight, BattleType type);
   // Another role's saved line-up, as the defending side of a decided fight.
   BattleLineRecord lineOf(int64_t guid, int troopIdx);
+  // A line-up given as a `TroopString`, of the role's owned heroes.
+  BattleLineRecord lineFrom(int64_t guid, std::string_view troop);
 
  private:
   CommandContext& context_;
