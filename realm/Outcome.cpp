@@ -176,6 +176,10 @@ std::string_view textKey(Refusal refusal) {
       return "NOT_YOUR_CASTLE";
     case Refusal::LevelTooHigh:
       return "LEVEL_TOO_HIGH";
+    case Refusal::BossFightsUsed:
+      return "BOSS_FIGHTS_USED";
+    case Refusal::BossDown:
+      return "BOSS_DOWN";
   }
   return "UNKNOWN_REFUSAL";
 }

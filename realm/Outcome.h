@@ -97,6 +97,8 @@ enum class Refusal : int {
   UnknownCastle = 1801,
   NotYourCastle = 1802,
   LevelTooHigh = 1803,
+  BossFightsUsed = 1901,
+  BossDown = 1902,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -7,6 +7,7 @@
 #include "base/Strings.h"
 #include "battle/BattleLoop.h"
 #include "battle/BattleRecorder.h"
+#include "battle/BattleUnitBase.h"
 #include "battle/StandardUnit.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
@@ -190,7 +191,19 @@ std::optional<CombatData::Decided> CombatData::decide(const BattleRecord& fight,
   }
   BattleLoop loop(std::move(made).value());
   const BattleOutcome outcome = loop.run();
-  return Decided{recorder.record(fight.toValue(), loop.fight(), outcome), outcome};
+  double lost = 0;
+  for (const auto& unit : loop.fight().units()) {
+    const UnitOrigin& origin = unit->origin();
+    if (origin.side != 2 || static_cast<size_t>(origin.line) >= fight.defences.size()) continue;
+    const BattleLineRecord& line = fight.defences[static_cast<size_t>(origin.line)];
+    const auto& group = origin.backup ? line.backup : line.list;
+    if (static_cast<size_t>(origin.position) >= group.size()) continue;
+    const BattleUnitRecord& record = group[static_cast<size_t>(origin.position)];
+    const double start = record.initHp ? *record.initHp : unit->getMaxHp();
+    lost += std::max(0.0, start - std::max(0.0, unit->getHp()));
+  }
+  return Decided{recorder.record(fight.toValue(), loop.fight(), outcome), outcome,
+                 static_cast<int64_t>(lost)};
 }
 
 }  // namespace hm::realm

@@ -44,6 +44,7 @@ class CombatData {
   struct Decided {
     Value record;
     BattleOutcome outcome = BattleOutcome::Lose;
+    int64_t defenderHpLost = 0;  // the health the defending side lost, summed
   };
   std::optional<Decided> decide(const BattleRecord& fight, BattleType type);
   // Another role's saved line-up, as the defending side of a decided fight.
