@@ -43,11 +43,12 @@ void BattleResultLogView::fill(BattleResultParams params) {
   word->setText(texts().tip(won_ ? "BATTLE_VICTORY" : "BATTLE_DEFEAT"));
   if (won_) {
     if (auto rig = BattleArt::effect("effects/win", 1.4f)) {
-      rig->setPosition(
-          {banner->position().x, banner->position().y - banner->contentSize().height / 2});
+      rig->setPosition({banner->position().x, banner->position().y + 30});
       rig->play("animation", false);
-      widget("logPanel")->addChild(std::move(rig));
+      widget("logPanel")->addChild(std::move(rig), -1);
       banner->setVisible(false);
+      // The word goes under the crest.
+      word->setPosition({word->position().x, 318});
     }
   }
   if (AudioEngine::exists() && app().soundOn(SoundKind::Music)) {

@@ -633,6 +633,7 @@ void BattleStage::setSafeAnchor(Node& node, Vec2 anchor) {
 void BattleStage::doScaleScreen(const BattleUnitBase& unit, const ZoomSpec& zoom) {
   if (zooming_) return;
   zooming_ = true;
+  host_->zoomStarted(zoom);
   const Vec2 p = road_->toWorld(
       {static_cast<float>(unit.getPositionX()), static_cast<float>(unit.getPositionY())});
   const Vec2 local = roadParent_->parent() ? roadParent_->parent()->toLocal(p) : p;
