@@ -154,6 +154,18 @@ std::string_view textKey(Refusal refusal) {
       return "EXCHANGES_USED";
     case Refusal::UnknownOffer:
       return "UNKNOWN_OFFER";
+    case Refusal::UnknownRegion:
+      return "UNKNOWN_REGION";
+    case Refusal::RegionLocked:
+      return "REGION_LOCKED";
+    case Refusal::UnknownPoint:
+      return "UNKNOWN_POINT";
+    case Refusal::NotEnoughActionPoints:
+      return "NOT_ENOUGH_ACTION_POINTS";
+    case Refusal::NotSweepable:
+      return "NOT_SWEEPABLE";
+    case Refusal::NoEncounter:
+      return "NO_ENCOUNTER";
   }
   return "UNKNOWN_REFUSAL";
 }

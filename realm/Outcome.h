@@ -86,6 +86,12 @@ enum class Refusal : int {
   VipTooLow = 1503,
   ExchangesUsed = 1504,
   UnknownOffer = 1505,
+  UnknownRegion = 1601,
+  RegionLocked = 1602,
+  UnknownPoint = 1603,
+  NotEnoughActionPoints = 1604,
+  NotSweepable = 1605,
+  NoEncounter = 1606,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
