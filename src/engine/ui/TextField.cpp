@@ -144,11 +144,22 @@ void TextField::focus() {
     caretOn_ = !caretOn_;
     markDirty();
   });
-  if (Scene* scene = director.scene(); scene && running()) {
-    blurCatcher_ = scene->addChild(std::make_unique<BlurCatcher>(*this), 1 << 30);
-    catcherAlive_ = LifetimeWatch(blurCatcher_->lifetime());
-  }
+  watchForTapsElsewhere();
   markDirty();
+}
+
+// Needs the field on a scene; a field focused before it is shown starts watching on entry.
+void TextField::watchForTapsElsewhere() {
+  if (blurCatcher_ && catcherAlive_.alive()) return;
+  Scene* scene = Director::instance().scene();
+  if (!scene || !running()) return;
+  blurCatcher_ = scene->addChild(std::make_unique<BlurCatcher>(*this), 1 << 30);
+  catcherAlive_ = LifetimeWatch(blurCatcher_->lifetime());
+}
+
+void TextField::onEnter() {
+  Widget::onEnter();
+  if (focused_) watchForTapsElsewhere();
 }
 
 void TextField::blur() {

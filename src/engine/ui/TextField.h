@@ -52,6 +52,7 @@ class TextField : public Widget, public TextInputClient {
   const std::string& composition() const { return composition_; }
 
   void draw(Renderer& renderer, const DrawState& state) override;
+  void onEnter() override;
   void onExit() override;
 
  protected:
@@ -62,6 +63,7 @@ class TextField : public Widget, public TextInputClient {
  private:
   void refresh();
   void changed();
+  void watchForTapsElsewhere();
 
   std::string text_;
   std::string composition_;

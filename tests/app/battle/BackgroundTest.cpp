@@ -115,14 +115,14 @@ TEST_F(BackgroundTest, LayersMoveByTheirRatioAndTheRoadByTheStep) {
   Node skyNode;
   Background skyLayer(skyNode, 0.1, &sky, {960, 640});
   Node road;
-  road.setPosition({50, 150});
+  road.setPosition({50, 0});
   Background mover(road, 1, nullptr, {960, 640});
   for (int i = 0; i < 10; ++i) {
     skyLayer.tick(0, 4);
     mover.tick(0, 4);
   }
   EXPECT_NEAR(skyNode.position().x, -4.0, 1e-4);
-  EXPECT_EQ(road.position(), (Vec2{10, 150}));
+  EXPECT_EQ(road.position(), (Vec2{10, 0}));
   EXPECT_EQ(mover.copyCount(), 0u);
 }
 

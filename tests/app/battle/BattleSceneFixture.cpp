@@ -5,6 +5,9 @@
 #include "app/views/battle/BattleTables.h"
 #include "battle/BattleLoop.h"
 #include "battle/StandardUnit.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
 #include "tables/HeroCatalog.h"
 
 namespace hm::test {
@@ -57,13 +60,37 @@ BattleRecord BattleScene::waves(const std::vector<int>& left,
 }
 
 battleView* BattleScene::enter(BattleType type, const BattleRecord& record, Value extra,
-                               const std::string& returnScene) {
-  BattleStartData data = BattleStartData::make(type, record.toValue());
+                               const std::string& returnScene, Value retvalExtra) {
+  Value retval = record.toValue();
+  for (const auto& [key, value] : retvalExtra.fields()) retval.set(key, value);
+  BattleStartData data = BattleStartData::make(type, std::move(retval));
   for (const auto& [key, value] : extra.fields()) data.with(key, value);
   auto* view = static_cast<battleView*>(app().enterScene("battleView"));
   view->start(returnScene, std::move(data));
   step(2);
   return view;
+}
+
+void BattleScene::fightStarted(realm::FightKind kind, const std::string& key,
+                               const BattleRecord& record, Value extra) {
+  Value value = record.toValue();
+  for (const auto& [field, v] : extra.fields()) value.set(field, v);
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.guid = guid;
+    realm::BattleFights(context).begin(kind, key, value);
+  });
+}
+
+int64_t BattleScene::stored(std::string_view sql) {
+  int64_t value = 0;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare(sql);
+    st.with(guid);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
 }
 
 battleView* BattleScene::battle() const {

@@ -103,4 +103,15 @@ void BattleProxy::fightEnd(int catalog, int mapid, int sort, int win, int star) 
        });
 }
 
+bool BattleProxy::setLogFeature(const std::string& feature) {
+  if (feature != "arena" && feature != "hall" && feature != "association") return false;
+  logFeature_ = feature;
+  return true;
+}
+
+void BattleProxy::getLogResult(int64_t id) {
+  call(logFeature_ + ".getLogResult", Value{{"id", id}},
+       [this](const Reply& reply) { dispatch(GetLogResultSuccess{reply.retval()}); });
+}
+
 }  // namespace hm

@@ -4,8 +4,12 @@
 // "map.recruit_end", "map.random_battle"), a time door's ("door.combat_end") and a challenge
 // map's NPC stage ("challenge.fight_end") go out with the win flag and the stars; each reply
 // writes what it changed on the held map points and is announced under the event the battle
-// waits for. The battle makes a fresh instance for each fight.
+// waits for. The battle makes a fresh instance for each fight. As a log source it reads a
+// logged fight of the feature it is set to ("arena", "hall", "association").
+#include <string>
+
 #include "app/frame/ProxyBase.h"
+#include "app/proxys/battle/BattleLogSource.h"
 
 namespace hm {
 
@@ -36,7 +40,7 @@ struct ChallengeFightSubmitSuccess {
 
 class MapItemData;
 
-class BattleProxy : public ProxyBase {
+class BattleProxy : public ProxyBase, public BattleLogSource {
  public:
   static constexpr const char* kClass = "BattleProxy";
 
@@ -47,9 +51,16 @@ class BattleProxy : public ProxyBase {
   void doorSubmit(int doorId, int sort, int win, int star);
   void fightEnd(int catalog, int mapid, int sort, int win, int star);
 
+  // The feature whose logs `getLogResult` reads; only the three that keep logs.
+  bool setLogFeature(const std::string& feature);
+  void getLogResult(int64_t id) override;
+  EventHub& logEvents() override { return events(); }
+
  private:
   // The held point a result names, or nothing.
   MapItemData* pointOf(const Value& result);
+
+  std::string logFeature_ = "arena";
 };
 
 }  // namespace hm

@@ -1,6 +1,8 @@
 #include "app/views/battle/BattleAngrySprite.h"
 
+#include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleFx.h"
+#include "engine/scene/Sprite.h"
 
 namespace hm {
 
@@ -8,11 +10,18 @@ namespace {
 constexpr Vec2 kP1{100, 100};
 constexpr Vec2 kP2{100, 150};
 constexpr float kSpeed = 1.2f;  // curve per second
+constexpr const char* kOrbPicture = "images/battle/fire.png";
 }  // namespace
 
 BattleAngrySprite::BattleAngrySprite(Vec2 from, Vec2 to) : from_(from), to_(to) {
   streak_ = addChild(std::make_unique<TrailNode>(Color{70, 120, 255, 200}, 20, 9), kStreakZ);
-  orb_ = addChild(std::make_unique<GlowNode>(Color{150, 200, 255, 255}, 18, 0.35f), kOrbZ);
+  if (BattleArt::hasPicture(kOrbPicture)) {
+    auto orb = std::make_unique<Sprite>(kOrbPicture);
+    orb->setAnchor({0.5f, 0.5f});
+    orb_ = addChild(std::move(orb), kOrbZ);
+  } else {
+    orb_ = addChild(std::make_unique<GlowNode>(Color{150, 200, 255, 255}, 18, 0.35f), kOrbZ);
+  }
   orb_->setPosition(from);
   streak_->addPoint(from);
   onUpdate([this](double dt) { step(dt); });

@@ -33,7 +33,7 @@ class BattleAngrySprite : public Node {
   float t_ = 0;
   int frames_ = 0;
   bool done_ = false;
-  GlowNode* orb_ = nullptr;
+  Node* orb_ = nullptr;
   TrailNode* streak_ = nullptr;
 };
 

@@ -39,7 +39,15 @@ constexpr Color kStarUp{255, 120, 90, 255};
 constexpr int kHintLevelLimit = 5;
 constexpr float kStripWidth = 690;
 
+constexpr const char* kEmptySlot = "images/battle/bt_position_null.png";
+constexpr const char* kAngerBar = "images/battle/bt_engry_bar.png";
+constexpr const char* kAngerBarFull = "images/battle/bt_engry_bar_max.png";
+constexpr const char* kCooldownCover = "images/battle/alpha_60_block.png";
+
 std::string framePicture(int stage) {
+  const std::string baked =
+      "images/battle/hero_frame/" + std::to_string(std::max(stage, 1)) + ".png";
+  if (BattleArt::hasPicture(baked)) return baked;
   static constexpr const char* kFrames[] = {"white", "green", "blue", "purple", "orange", "red"};
   const StageLook* look = Config::stageColor(std::max(stage, 1));
   const int quality = look ? std::clamp(look->quality, 1, 6) : 1;
@@ -76,7 +84,7 @@ void BattleHeroPanelView::build() {
   auto* frame = view_->find<ImageView>("imgFrame");
   view_->onTap([this] { onTouch(); });
   if (!hero_) {
-    frame->setPicture("images/ui/frame_slot.png");
+    frame->setPicture(BattleArt::hasPicture(kEmptySlot) ? kEmptySlot : "images/ui/frame_slot.png");
     hp_->setVisible(false);
     anger_->setVisible(false);
     view_->find<Widget>("bgHp")->setVisible(false);
@@ -161,6 +169,8 @@ void BattleHeroPanelView::startCoolDown() {
   cooldown_ = fight_->config().COOLDOWN;
   if (!cover_) {
     auto cover = std::make_unique<ProgressBar>();
+    if (BattleArt::hasPicture(kCooldownCover))
+      cover->setPicture(kCooldownCover, Insets{1, 1, 1, 1});
     cover->setDirection(BarDirection::Radial);
     cover->setFillColor({20, 12, 8, 170});
     cover->setContentSize(view_->contentSize());
@@ -187,10 +197,10 @@ void BattleHeroPanelView::refreshBars() {
   const double anger = hero_->getAngry().value_or(0);
   anger_->setPercent(maxAnger > 0 ? static_cast<float>(anger * 100 / maxAnger) : 0);
   if (anger < maxAnger && angerBarFull_) {
-    anger_->setPicture("images/ui/bar_fill_blue.png");
+    anger_->setPicture(kAngerBar);
     angerBarFull_ = false;
   } else if (anger >= maxAnger && !angerBarFull_) {
-    anger_->setPicture("images/ui/bar_fill_gold.png");
+    anger_->setPicture(kAngerBarFull);
     angerBarFull_ = true;
   }
   refreshWarning(hp);

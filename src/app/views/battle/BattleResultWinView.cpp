@@ -57,7 +57,7 @@ void BattleResultWinView::playBanner() {
   word->setAnchor({0.5f, 0.5f});
   word->setScale(2.2f);
   word->setOpacity(0);
-  word->setPosition({0, -118});
+  word->setPosition({0, -150});
   Label* placed = holder->addChild(std::move(word), 2);
   placed->runAction(spawn(fadeIn(0.15), bounceOut(scaleTo(0.45, 1))));
 }
@@ -69,7 +69,8 @@ void BattleResultWinView::fill(BattleResultParams params) {
   Widget* leave = widget("btnClose");
   leave->setPosition({goon ? kLeaveBesideX : kLeaveAloneX, leave->position().y});
   const Value& data = params_.data;
-  if (data["ceng"].present() && data["star"].present()) {
+  // A stage's stars come with its last stage; before, the point holds none to show.
+  if (data["ceng"].present() && data["star"].present() && data["star"].toInt() > 0) {
     playStars(data["star"].toInt());
   } else {
     showLoot();

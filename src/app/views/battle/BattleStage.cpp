@@ -70,8 +70,9 @@ std::string projectileRig(const std::string& animation) {
   return animation;
 }
 
-float alignHeight(HitAlign align, const BattleUnitBase& unit) {
-  const float h = static_cast<float>(unit.getSize().height * unit.getData().scale);
+float alignHeight(HitAlign align, const BattleUnitBase& unit, const SoldierSprite* sprite) {
+  const float h = sprite ? sprite->headHeight()
+                         : static_cast<float>(unit.getSize().height * unit.getData().scale);
   switch (align) {
     case HitAlign::Top:
       return h;
@@ -262,7 +263,7 @@ void BattleStage::hitShown(const HitView& hit) {
   container->setTag(800);
   container->setScale(static_cast<float>(-hit.target->getScaleX()), 1);
   Vec2 place{0, alignHeight(hit.spec.valign == HitAlign::None ? HitAlign::Center : hit.spec.valign,
-                            *hit.target)};
+                            *hit.target, target)};
   if (hit.hasPosition) place = {0, static_cast<float>(hit.y) - target->position().y};
   std::unique_ptr<SkeletonNode> animation = hitAnimation(hit.spec.skin, hit.maker);
   Node* parent = target;
@@ -320,7 +321,7 @@ void BattleStage::groundMark(const std::string& image, double x, double y, doubl
 void BattleStage::buffShown(const BattleUnitBase& unit, int serial, const BuffSkinSpec& skin) {
   SoldierSprite* sprite = spriteOf(unit);
   if (!sprite || skin.over.empty()) return;
-  const float y = alignHeight(skin.valign, unit);
+  const float y = alignHeight(skin.valign, unit, sprite);
   std::vector<WeakNode<Node>>& nodes = buffs_[serial];
   if (auto over = BattleArt::effect("effects/buff/" + skin.over, 1)) {
     over->setPosition({0, y});
@@ -632,6 +633,7 @@ void BattleStage::setSafeAnchor(Node& node, Vec2 anchor) {
 void BattleStage::doScaleScreen(const BattleUnitBase& unit, const ZoomSpec& zoom) {
   if (zooming_) return;
   zooming_ = true;
+  host_->zoomStarted(zoom);
   const Vec2 p = road_->toWorld(
       {static_cast<float>(unit.getPositionX()), static_cast<float>(unit.getPositionY())});
   const Vec2 local = roadParent_->parent() ? roadParent_->parent()->toLocal(p) : p;

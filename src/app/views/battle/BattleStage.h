@@ -54,6 +54,8 @@ class BattleStageHost {
   virtual double heroExpForLevel(int /*level*/) const { return 0; }
   // The tips text "exp" label before the gained amount.
   virtual std::string expLabel() const { return {}; }
+  // A zoom began (the sandbox sways the road while it holds).
+  virtual void zoomStarted(const ZoomSpec& /*zoom*/) {}
 };
 
 class BattleStage : public BattlePresenter {

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "app/frame/TextTables.h"
+#include "app/views/battle/BattleArt.h"
+#include "app/views/battle/DigitNumber.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
 namespace hm {
@@ -79,8 +82,40 @@ std::unique_ptr<Node> BattleWords::floatWords(const TextTables& texts,
   return stack;
 }
 
+namespace {
+
+// The baked digit strips, when there: damage, skill damage, critical damage and healing.
+std::unique_ptr<Node> digitNumber(long long shown, HpNumber kind) {
+  const char* strip = kind == HpNumber::Damage           ? "images/battle/fonts/dec_hp.png"
+                      : kind == HpNumber::SkillDamage    ? "images/battle/fonts/dec_hp_skill.png"
+                      : kind == HpNumber::CriticalDamage ? "images/battle/fonts/dec_hp_crit.png"
+                                                         : "images/battle/fonts/add_hp.png";
+  if (!DigitNumber::available(strip)) return nullptr;
+  auto holder = std::make_unique<Node>();
+  if (kind == HpNumber::CriticalDamage && BattleArt::hasPicture("images/battle/crit.png")) {
+    auto burst = std::make_unique<Sprite>("images/battle/crit.png");
+    burst->setAnchor({0.5f, 0.5f});
+    burst->setPosition({0, 14});
+    burst->setScale(1.3f);
+    holder->addChild(std::move(burst), -1);
+  }
+  auto digits = std::make_unique<DigitNumber>(strip, shown);
+  const float width = digits->contentSize().width;
+  holder->addChild(std::move(digits));
+  if (kind == HpNumber::Heal) {
+    auto plus = styled("+", 24, kHeal, 2);
+    plus->setAnchor({1, 0});
+    plus->setPosition({-width / 2, -2});
+    holder->addChild(std::move(plus));
+  }
+  return holder;
+}
+
+}  // namespace
+
 std::unique_ptr<Node> BattleWords::number(const TextTables& texts, double amount, HpNumber kind) {
   const long long shown = std::max(1LL, std::llround(amount));
+  if (auto digits = digitNumber(shown, kind)) return digits;
   auto holder = std::make_unique<Node>();
   switch (kind) {
     case HpNumber::Damage:

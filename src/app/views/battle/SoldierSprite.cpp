@@ -22,6 +22,7 @@ namespace hm {
 namespace {
 
 constexpr int kRedFrames = 3;
+constexpr const char* kShadowPicture = "images/battle/shadow.png";
 constexpr Color kHitTint{255, 70, 70, 255};
 constexpr double kDeathFadeSeconds = 2;
 constexpr float kShadowFall = 400;  // points of height at which the shadow vanishes
@@ -39,13 +40,11 @@ SoldierSprite::SoldierSprite(BattleUnitBase& unit, BattleStage& stage)
     : unit_(&unit), stage_(&stage), facing_(unit.getScaleX()), ratio_(unit.getAttackRatio()) {
   buildFigure(BattleArt::figureRig(unit.getSkin()), true);
   const Value& extra = unit.getData().extra;
-  const FigureSize size = unit.getSize();
-  const float s = static_cast<float>(unit.getData().scale);
   if (!extra.present()) {
     bar_ = addChild(
         std::make_unique<UnitBar>(unit.getSide() == 1 ? UnitBar::Kind::Friend : UnitBar::Kind::Foe),
         kBarZ);
-    bar_->setPosition({0, static_cast<float>(size.height + 20) * s});
+    bar_->setPosition({0, headHeight() + 12});
     bar_->setVisible(false);
   } else if (extra["hp"].text() == "ui") {
     bossBar_ = true;
@@ -54,6 +53,14 @@ SoldierSprite::SoldierSprite(BattleUnitBase& unit, BattleStage& stage)
 }
 
 SoldierSprite::~SoldierSprite() = default;
+
+// The top of the figure as drawn: the rig's own height, or the table's when it draws none.
+float SoldierSprite::headHeight() const {
+  const float s = static_cast<float>(unit_->getData().scale);
+  const float table = static_cast<float>(unit_->getSize().height) * s;
+  const float drawn = skeleton_ ? skeleton_->contentSize().height : 0;
+  return drawn > 0 ? std::min(drawn, table > 0 ? table : drawn) : table;
+}
 
 bool SoldierSprite::barShown() const {
   return bar_ && bar_->visible();
@@ -168,9 +175,7 @@ void SoldierSprite::syncOverlays() {
 }
 
 std::unique_ptr<Node> SoldierSprite::makeOverlay(int status) const {
-  const FigureSize size = unit_->getSize();
-  const float s = static_cast<float>(unit_->getData().scale);
-  const float head = static_cast<float>(size.height) * s;
+  const float head = headHeight();
   if (status == 1) {
     if (auto rig = BattleArt::effect("effects/blackout", 1)) {
       rig->setPosition({0, head});
@@ -412,7 +417,7 @@ void SoldierSprite::showFloatText(const std::vector<std::string>& words) {
   std::unique_ptr<Node> stack = BattleWords::floatWords(stage_->texts(), words);
   if (!stack) return;
   Random& r = stage_->looks();
-  const float h = static_cast<float>(unit_->getSize().height * unit_->getData().scale);
+  const float h = headHeight();
   stack->setPosition(
       {-15 + static_cast<float>(r.between(1, 30)), h + 5 + static_cast<float>(r.between(1, 30))});
   stack->setScale(0.1f);
@@ -425,7 +430,7 @@ void SoldierSprite::showNumber(double amount, HpNumber kind) {
   if (amount <= 0 || !parent()) return;
   std::unique_ptr<Node> number = BattleWords::number(stage_->texts(), amount, kind);
   Random& r = stage_->looks();
-  const float h = static_cast<float>(unit_->getSize().height * unit_->getData().scale);
+  const float h = headHeight() * scaleY();
   const Vec2 at = position() + Vec2{static_cast<float>(r.between(-20, 20)), h + 14};
   number->setPosition(at);
   Node* node = parent()->addChild(std::move(number), kFloatZ + 500);

@@ -43,6 +43,8 @@ class SoldierSprite : public Node {
   bool hasShadow() const { return shadow_ != nullptr; }
   bool barShown() const;
   bool hasOverlay(int status) const;
+  // The top of the figure, in the sprite's points.
+  float headHeight() const;
 
   // Places the sprite and its shadow on the road; a unit waiting in a backup is hidden.
   void addToRoad(Node& road);

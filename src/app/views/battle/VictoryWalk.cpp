@@ -8,8 +8,10 @@
 #include "app/views/battle/UnitBar.h"
 #include "battle/Soldier.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace hm {
 
@@ -21,6 +23,8 @@ constexpr int kFillFrames = 30;
 constexpr double kEdgeMargin = 200;  // fallen and backup units walk in from this far left
 constexpr float kBarWidth = 76;
 constexpr int kPanelZ = 3;
+constexpr const char* kExpTrack = "images/battle/result/br_progress_di.png";
+constexpr const char* kExpFill = "images/battle/result/br_progress_bar.png";
 
 }  // namespace
 
@@ -109,14 +113,22 @@ void VictoryWalk::start() {
 
 void VictoryWalk::showExp() {
   SoldierSprite& sprite = *sprite_;
-  const BattleUnitBase& unit = sprite.unit();
-  const float h = static_cast<float>(unit.getSize().height);
-  const float s = static_cast<float>(unit.getData().scale);
-  const float y0 = (h + 19) * s;
+  const float y0 = sprite.headHeight() + 14;
   auto panel = std::make_unique<Node>();
   panel->setPosition({0, y0});
   expPanel_ = sprite.addChild(std::move(panel), kPanelZ);
   bar_ = expPanel_->add<UnitBar>(UnitBar::Kind::Experience, kBarWidth, 8.f);
+  if (BattleArt::hasPicture(kExpTrack) && BattleArt::hasPicture(kExpFill)) {
+    // The baked bar: its trough, and a fill that the UnitBar's place keeps.
+    auto track = std::make_unique<Sprite>(kExpTrack);
+    track->setAnchor({0.5f, 0});
+    expPanel_->addChild(std::move(track), -1);
+    bar_->setVisible(false);
+    auto fill = std::make_unique<ProgressBar>(kExpFill);
+    fill->setAnchor({0.5f, 0});
+    fill->setPosition({0, 4});
+    fill_ = expPanel_->addChild(std::move(fill));
+  }
   auto gain = std::make_unique<Label>(
       stage_->host().expLabel() + "+" + std::to_string(std::llround(exp_.addExp)), 16, "Bold");
   gain->setTextColor({190, 226, 255, 255});
@@ -139,7 +151,7 @@ void VictoryWalk::showExp() {
   setCounter(1);
   frame_ = 0;
   const double need = needed(level_);
-  bar_->setPercent(need > 0 ? static_cast<float>(std::floor(start_ / need * 100)) : 100);
+  setBar(need > 0 ? static_cast<float>(std::floor(start_ / need * 100)) : 100);
   sprite.onUpdate([this](double) { stepExp(); });
 }
 
@@ -157,11 +169,16 @@ void VictoryWalk::stepExp() {
     levelUp();
     need = needed(level_);
   }
-  bar_->setPercent(need > 0 ? static_cast<float>(std::floor(e / need * 100)) : 100);
+  setBar(need > 0 ? static_cast<float>(std::floor(e / need * 100)) : 100);
   if (frame_ == kFillFrames) {
     gain_->setVisible(false);
     setCounter(counter_ - 1);
   }
+}
+
+void VictoryWalk::setBar(float percent) {
+  bar_->setPercent(percent);
+  if (fill_) fill_->setPercent(percent);
 }
 
 void VictoryWalk::levelUp() {

@@ -11,6 +11,7 @@ namespace hm {
 class BattleStage;
 class Label;
 class Soldier;
+class ProgressBar;
 class UnitBar;
 
 class VictoryWalk {
@@ -39,6 +40,7 @@ class VictoryWalk {
   void stepExp();
   void levelUp();
   void setCounter(int counter);
+  void setBar(float percent);
 
   SoldierSprite* sprite_;
   BattleStage* stage_;
@@ -53,6 +55,7 @@ class VictoryWalk {
   double consumed_ = 0;  // experience spent on levels gained so far
   Node* expPanel_ = nullptr;
   UnitBar* bar_ = nullptr;
+  ProgressBar* fill_ = nullptr;
   Label* gain_ = nullptr;
   Label* levelLabel_ = nullptr;
 };

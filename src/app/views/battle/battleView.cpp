@@ -385,7 +385,8 @@ void battleView::tick(double dt) {
     guide.showViewForBattle();
   }
   if (decided || loop_->frame() >= maxFrame) {
-    if (decided && outcome == BattleOutcome::Win && pendingEndDialogue_.present()) {
+    if (decided && outcome == BattleOutcome::Win && pendingEndDialogue_.present() &&
+        tutorialShows(pendingEndDialogue_)) {
       guide.setData(pendingEndDialogue_);
       pendingEndDialogue_ = Value();
       guide.showViewForBattle();
@@ -508,7 +509,20 @@ std::optional<Vec2> battleView::heroPanelPoint(const BattleUnitBase& unit) const
   return std::nullopt;
 }
 
+// The tutorial's overlay draws the dialogues; a build without it plays the fight on.
+bool battleView::tutorialShows(const Value& entries) const {
+  for (const Value& entry : entries.items()) {
+    const std::string view = entry["viewName"].text();
+    if (!view.empty() && !ScreenRegistry::find(view)) {
+      logWarning("battleView", "no screen " + view + " for the tutorial's dialogue");
+      return false;
+    }
+  }
+  return true;
+}
+
 void battleView::waveDialogue(const Value& entries) {
+  if (!tutorialShows(entries)) return;
   auto& guide = app().sharedProxy<NavHelpProxy>();
   guide.setData(entries);
   guide.showViewForBattle();

@@ -110,6 +110,7 @@ class battleView : public ViewBase, public BattleStageHost {
   void skipTutorial();
   void failSetUp(const std::string& why);
   std::string autoKey() const;
+  bool tutorialShows(const Value& entries) const;
 
   std::string returnScene_;
   BattleStartData start_;

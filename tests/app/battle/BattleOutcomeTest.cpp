@@ -1,0 +1,100 @@
+// How a fight ends on the real game and realm: the submission with the win flag and the stars,
+// the victory walk and the result window, the answers the windows give, the way back with
+// what the player chose, and what a refused submission, the pause screen's exit and the close
+// button leave behind.
+#include <gtest/gtest.h>
+
+#include "BattleSceneFixture.h"
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/views/battle/BattleSettlement.h"
+#include "battle/FightCore.h"
+#include "engine/Director.h"
+#include "engine/ui/Widget.h"
+#include "realm/commands/BattleFights.h"
+
+namespace hm::test {
+namespace {
+
+using realm::FightKind;
+using realm::pointKey;
+
+class BattleOutcome : public BattleScene {
+ protected:
+  // Taps a button of a result window and keeps the data the battle leaves with.
+  Value leaveWith(std::string_view button) {
+    battleView* view = battle();
+    Widget* widget = find(button);
+    EXPECT_NE(widget, nullptr) << button;
+    if (!widget) return {};
+    auto& director = Director::instance();
+    const Vec2 pixels = director.worldToWindow(widget->worldBounds().center());
+    director.injectTouch(TouchPhase::Began, pixels);
+    step();
+    // The answer reaches the battle with the touch; the scene changes at the end of the frame.
+    director.injectTouch(TouchPhase::Ended, pixels);
+    const Value data = view->startData().value();
+    stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
+    step(5);
+    return data;
+  }
+};
+
+TEST_F(BattleOutcome, AWonMapFightSubmitsItsStarsWalksAndShowsTheWinWindow) {
+  const BattleRecord record = waves({1, 2, 3}, {{400}, {401}});
+  fightStarted(FightKind::MapNpc, pointKey(1, 5), record, Value{{"hero_exp", 30}});
+  const int64_t gold = role().getGold();
+  enter(BattleType::NPC, record, Value{{"catalog", 1}, {"mapid", 5}}, "mainView",
+        Value{{"background", 2}});
+  EXPECT_EQ(battle()->layoutName(), "map_2");
+  waitForLoading();
+  fightToTheEnd();
+  EXPECT_EQ(battle()->settlement()->win(), 1);
+  EXPECT_EQ(battle()->settlement()->star(), 3) << "no hero fell";
+  stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 300, "the win window");
+  // The reply paid the stage's gold, and the realm keeps the point's stars.
+  EXPECT_EQ(role().getGold(), gold + 90);
+  EXPECT_EQ(stored("SELECT star FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = 5"), 3);
+  step(30);  // the banner, the stars and the loot come in
+  shoot("npc_win.png");
+  const Value data = leaveWith("btnClose");
+  EXPECT_FALSE(data["goon"].present());
+  EXPECT_EQ(data["catalog"].integer(), 1) << "the return scene gets the start data back";
+}
+
+TEST_F(BattleOutcome, ATimeOutIsALossThatSubmitsNoStarsAndLeavesWithGoon) {
+  BattleRecord record = duel({1}, {300}, 5, 60);
+  record.config = Value{{"MAX_FRAME", 60}};
+  fightStarted(FightKind::MapDungeon, pointKey(2, 3), record,
+               Value{{"instance_id", 6}, {"ceng", 1}});
+  enter(BattleType::Dungeons, record, Value{{"catalog", 2}, {"mapid", 3}}, "mainView",
+        Value{{"background", 3}});
+  waitForLoading();
+  fightToTheEnd();
+  EXPECT_EQ(battle()->settlement()->win(), 0);
+  EXPECT_EQ(battle()->settlement()->star(), 0);
+  stepUntil([this] { return screen("BattleResultLoseView") != nullptr; }, 300, "the lose window");
+  EXPECT_FALSE(showing("btnGoOn"));
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 0) << "the loss was taken";
+  step(36);  // the banner drops in
+  shoot("dungeon_lose.png");
+  EXPECT_TRUE(leaveWith("btnClose")["goon"].truthy());
+}
+
+TEST_F(BattleOutcome, ARefusedSubmissionLeavesTheBattleOpenAndThePauseExitLeaves) {
+  // No fight waits on the realm: the submission is refused.
+  enter(BattleType::NPC, waves({1, 2, 3}, {{400}}), Value{{"catalog", 1}, {"mapid", 6}});
+  waitForLoading();
+  fightToTheEnd();
+  step(90);
+  EXPECT_EQ(screen("BattleResultWinView"), nullptr);
+  EXPECT_NE(screen("AlertView"), nullptr) << "the realm's reason is shown";
+  tap("btnClose");  // the alert
+  step(5);
+  tap("btnPause");
+  stepUntil([this] { return showing("btnExit"); }, 30, "the pause screen");
+  EXPECT_TRUE(leaveWith("btnExit")["goon"].truthy());
+}
+
+}  // namespace
+}  // namespace hm::test
