@@ -154,6 +154,32 @@ std::string_view textKey(Refusal refusal) {
       return "EXCHANGES_USED";
     case Refusal::UnknownOffer:
       return "UNKNOWN_OFFER";
+    case Refusal::UnknownRegion:
+      return "UNKNOWN_REGION";
+    case Refusal::RegionLocked:
+      return "REGION_LOCKED";
+    case Refusal::UnknownPoint:
+      return "UNKNOWN_POINT";
+    case Refusal::NotEnoughActionPoints:
+      return "NOT_ENOUGH_ACTION_POINTS";
+    case Refusal::NotSweepable:
+      return "NOT_SWEEPABLE";
+    case Refusal::NoEncounter:
+      return "NO_ENCOUNTER";
+    case Refusal::RobsUsed:
+      return "ROBS_USED";
+    case Refusal::DuelsUsed:
+      return "DUELS_USED";
+    case Refusal::UnknownCastle:
+      return "UNKNOWN_CASTLE";
+    case Refusal::NotYourCastle:
+      return "NOT_YOUR_CASTLE";
+    case Refusal::LevelTooHigh:
+      return "LEVEL_TOO_HIGH";
+    case Refusal::BossFightsUsed:
+      return "BOSS_FIGHTS_USED";
+    case Refusal::BossDown:
+      return "BOSS_DOWN";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -86,6 +86,19 @@ enum class Refusal : int {
   VipTooLow = 1503,
   ExchangesUsed = 1504,
   UnknownOffer = 1505,
+  UnknownRegion = 1601,
+  RegionLocked = 1602,
+  UnknownPoint = 1603,
+  NotEnoughActionPoints = 1604,
+  NotSweepable = 1605,
+  NoEncounter = 1606,
+  RobsUsed = 1701,
+  DuelsUsed = 1702,
+  UnknownCastle = 1801,
+  NotYourCastle = 1802,
+  LevelTooHigh = 1803,
+  BossFightsUsed = 1901,
+  BossDown = 1902,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -43,6 +43,7 @@ void addAllFamilies(RealmSetup& setup) {
   addActivityRewardCommands(setup);
   addGuildCommands(setup);
   addFriendCommands(setup);
+  addCastleCommands(setup);
   addBattleCommands(setup);
   addMarqueeCommands(setup);
 }

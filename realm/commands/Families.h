@@ -45,6 +45,7 @@ void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
 void addFriendCommands(RealmSetup& setup);
+void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
 void addMarqueeCommands(RealmSetup& setup);
 

@@ -1,7 +1,8 @@
 // The friend family: the role's friends, shown with their current name, level and portrait;
 // the applications other players sent, agreed to or refused; a search for players of the
-// realm; removing a friend; and an application to another player, which the realm's bots
-// accept at once. A friendship holds both ways, up to a cap on each side.
+// realm; removing a friend; an application to another player, which the realm's bots accept
+// at once; and a friendly fight, decided here. A friendship holds both ways, up to a cap on each
+// side.
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
+#include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 
 namespace hm::realm {
@@ -148,6 +150,23 @@ Outcome sendApply(CommandContext& context) {
   return Outcome::reply(Value{{"d_guid", other}});
 }
 
+// A friendly fight, decided here: the role's first line-up against the friend's; nothing is
+// won or lost.
+Outcome battle(CommandContext& context) {
+  const int64_t other = context.request["d_guid"].integer();
+  if (!areFriends(context, context.guid, other)) return Outcome::refuse(Refusal::NotAFriend);
+  CombatData combat(context);
+  BattleRecord fight;
+  fight.attacks.push_back(combat.lineOf(context.guid, 1));
+  fight.defences.push_back(combat.lineOf(other, 1));
+  if (fight.attacks[0].list.empty() || fight.defences[0].list.empty()) {
+    return Outcome::refuse(Refusal::TroopIsEmpty);
+  }
+  auto decided = combat.decide(fight, BattleType::Rob);
+  if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
+  return Outcome::reply(std::move(decided->record));
+}
+
 }  // namespace
 
 void addFriendCommands(RealmSetup& setup) {
@@ -169,6 +188,7 @@ void addFriendCommands(RealmSetup& setup) {
   setup.commands.add({"friend.search", Server::Realm, Access::SignedIn, search});
   setup.commands.add({"friend.delete", Server::Realm, Access::SignedIn, deleteFriend});
   setup.commands.add({"friend.sendApply", Server::Realm, Access::SignedIn, sendApply});
+  setup.commands.add({"friend.battle", Server::Realm, Access::SignedIn, battle});
 }
 
 }  // namespace hm::realm

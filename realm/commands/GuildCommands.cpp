@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "base/Strings.h"
+#include "battle/StandardUnit.h"
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
+#include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -35,6 +38,10 @@ constexpr int64_t kMaxLevel = 150;
 constexpr size_t kNoticeLength = 60;
 constexpr int kBotGuilds = 3;
 constexpr int64_t kBossHp = 5'000'000;
+constexpr int kBossUnit = 301;
+constexpr int kBossLevel = 40;
+constexpr int64_t kBossFights = 3;
+constexpr int64_t kDamagePerCoin = 10'000;
 
 struct Membership {
   int64_t guild = 0;
@@ -610,6 +617,57 @@ Outcome getBossInfo(CommandContext& context) {
       {"list", std::move(list)}});
 }
 
+// A fight with the guild boss, decided here: the role's first line-up against what health the
+// boss has left; the damage counts towards the guild's ranking, a few fights a day.
+Outcome bossFight(CommandContext& context) {
+  const auto mine = membership(context, context.guid);
+  if (!mine || mine->guild != context.request["guildId"].integer()) {
+    return Outcome::refuse(Refusal::NotInAGuild);
+  }
+  auto times = context.store.prepare("SELECT boss_times FROM guild_members WHERE guid = ?");
+  times.with(context.guid);
+  times.step();
+  if (times.integer(0) >= kBossFights) return Outcome::refuse(Refusal::BossFightsUsed);
+  context.store.prepare("INSERT OR IGNORE INTO guild_boss (guild_id, hp) VALUES (?, ?)")
+      .with(mine->guild, kBossHp)
+      .run();
+  auto boss = context.store.prepare("SELECT hp FROM guild_boss WHERE guild_id = ?");
+  boss.with(mine->guild);
+  boss.step();
+  const int64_t hp = boss.integer(0);
+  if (hp <= 0) return Outcome::refuse(Refusal::BossDown);
+  CombatData combat(context);
+  BattleRecord fight;
+  fight.attacks.push_back(combat.playerLine(1));
+  if (fight.attacks[0].list.empty()) return Outcome::refuse(Refusal::TroopIsEmpty);
+  BattleLineRecord line;
+  BattleUnitRecord unit =
+      StandardUnit::record(*context.content().heroes().hero(kBossUnit), kBossLevel, 1, 3);
+  unit.attributes[1] = static_cast<double>(kBossHp);
+  unit.initHp = static_cast<double>(hp);
+  unit.extra = Value{{"hp", "ui"}};
+  line.list.push_back(std::move(unit));
+  fight.defences.push_back(std::move(line));
+  auto decided = combat.decide(fight, BattleType::BossGuildBoss);
+  if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
+  const int64_t damage = std::min(hp, decided->defenderHpLost);
+  context.store.prepare("UPDATE guild_boss SET hp = ? WHERE guild_id = ?")
+      .with(hp - damage, mine->guild)
+      .run();
+  context.store
+      .prepare(
+          "UPDATE guild_members SET boss_times = boss_times + 1, boss_damage = boss_damage + ? "
+          "WHERE guid = ?")
+      .with(damage, context.guid)
+      .run();
+  Payout payout(context);
+  payout.delta().addItem(kGuildCoin, 1 + damage / kDamagePerCoin);
+  Value reply = std::move(decided->record);
+  reply.set("damage", damage);
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
 Value guildNews(CommandContext& context) {
   auto st = context.store.prepare(
       "SELECT id, type, guild_name FROM guild_news WHERE guid = ? ORDER BY id LIMIT 1");
@@ -686,7 +744,8 @@ void addGuildCommands(RealmSetup& setup) {
                   {"guild.changeIcon", changeIcon},
                   {"guild.changeName", changeName},
                   {"guild.getLog", getLog},
-                  {"guild.getBossInfo", getBossInfo}};
+                  {"guild.getBossInfo", getBossInfo},
+                  {"guild.bossFight", bossFight}};
   for (const auto& command : commands) {
     setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
   }

@@ -13,6 +13,7 @@
 #include "realm/Roles.h"
 #include "realm/commands/ActionPoints.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/MapProgress.h"
 #include "realm/commands/Payout.h"
 #include "tables/content/ContentTables.h"
 
@@ -199,29 +200,6 @@ std::optional<PointProgress> point(CommandContext& context, int64_t catalog, int
   st.with(context.guid, catalog, mapId);
   if (!st.step()) return std::nullopt;
   return PointProgress{st.integer(0), st.text(1), st.integer(2)};
-}
-
-// Every stage of every dungeon of a region passed; a region never entered is not explored.
-bool regionExplored(CommandContext& context, int64_t catalog) {
-  auto held = context.store.prepare("SELECT 1 FROM map_regions WHERE guid = ? AND catalog = ?");
-  held.with(context.guid, catalog);
-  if (!held.step()) return false;
-  const auto& maps = context.content().tables().maps();
-  auto st = context.store.prepare(
-      "SELECT map_id, star, open FROM map_points WHERE guid = ? AND catalog = ? AND type = 3");
-  st.with(context.guid, catalog);
-  int64_t max = 0;
-  int64_t now = 0;
-  while (st.step()) {
-    const MapPointRow* row = maps.point(static_cast<int>(catalog), static_cast<int>(st.integer(0)));
-    const auto* levels = row ? maps.dungeon(static_cast<int>(toInteger(row->effect, 0))) : nullptr;
-    if (!levels) continue;
-    const auto stages = static_cast<int64_t>(levels->size());
-    const int64_t open = st.integer(2);
-    max += stages;
-    now += open == stages && toInteger(st.text(1), 0) > 0 ? stages : std::max<int64_t>(0, open - 1);
-  }
-  return max <= now;
 }
 
 int64_t countOf(CommandContext& context, const std::string& sql, int64_t value) {

@@ -87,6 +87,27 @@ TEST_F(ActivityRewardCommandsTest, TheExchangeCountsEachRowUpToItsLimit) {
   EXPECT_EQ(itemAmount(player, 6005), 190);
 }
 
+TEST_F(ActivityRewardCommandsTest, TheMallSellsItsPiecesAndSkinsForDiamonds) {
+  const Player player = veteran();  // 2380 diamonds, owns hero 3, whose robe is for sale
+  const Value shop = ok(player, "activity_reward.shop_info");
+  ASSERT_FALSE(shop["list"].empty());
+  const Value offer = shop["list"][0];
+  EXPECT_EQ(shop["info"]["data1"].text().substr(0, 1), "0");
+  const int64_t stone = roleNumber(player, "stone");
+  const Value bought = ok(player, "activity_reward.shop_buy", {{"id", offer["id"]}});
+  EXPECT_EQ(bought["dec_stone"].integer(), offer["sell"].integer());
+  EXPECT_FALSE(bought["inc_equip"].text().empty());
+  EXPECT_EQ(bought["data1"].text().substr(0, 1), "1");
+  refused(player, "activity_reward.shop_buy", {{"id", 999}}, Refusal::UnknownOffer);
+
+  const Value skins = ok(player, "activity_reward.shop_skin_info")["info"];
+  ASSERT_FALSE(skins.empty());
+  const Value robe = ok(player, "activity_reward.shop_skin_buy", {{"id", 3}, {"sort", 1}});
+  EXPECT_EQ(robe["inc_skin"].text(), "3 1");
+  refused(player, "activity_reward.shop_skin_buy", {{"id", 3}, {"sort", 1}}, Refusal::OfferTaken);
+  EXPECT_EQ(roleNumber(player, "stone"), stone - offer["sell"].integer() - 240);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -82,6 +82,42 @@ TEST_F(AssociationCommandsTest, OtherPlayersCaptainsOutOnMissionsCanBeRobbed) {
           Refusal::UnknownPlayer);
 }
 
+TEST_F(AssociationCommandsTest, ARobberyAndADuelAreDecidedLoggedAndReplayed) {
+  const Player player = veteran();
+  const Value targets = ok(player, "association.getRob")["list"];
+  ASSERT_FALSE(targets.empty());
+  const Value robbery =
+      ok(player, "association.rob",
+         {{"d_guid", targets[0]["guid"]}, {"captain_id", targets[0]["captain_id"]}});
+  EXPECT_TRUE(robbery["result"]["win"].isNumeric());
+  EXPECT_FALSE(robbery["defences"]["list"][0]["list"].empty());
+  EXPECT_EQ(ok(player, "association.getInit")["prestige"]["rob_times"].integer(), 1);
+
+  const Value duel =
+      ok(player, "association.challenge", {{"d_guid", targets[1]["guid"]}, {"d_realm", 1}});
+  EXPECT_EQ(duel["challenge_times"].integer(), 1);
+
+  const Value log = ok(player, "association.getLog")["list"];
+  ASSERT_EQ(log.size(), 2u);
+  const Value replay = ok(player, "association.getLogResult", {{"id", log[1]["id"]}});
+  EXPECT_EQ(replay["result"]["win"].integer(), robbery["result"]["win"].integer());
+  refused(player, "association.getLogResultByCode", {{"code", "999"}}, Refusal::UnknownFightLog);
+  refused(player, "association.rob", {{"d_guid", player.guid}, {"captain_id", 1}},
+          Refusal::UnknownCaptain);
+}
+
+TEST_F(AssociationCommandsTest, LongEnoughOnTheMapSomebodyRobsTheRole) {
+  const Player player = veteran();  // level 25, past the society's level
+  EXPECT_FALSE(retval(onRealm(player, "heartbeat.read", {{"robIdx", 30}})).has("rob"));
+  const Value news = retval(onRealm(player, "heartbeat.read", {{"robIdx", 900}}));
+  ASSERT_TRUE(news.has("rob"));
+  const Value& rob = news["rob"];
+  EXPECT_FALSE(rob["char_name"].text().empty());
+  const Value replay = ok(player, "association.getLogResultByCode", {{"code", rob["code"]}});
+  EXPECT_TRUE(replay["result"]["win"].isNumeric()) << "the robbery replays";
+  EXPECT_EQ(ok(player, "association.getInit")["prestige"]["robot_times"].integer(), 1);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -53,10 +53,27 @@ TEST_F(FriendCommandsTest, ARefusedApplicationLeavesNoFriendshipAndBotsAcceptAtO
   }
   ok(amy, "friend.sendApply", {{"d_guid", bot}});
   EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(), bot);
+  // A newcomer has no hero to fight with.
+  refused(amy, "friend.battle", {{"d_guid", bot}}, Refusal::TroopIsEmpty);
+  refused(amy, "friend.battle", {{"d_guid", bo.guid}}, Refusal::NotAFriend);
 
   refused(amy, "friend.sendApply", {{"d_guid", amy.guid}}, Refusal::UnknownPlayer);
   refused(amy, "friend.sendApply", {{"d_guid", 42}}, Refusal::UnknownPlayer);
   EXPECT_EQ(ok(amy, "friend.getList")["list"].size(), 1u);
+}
+
+TEST_F(FriendCommandsTest, AFriendlyFightIsDecidedAndRecordedForTheReplay) {
+  const Player player = veteran();
+  const Value strangers = ok(player, "friend.search")["list"];
+  const int64_t bot = strangers[0]["guid"].integer();
+  ok(player, "friend.sendApply", {{"d_guid", bot}});
+  const int64_t gold = roleNumber(player, "gold");
+  const Value fight = ok(player, "friend.battle", {{"d_guid", bot}});
+  ASSERT_GE(fight["attacks"]["list"][0]["list"].size(), 1u);
+  EXPECT_TRUE(fight["attacks"]["list"][0]["list"][0]["routes"]["data"].isList())
+      << "every unit carries its recorded route";
+  EXPECT_TRUE(fight["result"]["win"].isNumeric());
+  EXPECT_EQ(roleNumber(player, "gold"), gold) << "a friendly fight wins nothing";
 }
 
 }  // namespace

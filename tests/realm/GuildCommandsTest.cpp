@@ -109,6 +109,24 @@ TEST_F(GuildCommandsTest, DonationsRaiseTalentsThatOpenSkillsBoughtWithCoins) {
   EXPECT_EQ(roleText(leader, "guild_skill").substr(0, 2), "1 ");
 }
 
+TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
+  const Player player = veteran();
+  const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
+  ok(player, "guild.apply", {{"id", list[0]["id"]}});
+  const int64_t guild = list[0]["id"].integer();
+  refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild + 1}}, Refusal::NotInAGuild);
+  const Value fight = ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_GT(fight["damage"].integer(), 0);
+  EXPECT_GT(itemAmount(player, 6002), 0) << "guild coins for the damage";
+  const Value info = ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_EQ(info["boss"]["hp"].integer(), 5'000'000 - fight["damage"].integer());
+  ASSERT_EQ(info["list"].size(), 1u);
+  EXPECT_EQ(info["list"][0]["damage"].integer(), fight["damage"].integer());
+  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossFightsUsed);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -23,8 +23,7 @@
 #include "platform/DesktopPlatform.h"
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
-#include "scene/BattleShots.h"
-#include "scene/PopupShots.h"
+#include "scene/ShotRegistry.h"
 
 namespace hm {
 
@@ -121,8 +120,7 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
   if (screen == "AlertView") {
     return app.showAlert({.text = app.texts().msg("HTTP_STATUS_ERROR_0")});
   }
-  if (ViewBase* popup = showPopupScreen(app, screen)) return popup;
-  if (ViewBase* battle = showBattleScreen(app, screen)) return battle;
+  if (ShotRegistry::Opener opener = ShotRegistry::find(screen)) return opener(app);
   if (screen == "LoadingView") {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});

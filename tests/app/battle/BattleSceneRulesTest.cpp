@@ -24,7 +24,8 @@ namespace {
 TEST(BattleSceneRules, TheClockCountsWholeSecondsLeftRoundingUp) {
   const int limit = 180 * 30;
   EXPECT_EQ(BattleHud::clockText(limit, 1), "3:00");
-  EXPECT_EQ(BattleHud::clockText(limit, 30), "3:00");
+  EXPECT_EQ(BattleHud::clockText(limit, 29), "3:00");
+  EXPECT_EQ(BattleHud::clockText(limit, 30), "2:59") << "a whole second gone";
   EXPECT_EQ(BattleHud::clockText(limit, 31), "2:59");
   EXPECT_EQ(BattleHud::clockText(limit, limit - 1), "0:01");
   EXPECT_EQ(BattleHud::clockText(limit, limit), "0:00");

@@ -1,5 +1,5 @@
-#include "scene/BattleShots.h"
-
+// The battle screens, each opened on a fight of the first region fought by the veteran's
+// heroes, or on the logs and results it would show in play.
 #include "app/frame/AppBase.h"
 #include "app/models/GainList.h"
 #include "app/models/Role.h"
@@ -14,6 +14,7 @@
 #include "app/views/battle/battleView.h"
 #include "battle/BattleRecord.h"
 #include "battle/StandardUnit.h"
+#include "scene/ShotRegistry.h"
 #include "tables/HeroCatalog.h"
 
 namespace hm {
@@ -87,8 +88,9 @@ Value someLogs() {
   ValueList rows;
   const char* names[] = {"铁壁", "晨星", "无名客"};
   for (int i = 0; i < 3; ++i) {
-    Value row{{"id", i + 1},       {"type", i == 1 ? 2 : 1}, {"d_name", names[i]},
-              {"level", 20 + i},   {"head", i + 2},          {"frame", 1},
+    Value row{{"id", i + 1},         {"type", i == 1 ? 2 : 1},
+              {"d_name", names[i]},  {"level", 20 + i},
+              {"head", i + 2},       {"frame", 1},
               {"stamp", "10分钟前"}, {"data", i == 1 ? -12 : 15}};
     if (i == 2) row.set("reward", "3 4 30");
     rows.push_back(std::move(row));
@@ -96,38 +98,52 @@ Value someLogs() {
   return Value{{"list", Value::list(std::move(rows))}};
 }
 
+ViewBase* aTestScene(AppBase& app, const std::string& name) {
+  auto* view = dynamic_cast<BattleTestScene*>(app.enterScene(name));
+  if (view) view->start(1, std::nullopt);
+  return view;
+}
+
 }  // namespace
 
-ViewBase* showBattleScreen(AppBase& app, const std::string& screen) {
-  if (screen == "battleView") return aFight(app);
-  if (screen == "BattlePauseView") return aWindowOver(app, screen, {});
-  if (screen == "BattleResultWinView") {
-    return aWindowOver(app, screen, {.data = aWin(app), .callback = [](const Value&) {},
-                                     .showGoonBtn = true});
-  }
-  if (screen == "BattleResultLoseView") {
-    return aWindowOver(app, screen, {.data = Value::record(), .callback = [](const Value&) {}});
-  }
-  if (screen == "BattleResultLogView") {
-    return aWindowOver(app, screen,
-                       {.data = Value{{"result", Value{{"win", 1}}}, {"log_reward", "3 4 30,3 1 500"}},
-                        .callback = [](const Value&) {},
-                        .goon = aStage(app),
-                        .parent = "mainView"});
-  }
-  if (screen == "BattleLogView") {
-    auto source = app.createProxy<BattleProxy>();
-    source->setLogFeature("arena");
-    return app.showModal<BattleLogView>(
-        {.proxy = source, .data = someLogs(), .type = BattleType::Arena});
-  }
-  if (screen == "SandboxTest" || screen == "JoystickTestView") {
-    auto* view = dynamic_cast<BattleTestScene*>(app.enterScene(screen));
-    if (view) view->start(1, std::nullopt);
-    return view;
-  }
-  if (screen == "BillBoardView") return app.enterScene(screen);
-  return nullptr;
-}
+HM_REGISTER_SHOT(battleView, [](AppBase& app) -> ViewBase* { return aFight(app); });
+
+HM_REGISTER_SHOT(BattlePauseView,
+                 [](AppBase& app) -> ViewBase* { return aWindowOver(app, "BattlePauseView", {}); });
+
+HM_REGISTER_SHOT(BattleResultWinView, [](AppBase& app) -> ViewBase* {
+  return aWindowOver(app, "BattleResultWinView",
+                     {.data = aWin(app), .callback = [](const Value&) {}, .showGoonBtn = true});
+});
+
+HM_REGISTER_SHOT(BattleResultLoseView, [](AppBase& app) -> ViewBase* {
+  return aWindowOver(app, "BattleResultLoseView",
+                     {.data = Value::record(), .callback = [](const Value&) {}});
+});
+
+HM_REGISTER_SHOT(BattleResultLogView, [](AppBase& app) -> ViewBase* {
+  return aWindowOver(
+      app, "BattleResultLogView",
+      {.data = Value{{"result", Value{{"win", 1}}}, {"log_reward", "3 4 30,3 1 500"}},
+       .callback = [](const Value&) {},
+       .goon = aStage(app),
+       .parent = "mainView"});
+});
+
+HM_REGISTER_SHOT(BattleLogView, [](AppBase& app) -> ViewBase* {
+  auto source = app.createProxy<BattleProxy>();
+  source->setLogFeature("arena");
+  return app.showModal<BattleLogView>(
+      {.proxy = source, .data = someLogs(), .type = BattleType::Arena});
+});
+
+HM_REGISTER_SHOT(SandboxTest,
+                 [](AppBase& app) -> ViewBase* { return aTestScene(app, "SandboxTest"); });
+
+HM_REGISTER_SHOT(JoystickTestView,
+                 [](AppBase& app) -> ViewBase* { return aTestScene(app, "JoystickTestView"); });
+
+HM_REGISTER_SHOT(BillBoardView,
+                 [](AppBase& app) -> ViewBase* { return app.enterScene("BillBoardView"); });
 
 }  // namespace hm

@@ -1,0 +1,44 @@
+#pragma once
+// How the screen launcher opens a screen that needs more than an empty call: the popup with
+// a day's pay, the hero page on a chosen hero, the shop on its first tab. Each feature keeps
+// its openers in its own file under shots/, registered by the screen's class name:
+//
+//   HM_REGISTER_SHOT(GetHeroView, [](AppBase& app) -> ViewBase* { ... });
+//
+// A screen with no opener is shown as `showModal(name)` with no parameters.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace hm {
+
+class AppBase;
+class ViewBase;
+
+class ShotRegistry {
+ public:
+  // Opens the screen on the signed-in veteran; nullptr when it could not be opened.
+  using Opener = ViewBase* (*)(AppBase& app);
+
+  static bool add(std::string_view screen, Opener opener) {
+    return table().emplace(std::string(screen), opener).second;
+  }
+  static Opener find(std::string_view screen) {
+    auto found = table().find(screen);
+    return found == table().end() ? nullptr : found->second;
+  }
+
+ private:
+  static std::map<std::string, Opener, std::less<>>& table() {
+    static std::map<std::string, Opener, std::less<>> registered;
+    return registered;
+  }
+};
+
+#define HM_SHOT_JOIN2(a, b) a##b
+#define HM_SHOT_JOIN(a, b) HM_SHOT_JOIN2(a, b)
+#define HM_REGISTER_SHOT(Screen, ...)                         \
+  static const bool HM_SHOT_JOIN(kRegisteredShot, __LINE__) = \
+      ::hm::ShotRegistry::add(#Screen, __VA_ARGS__)
+
+}  // namespace hm
