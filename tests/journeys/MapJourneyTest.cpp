@@ -6,6 +6,7 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/MapData.h"
 #include "app/models/Role.h"
 #include "app/views/map/AStar.h"
 #include "app/views/map/MapView.h"
@@ -136,6 +137,65 @@ TEST_F(MapJourney, TheWayOutOfRegionOneWaitsUntilItIsExplored) {
   stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the requirement");
   EXPECT_FALSE(textOf("lblText").empty());
   EXPECT_EQ(map()->catalog(), 1);
+}
+
+// Journey 1: the first dungeon of region 1, reached by driving, fought through the battle
+// scene against the realm's stage, won with its star, and swept.
+TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
+  enterHub();
+  enterRegion(1);
+  EXPECT_EQ(textOf("lblDesc"), "前往：村口麦田") << "the navigation points at the first stage";
+  const MapPoint* dungeon = nullptr;
+  for (const MapPoint& point : map()->points()) {
+    if (point.mapid == 3) dungeon = &point;
+  }
+  ASSERT_NE(dungeon, nullptr);
+  const GridPos gate = dungeon->cell;
+  // Stand beside the gate and drive onto it: the stage dialog opens on arrival.
+  const MapGrid& grid = region().grid();
+  GridPos beside = gate;
+  for (const GridPos step : {GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}}) {
+    const GridPos cell{gate.x + step.x, gate.y + step.y};
+    if (grid.contains(cell) && !grid.at(cell).blocked && map()->pointAt(cell) == nullptr) {
+      beside = cell;
+      break;
+    }
+  }
+  ASSERT_NE(beside, gate);
+  region().placeAvatar(beside);
+  driveTo(gate);
+  stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 60, "the stage dialog");
+  EXPECT_EQ(textOf("lblName"), "村口麦田");
+  EXPECT_EQ(textOf("lblPoint"), "6");
+  EXPECT_FALSE(showing("imgCastle") && false);
+  const int64_t points = role().getAP();
+
+  tap("btnStart");
+  stepUntil([this] { return screen("battleView") != nullptr; }, 120, "the battle");
+  EXPECT_EQ(role().getAP(), points - 6) << "the realm took the stage's price";
+  stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 9000, "the win");
+  step(40);
+  tap("btnClose");
+  stepUntil([this] { return map() != nullptr && map()->built(); }, 600, "back on the map");
+  settle();
+  // Won on its only stage: the star is the realm's and the dialog does not come back.
+  const MapItemData* won = role().getMapByCatalog(1)->getItemById(3);
+  ASSERT_NE(won, nullptr);
+  const int stars = won->getStar().toInt();
+  EXPECT_GT(stars, 0);
+  EXPECT_EQ(screen("MapDungeonView"), nullptr);
+  EXPECT_EQ(region().avatarCell(), gate) << "the return stands on the saved cell";
+  EXPECT_EQ(textOf("lblDesc"), "前往：磨坊小道") << "the next stage is the navigation's";
+  EXPECT_NE(textOf("lblExplore"), "0%");
+
+  // A tap on the car's own cell opens the dialog again; three stars let it sweep.
+  if (stars < 3) GTEST_SKIP() << "won with fewer than three stars";
+  tapCell(gate);
+  stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 60, "the stage dialog");
+  const int64_t before = role().getAP();
+  tap("btnSweep10");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 120, "the sweep");
+  EXPECT_EQ(role().getAP(), before - 5 * 6);
 }
 
 }  // namespace

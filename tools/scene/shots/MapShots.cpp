@@ -5,6 +5,8 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapDungeonView.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -19,6 +21,15 @@ void talkToTheRealm(AppBase& app) {
 }
 
 }  // namespace
+
+// The first dungeon of region 1, one stage won of none and two stars short of a sweep.
+HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
+  talkToTheRealm(app);
+  const Value point{{"map_id", 4}, {"mapid", 4},  {"catalog", 1}, {"type", 3},
+                    {"open", 1},   {"star", "0"}, {"data", ""}};
+  return app.showModal<MapDungeonView>(
+      {.proxy = app.createProxy<MapProxy>(), .info = point, .catalog = 1});
+});
 
 HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* {
   talkToTheRealm(app);

@@ -10,8 +10,11 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/battle/BattleStartData.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/map/MapDungeonView.h"
 #include "app/views/map/RegionMap.h"
+#include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
@@ -114,6 +117,7 @@ void MapView::requestRegion() {
     app().enterScene("MapView", Value{{"catalog", event.retval["catalog"].integer()}});
   });
   listen(proxy_, [this](const MapOpenBox& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapDialogueNpcSuccess&) { updateNavigation(); });
   const int catalog = data_["catalog"].toInt(0);
   WeakNode<MapView> self(this);
   proxy_->getInfo(catalog, [self](const CallFailure& failure) {
@@ -156,6 +160,8 @@ void MapView::build(const Value& reply) {
   showExploration();
   showBanner();
   inited_ = true;
+  updateNavigation();
+  reopenAfterBattle();
 }
 
 void MapView::joinPoints() {
@@ -229,12 +235,67 @@ void MapView::act(GridPos cell) {
     case MapPointType::RandomEvent:
     case MapPointType::TreasureBox:
       return openBoxOrEvent(*point);
+    case MapPointType::Dungeon:
+      openStage(point->mapid, false, false);
+      return;
+    case MapPointType::Recruit:
+      return recruitAt(*point);
     case MapPointType::StoryNpc:
     case MapPointType::PrestigeNpc:
       proxy_->dialogue_npc(catalog_, point->mapid);
       return;
     default:
       return;
+  }
+}
+
+void MapView::openStage(int mapid, bool recruit, bool showCheckpoint) {
+  MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr) return;
+  Value info = entry->record();
+  info.set("mapid", mapid);
+  app().showModal<MapDungeonView>({.proxy = proxy_,
+                                   .recruit = recruit,
+                                   .window = kClass,
+                                   .info = std::move(info),
+                                   .catalog = catalog_,
+                                   .showCheckpoint = showCheckpoint},
+                                  {.parent = this});
+}
+
+void MapView::recruitAt(const MapPoint& point) {
+  const ConditionResult explored = role().mapInCondition("4 " + std::to_string(catalog_));
+  if (!explored.met) return app().showTips(explored.text.value_or(std::string()));
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
+  if (entry == nullptr) return;
+  if (entry->getOpen() == 0) return openStage(point.mapid, true, false);
+  app().showModal("MapHeroHireView",
+                  Value{{"obj", entry->record()}, {"map_id", point.mapid}, {"catalog", catalog_}},
+                  {.parent = this});
+}
+
+// After a fight the scene was entered from, the dialog that led to it opens again: a
+// dungeon's while it still has no star or the player chose to go on, a recruit point's.
+void MapView::reopenAfterBattle() {
+  const std::optional<BattleType> type = BattleStartData(data_).type();
+  const int mapid = data_["mapid"].toInt();
+  if (!type || mapid <= 0) return;
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr) return;
+  const bool goon = data_["goon"].truthy();
+  if (*type == BattleType::Dungeons && (entry->getStar().toInt() == 0 || goon)) {
+    openStage(mapid, false, !goon);
+  } else if (*type == BattleType::Recruit) {
+    if (entry->getOpen() == 0) {
+      openStage(mapid, true, false);
+    } else {
+      app().showModal("MapHeroHireView",
+                      Value{{"obj", entry->record()}, {"map_id", mapid}, {"catalog", catalog_}},
+                      {.parent = this});
+    }
   }
 }
 
@@ -278,6 +339,71 @@ void MapView::removePoint(int mapid) {
   }
 }
 
+// ---- Navigation ----
+
+// The next unfinished point of the region's guide order: a dungeon without a star, a character
+// not yet met, a recruit not yet won.
+std::optional<MapPoint> MapView::navigationTarget() const {
+  const MapTables& maps = role().data().content->maps();
+  const MapData* region = role().getMapByCatalog(catalog_);
+  std::optional<MapPoint> best;
+  int bestIndex = 0;
+  for (const MapPoint& point : points_) {
+    if (!point.type || point.row == nullptr || point.row->index <= 0) continue;
+    const MapItemData* entry = region->getItemById(point.mapid);
+    bool done = true;
+    switch (static_cast<MapPointType>(*point.type)) {
+      case MapPointType::Dungeon: {
+        const auto* stages = maps.dungeon(static_cast<int>(toInteger(point.row->effect, 0)));
+        if (stages == nullptr || stages->empty()) continue;
+        done = entry->getStar().toInt() > 0;
+        break;
+      }
+      case MapPointType::PrestigeNpc:
+      case MapPointType::StoryNpc:
+      case MapPointType::Recruit:
+        done = entry->getOpen() != 0;
+        break;
+      default:
+        continue;
+    }
+    if (done || (best && bestIndex <= point.row->index)) continue;
+    best = point;
+    bestIndex = point.row->index;
+  }
+  return best;
+}
+
+void MapView::updateNavigation() {
+  const std::optional<MapPoint> target = navigationTarget();
+  std::string text = texts().tip("MAP_NEXT");
+  if (target) {
+    const auto type = static_cast<MapPointType>(*target->type);
+    const bool person = type == MapPointType::PrestigeNpc || type == MapPointType::StoryNpc;
+    text = person ? target->row->name : texts().tip("MAP_GO") + target->row->name;
+  }
+  widget<Text>("lblDesc")->setText(text);
+}
+
+void MapView::followNavigation() {
+  if (map_ == nullptr || map_->walking()) return;
+  const std::optional<MapPoint> target = navigationTarget();
+  if (!target) {
+    app().enterScene("MapView", Value{{"catalog", catalog_ + 1}});
+    return;
+  }
+  map_->placeAvatar(target->cell);
+  saveCell(target->cell);
+  switch (static_cast<MapPointType>(*target->type)) {
+    case MapPointType::Dungeon:
+      return openStage(target->mapid, false, false);
+    case MapPointType::Recruit:
+      return openStage(target->mapid, true, false);
+    default:
+      return act(target->cell);
+  }
+}
+
 // ---- Controls ----
 
 void MapView::wireControls() {
@@ -289,6 +415,7 @@ void MapView::wireControls() {
     app().enterScene("mainView", Value{{"window_list", std::move(list)}});
   });
   onTap("btnCloseToCastle", [this] { app().enterScene("mainView"); });
+  onTap("NavigationPanel", [this] { followNavigation(); });
   const auto open = [this](const char* view, Value data = {}) {
     return [this, view, data] { app().showModal(view, data, {.parent = this}); };
   };

@@ -69,6 +69,12 @@ class MapView : public ViewBase {
   void leaveRegion(const MapPoint& point);
   void openBoxOrEvent(const MapPoint& point);
   void removePoint(int mapid);
+  void openStage(int mapid, bool recruit, bool showCheckpoint);
+  void recruitAt(const MapPoint& point);
+  void reopenAfterBattle();
+  std::optional<MapPoint> navigationTarget() const;
+  void updateNavigation();
+  void followNavigation();
   // Saves the car's cell with the realm.
   void saveCell(GridPos cell);
 
