@@ -101,6 +101,23 @@ def main():
     write("unlock", svg(shape("M 14 28 H 50 V 58 H 14 Z", "@green") +
                         shape("M 20 28 V 20 Q 20 6 32 6 Q 44 6 44 16", "none", 4) +
                         line("M 22 42 L 30 50 L 44 34", "white", 4, 1), "An open padlock"))
+    write("inn_gold", svg(grad("g", "gold_light", "gold", "gold_dark") +
+                          shape("M 8 54 Q 32 30 56 54 Z", "url(#g)") +
+                          shape("M 18 40 A 8 4 0 1 1 17.9 40 Z", "@gold", 1.6) +
+                          shape("M 40 44 A 8 4 0 1 1 39.9 44 Z", "@gold", 1.6) +
+                          shape("M 30 30 A 8 4 0 1 1 29.9 30 Z", "@gold_light", 1.6) +
+                          line("M 22 48 L 26 44"), "A pile of gold coins: the gold draws"))
+    write("inn_diamond", svg(grad("g", "wood_light", "wood", "wood_dark") +
+                             shape("M 8 34 H 56 V 58 H 8 Z", "url(#g)") +
+                             shape("M 14 34 L 22 18 L 32 30 L 42 14 L 50 34 Z", "@diamond") +
+                             line("M 8 34 H 56 M 32 34 V 58", "brass", 3, 1),
+                             "A chest full of diamonds: the diamond draws"))
+    write("inn_door", svg(grad("g", "gold_light", "brass", "brass_shade") +
+                          shape("M 32 4 A 28 28 0 1 1 31.9 4 Z M 32 14 A 18 18 0 1 0 32.1 14 Z",
+                                "url(#g)", 2.2, ' fill-rule="evenodd"') +
+                          '  <circle cx="32" cy="32" r="16" fill="@white" opacity="0.7"/>\n' +
+                          line("M 32 6 V 14 M 32 50 V 58 M 6 32 H 14 M 50 32 H 58", "white", 3, 1),
+                          "The glowing ring of a draw"))
     write("pip", svg(grad("g", "gold_light", "gold", "gold_shade") +
                      shape("M 32 6 L 58 32 L 32 58 L 6 32 Z", "url(#g)", 4), "A skill level pip"))
 
