@@ -43,6 +43,8 @@ def main():
     star("star_up", ("rose", "crimson", "crimson_shade"), "A raised star, above five")
     ribbon("tag_can_hire", "green", "M 60 10 H 66 V 21 H 77 V 27 H 66 V 38 H 60 V 27 H 49 V 21 "
            "H 60 Z", "Roster tag: enough crystals to summon this hero")
+    ribbon("tag_free", "crimson", "M 50 12 H 76 V 18 H 58 V 22 H 72 V 28 H 58 V 38 H 50 Z",
+           "A free draw")
     ribbon("tag_in_troop", "royal", "M 52 8 V 40 M 52 10 L 74 16 L 52 24", "Roster tag: in the "
            "line-up")
     signs = {
