@@ -97,8 +97,21 @@ enum class Refusal : int {
   UnknownCastle = 1801,
   NotYourCastle = 1802,
   LevelTooHigh = 1803,
+  CastleCapReached = 1804,
   BossFightsUsed = 1901,
   BossDown = 1902,
+  BossCoolingDown = 1903,
+  ArenaFightsUsed = 2001,
+  PurchasesUsed = 2002,
+  NotAnOpponent = 2003,
+  HallFightsUsed = 2004,
+  StageLocked = 2005,
+  AttemptsUsed = 2006,
+  DoorClosed = 2007,
+  DoorRunsUsed = 2008,
+  NoFloorAhead = 2009,
+  FeatureLocked = 2010,
+  UnknownBoard = 2011,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -46,6 +46,13 @@ void addAllFamilies(RealmSetup& setup) {
   addCastleCommands(setup);
   addBattleCommands(setup);
   addMarqueeCommands(setup);
+  addArenaCommands(setup);
+  addHallCommands(setup);
+  addLadderCommands(setup);
+  addChallengeCommands(setup);
+  addBossCommands(setup);
+  addDoorCommands(setup);
+  addTowerCommands(setup);
 }
 
 }  // namespace hm::realm
