@@ -48,6 +48,13 @@ void addAllFamilies(RealmSetup& setup) {
   addMarqueeCommands(setup);
   addChatroomCommands(setup);
   addInviteCommands(setup);
+  addArenaCommands(setup);
+  addHallCommands(setup);
+  addLadderCommands(setup);
+  addChallengeCommands(setup);
+  addBossCommands(setup);
+  addDoorCommands(setup);
+  addTowerCommands(setup);
 }
 
 }  // namespace hm::realm
