@@ -99,6 +99,20 @@ enum class Refusal : int {
   LevelTooHigh = 1803,
   BossFightsUsed = 1901,
   BossDown = 1902,
+  SlotLocked = 2001,
+  RefreshesUsed = 2002,
+  NotEnoughHonor = 2003,
+  UnknownPackage = 2004,
+  UnknownOrder = 2005,
+  PurchasesUsed = 2006,
+  UnknownCode = 2007,
+  CodeUsed = 2008,
+  ListingGone = 2009,
+  NotYourListing = 2010,
+  BadPrice = 2011,
+  ListingsFull = 2012,
+  OwnListing = 2013,
+  AllSigned = 2014,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -48,6 +48,11 @@ void addFriendCommands(RealmSetup& setup);
 void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
 void addMarqueeCommands(RealmSetup& setup);
+void addShopCommands(RealmSetup& setup);
+void addChargeCommands(RealmSetup& setup);
+void addActivityCommands(RealmSetup& setup);
+void addCdkCommands(RealmSetup& setup);
+void addAuctionCommands(RealmSetup& setup);
 
 // An announcement for every role on a realm; `text` is a plain text or the record of named
 // values that the configuration's marquee template of `type` reads.
