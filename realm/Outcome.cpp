@@ -208,6 +208,16 @@ std::string_view textKey(Refusal refusal) {
       return "OWN_LISTING";
     case Refusal::AllSigned:
       return "ALL_SIGNED";
+    case Refusal::ChatEmpty:
+      return "CHAT_EMPTY";
+    case Refusal::UnknownChannel:
+      return "UNKNOWN_CHANNEL";
+    case Refusal::UnknownInviteCode:
+      return "UNKNOWN_INVITE_CODE";
+    case Refusal::OwnInviteCode:
+      return "OWN_INVITE_CODE";
+    case Refusal::InviteBound:
+      return "INVITE_BOUND";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -51,6 +51,8 @@ void addAllFamilies(RealmSetup& setup) {
   addActivityCommands(setup);
   addCdkCommands(setup);
   addAuctionCommands(setup);
+  addChatroomCommands(setup);
+  addInviteCommands(setup);
 }
 
 }  // namespace hm::realm

@@ -53,6 +53,8 @@ void addChargeCommands(RealmSetup& setup);
 void addActivityCommands(RealmSetup& setup);
 void addCdkCommands(RealmSetup& setup);
 void addAuctionCommands(RealmSetup& setup);
+void addChatroomCommands(RealmSetup& setup);
+void addInviteCommands(RealmSetup& setup);
 
 // An announcement for every role on a realm; `text` is a plain text or the record of named
 // values that the configuration's marquee template of `type` reads.
