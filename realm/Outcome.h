@@ -117,6 +117,19 @@ enum class Refusal : int {
   UnknownInviteCode = 2301,
   OwnInviteCode = 2302,
   InviteBound = 2303,
+  SlotLocked = 2401,
+  RefreshesUsed = 2402,
+  NotEnoughHonor = 2403,
+  UnknownPackage = 2404,
+  UnknownOrder = 2405,
+  UnknownCode = 2406,
+  CodeUsed = 2407,
+  ListingGone = 2408,
+  NotYourListing = 2409,
+  BadPrice = 2410,
+  ListingsFull = 2411,
+  OwnListing = 2412,
+  AllSigned = 2413,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.
