@@ -180,6 +180,16 @@ std::string_view textKey(Refusal refusal) {
       return "BOSS_FIGHTS_USED";
     case Refusal::BossDown:
       return "BOSS_DOWN";
+    case Refusal::ChatEmpty:
+      return "CHAT_EMPTY";
+    case Refusal::UnknownChannel:
+      return "UNKNOWN_CHANNEL";
+    case Refusal::UnknownInviteCode:
+      return "UNKNOWN_INVITE_CODE";
+    case Refusal::OwnInviteCode:
+      return "OWN_INVITE_CODE";
+    case Refusal::InviteBound:
+      return "INVITE_BOUND";
   }
   return "UNKNOWN_REFUSAL";
 }

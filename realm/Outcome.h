@@ -99,6 +99,11 @@ enum class Refusal : int {
   LevelTooHigh = 1803,
   BossFightsUsed = 1901,
   BossDown = 1902,
+  ChatEmpty = 2001,
+  UnknownChannel = 2002,
+  UnknownInviteCode = 2101,
+  OwnInviteCode = 2102,
+  InviteBound = 2103,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

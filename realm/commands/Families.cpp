@@ -46,6 +46,8 @@ void addAllFamilies(RealmSetup& setup) {
   addCastleCommands(setup);
   addBattleCommands(setup);
   addMarqueeCommands(setup);
+  addChatroomCommands(setup);
+  addInviteCommands(setup);
 }
 
 }  // namespace hm::realm

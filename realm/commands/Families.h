@@ -48,6 +48,8 @@ void addFriendCommands(RealmSetup& setup);
 void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
 void addMarqueeCommands(RealmSetup& setup);
+void addChatroomCommands(RealmSetup& setup);
+void addInviteCommands(RealmSetup& setup);
 
 // An announcement for every role on a realm; `text` is a plain text or the record of named
 // values that the configuration's marquee template of `type` reads.

@@ -549,11 +549,16 @@ void BattleStage::goldCollected(int serial, double delaySeconds) {
                  const Vec2 to = road_->toLocal(*counter);
                  node->runAction(sequence(
                      spawn(easeIn(moveTo(kCoinFlight, to), 2), scaleTo(kCoinFlight, 0.45f)),
-                     call([this, gold] { host_->addGold(gold); }), removeSelf()));
+                     call([this, gold] {
+                       host_->addGold(gold);
+                       cue("gold.wav");
+                     }),
+                     removeSelf()));
                })));
 }
 
 void BattleStage::switchShown(int slot) {
+  cue("switch.wav");
   host_->doSwitchHero(slot);
 }
 
