@@ -17,6 +17,8 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/heroes/TroopView.h"
+#include "engine/ui/TableView.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
@@ -213,6 +215,64 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getEquip(4), nullptr);
   EXPECT_EQ(savedHero(kGearedHero, "equip4"), 0);
   EXPECT_EQ(hero->getPower(), power);
+}
+
+TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
+  enterHub();
+  openHeroes();
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  ASSERT_EQ(editor->lineUp(), 2) << "the hero screen's troop button edits the line-up it shows";
+  ASSERT_EQ(editor->list().size(), 1u) << "hero 5 stands in no slot of line-up 2";
+  auto& list = *editor->widget<TableView>("tvHeroes");
+  tapCell(list, 0);
+  EXPECT_EQ(editor->current().at(4), 5) << "an added hero takes the first free slot";
+  // Dragged onto a front slot, the backup changes places with that hero; the front is then
+  // ordered by range again.
+  const int front = editor->current().at(1);
+  tap("itemPanel4");  // a quick touch that goes nowhere takes the hero out
+  EXPECT_EQ(editor->current().at(4), 0);
+  tapCell(list, 0);
+  Widget* backup = editor->widget("itemPanel4");
+  Widget* target = editor->widget("itemPanel1");
+  const Vec2 by = target->worldBounds().center() - backup->worldBounds().center();
+  drag("itemPanel4", by.x, by.y);
+  TroopString edited = editor->current();
+  EXPECT_EQ(edited.at(4), front);
+  EXPECT_NE(std::find(edited.heroes.begin(), edited.heroes.begin() + 3, 5),
+            edited.heroes.begin() + 3);
+  const std::string saved = edited.text();
+  tap("btnClose");
+  settleCalls();
+  EXPECT_EQ(screen("TroopView"), nullptr);
+  EXPECT_EQ(role().getTroopByIdx(2), saved);
+  EXPECT_EQ(heroes()->roster().entries().size(), 5u) << "the troop cell and four heroes";
+  const int64_t power = role().getPower(2);
+
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+  tap("btnEnter");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  EXPECT_EQ(role().getTroopByIdx(2), saved);
+  EXPECT_EQ(role().getPower(2), power);
+}
+
+TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {
+  enterHub();
+  openHeroes();
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  for (int taken = 0; taken < 3; ++taken) tap("itemPanel1");
+  EXPECT_TRUE(editor->current().empty());
+  tap("btnClose");
+  settle();
+  EXPECT_NE(screen("TroopView"), nullptr) << "the tip shows and the editor stays";
+  EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
 #include "app/views/heroes/InnGetItemView.h"
+#include "app/views/heroes/TroopView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "scene/ShotRegistry.h"
 
@@ -52,6 +53,10 @@ HM_REGISTER_SHOT(InnGetItemView, [](AppBase& app) -> ViewBase* {
       {.result = result, .proxy = app.createProxy<InnProxy>(), .clickCatalog = 1, .clickTimes = 10},
       {.opacity = Backdrop{204, true, Color::black()}});
   return view;
+});
+
+HM_REGISTER_SHOT(TroopView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<TroopView>({.troopIdx = 1});
 });
 
 HM_REGISTER_SHOT(StorageView,

@@ -10,6 +10,7 @@
 #include "app/models/Role.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/heroes/TroopView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -112,7 +113,10 @@ void HeroRoster::fill(TableCell& cell, size_t index) {
     content->setVisible(true);
     if (entry.troopCell) {
       content->find<Button>("btnTroop")->onTap([this] {
-        if (screen_.unlocked()) screen_.app().showModal("TroopView", Value::record());
+        if (!screen_.unlocked()) return;
+        screen_.app().showModal<TroopView>({.proxy = screen_.troopProxy(),
+                                            .troopIdx = screen_.role().selectTroopTempIdx,
+                                            .openWindow = "herosView"});
       });
     }
     cell.addChild(std::move(content));
@@ -161,7 +165,8 @@ void HeroRoster::touched(size_t index) {
   if (!screen_.unlocked() || index >= list_.size()) return;
   const Entry& entry = list_[index];
   if (entry.troopCell) {
-    screen_.app().showModal("TroopView", Value::record());
+    // The cell itself edits line-up 1, whichever line-up it shows.
+    screen_.app().showModal<TroopView>({.proxy = screen_.troopProxy()});
     return;
   }
   screen_.select(entry.hero);
