@@ -217,6 +217,30 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getPower(), power);
 }
 
+TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
+  constexpr int kBehindTheTeam = 5;  // level 24 under a team of 25
+  constexpr int kBigPotion = 5024;
+  enterHub();
+  giveItem(kBigPotion, 20);
+  openHeroes();
+  tap("btn_team_5");
+  selectHero(kBehindTheTeam);
+  ASSERT_TRUE(showing("btn_levelUp"));
+  tap("btn_levelUp");
+  stepUntil([this] { return screen("HeroUpgradeView") != nullptr; }, 120, "the feeding dialog");
+  EXPECT_EQ(textOf("lblAmount"), "25") << "no further than the team's level";
+  const int64_t before = role().itemAmount(kBigPotion);
+  tap("btnLevelUp");
+  settleCalls();
+  EXPECT_EQ(screen("HeroUpgradeView"), nullptr);
+  EXPECT_EQ(savedHero(kBehindTheTeam, "level"), 25);
+  EXPECT_EQ(heroes()->hero()->getLevel(), 25);
+  EXPECT_LT(role().itemAmount(kBigPotion), before);
+  EXPECT_EQ(savedItem(kBigPotion), role().itemAmount(kBigPotion));
+  stepUntil([this] { return heroes()->unlocked(); }, 120, "the level-up effect");
+  EXPECT_FALSE(showing("btn_levelUp"));
+}
+
 TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   enterHub();
   openHeroes();

@@ -14,6 +14,7 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/common/FloatDetailView.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/HerosView.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -181,7 +182,8 @@ void HeroHeader::starUpTouched() {
 void HeroHeader::levelUpTouched() {
   if (!screen_.owned()) return;
   if (screen_.hero()->getLevel() < screen_.role().getLevel()) {
-    screen_.app().showModal("HeroUpgradeView", {{"hero_id", screen_.selectedHeroId()}});
+    screen_.app().showModal<HeroUpgradeView>(
+        {.proxy = screen_.sharedProxy(), .heroId = screen_.selectedHeroId()});
   } else {
     screen_.app().showTips(screen_.texts().tip("HERO_ADD_EXP_BY_PLAYER"));
   }
