@@ -6,8 +6,10 @@
 #include "app/models/Hero.h"
 #include "app/models/Item.h"
 #include "app/models/Role.h"
+#include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/heroes/TroopView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
@@ -57,6 +59,13 @@ HM_REGISTER_SHOT(InnGetItemView, [](AppBase& app) -> ViewBase* {
 
 HM_REGISTER_SHOT(TroopView, [](AppBase& app) -> ViewBase* {
   return app.showModal<TroopView>({.troopIdx = 1});
+});
+
+HM_REGISTER_SHOT(HeroUpgradeView, [](AppBase& app) -> ViewBase* {
+  const auto& heroes = app.role().getHeros();
+  if (heroes.empty()) return nullptr;
+  return app.showModal<HeroUpgradeView>(
+      {.proxy = app.createProxy<HeroProxy>(), .heroId = heroes.back()->getHeroId()});
 });
 
 HM_REGISTER_SHOT(StorageView,
