@@ -134,26 +134,15 @@ void HeroRoster::fill(TableCell& cell, size_t index) {
 
 void HeroRoster::fillHero(Widget& cell, const Entry& entry) {
   const Hero& hero = *entry.hero;
-  cell.find<ImageView>("imgFrame")->setPicture(HeroArt::stageFrame(hero.getStage()));
-  auto* head = cell.find<ImageView>("imgHead");
-  head->setPicture(HeroArt::portrait(hero));
-  head->setGrey(!entry.owned);
-  cell.find<Text>("lblLevel")->setText(std::to_string(hero.getLevel()));
-  cell.find("levelBack")->setVisible(entry.owned);
-  cell.find("lblLevel")->setVisible(entry.owned);
-  HeroArt::showStars(cell, hero.getStar());
-  cell.find("imgSelect")->setVisible(hero.getHeroId() == screen_.selectedHeroId());
   const auto& troop = screen_.troopList();
   const bool inTroop =
       catalog_ != 1 && std::find(troop.begin(), troop.end(), hero.getHeroId()) != troop.end();
-  auto* tag = cell.find<ImageView>("imgTag");
-  tag->setVisible(inTroop || entry.canHire);
-  if (entry.canHire) {
-    tag->setPicture(HeroArt::kCanHireTag);
-  } else if (inTroop) {
-    tag->setPicture(HeroArt::kInTroopTag);
-  }
-  cell.find("imgBadge")->setVisible(entry.owned && hasBadge(hero));
+  HeroArt::fillHeroCell(cell, hero,
+                        {.owned = entry.owned,
+                         .selected = hero.getHeroId() == screen_.selectedHeroId(),
+                         .inTroop = inTroop,
+                         .canHire = entry.canHire,
+                         .badge = entry.owned && hasBadge(hero)});
 }
 
 bool HeroRoster::hasBadge(const Hero& hero) const {
