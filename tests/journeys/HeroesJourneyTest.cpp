@@ -13,12 +13,20 @@
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
+#include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HerosView.h"
 #include "app/views/heroes/TroopView.h"
+#include "base/Lifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
@@ -29,6 +37,7 @@ namespace {
 constexpr int kFirstInLineUp = 2;  // the veteran's line-up 2 starts with hero 2
 constexpr int kGearedHero = 1;     // wears pieces in slots 1 to 3
 constexpr int64_t kResetPrice = 50;
+constexpr int kDressed = 3;  // the veteran's hero that has a skin
 
 class HeroesScreenJourney : public HeroesJourney {
  protected:
@@ -239,6 +248,39 @@ TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
   EXPECT_EQ(savedItem(kBigPotion), role().itemAmount(kBigPotion));
   stepUntil([this] { return heroes()->unlocked(); }, 120, "the level-up effect");
   EXPECT_FALSE(showing("btn_levelUp"));
+}
+
+TEST_F(HeroesScreenJourney, AnOwnedSkinIsWornFromThePicker) {
+  enterHub();
+  const int64_t guid = role().getGUID();
+  realm().transact([guid](realm::CommandContext& context) {
+    context.store.prepare("UPDATE heroes SET skin_list = '1' WHERE guid = ? AND hero_id = ?")
+        .with(guid, kDressed)
+        .run();
+  });
+  bool loaded = false;
+  Lifetime listening;
+  auto reload = app().createProxy<HeroProxy>();
+  reload->events().on<HeroGetListSuccess>(listening,
+                                          [&loaded](const HeroGetListSuccess&) { loaded = true; });
+  reload->init();
+  stepUntil([&loaded] { return loaded; }, 300, "the heroes loaded again");
+  openHeroes();
+  selectHero(kDressed);
+  ASSERT_TRUE(showing("btnSkin"));
+  tap("btnSkin");
+  stepUntil([this] { return screen("HeroSkinView") != nullptr; }, 120, "the skin picker");
+  auto* picker = dynamic_cast<HeroSkinView*>(screen("HeroSkinView"));
+  ASSERT_EQ(picker->entries().size(), 4u) << "the default look, one skin and two fillers";
+  EXPECT_FALSE(dynamic_cast<Button*>(picker->widget("btnUse"))->enabled());
+  tapCell(*picker->widget<TableView>("tvSkins"), 1);
+  EXPECT_EQ(picker->selected(), 1);
+  tap("btnUse");
+  settleCalls();
+  EXPECT_EQ(picker->worn(), 1);
+  EXPECT_EQ(savedHero(kDressed, "skin"), 1);
+  EXPECT_EQ(heroes()->hero()->getWornSkin(), 1);
+  EXPECT_NE(heroes()->hero()->getSkin().find("_1"), std::string::npos);
 }
 
 TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {

@@ -67,8 +67,7 @@ struct Fixture {
     const fs::path source = HM_SOURCE_DIR;
     hm::Director::create({.width = 960, .height = 640, .offscreen = true});
     hm::Director& director = hm::Director::instance();
-    director.paths().setRoots(
-        {fs::path(HM_BAKED_DIR), source / "res", source / "languages/zh_CN"});
+    director.paths().setRoots({fs::path(HM_BAKED_DIR), source / "res", source / "languages/zh_CN"});
     director.textures().loadSheet("sheets/ui.json");
     if (!texts->load(director.paths())) return;
     auto data = hm::GameData::load({source / "languages/zh_CN"}, texts, config);
@@ -135,7 +134,10 @@ HM_BENCH(heroesRosterOfEveryHero) {
   if (!list.table || !list.templ) return;
   list.table->setSource({
       .count = [&heroes] { return heroes.size(); },
-      .cellSize = [](size_t) { return hm::Size{112, 120}; },
+      .cellSize =
+          [](size_t) {
+            return hm::Size{112, 120};
+          },
       .makeCell = [&list](hm::TableCell& cell) { cell.addChild(cellFrom(*list.templ)); },
       .fillCell =
           [&heroes](hm::TableCell& cell, size_t i) {
@@ -176,12 +178,15 @@ HM_BENCH(heroesStorageOfAThousandPieces) {
     list.table->setCellsAcross(4);
     list.table->setSource({
         .count = [&entries] { return entries.size(); },
-        .cellSize = [](size_t) { return hm::Size{110, 110}; },
+        .cellSize =
+            [](size_t) {
+              return hm::Size{110, 110};
+            },
         .makeCell = [&list](hm::TableCell& cell) { cell.addChild(cellFrom(*list.templ)); },
         .fillCell =
             [&entries, &role](hm::TableCell& cell, size_t i) {
-              hm::StorageView::drawEntry(static_cast<hm::Widget&>(*cell.children().front()),
-                                         role, entries[i], i == 0);
+              hm::StorageView::drawEntry(static_cast<hm::Widget&>(*cell.children().front()), role,
+                                         entries[i], i == 0);
             },
     });
     list.table->reload(false);

@@ -9,6 +9,7 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/heroes/TroopView.h"
@@ -66,6 +67,15 @@ HM_REGISTER_SHOT(HeroUpgradeView, [](AppBase& app) -> ViewBase* {
   if (heroes.empty()) return nullptr;
   return app.showModal<HeroUpgradeView>(
       {.proxy = app.createProxy<HeroProxy>(), .heroId = heroes.back()->getHeroId()});
+});
+
+// The hero that has a skin, on its picker.
+HM_REGISTER_SHOT(HeroSkinView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<HeroSkinView>({.heroId = 3, .proxy = app.createProxy<HeroProxy>()});
+});
+
+HM_REGISTER_SHOT(MeltingView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("MeltingView", Value::record());
 });
 
 HM_REGISTER_SHOT(StorageView,

@@ -149,8 +149,7 @@ void StorageView::fillCell(TableCell& cell, size_t index) {
             selected_ && sameEntry(*selected_, entry));
 }
 
-void StorageView::drawEntry(Widget& content, const Role& role, const Entry& entry,
-                            bool selected) {
+void StorageView::drawEntry(Widget& content, const Role& role, const Entry& entry, bool selected) {
   auto* amount = content.find<Text>("lblAmount");
   content.find("imgSelected")->setVisible(selected);
   if (entry.piece) {
@@ -169,9 +168,8 @@ void StorageView::drawEntry(Widget& content, const Role& role, const Entry& entr
   const ItemRow* row = role.data().content->items().item(entry.itemId);
   amount->setVisible(true);
   amount->setText(std::to_string(role.itemAmount(entry.itemId)));
-  content.find<ImageView>("imgIcon")->setPicture("images/items/" +
-                                                 std::to_string(row ? row->icon : entry.itemId) +
-                                                 ".png");
+  content.find<ImageView>("imgIcon")->setPicture(
+      "images/items/" + std::to_string(row ? row->icon : entry.itemId) + ".png");
   content.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(row ? row->class_ : 1));
   for (const char* hidden : {"lblLevel", "lblStage", "imgEquipIn"}) {
     content.find(hidden)->setVisible(false);
