@@ -13,6 +13,7 @@
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/inventory/GetItemPathView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "app/views/inventory/MeltingView.h"
 #include "app/views/inventory/StorageView.h"
@@ -115,6 +116,29 @@ TEST_F(InventoryJourney, AnEmptyTabKeepsTheDetailAndSelectingInItClearsIt) {
   EXPECT_FALSE(showing("detailPanel"));
   EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnUse"))->enabled());
   EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnSell"))->enabled());
+}
+
+// A missing crystal leads to its guide, which lists where the crystal is had and joins the
+// hero screen's return path once.
+TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPath) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  tap("btn_upStar");  // no crystals held: the guide instead of a star-up
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  ASSERT_FALSE(guide->rows().empty());
+  EXPECT_EQ(textOf("lblHas"), "拥有：0");
+  const Value path = guide->getWindowList();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0]["window"].text(), "HerosView");
+  EXPECT_EQ(path[1]["window"].text(), "GetItemPathView");
+  EXPECT_EQ(guide->getWindowList().size(), 2u) << "the guide joins the path once";
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("GetItemPathView"), nullptr);
+  EXPECT_NE(screen("HerosView"), nullptr);
 }
 
 // From a bag piece's detail on the hero screen: melt the bag's pieces, then spend the points

@@ -78,6 +78,11 @@ HM_REGISTER_SHOT(MeltingView, [](AppBase& app) -> ViewBase* {
   return app.showModal("MeltingView", Value::record());
 });
 
+// The guide of a soul crystal that challenge-map stages give.
+HM_REGISTER_SHOT(GetItemPathView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("GetItemPathView", {{"item_id", 1}});
+});
+
 HM_REGISTER_SHOT(StorageView,
                  [](AppBase& app) -> ViewBase* { return app.showModal("StorageView"); });
 
