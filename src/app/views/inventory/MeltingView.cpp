@@ -53,6 +53,10 @@ void showPiece(Widget& widget, const Equip* piece) {
 void MeltingView::onCreate() {
   createUILayer("inventory/meltingView");
   widget("offerTemplate")->setVisible(false);
+  // Nothing shows until the melting information is there.
+  for (const char* page : {"meltPnl", "exchangePnl", "swapPnl", "gridPnl"}) {
+    widget(page)->setVisible(false);
+  }
   grid_ = widget<TableView>("tvEquips");
   grid_->setCellsAcross(kColumns);
   grid_->setSource({
