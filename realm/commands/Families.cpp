@@ -46,6 +46,13 @@ void addAllFamilies(RealmSetup& setup) {
   addCastleCommands(setup);
   addBattleCommands(setup);
   addMarqueeCommands(setup);
+  addShopCommands(setup);
+  addChargeCommands(setup);
+  addActivityCommands(setup);
+  addCdkCommands(setup);
+  addAuctionCommands(setup);
+  addChatroomCommands(setup);
+  addInviteCommands(setup);
   addArenaCommands(setup);
   addHallCommands(setup);
   addLadderCommands(setup);
