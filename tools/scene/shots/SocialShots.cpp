@@ -1,0 +1,68 @@
+// The guild, friend, mail and chat screens, each opened as a player meets it: the veteran
+// founds a guild once (which two of the realm's bots apply to), the boss screen opens from
+// the guild's activities, the friends screen on its search, the chat after a read.
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/social/ChatroomProxy.h"
+#include "app/proxys/social/GuildProxy.h"
+#include "app/views/guild/GuildView.h"
+#include "app/views/social/FriendView.h"
+#include "scene/ShotRegistry.h"
+
+namespace hm {
+
+namespace {
+
+// Founds the veteran's guild the first time a guild screen is shot; the screen's own load,
+// sent after it, finds the guild.
+void ensureGuild(AppBase& app) {
+  static bool founded = false;
+  if (founded || app.role().getGuild() != 0) return;
+  founded = true;
+  app.createProxy<GuildProxy>()->createGuild("炉边会", 5);
+}
+
+ViewBase* guildScreen(AppBase& app, const char* name, Value data = {}) {
+  ensureGuild(app);
+  return app.showModal(name, std::move(data));
+}
+
+}  // namespace
+
+HM_REGISTER_SHOT(GuildView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<GuildView>({.proxy = app.createProxy<GuildProxy>()});
+});
+
+HM_REGISTER_SHOT(GuildDetailView,
+                 [](AppBase& app) -> ViewBase* { return guildScreen(app, "GuildDetailView"); });
+
+HM_REGISTER_SHOT(GuildBossView, [](AppBase& app) -> ViewBase* {
+  Value windows = Value::list();
+  windows.push(Value{{"window", "GuildBossView"}, {"data", GuildProxy::kBossId}});
+  return guildScreen(app, "GuildDetailView", Value{{"window_list", windows}});
+});
+
+#define HM_GUILD_SHOT(Screen) \
+  HM_REGISTER_SHOT(Screen, [](AppBase& app) -> ViewBase* { return guildScreen(app, #Screen); })
+HM_GUILD_SHOT(GuildApplyListView);
+HM_GUILD_SHOT(GuildMemberListView);
+HM_GUILD_SHOT(GuildManageView);
+HM_GUILD_SHOT(GuildModifyView);
+HM_GUILD_SHOT(GuildSetupView);
+HM_GUILD_SHOT(GuildChangeIconView);
+HM_GUILD_SHOT(GuildChangeNameView);
+HM_GUILD_SHOT(GuildLogView);
+#undef HM_GUILD_SHOT
+
+HM_REGISTER_SHOT(FriendView, [](AppBase& app) -> ViewBase* {
+  auto* view = dynamic_cast<FriendView*>(app.showModal("FriendView"));
+  if (view) view->showTab(FriendView::Tab::Search);
+  return view;
+});
+
+HM_REGISTER_SHOT(ChatroomView, [](AppBase& app) -> ViewBase* {
+  app.sharedProxy<ChatroomProxy>().read();
+  return app.showModal("ChatroomView");
+});
+
+}  // namespace hm
