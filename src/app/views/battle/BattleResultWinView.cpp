@@ -57,7 +57,7 @@ void BattleResultWinView::playBanner() {
   word->setAnchor({0.5f, 0.5f});
   word->setScale(2.2f);
   word->setOpacity(0);
-  word->setPosition({0, -150});
+  word->setPosition({0, -128});
   Label* placed = holder->addChild(std::move(word), 2);
   placed->runAction(spawn(fadeIn(0.15), bounceOut(scaleTo(0.45, 1))));
 }

@@ -139,6 +139,8 @@ class BattleStage : public BattlePresenter {
 
   // The folder of a battle sound ("music/battle/" + file).
   static std::string soundFile(const std::string& file);
+  // One of the battle's own cues ("gold.wav"), when effects are on.
+  void cue(const std::string& file) { playSound(soundFile(file)); }
 
   static constexpr int kDarkZ = 0;
   static constexpr int kSummonZ = 3;

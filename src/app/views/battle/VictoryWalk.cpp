@@ -184,6 +184,7 @@ void VictoryWalk::setBar(float percent) {
 void VictoryWalk::levelUp() {
   levelLabel_->setText("Lv." + std::to_string(level_));
   setCounter(counter_ + 1);
+  stage_->cue("levelup.wav");
   const Vec2 at{0, 30};
   if (auto burst = BattleArt::effect("effects/levelup", 0.4f)) {
     burst->setPosition(at);

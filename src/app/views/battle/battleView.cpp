@@ -328,6 +328,7 @@ bool battleView::createFight(const BattleConfig& given) {
     return false;
   }
   stage_->attach(**fight);
+  hud_->setClock(config.MAX_FRAME, 0);
   loop_ = std::make_unique<BattleLoop>(std::move(*fight));
   settlement_ = std::make_unique<BattleSettlement>(*this);
   return true;
