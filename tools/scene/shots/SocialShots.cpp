@@ -2,7 +2,10 @@
 // founds a guild once (which two of the realm's bots apply to), the boss screen opens from
 // the guild's activities, the friends screen on its search, the chat after a read.
 #include "app/frame/AppBase.h"
+#include "app/frame/Endpoint.h"
+#include "app/models/Account.h"
 #include "app/models/Role.h"
+#include "app/proxys/social/AssociationProxy.h"
 #include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildView.h"
@@ -13,9 +16,18 @@ namespace hm {
 
 namespace {
 
+// Screens without an opener are shown talking to the sign-in server; these screens talk to
+// the realm, so each opener points the link back at the veteran's realm first.
+void toRealm(AppBase& app) {
+  if (const auto& realm = app.account().getRealm()) {
+    app.setRemoteClientConfig(realm->ip, kRealmServerPrefix + realm->code);
+  }
+}
+
 // Founds the veteran's guild the first time a guild screen is shot; the screen's own load,
 // sent after it, finds the guild.
 void ensureGuild(AppBase& app) {
+  toRealm(app);
   static bool founded = false;
   if (founded || app.role().getGuild() != 0) return;
   founded = true;
@@ -30,6 +42,7 @@ ViewBase* guildScreen(AppBase& app, const char* name, Value data = {}) {
 }  // namespace
 
 HM_REGISTER_SHOT(GuildView, [](AppBase& app) -> ViewBase* {
+  toRealm(app);
   return app.showModal<GuildView>({.proxy = app.createProxy<GuildProxy>()});
 });
 
@@ -55,14 +68,37 @@ HM_GUILD_SHOT(GuildLogView);
 #undef HM_GUILD_SHOT
 
 HM_REGISTER_SHOT(FriendView, [](AppBase& app) -> ViewBase* {
+  toRealm(app);
   auto* view = dynamic_cast<FriendView*>(app.showModal("FriendView"));
   if (view) view->showTab(FriendView::Tab::Search);
   return view;
 });
 
+// The society with a captain hired for the picture, once.
+HM_REGISTER_SHOT(SocietyView, [](AppBase& app) -> ViewBase* {
+  toRealm(app);
+  static bool hired = false;
+  if (!hired && app.role().attached("captain").empty()) app.sharedProxy<AssociationProxy>().add();
+  hired = true;
+  return app.showModal("SocietyView");
+});
+
 HM_REGISTER_SHOT(ChatroomView, [](AppBase& app) -> ViewBase* {
+  toRealm(app);
   app.sharedProxy<ChatroomProxy>().read();
   return app.showModal("ChatroomView");
 });
+
+#define HM_REALM_SHOT(Screen)                              \
+  HM_REGISTER_SHOT(Screen, [](AppBase& app) -> ViewBase* { \
+    toRealm(app);                                          \
+    return app.showModal(#Screen);                         \
+  })
+HM_REALM_SHOT(MailView);
+HM_REALM_SHOT(MailDetailView);
+HM_REALM_SHOT(RecruitView);
+HM_REALM_SHOT(BindingView);
+HM_REALM_SHOT(SocietyQuestSelectView);
+#undef HM_REALM_SHOT
 
 }  // namespace hm

@@ -1,7 +1,12 @@
 #include "app/views/social/SocialRows.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/GameData.h"
+#include "app/views/common/ItemIcon.h"
 #include "app/views/common/Portraits.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/QuestTables.h"
 
 namespace hm {
 
@@ -73,6 +79,28 @@ int SocialRows::memberCap(const GameData& data, std::string_view talent) {
   const auto words = splitWords(talent);
   const int level = words.empty() ? 0 : static_cast<int>(toInteger(words[0], 0));
   return data.content->guild().memberCap(level);
+}
+
+std::string SocialRows::qualityFrame(int quality) {
+  return ItemIcon::framePicture(quality);
+}
+
+std::string SocialRows::missionIcon(const std::string& icon) {
+  const bool plain = !icon.empty() && std::all_of(icon.begin(), icon.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  return "images/social/mission/" + (plain ? icon : std::string("m_gold")) + ".png";
+}
+
+std::string SocialRows::missionRewardName(const TextTables& texts, const MissionRow& mission) {
+  const Value& kinds = texts.entry(TextTable::Msg, "ASSOCIATION_REWARD");
+  if (mission.reward_type < 1) return {};
+  return kinds[static_cast<size_t>(mission.reward_type - 1)][0].text();
+}
+
+std::string SocialRows::missionRewardText(const TextTables& texts, const MissionRow& mission) {
+  return missionRewardName(texts, mission) + "x " + std::to_string(mission.reward) + "  " +
+         texts.tip("PRESTIGE") + "x " + std::to_string(mission.prestige);
 }
 
 void SocialRows::markTabs(Widget& panel, std::string_view prefix, std::string_view labelPrefix,

@@ -12,7 +12,9 @@ namespace hm {
 class TableView;
 class ViewBase;
 class Widget;
+class TextTables;
 struct GameData;
+struct MissionRow;
 
 class SocialRows {
  public:
@@ -32,6 +34,13 @@ class SocialRows {
   static std::string guildIcon(int64_t icon, int64_t iconCount);
   // The member cap of a guild whose talents are `talent` (blank-separated, talent 1 first).
   static int memberCap(const GameData& data, std::string_view talent);
+  // The frame of a quality class, 1 (common) to 6.
+  static std::string qualityFrame(int quality);
+  // A society mission's picture, by its table icon name; only letters, digits and "_" pass.
+  static std::string missionIcon(const std::string& icon);
+  // The name of a mission's reward kind, and the reward line "name x n  prestige x m".
+  static std::string missionRewardName(const TextTables& texts, const MissionRow& mission);
+  static std::string missionRewardText(const TextTables& texts, const MissionRow& mission);
   // Marks tab `selected` of the buttons `prefix`1..`count` under `panel`: its "imgSelect"
   // shows and its label `labelPrefix`+n takes the highlighted colour.
   static void markTabs(Widget& panel, std::string_view prefix, std::string_view labelPrefix,
