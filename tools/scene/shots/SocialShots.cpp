@@ -89,6 +89,52 @@ HM_REGISTER_SHOT(ChatroomView, [](AppBase& app) -> ViewBase* {
   return app.showModal("ChatroomView");
 });
 
+HM_REGISTER_SHOT(PeopleAroundView, [](AppBase& app) -> ViewBase* {
+  toRealm(app);
+  return app.showModal("PeopleAroundView", Value{{"catalog", 2}});
+});
+
+// A robbery report as the sign-in load brings one: a robber held off, with what was won.
+HM_REGISTER_SHOT(RobResultLogView, [](AppBase& app) -> ViewBase* {
+  Value log = Value::list();
+  log.push(Value{{"type", 1},
+                 {"d_name", "寡言的海胆"},
+                 {"level", 24},
+                 {"head", 2},
+                 {"frame", 1},
+                 {"stamp", "2027-01-05 21:14"},
+                 {"reward", "3 1 3000"}});
+  log.push(Value{{"type", 2},
+                 {"d_name", "暖和的海龟"},
+                 {"level", 31},
+                 {"head", 4},
+                 {"frame", 2},
+                 {"stamp", "2027-01-05 18:02"},
+                 {"reward", "3 1 1200"}});
+  app.role().attach("rob_log_show", log);
+  return app.showModal("RobResultLogView");
+});
+
+HM_REGISTER_SHOT(MapChallengeAcceptView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("MapChallengeAcceptView", Value{{"catalog", 2},
+                                                       {"info", Value{{"char_name", "寡言的海胆"},
+                                                                      {"level", 24},
+                                                                      {"head", 2},
+                                                                      {"frame", 1},
+                                                                      {"code", ""}}}});
+});
+
+HM_REGISTER_SHOT(MapChallengeLaunchView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("MapChallengeLaunchView", Value{{"catalog", 2},
+                                                       {"info", Value{{"playerguid", 5},
+                                                                      {"realm", 1},
+                                                                      {"char_name", "暖和的海龟"},
+                                                                      {"level", 31},
+                                                                      {"prestige", 860},
+                                                                      {"head", 4},
+                                                                      {"frame", 2}}}});
+});
+
 #define HM_REALM_SHOT(Screen)                              \
   HM_REGISTER_SHOT(Screen, [](AppBase& app) -> ViewBase* { \
     toRealm(app);                                          \

@@ -58,9 +58,10 @@ TableView* SocialRows::bind(TableView& tableRef, std::string_view templateName,
   return table;
 }
 
-void SocialRows::showPortrait(const GameData& data, Widget& row, int head, int frame) {
+void SocialRows::showPortrait(const GameData& data, Widget& row, int head, int frame,
+                              std::string_view headName) {
   const ProfileTables* profile = data.content ? &data.content->profile() : nullptr;
-  if (auto* icon = row.findOptional<ImageView>("imgIcon"); icon && profile && profile->head(head)) {
+  if (auto* icon = row.findOptional<ImageView>(headName); icon && profile && profile->head(head)) {
     icon->setPicture(Portraits::head(data, head));
   }
   if (auto* picture = row.findOptional<ImageView>("imgFrame");

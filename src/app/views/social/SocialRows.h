@@ -28,7 +28,8 @@ class SocialRows {
                          std::function<void(Widget& row, size_t index)> fill);
   // "imgIcon" and "imgFrame" of a row from the head and frame tables; an id the tables do
   // not know leaves the picture the row had.
-  static void showPortrait(const GameData& data, Widget& row, int head, int frame);
+  static void showPortrait(const GameData& data, Widget& row, int head, int frame,
+                           std::string_view headName = "imgIcon");
   // The picture of a guild icon; a number outside 1..`iconCount` shows icon 1, so that no
   // server text ever names a file.
   static std::string guildIcon(int64_t icon, int64_t iconCount);
