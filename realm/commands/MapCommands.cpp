@@ -157,11 +157,15 @@ Outcome getInfo(CommandContext& context) {
 Outcome update(CommandContext& context) {
   const int64_t catalog = context.request["catalog"].integer();
   if (!holds(context, catalog)) return Outcome::refuse(Refusal::UnknownRegion);
-  const int64_t cell = std::max<int64_t>(0, context.request["way_point"].integer());
-  context.store.prepare("UPDATE map_regions SET map_point = ? WHERE guid = ? AND catalog = ?")
-      .with(cell, context.guid, catalog)
-      .run();
-  return Outcome::reply(Value{{"catalog", catalog}, {"way_point", cell}});
+  // No cell (0) keeps the one saved: the player never restarts at the region's start for a
+  // save that named none.
+  const int64_t cell = context.request["way_point"].integer();
+  if (cell > 0) {
+    context.store.prepare("UPDATE map_regions SET map_point = ? WHERE guid = ? AND catalog = ?")
+        .with(cell, context.guid, catalog)
+        .run();
+  }
+  return Outcome::reply(Value{{"catalog", catalog}, {"way_point", std::max<int64_t>(0, cell)}});
 }
 
 struct Point {

@@ -33,6 +33,7 @@ class AppHost;
 class DesktopPlatform;
 class Node;
 namespace realm {
+class Gateway;
 class Realm;
 }  // namespace realm
 class Role;
@@ -71,6 +72,13 @@ class Journey : public ::testing::Test {
   void settle();
   // Ends the game and the realm and starts both again on the same files.
   void restartGameAndRealm();
+  // From now on the realm offers the patch archives of `folder` (laid out as its patch
+  // folder) and serves them over its HTTP front on loopback, as the installed realm does; the
+  // realm is opened again on the same files to read them.
+  void servePatches(const std::filesystem::path& folder);
+  realm::Gateway& gateway() const { return *gateway_; }
+  // Where the game keeps downloaded patch archives, and under "files/" what they unpack to.
+  std::filesystem::path cachesFolder() const;
   // Writes a save into the realm and signs in to it through the screens, up to the end of
   // the initial loads.
   void signIn(const Save& save);
@@ -109,6 +117,9 @@ class Journey : public ::testing::Test {
   HttpClient http_;
   RealmTransport transport_;
   std::unique_ptr<realm::Realm> realm_;
+  std::filesystem::path patchFolder_;
+  std::unique_ptr<realm::Gateway> gateway_;
+  int gatewayPort_ = 0;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;
