@@ -55,22 +55,23 @@ void ChargeView::onCreate() {
       .count = [this] { return packages_.size(); },
       .cellSize = [cellSize](size_t) { return cellSize; },
       .makeCell =
-          [model](TableCell& cell) {
+          [this, model](TableCell& cell) {
             auto copy = model->cloneWidget();
             copy->setVisible(true);
             copy->setAnchor({0, 0});
             copy->setPosition(0, 0);
             copy->clearLayoutParams();
+            // Cells are reused: the touch reads the cell's entry when it lands.
+            auto* back = copy->find<Widget>("imgBg");
+            Widget* clicked = copy->find<Widget>("imgClicked");
+            back->onPress([clicked](bool down) { clicked->setVisible(down); });
+            // The order names the package's place in the shown list, not its sku.
+            back->onTap(
+                [this, at = &cell] { charge_->addOrder(static_cast<int>(at->index()) + 1); });
             cell.addChild(std::move(copy));
           },
       .fillCell = [this](TableCell& cell, size_t index) { fillCell(cell, index); },
   });
-  table_->onCellPressed([](TableCell& cell, bool down) {
-    if (auto* clicked = cell.findOptional<Widget>("imgClicked")) clicked->setVisible(down);
-  });
-  // The order names the package's place in the shown list, not its sku.
-  table_->onCellTouched(
-      [this](TableCell& cell) { charge_->addOrder(static_cast<int>(cell.index()) + 1); });
 
   listen(charge_, [this](const ChargeListGetSuccess& e) { showList(e.data); });
   listen(charge_, [this](const PaySuccess& e) {
