@@ -37,4 +37,20 @@ HM_REGISTER_SHOT(ItemBuyView, [](AppBase& app) -> ViewBase* {
   return ItemBuyView::open(app, app.createProxy<ShopProxy>(), good, 2);
 });
 
+HM_REGISTER_SHOT(MonthSignedView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "MonthSignedView"); });
+
+HM_REGISTER_SHOT(buyGoldView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "buyGoldView"); });
+
+HM_REGISTER_SHOT(buyStaminaView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "buyStaminaView"); });
+
+HM_REGISTER_SHOT(CdkeyView, [](AppBase& app) -> ViewBase* { return onRealm(app, "CdkeyView"); });
+
+// The reward of the calendar's first day.
+HM_REGISTER_SHOT(MonthTipsView, [](AppBase& app) -> ViewBase* {
+  return onRealm(app, "MonthTipsView", Value{{"type", 3}, {"item_id", 1}});
+});
+
 }  // namespace hm
