@@ -117,7 +117,7 @@ void GuildGrowthTabs::skillDetail() {
   detail->find<ImageView>("imgTalnet")->setPicture(skillPicture(selected_ + 1));
   detail->find<Text>("lblDesc1")->setText(effectText(row->effect));
   detail->find<Text>("lblDesc2")
-      ->setText(next ? effectText(next->effect) : screen_.texts().tip("GUILD_FULL_LEVEL"));
+      ->setText(next ? effectText(next->effect) : screen_.texts().tip("FULL_LEVEL"));
   const std::vector<int64_t> condition = numbers(row->condition);
   const int talent = condition.empty() ? 0 : static_cast<int>(condition[0]);
   const int64_t needed = condition.size() > 1 ? condition[1] : 0;
@@ -222,7 +222,7 @@ void GuildGrowthTabs::talentDetail() {
   detail->find<ImageView>("imgTalnet")->setPicture(talentPicture(selected_ + 1));
   detail->find<Text>("lblDesc1")->setText(prefix + row->effect);
   detail->find<Text>("lblDesc2")
-      ->setText(next ? prefix + next->effect : screen_.texts().tip("GUILD_FULL_LEVEL"));
+      ->setText(next ? prefix + next->effect : screen_.texts().tip("FULL_LEVEL"));
 }
 
 void GuildGrowthTabs::showCoins(Widget& panel) {
