@@ -36,9 +36,8 @@ GoodsLook GoodsLook::of(ViewBase& view, const Value& good) {
   const int id = static_cast<int>(good["item_id"].integer());
   const int64_t amount = good["amount"].integer();
   GoodsLook look;
-  const auto entries = view.config().itemStrToList(std::to_string(type) + " " +
-                                                   std::to_string(id) + " " +
-                                                   std::to_string(amount));
+  const auto entries = view.config().itemStrToList(std::to_string(type) + " " + std::to_string(id) +
+                                                   " " + std::to_string(amount));
   if (!entries.empty()) {
     look.picture = entries.front().url;
     look.quality = entries.front().quality;

@@ -16,7 +16,8 @@ int64_t secondsToRestock(int64_t now, int64_t dayStart, bool generalShop) {
     if (dayStart + 21 * kHour >= now) return dayStart + 21 * kHour - now;
     return dayStart + 33 * kHour - now;
   }
-  const int64_t target = now < dayStart + 21 * kHour ? dayStart + 21 * kHour : dayStart + 45 * kHour;
+  const int64_t target =
+      now < dayStart + 21 * kHour ? dayStart + 21 * kHour : dayStart + 45 * kHour;
   return target - now;
 }
 

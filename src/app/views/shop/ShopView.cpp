@@ -89,7 +89,8 @@ void ShopView::onCreate() {
   const struct {
     const char* panel;
     const char* title;
-  } titles[] = {{"btnOpen1", "SHOP_DRAW_ONE"}, {"btnOpen10", "SHOP_DRAW_TEN"},
+  } titles[] = {{"btnOpen1", "SHOP_DRAW_ONE"},
+                {"btnOpen10", "SHOP_DRAW_TEN"},
                 {"btnRefresh", "SHOP_REFRESH"}};
   for (const auto& title : titles) {
     widget(title.panel)->find<Button>("Button")->setTitle(texts().tip(title.title));
@@ -128,9 +129,9 @@ void ShopView::onCreate() {
   for (size_t i = 1; i <= 4; ++i) {
     auto* icon = widget("pnlList")->find<ImageView>("imgIcon" + std::to_string(i));
     const ItemRow* row =
-        i <= shown.size() ? role().data().content->items().item(static_cast<int>(
-                                shown[i - 1].integer()))
-                          : nullptr;
+        i <= shown.size()
+            ? role().data().content->items().item(static_cast<int>(shown[i - 1].integer()))
+            : nullptr;
     icon->setVisible(row != nullptr);
     if (row) ItemIcon::bind(*this, *icon, *row);
   }
@@ -144,20 +145,21 @@ void ShopView::onCreate() {
       .count = [this] { return goods_.size(); },
       .cellSize = [cellSize](size_t) { return cellSize; },
       .makeCell =
-          [model](TableCell& cell) {
+          [this, model](TableCell& cell) {
             auto copy = model->cloneWidget();
             copy->setVisible(true);
             copy->setAnchor({0, 0});
             copy->setPosition(0, 0);
             copy->clearLayoutParams();
+            // Cells are reused: the touch reads the cell's entry when it lands.
+            auto* back = copy->find<Widget>("imgBg");
+            Widget* clicked = copy->find<Widget>("imgClicked");
+            back->onPress([clicked](bool down) { clicked->setVisible(down); });
+            back->onTap([this, at = &cell] { touchCell(at->index()); });
             cell.addChild(std::move(copy));
           },
       .fillCell = [this](TableCell& cell, size_t index) { fillCell(cell, index); },
   });
-  list_->onCellPressed([](TableCell& cell, bool down) {
-    if (auto* clicked = cell.findOptional<Widget>("imgClicked")) clicked->setVisible(down);
-  });
-  list_->onCellTouched([this](TableCell& cell) { touchCell(cell.index()); });
 
   Director::instance().scheduler().every(lifetime(), 1, [this] { tick(); });
   onClosed([this] { app().announceGuideEvent("SHOP_VIEW_CLOSE"); });
@@ -227,8 +229,7 @@ void ShopView::showChest() {
   auto* chest = widget("imgChest");
   chest->stopAllActions();
   chest->setScale(1);
-  chest->runAction(repeatForever(
-      sequence(scaleTo(0.8, 1.04F, 0.97F), scaleTo(0.8, 1, 1))));
+  chest->runAction(repeatForever(sequence(scaleTo(0.8, 1.04F, 0.97F), scaleTo(0.8, 1, 1))));
 }
 
 // The chest shakes and springs open, then the popup shows what came out.
@@ -260,8 +261,9 @@ void ShopView::showList(int tab) {
   widget("shop1Panel")->setVisible(false);
   widget("shop2Panel")->setVisible(true);
   const Balance balance = balanceOf(tab, role());
-  widget<ImageView>("imgPrice")->setPicture(balance.icon);
-  widget<Text>("lblPrice")->setText(std::to_string(balance.amount));
+  auto* pill = widget("pnlBalance");
+  pill->find<ImageView>("imgPrice")->setPicture(balance.icon);
+  pill->find<Text>("lblPrice")->setText(std::to_string(balance.amount));
   tick();
   list_->reload(false);
 }
@@ -303,19 +305,21 @@ void ShopView::drawGeneral() {
 // The VIP goods of a coin shop come first; every good is open.
 void ShopView::drawCoins(int tab) {
   const ShopTables& shops = role().data().content->shops();
-  const SlotShop shop = tab == 3 ? SlotShop::Arena : tab == 4 ? SlotShop::Association
-                                                               : SlotShop::Guild;
+  const SlotShop shop = tab == 3   ? SlotShop::Arena
+                        : tab == 4 ? SlotShop::Association
+                                   : SlotShop::Guild;
   int64_t place = 0;
   for (Value& good : goods_.mutableItems()) {
     const ShopSlotRow* row = shops.slot(shop, static_cast<int>(good["shop_id"].integer()));
-    const bool vip = row && row->type == ShopSlotType::Vip &&
-                     toInteger(row->condition, 0) <= role().getVip();
+    const bool vip =
+        row && row->type == ShopSlotType::Vip && toInteger(row->condition, 0) <= role().getVip();
     good.set("pos", vip ? -1 : ++place);
     good.set("bOk", true);
     good.set("lock_name", "");
   }
-  std::stable_sort(goods_.mutableItems().begin(), goods_.mutableItems().end(),
-                   [](const Value& a, const Value& b) { return a["pos"].integer() < b["pos"].integer(); });
+  std::stable_sort(
+      goods_.mutableItems().begin(), goods_.mutableItems().end(),
+      [](const Value& a, const Value& b) { return a["pos"].integer() < b["pos"].integer(); });
   showList(tab);
 }
 
@@ -325,8 +329,8 @@ void ShopView::fillCell(TableCell& cell, size_t index) {
   const std::string coin = shownTab_ == 4   ? "images/shop/icon_association_c.png"
                            : shownTab_ == 5 ? "images/shop/icon_guild_c.png"
                                             : std::string();
-  GoodsCell::fill(*this, cell, good, good["bOk"].truthy() ? std::string() : good["lock_name"].text(),
-                  coin);
+  GoodsCell::fill(*this, cell, good,
+                  good["bOk"].truthy() ? std::string() : good["lock_name"].text(), coin);
   if (auto* clicked = cell.findOptional<Widget>("imgClicked")) clicked->setVisible(false);
 }
 
