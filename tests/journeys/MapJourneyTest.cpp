@@ -227,7 +227,12 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   tap("btnStart");
   stepUntil([this] { return screen("battleView") != nullptr; }, 120, "the battle");
   EXPECT_EQ(role().getAP(), points - 6) << "the realm took the stage's price";
-  stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 9000, "the win");
+  stepUntil(
+      [this] {
+        readGuideLine();  // the stage's story, told before and during the fight
+        return screen("BattleResultWinView") != nullptr;
+      },
+      9000, "the win");
   step(40);
   tap("btnClose");
   stepUntil([this] { return map() != nullptr && map()->built(); }, 600, "back on the map");

@@ -111,8 +111,11 @@ void Journey::openGame() {
 }
 
 void Journey::closeGame() {
-  host_.reset();
+  // The screens leave while the game they belong to is still there: their last timers and
+  // exit hooks may ask it for something.
   Director::instance().replaceScene(std::make_unique<Scene>());
+  Director::instance().step();
+  host_.reset();
   Director::instance().step();
   context_.reset();
   platform_.reset();
