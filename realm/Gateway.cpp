@@ -42,6 +42,7 @@ void Gateway::route() {
                    response.status = 404;
                    return;
                  }
+                 if (request.has_header("Range")) ++rangedArchiveRequests_;
                  response.set_content(*bytes, "application/zip");
                });
 }

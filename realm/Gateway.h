@@ -2,6 +2,7 @@
 // The realm's HTTP front, on loopback only: remoting calls are POSTed to
 // "/amfphp/gateway.php", and patch archives are fetched from "/static/m64/<file>" (or m32)
 // with byte ranges, so that an interrupted download resumes. Everything else is 404.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ class Gateway {
   void start();
   void stop();
 
+  // How many archive fetches asked for a byte range: the resumed ones.
+  int rangedArchiveRequests() const { return rangedArchiveRequests_; }
+
  private:
   void route();
 
@@ -46,6 +50,7 @@ class Gateway {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
+  std::atomic<int> rangedArchiveRequests_ = 0;
 };
 
 }  // namespace hm::realm

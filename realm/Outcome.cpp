@@ -218,6 +218,30 @@ std::string_view textKey(Refusal refusal) {
       return "OWN_INVITE_CODE";
     case Refusal::InviteBound:
       return "INVITE_BOUND";
+    case Refusal::CastleCapReached:
+      return "CASTLE_CAP_REACHED";
+    case Refusal::BossCoolingDown:
+      return "BOSS_COOLING_DOWN";
+    case Refusal::ArenaFightsUsed:
+      return "ARENA_FIGHTS_USED";
+    case Refusal::NotAnOpponent:
+      return "NOT_AN_OPPONENT";
+    case Refusal::HallFightsUsed:
+      return "HALL_FIGHTS_USED";
+    case Refusal::StageLocked:
+      return "STAGE_LOCKED";
+    case Refusal::AttemptsUsed:
+      return "ATTEMPTS_USED";
+    case Refusal::DoorClosed:
+      return "DOOR_CLOSED";
+    case Refusal::DoorRunsUsed:
+      return "DOOR_RUNS_USED";
+    case Refusal::NoFloorAhead:
+      return "NO_FLOOR_AHEAD";
+    case Refusal::FeatureLocked:
+      return "FEATURE_LOCKED";
+    case Refusal::UnknownBoard:
+      return "UNKNOWN_BOARD";
   }
   return "UNKNOWN_REFUSAL";
 }

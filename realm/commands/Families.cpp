@@ -53,6 +53,13 @@ void addAllFamilies(RealmSetup& setup) {
   addAuctionCommands(setup);
   addChatroomCommands(setup);
   addInviteCommands(setup);
+  addArenaCommands(setup);
+  addHallCommands(setup);
+  addLadderCommands(setup);
+  addChallengeCommands(setup);
+  addBossCommands(setup);
+  addDoorCommands(setup);
+  addTowerCommands(setup);
 }
 
 }  // namespace hm::realm

@@ -4,6 +4,7 @@
 #include "app/frame/AppHost.h"
 #include "app/frame/GameApp.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "net/AmfHttpTransport.h"
@@ -21,6 +22,9 @@ int main() {
                      {.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
   AppHost host(context, &GameApp::make);
   host.start();
+  // The first frame at once, before the paced loop; its moment is the start-up figure.
+  Director::instance().step();
+  if (Director::instance().drawnFrames() > 0) logInfo("hearthmarch", "first frame drawn");
   Director::instance().run();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "net/HttpClient.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
+#include "realm/Gateway.h"
 #include "realm/Realm.h"
 
 namespace hm::test {
@@ -64,18 +65,36 @@ Journey::Journey() {
 
 Journey::~Journey() {
   closeGame();
+  gateway_.reset();
   realm_.reset();
   Director::destroy();
 }
 
 void Journey::openRealm() {
   auto opened = realm::Realm::open({.database = dir_.path() / "realm.sqlite",
+                                    .patchFolder = patchFolder_,
                                     .clock = &clock_,
                                     .seed = 7,
                                     .hashCost = realm::HashCost::Minimum});
   ASSERT_TRUE(opened) << opened.error();
   realm_ = std::move(*opened);
   transport_.setRealm(realm_.get());
+  if (patchFolder_.empty()) return;
+  // Commands still go through the in-process link; only the archives travel over HTTP.
+  gateway_ = std::make_unique<realm::Gateway>(
+      [this](std::string_view packet) { return realm_->handle(packet); }, realm_->patches());
+  ASSERT_TRUE(gateway_->bind(gatewayPort_)) << "the gateway cannot listen";
+  gatewayPort_ = gateway_->port();
+  gateway_->start();
+  realm_->setPublicHost(std::string(realm::kLoopbackHost) + ":" + std::to_string(gatewayPort_));
+}
+
+void Journey::servePatches(const std::filesystem::path& folder) {
+  transport_.setRealm(nullptr);
+  gateway_.reset();
+  realm_.reset();
+  patchFolder_ = folder;
+  openRealm();
 }
 
 void Journey::openGame() {
@@ -122,6 +141,7 @@ void Journey::stepUntil(const std::function<bool()>& done, int maxFrames, std::s
 void Journey::restartGameAndRealm() {
   closeGame();
   transport_.setRealm(nullptr);
+  gateway_.reset();
   realm_.reset();
   openRealm();
   openGame();
@@ -143,6 +163,38 @@ void Journey::signIn(const Save& save) {
   tap("btnClose");
   stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
   tap("btnEnter");
+}
+
+void Journey::skipOpening() {
+  stepUntil(
+      [this] {
+        if (showing("btnCreate")) return true;
+        if (showing("pnlDialgoue")) {
+          tap("pnlDialgoue");
+        } else if (showing("btnSkip")) {
+          tap("btnSkip");
+        }
+        return false;
+      },
+      3000, "the role creation screen");
+}
+
+bool Journey::readGuideLine() {
+  if (!showing("pnlDialgoue")) return false;
+  tap("pnlDialgoue");
+  return true;
+}
+
+void Journey::createRole(const std::string& name) {
+  type("tfName", name);
+  tap("btnCreate");
+  stepUntil(
+      [this] {
+        if (app().isLogin()) return true;
+        readGuideLine();
+        return false;
+      },
+      900, "the closing conversation and the loads");
 }
 
 // ---- Touches and what is on screen ----
@@ -248,6 +300,10 @@ void Journey::screenshot(const std::filesystem::path& file) {
 
 AppBase& Journey::app() const {
   return *host_->app();
+}
+
+std::filesystem::path Journey::cachesFolder() const {
+  return context_->cachesFolder();
 }
 
 Account& Journey::account() const {

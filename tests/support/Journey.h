@@ -33,6 +33,7 @@ class AppHost;
 class DesktopPlatform;
 class Node;
 namespace realm {
+class Gateway;
 class Realm;
 }  // namespace realm
 class Role;
@@ -71,9 +72,24 @@ class Journey : public ::testing::Test {
   void settle();
   // Ends the game and the realm and starts both again on the same files.
   void restartGameAndRealm();
+  // From now on the realm offers the patch archives of `folder` (laid out as its patch
+  // folder) and serves them over its HTTP front on loopback, as the installed realm does; the
+  // realm is opened again on the same files to read them.
+  void servePatches(const std::filesystem::path& folder);
+  realm::Gateway& gateway() const { return *gateway_; }
+  // Where the game keeps downloaded patch archives, and under "files/" what they unpack to.
+  std::filesystem::path cachesFolder() const;
   // Writes a save into the realm and signs in to it through the screens, up to the end of
   // the initial loads.
   void signIn(const Save& save);
+  // A new player's opening, skipped the way a player skips it (each movie's and the fight's
+  // skip button, the conversation read), up to the role creation screen.
+  void skipOpening();
+  // Taps on the line of a tutorial dialogue when one is shown (a story stage's heroes speak
+  // between its waves); true when it did.
+  bool readGuideLine();
+  // Names the role and reads the closing conversation; the loads follow.
+  void createRole(const std::string& name);
 
   // ---- Touches and what is on screen ----
   // The visible widget of that name on the topmost screen that has one.
@@ -109,6 +125,9 @@ class Journey : public ::testing::Test {
   HttpClient http_;
   RealmTransport transport_;
   std::unique_ptr<realm::Realm> realm_;
+  std::filesystem::path patchFolder_;
+  std::unique_ptr<realm::Gateway> gateway_;
+  int gatewayPort_ = 0;
   ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<DesktopPlatform> platform_;
   std::unique_ptr<AppContext> context_;

@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/proxys/login/AccountProxy.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -131,6 +132,7 @@ void LoginView::onSignInFailed() {
 void LoginView::showAccountPanel() {
   widget("loginPanel")->setVisible(true);
   widget("platformListPanel")->setVisible(false);
+  logInfo("LoginView", "the account panel is open");
 }
 
 // One picture button per service, in a row, 60 points apart and from the panel's ends.

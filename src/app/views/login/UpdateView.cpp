@@ -94,12 +94,25 @@ void UpdateView::showProgress(int64_t bytesOfFile) {
   widget<ProgressBar>("progressBar")->setPercent(static_cast<float>(percent));
 }
 
-// In the order the archives passed their checks; the first that fails stops the update
-// before anything restarts.
+// In the order the archives passed their checks. All of them are first unpacked into a
+// scratch folder, so that one that fails leaves the patched files as they were, also when
+// others of the same update are sound; only then are they unpacked over the patched files.
 void UpdateView::unpackAll() {
-  const auto target = app().context().cachesFolder() / "files";
+  const auto caches = app().context().cachesFolder();
+  const auto scratch = caches / "checking";
+  std::error_code ignored;
   for (const Entry& entry : fetched_) {
-    if (Status unpacked = unpackArchive(archivePath(entry), target); !unpacked) {
+    if (Status unpacked = unpackArchive(archivePath(entry), scratch); !unpacked) {
+      // Fetched again next time, in case the server mends it.
+      std::filesystem::remove(archivePath(entry), ignored);
+      std::filesystem::remove_all(scratch, ignored);
+      logWarning("UpdateView", "a patch archive did not unpack: " + unpacked.error());
+      return giveUp(texts().msg("UPDATE_UNPACK_FAILED"));
+    }
+  }
+  std::filesystem::remove_all(scratch, ignored);
+  for (const Entry& entry : fetched_) {
+    if (Status unpacked = unpackArchive(archivePath(entry), caches / "files"); !unpacked) {
       logWarning("UpdateView", "a patch archive did not unpack: " + unpacked.error());
       return giveUp(texts().msg("UPDATE_UNPACK_FAILED"));
     }

@@ -1,0 +1,170 @@
+// Start-up of the real game binary against the real local realm, each in a fresh folder: the
+// time from exec to the first drawn frame, and the resident memory once the sign-in screen
+// is up, with software rendering. The game says when it got there on its log; nothing else
+// of it is touched.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bench.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
+constexpr double kSettleSeconds = 1.0;  // the sign-in screen drawn and idle before measuring
+
+// A child process whose stdout and stderr come back through one pipe.
+class Child {
+ public:
+  Child(const std::string& program, const std::vector<std::string>& args,
+        const std::vector<std::string>& extraEnvironment) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> env(extraEnvironment);
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);  // the first of a name wins
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    started_ = Clock::now();
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    out_ = fds[0];
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) ::close(out_);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  Clock::time_point started() const { return started_; }
+
+  // Reads output until a line holds `text`; the moment it arrived, or nothing on time-out.
+  std::optional<Clock::time_point> waitFor(const std::string& text, double seconds,
+                                           std::string* line = nullptr) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      for (size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
+        const std::string next = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        if (next.find(text) != std::string::npos) {
+          if (line) *line = next;
+          return Clock::now();
+        }
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      pollfd fd{out_, POLLIN, 0};
+      if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      char chunk[4096];
+      const ssize_t n = ::read(out_, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+  // Resident memory in MiB, from the kernel's account of the process.
+  double residentMiB() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string buffer_;
+  Clock::time_point started_;
+};
+
+struct Startup {
+  double firstFrameMs = -1;
+  double signInMiB = -1;
+};
+
+std::optional<Startup> startOnce(const fs::path& folder) {
+  fs::remove_all(folder);
+  fs::create_directories(folder / "config/hearthmarch");
+  Child realm(HM_REALM_BINARY, {"--port", "0", "--db", (folder / "realm.sqlite").string()}, {});
+  std::string address;
+  if (!realm.waitFor("realm at http://", 10, &address)) return std::nullopt;
+  const size_t from = address.find("http://") + 7;
+  const std::string host = address.substr(from, address.find('/', from) - from);
+  std::ofstream(folder / "config/hearthmarch/settings.json")
+      << R"({"serverHost": ")" << host << "\"}\n";
+
+  std::vector<std::string> environment = {
+      "XDG_CONFIG_HOME=" + (folder / "config").string(),
+      "XDG_DATA_HOME=" + (folder / "data").string(), "SDL_RENDER_DRIVER=software",
+      "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"};
+  if (!std::getenv("DISPLAY")) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+  Child game(HM_GAME_BINARY, {}, environment);
+  Startup figures;
+  if (auto drawn = game.waitFor("first frame drawn", 10)) {
+    figures.firstFrameMs =
+        std::chrono::duration<double, std::milli>(*drawn - game.started()).count();
+  }
+  if (game.waitFor("the account panel is open", 20)) {
+    const auto settled = Clock::now() + std::chrono::duration<double>(kSettleSeconds);
+    while (Clock::now() < settled) game.waitFor("\x01", kSettleSeconds);  // drains the log
+    figures.signInMiB = game.residentMiB();
+  }
+  return figures;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? -1 : values[values.size() / 2];
+}
+
+}  // namespace
+
+HM_BENCH(startup) {
+  const fs::path folder = fs::temp_directory_path() / ("hm-startup-" + std::to_string(::getpid()));
+  std::vector<double> frames, memory;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto figures = startOnce(folder);
+    if (!figures) continue;
+    if (figures->firstFrameMs >= 0) frames.push_back(figures->firstFrameMs);
+    if (figures->signInMiB >= 0) memory.push_back(figures->signInMiB);
+  }
+  fs::remove_all(folder);
+  report.figure("startup_first_frame", median(frames), "ms");
+  report.figure("startup_signin_resident", median(memory), "MiB");
+}
