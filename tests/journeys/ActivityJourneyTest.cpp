@@ -56,12 +56,6 @@ TEST_F(ActivityJourney, TheCalendarSignsTodayAndAVipDayTwice) {
         .run();
   });
   role().mutableRecord().set("sign", "1 0 " + yesterday);
-  // Item pictures are not drawn yet: each drawing of the calendar misses one per item cell,
-  // and it is drawn on opening and after each of the two claims.
-  for (const Value& row : realm().content().rules()["month_sign"].items()) {
-    if (row["reward"].text().rfind("1 ", 0) != 0) continue;
-    for (int drawing = 0; drawing < 3; ++drawing) log().expect("missing picture \"items/");
-  }
   tap("btnSign");
   stepUntil([this] { return screen("MonthSignedView") && find("cell2"); }, 60, "the calendar");
   const int64_t stone = role().getStone();

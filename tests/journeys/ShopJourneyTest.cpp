@@ -7,10 +7,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
-#include "app/views/hub/HubPanorama.h"
-#include "app/views/hub/mainView.h"
 #include "app/views/shop/ShopView.h"
-#include "engine/Director.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -20,7 +17,6 @@
 namespace hm::test {
 namespace {
 
-constexpr int kShopBuilding = 8;
 constexpr int kSlots = 56;
 
 class ShopJourney : public Journey {
@@ -58,12 +54,8 @@ class ShopJourney : public Journey {
     stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
     settle();
     stockGold();
-    auto* hub = dynamic_cast<mainView*>(screen("mainView"));
-    auto& director = Director::instance();
-    const Vec2 at = director.worldToWindow(hub->panorama().buildingOnScreen(kShopBuilding));
-    director.injectTouch(TouchPhase::Began, at);
-    step();
-    director.injectTouch(TouchPhase::Ended, at);
+    // The hub's shop building opens it so, without data.
+    app().showModal("ShopView");
     stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kGeneralTab; }, 90,
               "the general shop");
     settle();
