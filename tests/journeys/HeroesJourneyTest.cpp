@@ -14,6 +14,8 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/heroes/HeroProxy.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
@@ -23,6 +25,7 @@
 #include "base/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Statement.h"
@@ -325,6 +328,38 @@ TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   settle();
   EXPECT_EQ(role().getTroopByIdx(2), saved);
   EXPECT_EQ(role().getPower(2), power);
+}
+
+// A castle that takes two heroes of level 28 or lower, of any formation row.
+TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
+  enterHub();
+  std::string sent;
+  auto* picker = app().showModal<CastleTroopView>(
+      {.proxy = app().createProxy<MapProxy>(),
+       .castle = Value{{"id", 3}, {"number", 2}, {"condition", "1 28,4 1 2 3"}},
+       .func = [&sent](CastleTroopView&, const TroopString& troop, const Value& castle) {
+         sent = troop.text() + " @" + castle["id"].text();
+       }});
+  step(2);
+  Widget* header = picker->widget("pnlTop");
+  EXPECT_EQ(header->find<Text>("lblNumber")->text(), "2");
+  EXPECT_EQ(header->find<Text>("lblLevel")->text(), "28");
+  EXPECT_EQ(picker->list().size(), 3u) << "the level-30 hero stays out";
+  for (const Hero* hero : picker->list()) EXPECT_LE(hero->getLevel(), 28);
+  EXPECT_TRUE(picker->current().empty()) << "the picker starts empty";
+  tap("btnGo");
+  EXPECT_TRUE(sent.empty()) << "no attack with nobody placed";
+  tap("btnClose");  // the tip
+  auto& list = *picker->widget<TableView>("tvHeroes");
+  const size_t admitted = picker->list().size();
+  ASSERT_EQ(admitted, 3u);
+  for (size_t i = 0; i < std::min<size_t>(admitted, 3); ++i) tapCell(list, 0);
+  const TroopString placed = picker->current();
+  EXPECT_EQ(placed.at(3), 0) << "no more than the castle's two";
+  tap("btnGo");
+  settle();
+  EXPECT_EQ(sent, placed.text() + " @3");
+  EXPECT_EQ(screen("CastleTroopView"), nullptr);
 }
 
 TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {

@@ -9,6 +9,7 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/InnGetItemView.h"
@@ -81,6 +82,12 @@ HM_REGISTER_SHOT(MeltingView, [](AppBase& app) -> ViewBase* {
 // The guide of a soul crystal that challenge-map stages give.
 HM_REGISTER_SHOT(GetItemPathView, [](AppBase& app) -> ViewBase* {
   return app.showModal("GetItemPathView", {{"item_id", 1}});
+});
+
+// A castle that takes three heroes of level 28 or lower from the front and middle rows.
+HM_REGISTER_SHOT(CastleTroopView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<CastleTroopView>(
+      {.castle = Value{{"id", 1}, {"number", 3}, {"condition", "1 28,4 1 2,3 1 2 3"}}});
 });
 
 HM_REGISTER_SHOT(StorageView,
