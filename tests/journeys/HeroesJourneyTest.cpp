@@ -31,6 +31,8 @@
 #include "realm/Statement.h"
 #include "realm/Store.h"
 #include "tables/HeroCatalog.h"
+#include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
 
@@ -227,6 +229,49 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getEquip(4), nullptr);
   EXPECT_EQ(savedHero(kGearedHero, "equip4"), 0);
   EXPECT_EQ(hero->getPower(), power);
+}
+
+// Each refine either raises the stage or fails with its tip and leaves it; the stones and the
+// saved stage follow either way.
+TEST_F(HeroesScreenJourney, RefiningAWornPieceRaisesItsStageOrSaysItFailed) {
+  enterHub();
+  openHeroes();
+  selectHero(kGearedHero);
+  tap("equip1");
+  ASSERT_TRUE(showing("pnlEquip"));
+  tap("btnUpgradeEquip");
+  ASSERT_TRUE(showing("pnlFm"));
+  const Equip* piece = heroes()->hero()->getEquip(1);
+  ASSERT_NE(piece, nullptr);
+  const int id = piece->getId();
+  bool succeeded = false;
+  for (int tries = 0; tries < 8 && showing("btnOk"); ++tries) {
+    const int stage = piece->getStage();
+    const int64_t stones = role().itemAmount(2001);
+    const EquipUpRow* step =
+        role().data().content->equipment().refineStep(piece->getClass(), stage + 1);
+    if (!step || step->req_item_number > stones || step->req_gold > role().getGold()) break;
+    tap("btnOk");
+    settleCalls();
+    int64_t saved = -1;
+    const int64_t guid = role().getGUID();
+    realm().transact([&saved, guid, id](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT equip_stage FROM equips WHERE guid = ? AND id = ?");
+      st.bind(1, guid).bind(2, id);
+      if (st.step()) saved = st.integer(0);
+    });
+    EXPECT_EQ(saved, piece->getStage());
+    EXPECT_LT(role().itemAmount(2001), stones) << "a refine spends stones, won or lost";
+    if (piece->getStage() == stage) {
+      ASSERT_NE(screen("AlertView"), nullptr) << "a failed refine says so";
+      tap("btnClose");
+      settle();
+    } else {
+      EXPECT_EQ(piece->getStage(), stage + 1);
+      succeeded = true;
+    }
+  }
+  EXPECT_TRUE(succeeded || !showing("btnOk"));
 }
 
 TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
