@@ -31,10 +31,10 @@
 #include "realm/Statement.h"
 #include "realm/Store.h"
 #include "tables/HeroCatalog.h"
-#include "tables/content/ContentTables.h"
-#include "tables/content/EquipTables.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
+#include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::test {
 namespace {
