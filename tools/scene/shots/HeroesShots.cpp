@@ -43,7 +43,12 @@ HM_REGISTER_SHOT(HeroLevelUpView, [](AppBase& app) -> ViewBase* {
   hero.attributeDiffer();
   hero.mutableRecord().set("star", hero.getStar() + 1);
   hero.attributeDiffer();
-  return app.showModal("HeroLevelUpView", {{"type", 1}, {"hero_id", heroes.front()->getHeroId()}});
+  ViewBase* popup =
+      app.showModal("HeroLevelUpView", {{"type", 1}, {"hero_id", heroes.front()->getHeroId()}});
+  // The popup has read the hero; the hero itself goes back as it was for the screens after.
+  hero.mutableRecord().set("star", hero.getStar() - 1);
+  hero.attributeDiffer();
+  return popup;
 });
 
 // A ten-draw's page: gold, a few goods and emblems, a crystal.
