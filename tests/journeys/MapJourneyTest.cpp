@@ -271,7 +271,6 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
   const GridPos box = cellOf(10);
   EXPECT_TRUE(region().hasMarker(box));
   int64_t gold = role().getGold();
-  log().expect("missing picture \"items/2001.png\"");  // the bag's pictures are not drawn yet
   driveOnto(box);
   stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
   tap("btnOpen");
