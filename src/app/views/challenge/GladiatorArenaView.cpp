@@ -9,6 +9,7 @@
 #include "app/proxys/challenge/ChallengeProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/challenge/SweepView.h"
+#include "app/views/common/ItemIcon.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -169,8 +170,7 @@ void GladiatorArenaView::fill(size_t index) {
     slot->setVisible(at < loot.size());
     if (at >= loot.size()) continue;
     if (!loot[at].url.empty()) slot->setPicture(loot[at].url);
-    slot->find<ImageView>("frame")->setPicture("images/item_frame/" +
-                                               std::to_string(loot[at].quality) + ".png");
+    slot->find<ImageView>("frame")->setPicture(ItemIcon::framePicture(loot[at].quality));
   }
   challenge::showHead(*this, panel.find<ImageView>("imgIcon"), stage.entry["head"].integer());
   challenge::showFrame(*this, panel.find<ImageView>("imgFrame"), stage.entry["frame"].integer());

@@ -74,7 +74,7 @@ void TowerView::update(const Value& data) {
   });
   tower_->getList();
   const int64_t next = role().record()["tower"].integer() + 1;
-  widget<Text>("lblFloor")
+  widget<Text>("lblNextFloor")
       ->setText(texts().formatMsg("TOWER_CENG", {next}) + texts().msg("REWARD"));
   drawStrip();
 }
