@@ -525,13 +525,18 @@ Outcome randomEvent(CommandContext& context) {
     const RandomBattleRow* row = fitting[static_cast<size_t>(
         context.random.between(0, static_cast<int64_t>(fitting.size()) - 1))];
     info = row->id;
-    shown = Value{{"id", row->id}, {"level", row->level}, {"hero_id", row->hero_id}};
+    // No difficulty carries a bonus here: three times the row without one.
+    shown = Value{{"id", row->id},
+                  {"random_id", row->id},
+                  {"data", "1 1 1"},
+                  {"level", row->level},
+                  {"hero_id", row->hero_id}};
   } else if (type == MeetMine) {
     info = context.random.between(1, static_cast<int64_t>(tables.minerals().size()));
-    shown = Value{{"id", info}};
+    shown = Value{{"id", info}, {"random_id", info}};
   } else if (type == MeetGold) {
     info = context.random.between(1, static_cast<int64_t>(tables.treasures().size()));
-    shown = Value{{"id", info}};
+    shown = Value{{"id", info}, {"random_id", info}};
   } else {
     info = Bots(context).ensure()[static_cast<size_t>(context.random.between(0, Bots::kCount - 1))];
     Roles roles(context.store);

@@ -4,6 +4,7 @@
 // only once the region is explored.
 #include <gtest/gtest.h>
 
+#include <string>
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
@@ -66,6 +67,59 @@ class MapJourney : public Journey {
     }
     return from;
   }
+  // Stands the car beside a cell and drives onto it, as a player who walked there would.
+  void driveOnto(GridPos target) {
+    const MapGrid& grid = region().grid();
+    for (const GridPos step : {GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}}) {
+      const GridPos cell{target.x + step.x, target.y + step.y};
+      if (grid.contains(cell) && !grid.at(cell).blocked && map()->pointAt(cell) == nullptr) {
+        region().placeAvatar(cell);
+        driveTo(target);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no open cell beside " << target.x << "," << target.y;
+  }
+  GridPos cellOf(int mapid) const {
+    for (const MapPoint& point : map()->points()) {
+      if (point.mapid == mapid) return point.cell;
+    }
+    ADD_FAILURE() << "no point " << mapid << " among " << map()->points().size();
+    return {};
+  }
+  // What a random event point holds, the same in the realm and in the player's progress.
+  void holdEvent(int mapid, int event) {
+    const int64_t guid = role().getGUID();
+    realm().transact([&](realm::CommandContext& context) {
+      context.store
+          .prepare("UPDATE map_points SET data = ? WHERE guid = ? AND catalog = 1 AND map_id = ?")
+          .with(std::to_string(event), guid, int64_t{mapid})
+          .run();
+    });
+    role().getMapByCatalog(1)->getItemById(mapid)->mutableRecord().set("data",
+                                                                       std::to_string(event));
+  }
+  int64_t pointOpen(int mapid) {
+    int64_t open = -1;
+    const int64_t guid = role().getGUID();
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(
+          "SELECT open FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = ?");
+      st.with(guid, int64_t{mapid});
+      if (st.step()) open = st.integer(0);
+    });
+    return open;
+  }
+  void closePopup() {
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the gains");
+    while (screen("GetItemsListView") != nullptr) {
+      step(30);
+      tap("btnClose");
+      step(5);
+    }
+    settle();
+  }
+
   int64_t savedCell(int catalog) {
     int64_t cell = -1;
     const int64_t guid = role().getGUID();
@@ -196,6 +250,92 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   tap("btnSweep10");
   stepUntil([this] { return screen("AlertView") != nullptr; }, 120, "the sweep");
   EXPECT_EQ(role().getAP(), before - 5 * 6);
+}
+
+// Journey 2: a box, a mine and a gold dig at random event points, a character met, and a
+// barricade, each paying once with the realm's rules.
+TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
+  enterHub();
+  enterRegion(1);
+  constexpr int kBox = 2, kGoldMine = 3, kDig = 5;
+  holdEvent(10, kBox);
+  holdEvent(11, kGoldMine);
+  holdEvent(12, kDig);
+
+  // A box: opened once, its gold paid, its marker gone, and the cell plain afterwards.
+  const GridPos box = cellOf(10);
+  EXPECT_TRUE(region().hasMarker(box));
+  int64_t gold = role().getGold();
+  log().expect("missing picture \"items/2001.png\"");  // the bag's pictures are not drawn yet
+  driveOnto(box);
+  stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
+  tap("btnOpen");
+  closePopup();
+  EXPECT_GT(role().getGold(), gold);
+  EXPECT_EQ(pointOpen(10), 1);
+  EXPECT_FALSE(region().hasMarker(box));
+  EXPECT_EQ(map()->pointAt(box), nullptr);
+  tapCell(box);
+  step(10);
+  EXPECT_EQ(screen("MapBoxView"), nullptr) << "a used box opens no more";
+
+  // A gold mine: the lightest cut costs its price in diamonds and pays.
+  const int64_t diamonds = role().getStone();
+  const GridPos mine = cellOf(11);
+  driveOnto(mine);
+  stepUntil([this] { return screen("MapStoneView") != nullptr; }, 60, "the mine");
+  EXPECT_FALSE(textOf("lblTips").empty());
+  tap("btnBattle1");
+  closePopup();
+  EXPECT_LT(role().getStone(), diamonds);
+  EXPECT_EQ(pointOpen(11), 1);
+  EXPECT_EQ(map()->pointAt(mine), nullptr);
+
+  // A gold dig: the free dig ends with the gains or the tip that nothing was found.
+  driveOnto(cellOf(12));
+  stepUntil([this] { return screen("MapGoldView") != nullptr; }, 60, "the dig");
+  tap("btnBattle1");
+  stepUntil(
+      [this] { return screen("GetItemsListView") != nullptr || screen("AlertView") != nullptr; },
+      120, "the dig's end");
+  EXPECT_EQ(pointOpen(12), 1);
+
+  // The village elder is met once; the navigation moves on.
+  settle();
+  while (screen("GetItemsListView") != nullptr) {
+    step(30);
+    tap("btnClose");
+    step(5);
+  }
+  step(120);
+  driveOnto(cellOf(8));
+  settle();
+  EXPECT_EQ(pointOpen(8), 1);
+
+  // The barricade stands until the region is explored: its cell cannot be driven onto.
+  const MapPoint* barricade = nullptr;
+  for (const MapPoint& point : map()->points()) {
+    if (point.mapid == -3) barricade = &point;
+  }
+  ASSERT_NE(barricade, nullptr);
+  EXPECT_TRUE(region().grid().at(barricade->cell).holdsObstacle());
+  EXPECT_FALSE(region().beginPath(barricade->cell));
+}
+
+// A teleport moves the car to its destination and saves that cell first.
+TEST_F(MapJourney, ATeleportCarriesTheCarAndSavesWhereItLands) {
+  enterHub();
+  enterRegion(1);
+  const MapPoint* gate = nullptr;
+  for (const MapPoint& point : map()->points()) {
+    if (point.mapid == -1) gate = &point;
+  }
+  ASSERT_NE(gate, nullptr);
+  const GridPos to = gate->teleportTo;
+  driveOnto(gate->cell);
+  settle();
+  EXPECT_EQ(region().avatarCell(), to);
+  EXPECT_EQ(savedCell(1), MapView::cellIndex(to, region().grid().height()));
 }
 
 }  // namespace

@@ -11,8 +11,14 @@
 #include "app/models/Role.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
+#include "app/views/battle/battleView.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapInfoView.h"
+#include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapStoneView.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -29,6 +35,16 @@ HM_REGISTER_SCREEN(MapView);
 namespace {
 
 constexpr const char* kMusic = "music/bgm/map.wav";
+// What a random event point holds, by its event row's type.
+constexpr int kEventBattle = 1;
+constexpr int kEventBox = 2;
+constexpr int kEventMine = 3;
+constexpr int kEventGold = 4;
+constexpr int kEventInstantBox = 99;
+// What walking meets.
+constexpr int kMeetBattle = 1;
+constexpr int kMeetMine = 2;
+constexpr int kMeetGold = 3;
 constexpr int kLoadingStep = 10;
 constexpr int kLoadingMax = 100;
 constexpr double kBannerIn = 0.6;
@@ -118,6 +134,21 @@ void MapView::requestRegion() {
   });
   listen(proxy_, [this](const MapOpenBox& event) { removePoint(event.retval["map_id"].toInt()); });
   listen(proxy_, [this](const MapDialogueNpcSuccess&) { updateNavigation(); });
+  listen(proxy_, [this](const MapMineral& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapTreasure& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapNpcStart& event) {
+    auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+    battle->start(kClass, BattleStartData::make(BattleType::NPC, event.retval)
+                              .with("catalog", event.catalog)
+                              .with("mapid", event.mapid));
+  });
+  listen(proxy_, [this](const MapRandomBattleStart& event) {
+    auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+    battle->start(kClass, BattleStartData::make(BattleType::RandomNPC, event.retval)
+                              .with("catalog", event.catalog)
+                              .with("sort", event.sort));
+  });
+  listen(proxy_, [this](const MapRandomEventSuccess& event) { meet(event.retval); });
   const int catalog = data_["catalog"].toInt(0);
   WeakNode<MapView> self(this);
   proxy_->getInfo(catalog, [self](const CallFailure& failure) {
@@ -147,15 +178,10 @@ void MapView::build(const Value& reply) {
   map_ = addChild(std::move(map), -1);
   joinPoints();
   map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
-  map_->onArrive([this](GridPos cell) {
-    act(cell);
-    saveCell(cell);
-  });
+  map_->onStep([this](GridPos cell) { entered(cell); });
+  map_->onArrive([this](GridPos cell) { arrived(cell); });
   map_->onTapOwnCell([this](GridPos cell) {
-    if (pointAt(cell) != nullptr) {
-      act(cell);
-      saveCell(cell);
-    }
+    if (pointAt(cell) != nullptr && !act(cell)) saveCell(cell);
   });
   showExploration();
   showBanner();
@@ -170,6 +196,10 @@ void MapView::joinPoints() {
   MapGrid& grid = map_->mutableGrid();
   for (const PlacedObject& object : map_->objects()) {
     MapPoint point{object.cell, object.mapid, std::nullopt, nullptr, object.teleportTo};
+    if (object.mapid == -3) {
+      placeObstacle(point, object.effect);
+      continue;
+    }
     if (object.mapid == -1) point.type = static_cast<int>(MapPointType::Teleport);
     if (object.mapid == -3) point.type = static_cast<int>(MapPointType::Obstacle);
     if (object.mapid > 0) {
@@ -178,6 +208,10 @@ void MapView::joinPoints() {
       if (point.row == nullptr || entry == nullptr) continue;  // inert without the server
       point.type = entry->getType();
       const auto type = static_cast<MapObjectType>(*point.type);
+      if (type == MapObjectType::Obstacle) {
+        placeObstacle(point, point.row->effect);
+        continue;
+      }
       const bool used = type == MapObjectType::RandomEvent && entry->getOpen() == 1;
       const bool done = entry->getStar().toInt() > 0;
       if (const char* marker = markerOf(type, done); marker != nullptr && !used) {
@@ -187,6 +221,19 @@ void MapView::joinPoints() {
     }
     points_.push_back(point);
   }
+}
+
+// An obstacle whose condition holds is gone for this visit; one that stands blocks its cell.
+void MapView::placeObstacle(MapPoint point, const std::string& condition) {
+  MapItem& cell = map_->mutableGrid().at(point.cell);
+  if (role().mapInCondition(condition).met) {
+    cell.objectType.reset();
+    return;
+  }
+  point.type = static_cast<int>(MapPointType::Obstacle);
+  cell.objectType = MapPointType::Obstacle;
+  map_->addMarker(point.cell, "images/map/obstacle.png");
+  points_.push_back(point);
 }
 
 GridPos MapView::startCell(int mapPoint) const {
@@ -224,28 +271,99 @@ void MapView::saveCell(GridPos cell) {
   proxy_->update(catalog_, cellIndex(cell, map_->grid().height()));
 }
 
-void MapView::act(GridPos cell) {
+// A battle creature at a random event point stops the car on the cell it stands on.
+void MapView::entered(GridPos cell) {
+  ++runTimes_;
   const MapPoint* point = pointAt(cell);
-  if (point == nullptr || !point->type) return;
+  if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
+    const MapRandomRow* event = eventOf(point->mapid);
+    if (event != nullptr && event->type == kEventBattle) map_->requestStop();
+  }
+}
+
+void MapView::arrived(GridPos cell) {
+  const bool acted = pointAt(cell) != nullptr && pointAt(cell)->type.has_value();
+  if (!act(cell)) saveCell(map_->avatarCell());
+  countWalk(acted);
+}
+
+const MapRandomRow* MapView::eventOf(int mapid) const {
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr || entry->getOpen() != 0) return nullptr;
+  return role().data().content->maps().randomEvent(catalog_, entry->getData().toInt());
+}
+
+bool MapView::act(GridPos cell) {
+  const MapPoint* point = pointAt(cell);
+  if (point == nullptr || !point->type) return false;
   switch (static_cast<MapPointType>(*point->type)) {
     case MapPointType::Exit:
-      return leaveRegion(*point);
-    case MapPointType::Teleport:
-      return map_->placeAvatar(point->teleportTo);
+      leaveRegion(*point);
+      return false;
+    case MapPointType::Teleport: {
+      // The realm learns the destination before the glide; the glide saves nothing more.
+      const GridPos to = point->teleportTo;
+      if (!map_->grid().contains(to)) return false;
+      saveCell(to);
+      map_->placeAvatar(to);
+      return true;
+    }
     case MapPointType::RandomEvent:
     case MapPointType::TreasureBox:
-      return openBoxOrEvent(*point);
+      openBoxOrEvent(*point);
+      return false;
     case MapPointType::Dungeon:
       openStage(point->mapid, false, false);
-      return;
+      return false;
     case MapPointType::Recruit:
-      return recruitAt(*point);
+      recruitAt(*point);
+      return false;
     case MapPointType::StoryNpc:
     case MapPointType::PrestigeNpc:
       proxy_->dialogue_npc(catalog_, point->mapid);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- Random encounters ----
+
+// Cells walked count towards the next encounter, across walks and regions; region 1 has none,
+// and a walk that ended on a point meets nothing.
+void MapView::countWalk(bool acted) {
+  constexpr int kFirstRegionWithEncounters = 2;
+  const int walked = runTimes_;
+  runTimes_ = 0;
+  if (catalog_ < kFirstRegionWithEncounters || walked <= 0) return;
+  Value& record = role().mutableRecord();
+  const int64_t total = record["map_run_times"].integer() + walked;
+  record.set("map_run_times", total);
+  if (acted) return;
+  const Value& spacing = config().data()["map_random_val"];
+  const int64_t due =
+      spacing[0].integer() + spacing[1].integer() * record["map_random_times"].integer();
+  if (due <= 0 || total <= due) return;
+  record.set("map_run_times", 0);
+  proxy_->random_event(catalog_);
+  saveCell(map_->avatarCell());
+}
+
+void MapView::meet(const Value& encounter) {
+  MapEventDialog::Params params{.proxy = proxy_, .info = encounter["info"], .catalog = catalog_};
+  switch (encounter["type"].toInt()) {
+    case kMeetBattle:
+      app().showModal<MapNpcView>(params, {.parent = this});
+      return;
+    case kMeetMine:
+      app().showModal<MapStoneView>(params, {.parent = this});
+      return;
+    case kMeetGold:
+      app().showModal<MapGoldView>(params, {.parent = this});
       return;
     default:
-      return;
+      return;  // the wandering fighter's dialog is not in this build
   }
 }
 
@@ -310,23 +428,35 @@ void MapView::leaveRegion(const MapPoint& point) {
 }
 
 void MapView::openBoxOrEvent(const MapPoint& point) {
-  const MapData* region = role().getMapByCatalog(catalog_);
-  const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
-  if (entry == nullptr || entry->getOpen() != 0) return;
-  const MapRandomRow* event =
-      role().data().content->maps().randomEvent(catalog_, entry->getData().toInt());
+  const MapRandomRow* event = eventOf(point.mapid);
   if (event == nullptr) return;
-  constexpr int kInstantBox = 99;
-  constexpr int kBox = 2;
-  if (event->type == kInstantBox || event->type == kBox) {
-    proxy_->open_box(catalog_, point.mapid, map_);
-    return;
+  const MapItemData* entry = role().getMapByCatalog(catalog_)->getItemById(point.mapid);
+  Value record = entry->record();
+  record.set("mapid", point.mapid);
+  const Value fixed{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}};
+  switch (event->type) {
+    case kEventBattle:
+      app().showModal<MapInfoView>({.proxy = proxy_, .info = record, .catalog = catalog_},
+                                   {.parent = this});
+      return;
+    case kEventBox:
+      app().showModal<MapBoxView>({.proxy = proxy_, .info = record, .catalog = catalog_},
+                                  {.parent = this});
+      return;
+    case kEventMine:
+      app().showModal<MapStoneView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
+                                    {.parent = this});
+      return;
+    case kEventGold:
+      app().showModal<MapGoldView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
+                                   {.parent = this});
+      return;
+    case kEventInstantBox:
+      proxy_->open_box(catalog_, point.mapid, map_);
+      return;
+    default:
+      return;
   }
-  app().showModal(
-      event->type == 3 ? "MapStoneView" : "MapGoldView",
-      Value{{"catalog", catalog_},
-            {"info", Value{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}}}},
-      {.parent = this});
 }
 
 void MapView::removePoint(int mapid) {
@@ -400,7 +530,8 @@ void MapView::followNavigation() {
     case MapPointType::Recruit:
       return openStage(target->mapid, true, false);
     default:
-      return act(target->cell);
+      act(target->cell);
+      return;
   }
 }
 

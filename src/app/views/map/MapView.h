@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame/ViewBase.h"
@@ -19,6 +20,7 @@ namespace hm {
 class MapProxy;
 class RegionMap;
 struct MapPointRow;
+struct MapRandomRow;
 
 // A point of the region on its cell, as the server knows it.
 struct MapPoint {
@@ -56,6 +58,7 @@ class MapView : public ViewBase {
   // Leaves for the hub, which shows the failure's message as a tip.
   void leaveWith(const Value& tips);
   void joinPoints();
+  void placeObstacle(MapPoint point, const std::string& condition);
   GridPos startCell(int mapPoint) const;
   void wireControls();
   void showStamina();
@@ -65,7 +68,13 @@ class MapView : public ViewBase {
   void showBanner();
 
   // What reaching or tapping a point does.
-  void act(GridPos cell);
+  // True when the action saved the car's cell itself.
+  bool act(GridPos cell);
+  void entered(GridPos cell);
+  void arrived(GridPos cell);
+  const MapRandomRow* eventOf(int mapid) const;
+  void countWalk(bool acted);
+  void meet(const Value& encounter);
   void leaveRegion(const MapPoint& point);
   void openBoxOrEvent(const MapPoint& point);
   void removePoint(int mapid);
@@ -85,7 +94,7 @@ class MapView : public ViewBase {
   bool inited_ = false;
   bool requested_ = false;
   std::vector<MapPoint> points_;
-  std::optional<int> acting_;  // the point whose reply the scene awaits
+  int runTimes_ = 0;  // cells entered since the last encounter test
 };
 
 }  // namespace hm

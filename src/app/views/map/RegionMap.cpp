@@ -47,7 +47,7 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
     if (!grid_.contains(cell)) continue;
     const int mapid = object.properties["mapid"].toInt();
     const GridPos to{object.properties["m_x"].toInt(), object.properties["m_y"].toInt()};
-    objects_.push_back({cell, mapid, to});
+    objects_.push_back({cell, mapid, to, object.properties["effect"].text()});
     if (mapid == -3) grid_.at(cell).objectType = MapPointType::Obstacle;
     if (mapid == -1) grid_.at(cell).objectType = MapPointType::Teleport;
   }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct PlacedObject {
   GridPos cell;
   int mapid = 0;       // a point of the region, -1 teleport, -2 hint, -3 obstacle; 0 none
   GridPos teleportTo;  // a teleport's destination (`m_x`, `m_y`)
+  std::string effect;  // an obstacle's own condition to be gone
 };
 
 class RegionMap : public Node {
