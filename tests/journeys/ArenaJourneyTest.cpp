@@ -41,6 +41,9 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   EXPECT_FALSE(app().settings().getBool(firstVisit));
   openArena();
   EXPECT_TRUE(app().settings().getBool(firstVisit)) << "the guide is due once";
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the first visit's guide");
+  screen("NavHelpView")->close();
+  step(2);
   EXPECT_EQ(textOf("lblAdd"), "5");
   EXPECT_EQ(textOf("lblIntegral"), "1000");
   EXPECT_FALSE(showing("imgPlus")) << "nothing to buy while fights are left";
@@ -77,6 +80,8 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   screen("ArenaView")->close();
   step(2);
   openArena();
+  step(5);
+  EXPECT_EQ(screen("NavHelpView"), nullptr) << "the guide comes once";
   EXPECT_EQ(textOf("lblAdd"), "0");
   EXPECT_TRUE(showing("imgPlus"));
   tapInRow(0, "btnGo");

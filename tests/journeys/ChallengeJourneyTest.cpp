@@ -50,6 +50,9 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   role().mutableRecord().set("level", 30);
   app().showModal("TowerView");
   settle();
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
+  screen("NavHelpView")->close();
+  step(2);
   EXPECT_EQ(textOf("lblNextFloor"), "第13层奖励");
   tap("btnGo");
   const int won = replayToTheEnd();
@@ -107,6 +110,8 @@ TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {
   settle();
   ASSERT_EQ(info["list"].size(), 5u);
   auto* stages = app().showModal<GladiatorArenaView>({.data = info, .proxy = challenge});
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the map's first guide");
+  screen("NavHelpView")->close();
   step(2);
   Widget* first = stages->widget("pnlStage1");
   EXPECT_EQ(first->find<Text>("lblTimes")->text(), "1/3");

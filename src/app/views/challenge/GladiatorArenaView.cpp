@@ -58,6 +58,7 @@ void GladiatorArenaView::onCreate() {
     }
   });
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
+  challenge::firstVisit(*this, "GladiatorArenaView");
   auto* list = widget<ScrollView>("svList");
   onTap("btnNext", [this, list] {
     list->setOffset({list->offset().x - kStep, list->offset().y}, kScrollSeconds);
