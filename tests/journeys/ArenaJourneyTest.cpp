@@ -93,6 +93,8 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   screen("ArenaView")->close();
   step(2);
   openArena();
+  step(5);
+  EXPECT_EQ(screen("NavHelpView"), nullptr) << "the guide comes once";
   EXPECT_EQ(textOf("lblAdd"), "0");
   EXPECT_TRUE(showing("imgPlus"));
   tapInRow(0, "btnGo");
