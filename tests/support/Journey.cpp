@@ -111,9 +111,10 @@ void Journey::openGame() {
 }
 
 void Journey::closeGame() {
-  host_.reset();
+  // The screens go first, as on a restart: their timers may still run in the last frame.
   Director::instance().replaceScene(std::make_unique<Scene>());
   Director::instance().step();
+  host_.reset();
   context_.reset();
   platform_.reset();
 }
@@ -268,6 +269,10 @@ void Journey::screenshot(const std::filesystem::path& file) {
 
 AppBase& Journey::app() const {
   return *host_->app();
+}
+
+int Journey::quitRequests() const {
+  return host_->quitRequests();
 }
 
 std::filesystem::path Journey::cachesFolder() const {
