@@ -180,6 +180,34 @@ std::string_view textKey(Refusal refusal) {
       return "BOSS_FIGHTS_USED";
     case Refusal::BossDown:
       return "BOSS_DOWN";
+    case Refusal::SlotLocked:
+      return "SLOT_LOCKED";
+    case Refusal::RefreshesUsed:
+      return "REFRESHES_USED";
+    case Refusal::NotEnoughHonor:
+      return "NOT_ENOUGH_HONOR";
+    case Refusal::UnknownPackage:
+      return "UNKNOWN_PACKAGE";
+    case Refusal::UnknownOrder:
+      return "UNKNOWN_ORDER";
+    case Refusal::PurchasesUsed:
+      return "PURCHASES_USED";
+    case Refusal::UnknownCode:
+      return "UNKNOWN_CODE";
+    case Refusal::CodeUsed:
+      return "CODE_USED";
+    case Refusal::ListingGone:
+      return "LISTING_GONE";
+    case Refusal::NotYourListing:
+      return "NOT_YOUR_LISTING";
+    case Refusal::BadPrice:
+      return "BAD_PRICE";
+    case Refusal::ListingsFull:
+      return "LISTINGS_FULL";
+    case Refusal::OwnListing:
+      return "OWN_LISTING";
+    case Refusal::AllSigned:
+      return "ALL_SIGNED";
     case Refusal::ChatEmpty:
       return "CHAT_EMPTY";
     case Refusal::UnknownChannel:
@@ -190,6 +218,30 @@ std::string_view textKey(Refusal refusal) {
       return "OWN_INVITE_CODE";
     case Refusal::InviteBound:
       return "INVITE_BOUND";
+    case Refusal::CastleCapReached:
+      return "CASTLE_CAP_REACHED";
+    case Refusal::BossCoolingDown:
+      return "BOSS_COOLING_DOWN";
+    case Refusal::ArenaFightsUsed:
+      return "ARENA_FIGHTS_USED";
+    case Refusal::NotAnOpponent:
+      return "NOT_AN_OPPONENT";
+    case Refusal::HallFightsUsed:
+      return "HALL_FIGHTS_USED";
+    case Refusal::StageLocked:
+      return "STAGE_LOCKED";
+    case Refusal::AttemptsUsed:
+      return "ATTEMPTS_USED";
+    case Refusal::DoorClosed:
+      return "DOOR_CLOSED";
+    case Refusal::DoorRunsUsed:
+      return "DOOR_RUNS_USED";
+    case Refusal::NoFloorAhead:
+      return "NO_FLOOR_AHEAD";
+    case Refusal::FeatureLocked:
+      return "FEATURE_LOCKED";
+    case Refusal::UnknownBoard:
+      return "UNKNOWN_BOARD";
   }
   return "UNKNOWN_REFUSAL";
 }

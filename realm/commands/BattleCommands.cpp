@@ -15,6 +15,7 @@
 #include "realm/commands/Families.h"
 #include "realm/commands/OwnedHeroes.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/StageCounts.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -22,7 +23,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int kMaxStars = 3;
-constexpr size_t kChallengeStages = 10;
+constexpr size_t kChallengeStages = StageCounts::kStages;
 
 struct Result {
   int win = 0;
@@ -232,17 +233,8 @@ Outcome doorEnd(CommandContext& context) {
   if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
   Value reply{{"door_id", door}, {"sort", sort}, {"win", result->win}};
   if (result->win) {
-    // "a b": the hardest level won of each door.
-    Roles roles(context.store);
-    std::vector<std::string> best = splitWords(roles.text(context.guid, "timedoor"));
-    best.resize(2, "0");
-    if (door >= 1 && door <= 2) {
-      std::string& mine = best[static_cast<size_t>(door - 1)];
-      mine = std::to_string(std::max(toInteger(mine), sort));
-    }
-    const std::string timedoor = best[0] + " " + best[1];
-    roles.setText(context.guid, "timedoor", timedoor);
-    reply.set("timedoor", timedoor);
+    // A won run is one of the door's runs today, and the level keeps its best stars.
+    reply.set("timedoor", DoorRuns(context).record(door, sort, result->star));
     payWin(context, *fight, reply);
   }
   return Outcome::reply(std::move(reply));
@@ -260,20 +252,17 @@ Outcome challengeEnd(CommandContext& context) {
   const auto fight = BattleFights(context).settle(
       FightKind::ChallengeNpc, pointKey(catalog, mapid) + ":" + std::to_string(sort));
   if (!fight) return Outcome::refuse(Refusal::NoFightWaiting);
-  Point point = loadPoint(context, catalog, mapid, pointType(context, catalog, mapid, 7));
-  Value reply{{"catalog", catalog}, {"mapid", mapid}, {"sort", sort}, {"win", result->win}};
+  ChallengePoint point = ChallengePoint::load(context, catalog, mapid);
+  Value reply{{"catalog", catalog}, {"map_id", mapid}, {"sort", sort}, {"win", result->win}};
   if (result->win) {
-    // Ten stage stars as text; a stage keeps its best.
-    std::vector<std::string> stars = splitWords(point.star);
-    stars.resize(kChallengeStages, "0");
-    std::string& mine = stars[static_cast<size_t>(sort - 1)];
-    mine = std::to_string(std::max<int64_t>(toInteger(mine), result->star));
-    std::string text;
-    for (const std::string& s : stars) text += (text.empty() ? "" : " ") + s;
-    point.star = text;
-    point.open = std::max(point.open, std::min<int64_t>(sort + 1, kChallengeStages));
-    savePoint(context, catalog, mapid, point);
-    reply.set("star_str", point.star);
+    // A win takes one of the stage's attempts (a loss takes none), keeps the stage's best
+    // stars and opens the next stage.
+    point.star.set(sort, std::max(point.star.at(sort), static_cast<int64_t>(result->star)));
+    point.used.add(sort, 1);
+    point.open = std::max(point.open, sort);
+    point.save(context);
+    reply.set("star_str", point.star.text());
+    reply.set("data", point.used.text());
     reply.set("open", point.open);
     payWin(context, *fight, reply);
   }

@@ -16,6 +16,8 @@
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/Rivals.h"
+#include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -48,6 +50,21 @@ int64_t castleLevel(int64_t catalog) {
   return 10 + 5 * catalog;
 }
 
+Value castleRecord(CommandContext& context, int64_t id);
+
+// The payouts a holding that ran out still owed its holder, kept until the holder next looks
+// at its castles (no command claims them).
+void oweExpiredHolding(CommandContext& context, int64_t id) {
+  const Value castle = castleRecord(context, id);
+  const int64_t holder = castle["playerguid"].integer();
+  if (holder <= 0 || Bots(context).isBot(holder)) return;
+  const int64_t due = kHolding / kPayoutPeriod + 1 - castle["amount"].integer();
+  if (due <= 0) return;
+  context.store.prepare("INSERT INTO castle_owed (guid, reward, times) VALUES (?, ?, ?)")
+      .with(holder, castle["time_reward"].text(), due)
+      .run();
+}
+
 // Castles are first held by the realm's players; a holding that ran out goes back to one.
 void ensureCastles(CommandContext& context) {
   const auto regions = castleRegions(context);
@@ -58,6 +75,7 @@ void ensureCastles(CommandContext& context) {
     st.with(context.realm->id, id);
     const bool known = st.step();
     if (known && st.integer(0) + kHolding > context.now()) continue;
+    if (known) oweExpiredHolding(context, id);
     const int64_t holder = bots[(i * 5) % bots.size()];
     context.store
         .prepare(
@@ -111,6 +129,10 @@ void payHolding(CommandContext& context, int64_t id, Payout& payout) {
 
 // A holder is paid what its castles owe whenever it looks at them.
 void payHolder(CommandContext& context, Payout& payout) {
+  auto owed = context.store.prepare("SELECT reward, times FROM castle_owed WHERE guid = ?");
+  owed.with(context.guid);
+  while (owed.step()) payout.pay(owed.text(0), owed.integer(1), "castle");
+  context.store.prepare("DELETE FROM castle_owed WHERE guid = ?").with(context.guid).run();
   auto st = context.store.prepare("SELECT id FROM castles WHERE realm_id = ? AND holder = ?");
   st.with(context.realm->id, context.guid);
   std::vector<int64_t> held;
@@ -182,6 +204,26 @@ int64_t heldBy(CommandContext& context, int64_t guid) {
   return st.step() ? st.integer(0) : 0;
 }
 
+// Whether a hero meets every clause of a castle's requirements: kind 1 a level cap, 2 a
+// gender, 3 main attribute types, 4 formation rows; other kinds ask nothing.
+bool qualifies(const HeroRow& row, int64_t level, std::string_view condition) {
+  for (const std::string& clause : split(condition, ',')) {
+    const std::vector<std::string> words = splitWords(clause);
+    if (words.size() < 2) continue;
+    const int64_t kind = toInteger(words[0], 0);
+    std::vector<int64_t> values;
+    for (size_t i = 1; i < words.size(); ++i) values.push_back(toInteger(words[i], -1));
+    const auto any = [&values](int64_t v) {
+      return std::find(values.begin(), values.end(), v) != values.end();
+    };
+    if (kind == 1 && level > values[0]) return false;
+    if (kind == 2 && row.getGender() != values[0]) return false;
+    if (kind == 3 && !any(row.getType())) return false;
+    if (kind == 4 && !any(row.getCatalog())) return false;
+  }
+  return true;
+}
+
 // The line-up sent with an attack: owned heroes, each once, no more than the castle allows,
 // all of them up to its level.
 std::optional<BattleLineRecord> attackLine(CommandContext& context, const Value& castle,
@@ -199,6 +241,8 @@ std::optional<BattleLineRecord> attackLine(CommandContext& context, const Value&
     auto st = context.store.prepare("SELECT level FROM heroes WHERE guid = ? AND hero_id = ?");
     st.with(context.guid, hero);
     if (!st.step()) return std::nullopt;
+    const HeroRow* row = context.content().heroes().hero(static_cast<int>(hero));
+    if (!row || !qualifies(*row, st.integer(0), castle["condition"].text())) return std::nullopt;
   }
   // The line-up is fought as sent; only a castle attack brings one.
   return CombatData(context).lineFrom(context.guid, troop);
@@ -214,6 +258,10 @@ Outcome castleBattle(CommandContext& context) {
   Roles roles(context.store);
   if (roles.number(context.guid, "level") > castle["max_level"].integer()) {
     return Outcome::refuse(Refusal::LevelTooHigh);
+  }
+  const VipDataRow* vip = vipRowOf(context);
+  if (heldBy(context, context.guid) >= (vip ? vip->castle_battle : 1)) {
+    return Outcome::refuse(Refusal::CastleCapReached);
   }
   const auto line = attackLine(context, castle, context.request["troop_str"].text());
   if (!line) return Outcome::refuse(Refusal::BadTroop);
@@ -268,6 +316,10 @@ void addCastleCommands(RealmSetup& setup) {
                           "  start_time INTEGER NOT NULL DEFAULT 0,"
                           "  amount INTEGER NOT NULL DEFAULT 0, win INTEGER NOT NULL DEFAULT 0,"
                           "  PRIMARY KEY (realm_id, id));"});
+  setup.schema.push_back({"castles_2",
+                          "CREATE TABLE castle_owed ("
+                          "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
+                          "  reward TEXT NOT NULL, times INTEGER NOT NULL);"});
   setup.commands.add({"castle.castle_player", Server::Realm, Access::SignedIn, castlePlayer});
   setup.commands.add({"castle.castle_list", Server::Realm, Access::SignedIn, castleList});
   setup.commands.add({"castle.castle_info", Server::Realm, Access::SignedIn, castleInfo});

@@ -46,8 +46,20 @@ void addAllFamilies(RealmSetup& setup) {
   addCastleCommands(setup);
   addBattleCommands(setup);
   addMarqueeCommands(setup);
+  addShopCommands(setup);
+  addChargeCommands(setup);
+  addActivityCommands(setup);
+  addCdkCommands(setup);
+  addAuctionCommands(setup);
   addChatroomCommands(setup);
   addInviteCommands(setup);
+  addArenaCommands(setup);
+  addHallCommands(setup);
+  addLadderCommands(setup);
+  addChallengeCommands(setup);
+  addBossCommands(setup);
+  addDoorCommands(setup);
+  addTowerCommands(setup);
 }
 
 }  // namespace hm::realm

@@ -48,8 +48,20 @@ void addFriendCommands(RealmSetup& setup);
 void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
 void addMarqueeCommands(RealmSetup& setup);
+void addShopCommands(RealmSetup& setup);
+void addChargeCommands(RealmSetup& setup);
+void addActivityCommands(RealmSetup& setup);
+void addCdkCommands(RealmSetup& setup);
+void addAuctionCommands(RealmSetup& setup);
 void addChatroomCommands(RealmSetup& setup);
 void addInviteCommands(RealmSetup& setup);
+void addArenaCommands(RealmSetup& setup);
+void addHallCommands(RealmSetup& setup);
+void addLadderCommands(RealmSetup& setup);
+void addChallengeCommands(RealmSetup& setup);
+void addBossCommands(RealmSetup& setup);
+void addDoorCommands(RealmSetup& setup);
+void addTowerCommands(RealmSetup& setup);
 
 // An announcement for every role on a realm; `text` is a plain text or the record of named
 // values that the configuration's marquee template of `type` reads.

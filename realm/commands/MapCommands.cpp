@@ -157,11 +157,15 @@ Outcome getInfo(CommandContext& context) {
 Outcome update(CommandContext& context) {
   const int64_t catalog = context.request["catalog"].integer();
   if (!holds(context, catalog)) return Outcome::refuse(Refusal::UnknownRegion);
-  const int64_t cell = std::max<int64_t>(0, context.request["way_point"].integer());
-  context.store.prepare("UPDATE map_regions SET map_point = ? WHERE guid = ? AND catalog = ?")
-      .with(cell, context.guid, catalog)
-      .run();
-  return Outcome::reply(Value{{"catalog", catalog}, {"way_point", cell}});
+  // No cell (0) keeps the one saved: the player never restarts at the region's start for a
+  // save that named none.
+  const int64_t cell = context.request["way_point"].integer();
+  if (cell > 0) {
+    context.store.prepare("UPDATE map_regions SET map_point = ? WHERE guid = ? AND catalog = ?")
+        .with(cell, context.guid, catalog)
+        .run();
+  }
+  return Outcome::reply(Value{{"catalog", catalog}, {"way_point", std::max<int64_t>(0, cell)}});
 }
 
 struct Point {
@@ -521,13 +525,18 @@ Outcome randomEvent(CommandContext& context) {
     const RandomBattleRow* row = fitting[static_cast<size_t>(
         context.random.between(0, static_cast<int64_t>(fitting.size()) - 1))];
     info = row->id;
-    shown = Value{{"id", row->id}, {"level", row->level}, {"hero_id", row->hero_id}};
+    // No difficulty carries a bonus here: three times the row without one.
+    shown = Value{{"id", row->id},
+                  {"random_id", row->id},
+                  {"data", "1 1 1"},
+                  {"level", row->level},
+                  {"hero_id", row->hero_id}};
   } else if (type == MeetMine) {
     info = context.random.between(1, static_cast<int64_t>(tables.minerals().size()));
-    shown = Value{{"id", info}};
+    shown = Value{{"id", info}, {"random_id", info}};
   } else if (type == MeetGold) {
     info = context.random.between(1, static_cast<int64_t>(tables.treasures().size()));
-    shown = Value{{"id", info}};
+    shown = Value{{"id", info}, {"random_id", info}};
   } else {
     info = Bots(context).ensure()[static_cast<size_t>(context.random.between(0, Bots::kCount - 1))];
     Roles roles(context.store);

@@ -150,14 +150,16 @@ TEST_F(BattleCommandsTest, DoorsChallengesAndEncountersKeepTheirOwnRecords) {
   EXPECT_EQ(ok(player_, "door.combat_end",
                Value{{"door_id", 2}, {"sort", 4}, {"win", 1}, {"star", 3}})["timedoor"]
                 .text(),
-            "0 4");
-  EXPECT_EQ(roleText(player_, "timedoor"), "0 4");
+            "0 1")
+      << "one won run of door 2 today";
+  EXPECT_EQ(roleText(player_, "timedoor"), "0 1");
 
   begin(FightKind::ChallengeNpc, pointKey(3, 9) + ":2");
   const Value stage = ok(player_, "challenge.fight_end",
                          Value{{"catalog", 3}, {"mapid", 9}, {"sort", 2}, {"win", 1}, {"star", 1}});
   EXPECT_EQ(stage["star_str"].text(), "0 1 0 0 0 0 0 0 0 0");
-  EXPECT_EQ(stage["open"].integer(), 3);
+  EXPECT_EQ(stage["data"].text(), "0 1 0 0 0 0 0 0 0 0") << "a won stage takes an attempt";
+  EXPECT_EQ(stage["open"].integer(), 2) << "stages up to open + 1 are open: stage 3 now";
 
   begin(FightKind::MapRandom, pointKey(1, 2));
   const int64_t times = roleNumber(player_, "map_random_times");

@@ -2,6 +2,9 @@
 // line-up the castle allows decided against the holder, and refusals that change nothing.
 #include "realm/FamilyFixture.h"
 
+#include "realm/CommandContext.h"
+#include "realm/Store.h"
+
 namespace hm::realm::test {
 
 namespace {
@@ -37,6 +40,40 @@ TEST_F(CastleCommandsTest, CastlesAreHeldAndAnAttackIsDecidedAgainstTheHolder) {
     EXPECT_EQ(left["info"]["playerguid"].integer(), 0);
     EXPECT_EQ(left["dec_stone"].integer(), 50);
   }
+}
+
+TEST_F(CastleCommandsTest, TheVipCapTheHeroRequirementsAndAHoldingThatRanOut) {
+  const Player player = veteran();
+  setRoleNumber(player, "vip_exp", 0);  // VIP 0 holds one castle at a time
+  const Value list = ok(player, "castle.castle_list")["list"];
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE castles SET holder = ?, start_time = ?, amount = 1 WHERE id = 2")
+        .with(player.guid, clock_.nowSeconds())
+        .run();
+  });
+  const int64_t gold = roleNumber(player, "gold");
+  refused(player, "castle.castle_battle", {{"castle_id", 1}, {"troop_str", "1 2 3 0 0 0"}},
+          Refusal::CastleCapReached);
+  setRoleNumber(player, "vip_exp", 10000);
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE heroes SET level = 45 WHERE guid = ? AND hero_id = 1")
+        .with(player.guid)
+        .run();
+  });
+  EXPECT_EQ(list[0]["condition"].text(), "1 30");
+  refused(player, "castle.castle_battle", {{"castle_id", 1}, {"troop_str", "1 2 3 0 0 0"}},
+          Refusal::BadTroop);  // hero 1 stands above the castle's level cap
+  EXPECT_EQ(roleNumber(player, "gold"), gold);
+
+  // The holding of castle 2 runs out unseen; its payouts still reach the holder.
+  clock_.advanceSeconds(86400 + 60);
+  Player later = signIn("veteran");
+  enterRealm(later);
+  const Value after = ok(later, "castle.castle_list");
+  EXPECT_NE(after["list"][1]["playerguid"].integer(), player.guid) << "back to the realm's players";
+  const int64_t perPayout = 400 * (10 + 5 * list[1]["catalog"].integer());
+  EXPECT_EQ(after["inc_gold"].integer(), 8 * perPayout) << "nine payouts, one paid before";
+  EXPECT_FALSE(ok(later, "castle.castle_list")["inc_gold"].present()) << "paid once";
 }
 
 }  // namespace

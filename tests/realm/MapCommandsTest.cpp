@@ -33,6 +33,9 @@ TEST_F(MapCommandsTest, EnteringARegionLaysOutItsPointsOnce) {
 
   ok(player, "map.update", {{"catalog", 1}, {"way_point", 345}});
   EXPECT_EQ(ok(player, "map.getInfo", {{"catalog", 1}})["info"]["map_point"].integer(), 345);
+  // A save that names no cell keeps the saved one.
+  ok(player, "map.update", {{"catalog", 1}, {"way_point", 0}});
+  EXPECT_EQ(ok(player, "map.getInfo", {{"catalog", 1}})["info"]["map_point"].integer(), 345);
   EXPECT_EQ(ok(player, "map.getList")["list"].size(), 1u);
 
   // Region 2 opens once region 1 is explored.

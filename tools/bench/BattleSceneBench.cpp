@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -100,11 +99,11 @@ HM_BENCH(battleSceneSixAgainstSix) {
   hm::Node* front = scene.add<hm::Node>();
   std::vector<std::unique_ptr<hm::Background>> layers;
   auto layout = hm::MapLoader::load("map_arena", director.paths());
-  if (layout && !std::getenv("NOBG")) {
+  if (layout) {
     for (const hm::BackgroundLayer& layer : layout->layers) {
       hm::Node* node = (layer.inFront() ? front : back)->add<hm::Node>();
-      layers.push_back(std::make_unique<hm::Background>(*node, layer.ratio, &layer,
-                                                        director.visibleSize()));
+      layers.push_back(
+          std::make_unique<hm::Background>(*node, layer.ratio, &layer, director.visibleSize()));
       layers.back()->tick(0, 0);
     }
   }
@@ -154,13 +153,14 @@ HM_BENCH(battleSceneSixAgainstSix) {
     director.forceRedraw();
     director.step();
     const auto drawn = Clock::now();
-    const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    const auto ms = [](auto a, auto b) {
+      return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     submission.push_back(ms(start, submitted));
     whole += ms(start, updated) + ms(submitted, drawn);
   }
   report.figure("battle_scene_6v6_update_and_submission_p99", percentile(submission, 0.99), "ms");
-  report.figure("battle_scene_6v6_update_and_submission_mean",
-                percentile(submission, 0.5), "ms");
+  report.figure("battle_scene_6v6_update_and_submission_median", percentile(submission, 0.5), "ms");
   report.figure("battle_scene_6v6_software_frames_per_second",
                 whole > 0 ? 1000.0 * frames / whole : 0, "frames/s");
   report.figure("battle_scene_6v6_resident_memory", residentMiB(), "MiB");

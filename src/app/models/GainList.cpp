@@ -58,7 +58,7 @@ void GainList::item(int itemId, int64_t amount, int fromHero) {
                       .id = itemId,
                       .name = row->name,
                       .desc = row->desc,
-                      .url = "items/" + std::to_string(row->icon) + ".png",
+                      .url = "images/items/" + std::to_string(row->icon) + ".png",
                       .quality = row->class_,
                       .amount = amount,
                       .heroId = fromHero});
@@ -71,7 +71,7 @@ void GainList::equipment(const Equip& piece) {
                       .id = piece.getEquipId(),
                       .name = piece.getName(),
                       .desc = row.desc,
-                      .url = "equip/" + std::to_string(row.icon) + ".png",
+                      .url = "images/equip/" + std::to_string(row.icon) + ".png",
                       .quality = piece.getClass(),
                       .amount = 1,
                       .stage = piece.getStage()});

@@ -81,7 +81,7 @@ void RewardStringReader::fillItem(RewardEntry& entry) const {
   if (!row) return;
   entry.namePure = row->name;
   entry.name = row->name + " x " + amountText(entry.amount);
-  entry.url = "items/" + std::to_string(row->icon) + ".png";
+  entry.url = "images/items/" + std::to_string(row->icon) + ".png";
   entry.quality = row->class_;
 }
 
@@ -115,7 +115,7 @@ void RewardStringReader::fillEquipment(RewardEntry& entry) const {
   if (!row) return;
   entry.namePure = row->name;
   entry.name = row->name + "x " + amountText(entry.amount);
-  entry.url = "equip/" + std::to_string(row->icon) + ".png";
+  entry.url = "images/equip/" + std::to_string(row->icon) + ".png";
   entry.quality = row->class_;
 }
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/SearchPaths.h"
 #include "engine/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace hm {
@@ -36,8 +38,44 @@ struct Rgba {
 
 }  // namespace
 
-DarknessOverlay::DarknessOverlay(Size visible, std::string_view hole, DarknessStyle style) {
+DarknessOverlay::DarknessOverlay(Size visible, std::string_view hole, DarknessStyle style)
+    : visible_(visible) {
   paint(visible, hole, style);
+}
+
+Rect DarknessOverlay::onScreen(const Affine& world) const {
+  const Rect screen = world.inverse().applyToRect({0, 0, visible_.width, visible_.height});
+  const Rect shown = localBounds().intersection(screen);
+  // Whole points, so neighbouring frames never shimmer at the cut.
+  const float left = std::floor(shown.x), bottom = std::floor(shown.y);
+  const float right = std::min(localBounds().right(), std::ceil(shown.right()));
+  const float top = std::min(localBounds().top(), std::ceil(shown.top()));
+  return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
+}
+
+void DarknessOverlay::draw(Renderer& renderer, const DrawState& state) {
+  if (!frame()) return;
+  const Rect dest = onScreen(state.world);
+  const Size size = contentSize();
+  if (dest.width <= 0 || dest.height <= 0 || size.width <= 0 || size.height <= 0) return;
+  // The same part of the picture; its rows run downwards while points run up.
+  const Rect& whole = frame().region;
+  const float tw = static_cast<float>(frame().texture->pixelWidth());
+  const float th = static_cast<float>(frame().texture->pixelHeight());
+  const float sx = whole.width / size.width, sy = whole.height / size.height;
+  const float u0 = (whole.x + dest.x * sx) / tw, u1 = (whole.x + dest.right() * sx) / tw;
+  const float v0 = (whole.y + (size.height - dest.top()) * sy) / th;
+  const float v1 = (whole.y + (size.height - dest.y) * sy) / th;
+  const Color c = state.color;
+  const std::vector<MeshVertex> corners = {{{dest.x, dest.y}, {u0, v1}, c},
+                                           {{dest.right(), dest.y}, {u1, v1}, c},
+                                           {{dest.right(), dest.top()}, {u1, v0}, c},
+                                           {{dest.x, dest.top()}, {u0, v0}, c}};
+  // Split along the other diagonal: the software renderer reads a quad split from its
+  // bottom-right to its top-left corner as one exact rectangle copy, while the usual split
+  // is drawn as two triangles whose texture coordinates drift across a picture this large.
+  static const std::vector<int> kTriangles = {0, 1, 3, 1, 2, 3};
+  renderer.drawMesh(frame().texture.get(), corners, kTriangles, state.world);
 }
 
 void DarknessOverlay::paint(Size visible, std::string_view hole, DarknessStyle style) {

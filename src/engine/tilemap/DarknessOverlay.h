@@ -4,6 +4,8 @@
 // picture is opaque (destination × (1 − source alpha), on colour and alpha). The clear spot
 // follows the player's avatar; because the surface is twice the screen, the darkness always
 // covers the rest of it. Made on the CPU, since the software renderer has no such blending.
+// Only the part on the screen is drawn: the software rasteriser drops or seams triangles that
+// reach far past the window, and the overlay always does.
 //
 //   auto fog = std::make_unique<DarknessOverlay>(visible, "map/map_placeholder.png");
 //   fog->setPosition(avatarOnScreen);
@@ -23,9 +25,14 @@ class DarknessOverlay : public Sprite {
  public:
   // `visible` is the area to cover in points; the surface is twice as wide and high.
   DarknessOverlay(Size visible, std::string_view hole, DarknessStyle style = {});
+  void draw(Renderer& renderer, const DrawState& state) override;
+  // The part of the overlay (in its own points, whole points) that lies on the screen.
+  Rect onScreen(const Affine& world) const;
 
  private:
   void paint(Size visible, std::string_view hole, DarknessStyle style);
+
+  Size visible_;
 };
 
 }  // namespace hm

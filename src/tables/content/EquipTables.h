@@ -16,7 +16,7 @@ struct EquipRow {
   int id = 0;
   std::string name;
   std::string desc;
-  int icon = 0;    // "equip/<icon>.png"
+  int icon = 0;    // "images/equip/<icon>.png"
   int type = 0;    // slot: 1 weapon, 2 helmet, 3 armour, 4 boots, 5 necklace, 6 ring
   int class_ = 0;  // `class`: quality 1 to 6
   int level = 0;

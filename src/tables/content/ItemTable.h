@@ -17,7 +17,7 @@ struct ItemRow {
   int id = 0;
   std::string name;
   std::string desc;
-  int icon = 0;        // "items/<icon>.png"; equal to the id
+  int icon = 0;        // "images/items/<icon>.png"; equal to the id
   int class_ = 0;      // `class`: the frame
   int catalog = 0;     // 1 soul crystals, 2 to 4 goods, 5 usable
   int type = 0;        // usable items: what using one does

@@ -83,17 +83,51 @@ TEST_F(BattleOutcome, ATimeOutIsALossThatSubmitsNoStarsAndLeavesWithGoon) {
 
 TEST_F(BattleOutcome, ARefusedSubmissionLeavesTheBattleOpenAndThePauseExitLeaves) {
   // No fight waits on the realm: the submission is refused.
+  const int64_t gold = role().getGold();
   enter(BattleType::NPC, waves({1, 2, 3}, {{400}}), Value{{"catalog", 1}, {"mapid", 6}});
   waitForLoading();
   fightToTheEnd();
   step(90);
   EXPECT_EQ(screen("BattleResultWinView"), nullptr);
-  EXPECT_NE(screen("AlertView"), nullptr) << "the realm's reason is shown";
+  ASSERT_NE(screen("AlertView"), nullptr) << "the realm's reason is shown";
+  EXPECT_FALSE(textOf("lblText").empty());
+  shoot("refused_submission.png");
   tap("btnClose");  // the alert
   step(5);
+  EXPECT_EQ(role().getGold(), gold);
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = 6 "
+                   "AND star > 0"),
+            0);
   tap("btnPause");
   stepUntil([this] { return showing("btnExit"); }, 30, "the pause screen");
   EXPECT_TRUE(leaveWith("btnExit")["goon"].truthy());
+}
+
+TEST_F(BattleOutcome, ALostSubmissionIsAskedAgainAndGoesOnWhenTheRealmIsBack) {
+  const BattleRecord record = waves({1, 2, 3}, {{400}, {401}});
+  fightStarted(FightKind::MapNpc, pointKey(1, 7), record);
+  const int64_t gold = role().getGold();
+  enter(BattleType::NPC, record, Value{{"catalog", 1}, {"mapid", 7}}, "mainView",
+        Value{{"background", 5}});
+  waitForLoading();
+  link().stop();
+  fightToTheEnd();
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 90, "the retry alert");
+  EXPECT_EQ(textOf("lblText"), "服务器连接失败！");
+  step(60);
+  EXPECT_EQ(screen("BattleResultWinView"), nullptr) << "no window before an answer";
+  EXPECT_EQ(role().getGold(), gold);
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 1) << "still waiting";
+
+  link().resume();
+  // The alert stands over the call's loading screen, which the retry keeps up.
+  ASSERT_NE(find("btnOk"), nullptr);
+  tap(find("btnOk"));
+  stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 600, "the win window");
+  EXPECT_EQ(role().getGold(), gold + 90);
+  EXPECT_EQ(stored("SELECT star FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = 7"), 3);
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 0);
+  EXPECT_EQ(leaveWith("btnClose")["catalog"].integer(), 1);
 }
 
 }  // namespace

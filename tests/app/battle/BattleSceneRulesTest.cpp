@@ -94,12 +94,11 @@ TEST(BattleSceneRules, BattlePictureNamesStandForWordsOfTheTextTables) {
   test::LogCheck log;
   TextTables texts;
   ASSERT_TRUE(texts.addFile(
-      "battle.json",
-      Value{{"tips", Value{{"BATTLE_WORD_MISS", "闪避"},
-                           {"BATTLE_WORD_ANGER", "怒气+"},
-                           {"BATTLE_WORD_UP", "%s↑"},
-                           {"BATTLE_WORD_DOWN", "%s↓"},
-                           {"HERO_ATTRIBUTE", Value::list({"生命", "攻击"})}}}}));
+      "battle.json", Value{{"tips", Value{{"BATTLE_WORD_MISS", "闪避"},
+                                          {"BATTLE_WORD_ANGER", "怒气+"},
+                                          {"BATTLE_WORD_UP", "%s↑"},
+                                          {"BATTLE_WORD_DOWN", "%s↓"},
+                                          {"HERO_ATTRIBUTE", Value::list({"生命", "攻击"})}}}}));
   EXPECT_EQ(BattleWords::word(texts, "lan_bt_text_miss.png").text, "闪避");
   EXPECT_FALSE(BattleWords::word(texts, "lan_bt_text_miss.png").good);
   EXPECT_EQ(BattleWords::word(texts, "lan_bt_text_add_angry200.png").text, "怒气+");

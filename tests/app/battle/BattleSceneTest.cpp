@@ -5,11 +5,15 @@
 
 #include "BattleSceneFixture.h"
 #include "app/frame/AppBase.h"
+#include "app/models/Role.h"
 #include "app/views/battle/Background.h"
+#include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleHud.h"
 #include "app/views/battle/BattleSettlement.h"
+#include "app/views/battle/BattleTables.h"
 #include "battle/FightCore.h"
 #include "engine/ui/Text.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::test {
 namespace {
@@ -30,6 +34,60 @@ TEST_F(BattleScene, LoadsEveryUnitBehindTheLoadingScreenAndSlidesTheBarsIn) {
   step(1);
   EXPECT_EQ(textOf("lblName"), "1:30");
   shoot("arena_start.png");
+}
+
+// The opening fight comes before a role has a hub: nothing in it leaves for one, and its end
+// goes to the tutorial's next entry with no result window and no submission.
+TEST_F(BattleScene, TheOpeningFightHasNoWayToTheHubAndEndsWithoutAWindow) {
+  enter(BattleType::Nav, duel({1, 2, 3}, {400, 401}));
+  waitForLoading();
+  EXPECT_FALSE(showing("btnClose"));
+  EXPECT_TRUE(showing("btnSkip"));
+  tap("btnPause");
+  stepUntil([this] { return showing("btnResume"); }, 30, "the pause screen");
+  EXPECT_FALSE(showing("btnExit"));
+  tap("btnResume");
+  fightToTheEnd();
+  step(90);
+  EXPECT_EQ(screen("BattleResultWinView"), nullptr);
+  EXPECT_EQ(screen("BattleResultLoseView"), nullptr);
+  EXPECT_EQ(screen("mainView"), nullptr);
+  EXPECT_FALSE(link().lastBody()["star"].present()) << "the opening fight submits nothing";
+}
+
+// A strip of moments of a full fight, three heroes a side with the player's three backups, to
+// be looked at: the meeting, the blows, the casts and their hits, the fallen, and the end.
+TEST_F(BattleScene, WritesAStripOfMomentsOfAFullFight) {
+  enter(BattleType::Arena, duel({1, 4, 7}, {2, 5, 8}, 30, 30, {10, 13, 16}));
+  waitForLoading();
+  for (int moment = 1; moment <= 8 && !battle()->stopped(); ++moment) {
+    step(moment == 1 ? 20 : 55);
+    shoot("fight_strip_" + std::to_string(moment) + ".png");
+  }
+  fightToTheEnd(9000);
+  EXPECT_TRUE(battle()->stopped());
+}
+
+// Every unit of the tables has its own figure and portrait; the stand-in is only for a
+// skin that names no file, and one that would leave its folder never reaches the disk.
+TEST_F(BattleScene, EveryUnitHasItsOwnFigureAndAForeignSkinGetsTheStandIn) {
+  const auto heroes = BattleTables::heroes(role().data());
+  ASSERT_TRUE(heroes);
+  for (int id : heroes->heroIds()) {
+    const std::string& skin = heroes->hero(id)->getSkin();
+    SCOPED_TRACE(skin);
+    EXPECT_TRUE(BattleArt::isSkinName(skin));
+    EXPECT_TRUE(BattleArt::hasRig(BattleArt::figureRig(skin)));
+    EXPECT_TRUE(skin == "Lancer" || BattleArt::figureRig(skin) != BattleArt::kStandInFigure);
+    EXPECT_TRUE(BattleArt::hasPicture(BattleArt::portrait(skin)));
+  }
+  EXPECT_TRUE(BattleArt::hasRig(BattleArt::kStandInFigure));
+  for (const char* foreign : {"../Lancer", "heroes/Lancer", "..", "a\\b", "", "Lancer.png"}) {
+    SCOPED_TRACE(foreign);
+    EXPECT_FALSE(BattleArt::isSkinName(foreign));
+    EXPECT_EQ(BattleArt::portrait(foreign), "");
+    EXPECT_EQ(BattleArt::figureRig(foreign), BattleArt::kStandInFigure);
+  }
 }
 
 TEST_F(BattleScene, AServerDecidedWinWalksThenOpensTheWinWindowAndReturns) {

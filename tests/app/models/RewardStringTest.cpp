@@ -19,7 +19,7 @@ TEST_F(RewardStringTest, ItemsCurrenciesHeroesAndSmallIconsAreNamedDrawnAndFrame
   EXPECT_EQ(rewards[0].name, stone.name + " x 5");
   EXPECT_EQ(rewards[0].namePure, stone.name);
   EXPECT_EQ(rewards[0].quality, stone.class_);
-  EXPECT_EQ(rewards[0].url, "items/1001.png");
+  EXPECT_EQ(rewards[0].url, "images/items/1001.png");
   EXPECT_EQ(rewards[1].name, texts_.tip("GOLD") + "x 200");
   EXPECT_EQ(rewards[1].quality, 4);
   EXPECT_EQ(rewards[1].urlSmall, "images/ui/icon_gold.png");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/tilemap/DarknessOverlay.h"
 #include "engine/tilemap/Pixels.h"
 #include "platform/support/TempFolder.h"
@@ -31,6 +32,50 @@ TEST(DarknessOverlay, IsTwiceTheScreenAndClearedWhereItsPictureIsOpaque) {
   EXPECT_EQ(at(100, 50), 0);    // under the opaque middle
   EXPECT_EQ(at(93, 50), 76);    // 153 × (1 − 128/255)
   EXPECT_EQ(at(100, 40), 153);  // the clear edge of the picture keeps the darkness
+  Director::destroy();
+}
+
+// The overlay reaches far past the window wherever the car stands; every corner of the screen
+// must still be shaded, with no triangle or seam missing, and the spot clear.
+TEST(DarknessOverlay, ShadesTheWholeScreenWhereverItsSpotStands) {
+  Director& director = Director::create({.offscreen = true});
+  test::TempFolder scratch("darkness-screen");
+  ASSERT_TRUE(test::writePng(scratch.path() / "map" / "spot.png", 10, 10, [](int, int) {
+    return Color{255, 255, 255, 255};
+  }));
+  director.paths().setRoots({scratch.path()});
+  const Size visible = director.visibleSize();
+  auto scene = std::make_unique<Scene>();
+  scene->add<ColorLayer>(Color::white(), visible);
+  auto* overlay = scene->add<DarknessOverlay>(visible, "map/spot.png");
+  overlay->setAnchor({0.5f, 0.5f});
+  director.replaceScene(std::move(scene));
+
+  const Vec2 spots[] = {{130.3f, 590.7f}, {visible.width - 40, 35}, {480, 320}};
+  for (const Vec2 spot : spots) {
+    overlay->setPosition(spot);
+    director.step();
+    test::ScreenPixels screen(scratch.path());
+    ASSERT_TRUE(screen.ok());
+    const float w = visible.width - 2, h = visible.height - 2;
+    const Vec2 probes[] = {{1, 1},
+                           {w, 1},
+                           {1, h},
+                           {w, h},
+                           {w / 2, 2},
+                           {2, h / 2},
+                           {w / 3, h * 2 / 3},
+                           {w * 2 / 3, h / 3}};
+    for (const Vec2 probe : probes) {
+      if ((probe - spot).length() < 30) continue;
+      EXPECT_NEAR(screen.at(probe).r, 102, 3) << probe.x << "," << probe.y;
+    }
+    EXPECT_GT(screen.at(spot).r, 250);
+    // Its edge stays where the picture puts it, a cell's width from the middle.
+    EXPECT_GT(screen.at(spot + Vec2{8, 8}).r, 250);
+    EXPECT_NEAR(screen.at(spot + Vec2{14, 0}).r, 102, 3);
+    EXPECT_NEAR(screen.at(spot - Vec2{14, 0}).r, 102, 3);
+  }
   Director::destroy();
 }
 

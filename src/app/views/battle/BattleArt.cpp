@@ -1,5 +1,6 @@
 #include "app/views/battle/BattleArt.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace hm {
+
+namespace {
+constexpr size_t kLongestSkin = 64;
+}  // namespace
 
 bool BattleArt::hasPicture(std::string_view name) {
   return !name.empty() && Director::exists() && Director::instance().textures().has(name);
@@ -29,7 +34,21 @@ void BattleArt::reportMissing(std::string_view what, std::string_view name) {
   logWarning("BattleArt", std::string(what) + " not baked yet: " + std::string(name));
 }
 
+bool BattleArt::isSkinName(std::string_view skin) {
+  if (skin.empty() || skin.size() > kLongestSkin) return false;
+  return std::all_of(skin.begin(), skin.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+std::string BattleArt::portrait(std::string_view skin) {
+  if (!isSkinName(skin)) return {};
+  return "images/heros/" + std::string(skin) + ".png";
+}
+
 std::string BattleArt::figureRig(std::string_view skin) {
+  if (!isSkinName(skin)) return std::string(kStandInFigure);
   const std::string hero = "heroes/" + std::string(skin);
   if (hasRig(hero)) return hero;
   const std::string unit = "units/" + std::string(skin);
@@ -39,8 +58,8 @@ std::string BattleArt::figureRig(std::string_view skin) {
 
 std::unique_ptr<SkeletonNode> BattleArt::figure(std::string_view skin, float scale) {
   const std::string rig = figureRig(skin);
-  if (hasRig(rig)) return std::make_unique<SkeletonNode>(rig, scale);
-  reportMissing("figure", rig);
+  if (isSkinName(skin) && hasRig(rig)) return std::make_unique<SkeletonNode>(rig, scale);
+  reportMissing("figure", isSkinName(skin) ? rig : "a skin that is no plain name");
   return std::make_unique<SkeletonNode>(kStandInFigure, scale);
 }
 

@@ -5,8 +5,10 @@
 // "rigs/effects/buff/", the scene's own effects under "rigs/effects/", ground marks under
 // "images/effects/ground/". A name that the
 // baked art does not hold yet is reported once as a warning and drawn as a plain stand-in
-// (the knight's figure, a coloured band, a spark of light), so that a fight with one missing
-// picture still plays; the art inventory test lists what is missing.
+// (a plain lancer, a coloured band, a spark of light), so that a fight with one missing
+// picture still plays; the roster test makes sure no real unit ever needs the stand-in.
+// Skins come from the server: one that is not a plain name (a separator, "..") names no
+// file at all and gets the stand-in.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,13 +34,17 @@ class BattleArt {
   static bool hasRig(std::string_view rig);
   // A skin's figure: a hero's under "heroes/", a unit's (bosses, NPC kits) under "units/".
   static std::string figureRig(std::string_view skin);
+  // True for a skin that may be joined into a file name: letters, digits, '_' and '-'.
+  static bool isSkinName(std::string_view skin);
+  // The skin's portrait "images/heros/<skin>.png"; empty for a skin that is no plain name.
+  static std::string portrait(std::string_view skin);
 
   // Pictures of the battle's own set: "images/battle/<name>".
   static std::string battlePicture(std::string_view name) {
     return "images/battle/" + std::string(name);
   }
 
-  static constexpr std::string_view kStandInFigure = "heroes/knight";
+  static constexpr std::string_view kStandInFigure = "heroes/Lancer";
 
  private:
   static void reportMissing(std::string_view what, std::string_view name);

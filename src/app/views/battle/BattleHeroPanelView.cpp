@@ -92,7 +92,7 @@ void BattleHeroPanelView::build() {
     return;
   }
   auto* face = view_->find<ImageView>("imgFace");
-  const std::string portrait = "images/heros/" + hero_->getSkin() + ".png";
+  const std::string portrait = BattleArt::portrait(hero_->getSkin());
   if (BattleArt::hasPicture(portrait)) {
     face->setPicture(portrait);
     face->setVisible(true);

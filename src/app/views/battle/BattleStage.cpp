@@ -544,17 +544,16 @@ void BattleStage::goldCollected(int serial, double delaySeconds) {
   }
   const double gold = coin.gold;
   node->stopAllActions();
-  node->runAction(
-      sequence(delay(delaySeconds), call([this, node, counter, gold] {
-                 const Vec2 to = road_->toLocal(*counter);
-                 node->runAction(sequence(
-                     spawn(easeIn(moveTo(kCoinFlight, to), 2), scaleTo(kCoinFlight, 0.45f)),
-                     call([this, gold] {
-                       host_->addGold(gold);
-                       cue("gold.wav");
-                     }),
-                     removeSelf()));
-               })));
+  node->runAction(sequence(delay(delaySeconds), call([this, node, counter, gold] {
+                             const Vec2 to = road_->toLocal(*counter);
+                             node->runAction(sequence(spawn(easeIn(moveTo(kCoinFlight, to), 2),
+                                                            scaleTo(kCoinFlight, 0.45f)),
+                                                      call([this, gold] {
+                                                        host_->addGold(gold);
+                                                        cue("gold.wav");
+                                                      }),
+                                                      removeSelf()));
+                           })));
 }
 
 void BattleStage::switchShown(int slot) {

@@ -156,7 +156,7 @@ void BattleTestScene::buildStrip() {
   strip->setInnerSize({kCellWidth * count, kStripHeight});
   for (size_t i = 0; i < heroes_.size(); ++i) {
     const HeroRow* row = tables_->hero(heroes_[i]);
-    const std::string picture = "images/heros/" + (row ? row->getSkin() : "") + ".png";
+    const std::string picture = BattleArt::portrait(row ? row->getSkin() : "");
     auto face = std::make_unique<ImageView>(
         BattleArt::hasPicture(picture) ? picture : "images/head/unknown.png");
     face->setContentSize({84, 84});

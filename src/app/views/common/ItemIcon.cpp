@@ -25,7 +25,8 @@ std::string ItemIcon::framePicture(int quality) {
 }
 
 void ItemIcon::bind(ViewBase& parent, ImageView& icon, const ItemRow& row, int64_t amount) {
-  fill(parent, icon, "items/" + std::to_string(row.icon) + ".png", row.class_, amount, row.name);
+  fill(parent, icon, "images/items/" + std::to_string(row.icon) + ".png", row.class_, amount,
+       row.name);
 }
 
 void ItemIcon::bind(ViewBase& parent, ImageView& icon, const MissionRow& row, int64_t amount) {

@@ -5,14 +5,72 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/ProgressScreen.h"
+#include "app/frame/WeakNode.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/battle/BattleStartData.h"
+#include "app/views/battle/battleView.h"
+#include "app/views/hub/ActionPointClock.h"
+#include "app/views/map/MapBoxView.h"
+#include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapInfoView.h"
+#include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapStoneView.h"
 #include "app/views/map/RegionMap.h"
+#include "base/Strings.h"
 #include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
 
 HM_REGISTER_SCREEN(MapView);
+
+namespace {
+
+constexpr const char* kMusic = "music/bgm/map.wav";
+// What a random event point holds, by its event row's type.
+constexpr int kEventBattle = 1;
+constexpr int kEventBox = 2;
+constexpr int kEventMine = 3;
+constexpr int kEventGold = 4;
+constexpr int kEventInstantBox = 99;
+// What walking meets.
+constexpr int kMeetBattle = 1;
+constexpr int kMeetMine = 2;
+constexpr int kMeetGold = 3;
+constexpr int kLoadingStep = 10;
+constexpr int kLoadingMax = 100;
+constexpr double kBannerIn = 0.6;
+constexpr double kBannerFade = 2.0;
+constexpr float kBannerStartScale = 3;
+
+const char* markerOf(MapObjectType type, bool done) {
+  switch (type) {
+    case MapObjectType::Exit:
+      return "images/map/marker_exit.png";
+    case MapObjectType::Dungeon:
+      return done ? "images/map/marker_done.png" : "images/map/marker_dungeon.png";
+    case MapObjectType::RandomEvent:
+      return "images/map/marker_event.png";
+    case MapObjectType::StoryNpc:
+    case MapObjectType::BubbleNpc:
+    case MapObjectType::PrestigeNpc:
+      return "images/map/marker_npc.png";
+    case MapObjectType::TreasureBox:
+      return "images/map/marker_box.png";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 GridPos MapView::cellOfIndex(int index, int height) {
   if (index <= 0 || height <= 0) return {-1, -1};
@@ -27,24 +85,508 @@ int MapView::explorationPercent(const MapExploration& exploration) {
       std::min<int64_t>(kAll, int64_t{std::max(exploration.now, 0)} * kAll / exploration.max));
 }
 
+const MapPoint* MapView::pointAt(GridPos cell) const {
+  // The last point placed on a cell is its primary one.
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
+    if (it->cell == cell) return &*it;
+  }
+  return nullptr;
+}
+
+// ---- Opening ----
+
+void MapView::onCreate() {
+  createUILayer("map/mapView");
+  widget("infoPanel")->setVisible(false);
+  wireControls();
+  listen(role(), [this](const RoleActionPointChanged&) { showStamina(); });
+  if (AudioEngine::exists()) AudioEngine::instance().playMusic(kMusic);
+  every(1, [this] { tickActionPoints(); });
+}
+
 void MapView::update(const Value& data) {
-  catalog_ = data["catalog"].toInt(1);
-  auto map = RegionMap::load(catalog_, Director::instance().visibleSize());
-  if (!map) return;
-  map_ = addChild(std::move(map));
-  map_->placeAvatar(startCell(data["map_point"].toInt()));
+  data_ = data;
+  showStamina();
+  app().showModal("LoadingLongView", {}, {.opacity = kOpaqueBackdrop, .parent = this});
+  tickLoading(0);
+  nextFrame([this] { requestRegion(); });
+}
+
+void MapView::tickLoading(int percent) {
+  auto* loading = dynamic_cast<ProgressScreen*>(app().storedView("LoadingLongView"));
+  auto* view = app().storedView("LoadingLongView");
+  if (loading == nullptr || view == nullptr || view->closing()) return;
+  if (inited_) {
+    view->close();
+    return;
+  }
+  loading->setText(std::min(percent, kLoadingMax), texts().tip("LOADING"));
+  nextFrame([this, percent] { tickLoading(percent + kLoadingStep); });
+}
+
+void MapView::requestRegion() {
+  if (requested_) return;
+  requested_ = true;
+  proxy_ = app().createProxy<MapProxy>();
+  listen(proxy_, [this](const MapGetInfo& event) { build(event.retval); });
+  listen(proxy_, [this](const ToEnd& event) {
+    app().enterScene("MapView", Value{{"catalog", event.retval["catalog"].integer()}});
+  });
+  listen(proxy_, [this](const MapOpenBox& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapDialogueNpcSuccess&) { updateNavigation(); });
+  listen(proxy_, [this](const MapMineral& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapTreasure& event) { removePoint(event.retval["map_id"].toInt()); });
+  listen(proxy_, [this](const MapNpcStart& event) {
+    auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+    battle->start(kClass, BattleStartData::make(BattleType::NPC, event.retval)
+                              .with("catalog", event.catalog)
+                              .with("mapid", event.mapid));
+  });
+  listen(proxy_, [this](const MapRandomBattleStart& event) {
+    auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+    battle->start(kClass, BattleStartData::make(BattleType::RandomNPC, event.retval)
+                              .with("catalog", event.catalog)
+                              .with("sort", event.sort));
+  });
+  listen(proxy_, [this](const MapRandomEventSuccess& event) { meet(event.retval); });
+  const int catalog = data_["catalog"].toInt(0);
+  WeakNode<MapView> self(this);
+  proxy_->getInfo(catalog, [self](const CallFailure& failure) {
+    if (MapView* view = self.get()) {
+      const Value tips = failure.record;
+      view->nextFrame([view, tips] { view->leaveWith(tips); });
+    }
+  });
+}
+
+void MapView::leaveWith(const Value& tips) {
+  if (ViewBase* loading = app().storedView("LoadingLongView")) loading->close();
+  app().enterScene("mainView", Value{{"tips", tips}});
+}
+
+// ---- Building the map ----
+
+void MapView::build(const Value& reply) {
+  if (inited_) return;
+  catalog_ = reply["catalog"].toInt();
+  auto map = catalog_ > 0 ? RegionMap::load(catalog_, Director::instance().visibleSize()) : nullptr;
+  if (!map || role().getMapByCatalog(catalog_) == nullptr) {
+    // A reply that names no region we can draw: the player learns it from the hub.
+    leaveWith(Value{{"msg", texts().tip("MAP_NO_ENTRY")}});
+    return;
+  }
+  map_ = addChild(std::move(map), -1);
+  joinPoints();
+  map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
+  map_->onStep([this](GridPos cell) { entered(cell); });
+  map_->onArrive([this](GridPos cell) { arrived(cell); });
+  map_->onTapOwnCell([this](GridPos cell) {
+    if (pointAt(cell) != nullptr && !act(cell)) saveCell(cell);
+  });
+  showExploration();
+  showBanner();
+  inited_ = true;
+  updateNavigation();
+  reopenAfterBattle();
+}
+
+void MapView::joinPoints() {
+  const MapTables& tables = role().data().content->maps();
+  const MapData* region = role().getMapByCatalog(catalog_);
+  MapGrid& grid = map_->mutableGrid();
+  for (const PlacedObject& object : map_->objects()) {
+    MapPoint point{object.cell, object.mapid, std::nullopt, nullptr, object.teleportTo};
+    if (object.mapid == -3) {
+      placeObstacle(point, object.effect);
+      continue;
+    }
+    if (object.mapid == -1) point.type = static_cast<int>(MapPointType::Teleport);
+    if (object.mapid == -3) point.type = static_cast<int>(MapPointType::Obstacle);
+    if (object.mapid > 0) {
+      point.row = tables.point(catalog_, object.mapid);
+      const MapItemData* entry = region->getItemById(object.mapid);
+      if (point.row == nullptr || entry == nullptr) continue;  // inert without the server
+      point.type = entry->getType();
+      const auto type = static_cast<MapObjectType>(*point.type);
+      if (type == MapObjectType::Obstacle) {
+        placeObstacle(point, point.row->effect);
+        continue;
+      }
+      const bool used = type == MapObjectType::RandomEvent && entry->getOpen() == 1;
+      const bool done = entry->getStar().toInt() > 0;
+      if (const char* marker = markerOf(type, done); marker != nullptr && !used) {
+        map_->addMarker(point.cell, marker);
+      }
+      grid.at(point.cell).objectType = static_cast<MapPointType>(*point.type);
+    }
+    points_.push_back(point);
+  }
+}
+
+// An obstacle whose condition holds is gone for this visit; one that stands blocks its cell.
+void MapView::placeObstacle(MapPoint point, const std::string& condition) {
+  MapItem& cell = map_->mutableGrid().at(point.cell);
+  if (role().mapInCondition(condition).met) {
+    cell.objectType.reset();
+    return;
+  }
+  point.type = static_cast<int>(MapPointType::Obstacle);
+  cell.objectType = MapPointType::Obstacle;
+  map_->addMarker(point.cell, "images/map/obstacle.png");
+  points_.push_back(point);
 }
 
 GridPos MapView::startCell(int mapPoint) const {
   const MapGrid& grid = map_->grid();
   const GridPos saved = cellOfIndex(mapPoint, grid.height());
-  if (grid.contains(saved)) return saved;
-  const MapTables& tables = app().role().data().content->maps();
-  for (const PlacedObject& object : map_->objects()) {
-    const MapPointRow* row = object.mapid > 0 ? tables.point(catalog_, object.mapid) : nullptr;
-    if (row != nullptr && row->type == MapObjectType::Start) return object.cell;
+  if (grid.contains(saved) && !grid.at(saved).blocked) return saved;
+  for (const MapPoint& point : points_) {
+    if (point.row != nullptr && point.row->type == MapObjectType::Start) return point.cell;
   }
   return {0, 0};
+}
+
+void MapView::showExploration() {
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const int percent = explorationPercent(region->getComplete(role().data()));
+  widget<ProgressBar>("bar")->setPercent(static_cast<float>(percent));
+  widget<Text>("lblExplore")->setText(std::to_string(percent) + "%");
+}
+
+void MapView::showBanner() {
+  const MapCatalogRow* row = role().data().content->maps().region(catalog_);
+  Widget* banner = widget("infoPanel");
+  widget<Text>("lblName")->setText(row ? row->name : std::string());
+  banner->setVisible(true);
+  banner->setScale(kBannerStartScale);
+  banner->runAction(
+      sequence(easeInOut(scaleTo(kBannerIn, 1), kBannerStartScale), fadeOut(kBannerFade), hide()));
+}
+
+// ---- Acting on points ----
+
+void MapView::saveCell(GridPos cell) {
+  // The cell the car stands on, never a number an earlier reply may have cleared.
+  if (!map_->grid().contains(cell)) return;
+  proxy_->update(catalog_, cellIndex(cell, map_->grid().height()));
+}
+
+// A battle creature at a random event point stops the car on the cell it stands on.
+void MapView::entered(GridPos cell) {
+  ++runTimes_;
+  const MapPoint* point = pointAt(cell);
+  if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
+    const MapRandomRow* event = eventOf(point->mapid);
+    if (event != nullptr && event->type == kEventBattle) map_->requestStop();
+  }
+}
+
+void MapView::arrived(GridPos cell) {
+  const bool acted = pointAt(cell) != nullptr && pointAt(cell)->type.has_value();
+  if (!act(cell)) saveCell(map_->avatarCell());
+  countWalk(acted);
+}
+
+const MapRandomRow* MapView::eventOf(int mapid) const {
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr || entry->getOpen() != 0) return nullptr;
+  return role().data().content->maps().randomEvent(catalog_, entry->getData().toInt());
+}
+
+bool MapView::act(GridPos cell) {
+  const MapPoint* point = pointAt(cell);
+  if (point == nullptr || !point->type) return false;
+  switch (static_cast<MapPointType>(*point->type)) {
+    case MapPointType::Exit:
+      leaveRegion(*point);
+      return false;
+    case MapPointType::Teleport: {
+      // The realm learns the destination before the glide; the glide saves nothing more.
+      const GridPos to = point->teleportTo;
+      if (!map_->grid().contains(to)) return false;
+      saveCell(to);
+      map_->placeAvatar(to);
+      return true;
+    }
+    case MapPointType::RandomEvent:
+    case MapPointType::TreasureBox:
+      openBoxOrEvent(*point);
+      return false;
+    case MapPointType::Dungeon:
+      openStage(point->mapid, false, false);
+      return false;
+    case MapPointType::Recruit:
+      recruitAt(*point);
+      return false;
+    case MapPointType::StoryNpc:
+    case MapPointType::PrestigeNpc:
+      proxy_->dialogue_npc(catalog_, point->mapid);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- Random encounters ----
+
+// Cells walked count towards the next encounter, across walks and regions; region 1 has none,
+// and a walk that ended on a point meets nothing.
+void MapView::countWalk(bool acted) {
+  constexpr int kFirstRegionWithEncounters = 2;
+  const int walked = runTimes_;
+  runTimes_ = 0;
+  if (catalog_ < kFirstRegionWithEncounters || walked <= 0) return;
+  Value& record = role().mutableRecord();
+  const int64_t total = record["map_run_times"].integer() + walked;
+  record.set("map_run_times", total);
+  if (acted) return;
+  const Value& spacing = config().data()["map_random_val"];
+  const int64_t due =
+      spacing[0].integer() + spacing[1].integer() * record["map_random_times"].integer();
+  if (due <= 0 || total <= due) return;
+  record.set("map_run_times", 0);
+  proxy_->random_event(catalog_);
+  saveCell(map_->avatarCell());
+}
+
+void MapView::meet(const Value& encounter) {
+  MapEventDialog::Params params{.proxy = proxy_, .info = encounter["info"], .catalog = catalog_};
+  switch (encounter["type"].toInt()) {
+    case kMeetBattle:
+      app().showModal<MapNpcView>(params, {.parent = this});
+      return;
+    case kMeetMine:
+      app().showModal<MapStoneView>(params, {.parent = this});
+      return;
+    case kMeetGold:
+      app().showModal<MapGoldView>(params, {.parent = this});
+      return;
+    default:
+      return;  // the wandering fighter's dialog is not in this build
+  }
+}
+
+void MapView::openStage(int mapid, bool recruit, bool showCheckpoint) {
+  MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr) return;
+  Value info = entry->record();
+  info.set("mapid", mapid);
+  app().showModal<MapDungeonView>({.proxy = proxy_,
+                                   .recruit = recruit,
+                                   .window = kClass,
+                                   .info = std::move(info),
+                                   .catalog = catalog_,
+                                   .showCheckpoint = showCheckpoint},
+                                  {.parent = this});
+}
+
+void MapView::recruitAt(const MapPoint& point) {
+  const ConditionResult explored = role().mapInCondition("4 " + std::to_string(catalog_));
+  if (!explored.met) return app().showTips(explored.text.value_or(std::string()));
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
+  if (entry == nullptr) return;
+  if (entry->getOpen() == 0) return openStage(point.mapid, true, false);
+  app().showModal("MapHeroHireView",
+                  Value{{"obj", entry->record()}, {"map_id", point.mapid}, {"catalog", catalog_}},
+                  {.parent = this});
+}
+
+// After a fight the scene was entered from, the dialog that led to it opens again: a
+// dungeon's while it still has no star or the player chose to go on, a recruit point's.
+void MapView::reopenAfterBattle() {
+  const std::optional<BattleType> type = BattleStartData(data_).type();
+  const int mapid = data_["mapid"].toInt();
+  if (!type || mapid <= 0) return;
+  const MapData* region = role().getMapByCatalog(catalog_);
+  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
+  if (entry == nullptr) return;
+  const bool goon = data_["goon"].truthy();
+  if (*type == BattleType::Dungeons && (entry->getStar().toInt() == 0 || goon)) {
+    openStage(mapid, false, !goon);
+  } else if (*type == BattleType::Recruit) {
+    if (entry->getOpen() == 0) {
+      openStage(mapid, true, false);
+    } else {
+      app().showModal("MapHeroHireView",
+                      Value{{"obj", entry->record()}, {"map_id", mapid}, {"catalog", catalog_}},
+                      {.parent = this});
+    }
+  }
+}
+
+void MapView::leaveRegion(const MapPoint& point) {
+  const std::string next = point.row ? point.row->effect : std::string();
+  if (next.empty()) return app().showTips(texts().tip("MAP_NO_NAME"));
+  const MapCatalogRow* region = role().data().content->maps().region(std::stoi(next));
+  const ConditionResult allowed = role().mapInCondition(
+      region ? std::optional<std::string_view>(region->condition) : std::nullopt);
+  if (!allowed.met) return app().showTips(allowed.text.value_or(std::string()));
+  proxy_->to_end(catalog_, point.mapid);
+}
+
+void MapView::openBoxOrEvent(const MapPoint& point) {
+  const MapRandomRow* event = eventOf(point.mapid);
+  if (event == nullptr) return;
+  const MapItemData* entry = role().getMapByCatalog(catalog_)->getItemById(point.mapid);
+  Value record = entry->record();
+  record.set("mapid", point.mapid);
+  const Value fixed{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}};
+  switch (event->type) {
+    case kEventBattle:
+      app().showModal<MapInfoView>({.proxy = proxy_, .info = record, .catalog = catalog_},
+                                   {.parent = this});
+      return;
+    case kEventBox:
+      app().showModal<MapBoxView>({.proxy = proxy_, .info = record, .catalog = catalog_},
+                                  {.parent = this});
+      return;
+    case kEventMine:
+      app().showModal<MapStoneView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
+                                    {.parent = this});
+      return;
+    case kEventGold:
+      app().showModal<MapGoldView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
+                                   {.parent = this});
+      return;
+    case kEventInstantBox:
+      proxy_->open_box(catalog_, point.mapid, map_);
+      return;
+    default:
+      return;
+  }
+}
+
+void MapView::removePoint(int mapid) {
+  for (auto it = points_.begin(); it != points_.end(); ++it) {
+    if (it->mapid != mapid) continue;
+    map_->removeMarker(it->cell);
+    map_->mutableGrid().at(it->cell).objectType.reset();
+    points_.erase(it);
+    return;
+  }
+}
+
+// ---- Navigation ----
+
+// The next unfinished point of the region's guide order: a dungeon without a star, a character
+// not yet met, a recruit not yet won.
+std::optional<MapPoint> MapView::navigationTarget() const {
+  const MapTables& maps = role().data().content->maps();
+  const MapData* region = role().getMapByCatalog(catalog_);
+  std::optional<MapPoint> best;
+  int bestIndex = 0;
+  for (const MapPoint& point : points_) {
+    if (!point.type || point.row == nullptr || point.row->index <= 0) continue;
+    const MapItemData* entry = region->getItemById(point.mapid);
+    bool done = true;
+    switch (static_cast<MapPointType>(*point.type)) {
+      case MapPointType::Dungeon: {
+        const auto* stages = maps.dungeon(static_cast<int>(toInteger(point.row->effect, 0)));
+        if (stages == nullptr || stages->empty()) continue;
+        done = entry->getStar().toInt() > 0;
+        break;
+      }
+      case MapPointType::PrestigeNpc:
+      case MapPointType::StoryNpc:
+      case MapPointType::Recruit:
+        done = entry->getOpen() != 0;
+        break;
+      default:
+        continue;
+    }
+    if (done || (best && bestIndex <= point.row->index)) continue;
+    best = point;
+    bestIndex = point.row->index;
+  }
+  return best;
+}
+
+void MapView::updateNavigation() {
+  const std::optional<MapPoint> target = navigationTarget();
+  std::string text = texts().tip("MAP_NEXT");
+  if (target) {
+    const auto type = static_cast<MapPointType>(*target->type);
+    const bool person = type == MapPointType::PrestigeNpc || type == MapPointType::StoryNpc;
+    text = person ? target->row->name : texts().tip("MAP_GO") + target->row->name;
+  }
+  widget<Text>("lblDesc")->setText(text);
+}
+
+void MapView::followNavigation() {
+  if (map_ == nullptr || map_->walking()) return;
+  const std::optional<MapPoint> target = navigationTarget();
+  if (!target) {
+    app().enterScene("MapView", Value{{"catalog", catalog_ + 1}});
+    return;
+  }
+  map_->placeAvatar(target->cell);
+  saveCell(target->cell);
+  switch (static_cast<MapPointType>(*target->type)) {
+    case MapPointType::Dungeon:
+      return openStage(target->mapid, false, false);
+    case MapPointType::Recruit:
+      return openStage(target->mapid, true, false);
+    default:
+      act(target->cell);
+      return;
+  }
+}
+
+// ---- Controls ----
+
+void MapView::wireControls() {
+  onTap("btnClose", [this] {
+    const Value page = data_["map_catalog"].present() ? data_["map_catalog"] : Value(1);
+    Value entry{{"window", "MainMapView"}, {"data", Value{{"map_catalog", page}}}};
+    Value list = Value::list();
+    list.push(std::move(entry));
+    app().enterScene("mainView", Value{{"window_list", std::move(list)}});
+  });
+  onTap("btnCloseToCastle", [this] { app().enterScene("mainView"); });
+  onTap("NavigationPanel", [this] { followNavigation(); });
+  const auto open = [this](const char* view, Value data = {}) {
+    return [this, view, data] { app().showModal(view, data, {.parent = this}); };
+  };
+  onTap("btnMercenary", open("HerosView", Value{{"type", 1}}));
+  onTap("btnDaily", open("DailyActivityView"));
+  onTap("btnQuestion", [this] { app().showModal("QuestView"); });
+  onTap("btn_add_stamina", open("buyStaminaView"));
+  onTap("btnStronghold", [this] {
+    app().showModal("StrongHoldView", Value{{"catalog", catalog_}}, {.parent = this});
+  });
+  const auto locked = [this](const char* key, const char* view) {
+    return [this, key, view] {
+      const int64_t level = config().data()["open_level_limit_new"][key].integer();
+      if (role().getLevel() < level) {
+        app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
+      } else {
+        app().showModal(view, {}, {.parent = this});
+      }
+    };
+  };
+  onTap("btnCar", locked("l_car", "CarView"));
+  onTap("btnTreasur", locked("l_xunbao", "MapTreasureView"));
+}
+
+int64_t MapView::actionPointCap() const {
+  return config().maxActionPoint() + role().getLevel();
+}
+
+void MapView::showStamina() {
+  widget<Text>("lblStamina")
+      ->setText(std::to_string(role().getAP()) + "/" + std::to_string(actionPointCap()));
+}
+
+void MapView::tickActionPoints() {
+  const ActionPointClock clock(actionPointCap(),
+                               config().data()["action_point_refresh_interval"].integer());
+  if (const auto next = clock.regenerate({role().getAP(), role().getApStamp()}, config().now())) {
+    role().setApStamp(next->stamp);
+    role().setAP(next->points);
+  }
 }
 
 }  // namespace hm

@@ -1,22 +1,48 @@
 #pragma once
 // The scene of one map region: the region's map with the player's car, which drives where
-// the player taps. Opened with {catalog} (the region, 1 when absent) and, when the player
-// has stood in the region before, {map_point} (the saved cell's number).
+// the player taps, the region's points joined with the player's progress from the server,
+// and the controls laid over it. Opened with {catalog} (the region) and, by the world
+// overview, {map_catalog} (its page); a battle that returns here adds its own start data.
+// The scene asks the realm for the region behind an opaque loading screen; every failure of
+// that request leaves for the hub, which shows why.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
 #include "app/views/map/MapGrid.h"
 
 namespace hm {
 
+class MapProxy;
 class RegionMap;
+struct MapPointRow;
+struct MapRandomRow;
+
+// A point of the region on its cell, as the server knows it.
+struct MapPoint {
+  GridPos cell;
+  int mapid = 0;
+  std::optional<int> type;  // the server's type; none for a point it does not list
+  const MapPointRow* row = nullptr;
+  GridPos teleportTo;  // a teleport's destination cell
+};
 
 class MapView : public ViewBase {
  public:
   static constexpr const char* kClass = "MapView";
+  void onCreate() override;
   void update(const Value& data) override;
 
   RegionMap* regionMap() const { return map_; }
   int catalog() const { return catalog_; }
+  bool built() const { return inited_; }
+  const std::vector<MapPoint>& points() const { return points_; }
+  // The point standing on a cell, if any.
+  const MapPoint* pointAt(GridPos cell) const;
 
   // Cells are numbered column by column from 1: H × x + y + 1; 0 is no cell.
   static int cellIndex(GridPos cell, int height) { return height * cell.x + cell.y + 1; }
@@ -26,10 +52,49 @@ class MapView : public ViewBase {
   static int explorationPercent(const MapExploration& exploration);
 
  private:
+  void requestRegion();
+  void tickLoading(int percent);
+  void build(const Value& reply);
+  // Leaves for the hub, which shows the failure's message as a tip.
+  void leaveWith(const Value& tips);
+  void joinPoints();
+  void placeObstacle(MapPoint point, const std::string& condition);
   GridPos startCell(int mapPoint) const;
+  void wireControls();
+  void showStamina();
+  void tickActionPoints();
+  int64_t actionPointCap() const;
+  void showExploration();
+  void showBanner();
 
+  // What reaching or tapping a point does.
+  // True when the action saved the car's cell itself.
+  bool act(GridPos cell);
+  void entered(GridPos cell);
+  void arrived(GridPos cell);
+  const MapRandomRow* eventOf(int mapid) const;
+  void countWalk(bool acted);
+  void meet(const Value& encounter);
+  void leaveRegion(const MapPoint& point);
+  void openBoxOrEvent(const MapPoint& point);
+  void removePoint(int mapid);
+  void openStage(int mapid, bool recruit, bool showCheckpoint);
+  void recruitAt(const MapPoint& point);
+  void reopenAfterBattle();
+  std::optional<MapPoint> navigationTarget() const;
+  void updateNavigation();
+  void followNavigation();
+  // Saves the car's cell with the realm.
+  void saveCell(GridPos cell);
+
+  std::shared_ptr<MapProxy> proxy_;
   RegionMap* map_ = nullptr;
+  Value data_;
   int catalog_ = 0;
+  bool inited_ = false;
+  bool requested_ = false;
+  std::vector<MapPoint> points_;
+  int runTimes_ = 0;  // cells entered since the last encounter test
 };
 
 }  // namespace hm

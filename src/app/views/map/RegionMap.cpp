@@ -17,6 +17,10 @@ namespace {
 
 constexpr const char* kCarPicture = "images/map/car.png";
 constexpr const char* kDarknessHole = "images/map/map_placeholder.png";
+constexpr const char* kNoMovePicture = "images/map/no_move.png";
+constexpr double kNoMoveSeconds = 0.2;
+constexpr int kNoMoveZ = 21;
+constexpr int kMarkerZ = 10;
 
 }  // namespace
 
@@ -42,7 +46,8 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
     const GridPos cell = grid_.cellOf(object, group);
     if (!grid_.contains(cell)) continue;
     const int mapid = object.properties["mapid"].toInt();
-    objects_.push_back({cell, mapid});
+    const GridPos to{object.properties["m_x"].toInt(), object.properties["m_y"].toInt()};
+    objects_.push_back({cell, mapid, to, object.properties["effect"].text()});
     if (mapid == -3) grid_.at(cell).objectType = MapPointType::Obstacle;
     if (mapid == -1) grid_.at(cell).objectType = MapPointType::Teleport;
   }
@@ -58,14 +63,21 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
   darkness->setAnchor({0.5f, 0.5f});
   darkness_ = addChild(std::move(darkness), 1);
 
-  touch().ended = [this](const Touch& touch) {
-    if (!touch.dragged()) walkTo(cellAtScreen(toLocal(touch.world)));
+  touch().began = [this](const Touch&) {
+    // A touch while driving only asks the car to stop at the next cell.
+    if (walking()) requestStop();
+    return true;
   };
+  touch().ended = [this](const Touch& touch) { tapped(touch); };
   onUpdate([this](double seconds) { drive(seconds); });
 }
 
 Vec2 RegionMap::centreOf(GridPos cell, int mapHeight) {
   return {cell.x * kCell + kCell / 2, (mapHeight - 1 - cell.y) * kCell + kCell / 2};
+}
+
+Vec2 RegionMap::screenOf(GridPos cell) const {
+  return tiles_->position() + centreOf(cell, grid_.height()) * kScale;
 }
 
 GridPos RegionMap::cellAt(Vec2 mapPoint) const {
@@ -113,6 +125,85 @@ bool RegionMap::walkTo(GridPos target) {
   return true;
 }
 
+void RegionMap::tapped(const Touch& touch) {
+  if (walking()) return;
+  // A tap moves less than a cell on the screen both ways; anything longer does nothing.
+  const Vec2 moved = touch.world - touch.startWorld;
+  if (std::abs(moved.x) >= kCell || std::abs(moved.y) >= kCell) return;
+  const GridPos cell = cellAtScreen(toLocal(touch.world));
+  if (cell == avatar_) {
+    if (onTapOwn_) onTapOwn_(cell);
+    return;
+  }
+  beginPath(cell);
+}
+
+RegionMap::Window RegionMap::windowAround(GridPos start, int width, int height, Size visible) {
+  const auto reaches = [](int at, int size, int cells, int& low, int& high) {
+    low = (cells + 1) / 2;
+    high = low;
+    if (at + high >= size) {
+      const int excess = at + high - size + 1;
+      high -= excess;
+      low += excess;
+    } else if (at - low <= 0) {
+      high += low - at;
+      low = at;
+    }
+  };
+  const int columns = static_cast<int>(std::floor(visible.width / (kCell * kScale)));
+  const int rows = static_cast<int>(std::floor(visible.height / (kCell * kScale)));
+  int left = 0, right = 0, up = 0, down = 0;
+  reaches(start.x, width, columns, left, right);
+  reaches(start.y, height, rows, up, down);
+  return {start.x - left, start.x + right, start.y - up, start.y + down};
+}
+
+bool RegionMap::beginPath(GridPos target) {
+  if (!grid_.contains(target) || grid_.at(target).blocked) {
+    showNoMove(target);
+    return false;
+  }
+  std::vector<GridPos> path = finder_.findPath(avatar_, target);
+  const Window window = windowAround(avatar_, grid_.width(), grid_.height(), visible_);
+  const bool inside =
+      std::all_of(path.begin(), path.end(), [&](GridPos cell) { return window.contains(cell); });
+  if (path.empty() || !inside) {
+    showNoMove(target);
+    return false;
+  }
+  return walkTo(target);
+}
+
+void RegionMap::addMarker(GridPos cell, std::string_view picture) {
+  if (!grid_.contains(cell) || hasMarker(cell)) return;
+  auto marker = std::make_unique<Sprite>(std::string(picture));
+  // Markers stand on the cell's lower edge, over the avatar's z so the car passes in front.
+  marker->setAnchor({0.5f, 0.15f});
+  const Vec2 centre = centreOf(cell, grid_.height());
+  marker->setPosition({centre.x, centre.y - kCell / 2 + 4});
+  markers_[grid_.index(cell)] = tiles_->addChild(std::move(marker), kMarkerZ);
+}
+
+void RegionMap::removeMarker(GridPos cell) {
+  const auto it = markers_.find(grid_.index(cell));
+  if (it == markers_.end()) return;
+  it->second->removeFromParent();
+  markers_.erase(it);
+}
+
+void RegionMap::showNoMove(GridPos cell) {
+  if (noMove_ != nullptr || !grid_.contains(cell)) return;
+  auto marker = std::make_unique<Sprite>(kNoMovePicture);
+  marker->setAnchor({0.5f, 0.5f});
+  marker->setPosition(centreOf(cell, grid_.height()));
+  noMove_ = tiles_->addChild(std::move(marker), kNoMoveZ);
+  after(kNoMoveSeconds, [this] {
+    noMove_->removeFromParent();
+    noMove_ = nullptr;
+  });
+}
+
 void RegionMap::drive(double seconds) {
   if (route_.empty()) return;
   progress_ += seconds / kStep;
@@ -122,11 +213,13 @@ void RegionMap::drive(double seconds) {
     route_.pop_back();
     car_->setLocalZ(grid_.at(avatar_).cover ? playerDown_ : kPlayerUp);
     if (onStep_) onStep_(avatar_);
+    if (stopAsked_) route_.clear();
   }
   const Vec2 from = centreOf(avatar_, grid_.height());
   if (route_.empty()) {
     car_->setPosition(from);
     progress_ = 0;
+    stopAsked_ = false;
     follow();
     if (onArrive_) onArrive_(avatar_);
     return;

@@ -9,7 +9,10 @@
 //   map->placeAvatar(start);
 //   map->walkTo({12, 40});
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/views/map/AStar.h"
@@ -21,18 +24,21 @@ namespace hm {
 class DarknessOverlay;
 class Sprite;
 class TileMap;
+struct Touch;
 
 // A map object and the cell it stands on.
 struct PlacedObject {
   GridPos cell;
-  int mapid = 0;  // a point of the region, -1 teleport, -2 hint, -3 obstacle; 0 none
+  int mapid = 0;       // a point of the region, -1 teleport, -2 hint, -3 obstacle; 0 none
+  GridPos teleportTo;  // a teleport's destination (`m_x`, `m_y`)
+  std::string effect;  // an obstacle's own condition to be gone
 };
 
 class RegionMap : public Node {
  public:
   static constexpr float kCell = 48;     // points per cell side
   static constexpr float kScale = 1.5f;  // the map is drawn larger than its cells
-  static constexpr double kStep = 0.25;  // seconds per cell driven
+  static constexpr double kStep = 0.2;   // seconds per cell driven
   static constexpr int kPlayerUp = 11;   // the car's z in the open
   static constexpr int kPlayerDown = 2;  // behind cover, on a map without a cover layer
 
@@ -40,11 +46,19 @@ class RegionMap : public Node {
   static std::unique_ptr<RegionMap> load(int catalog, Size visible);
 
   const MapGrid& grid() const { return grid_; }
+  // The grid for changes of the cells' objects; the path finder walks the same grid.
+  MapGrid& mutableGrid() { return grid_; }
+  // A point's marker on its cell, drawn over the tiles; one per cell.
+  void addMarker(GridPos cell, std::string_view picture);
+  void removeMarker(GridPos cell);
+  bool hasMarker(GridPos cell) const { return markers_.contains(grid_.index(cell)); }
   const std::vector<PlacedObject>& objects() const { return objects_; }
   // The cell under a point of the map (unscaled map points, y up).
   GridPos cellAt(Vec2 mapPoint) const;
   // The cell under a screen point.
   GridPos cellAtScreen(Vec2 screen) const;
+  // The centre of a cell on the screen, where the camera now stands.
+  Vec2 screenOf(GridPos cell) const;
   // The centre of a cell in map points.
   static Vec2 centreOf(GridPos cell, int mapHeight);
 
@@ -54,7 +68,23 @@ class RegionMap : public Node {
   Vec2 avatarPosition() const;
   // Drives to a cell along the path finder's route; false (staying put) when unreachable.
   bool walkTo(GridPos target);
+  // A walk the player asked for by a tap: refused (with the no-move marker) when the target
+  // is blocked, unreachable, or the route leaves the screen-sized window around the car.
+  bool beginPath(GridPos target);
   bool walking() const { return !route_.empty(); }
+  // Stops at the next cell the car enters, which then counts as the walk's end.
+  void requestStop() { stopAsked_ = walking(); }
+  // The screen-sized window of cells a tapped walk may cross, shifted inwards at the map's
+  // edges: {first column, last column, first row, last row}.
+  struct Window {
+    int left, right, top, bottom;
+    bool contains(GridPos cell) const {
+      return cell.x >= left && cell.x <= right && cell.y >= top && cell.y <= bottom;
+    }
+  };
+  static Window windowAround(GridPos start, int width, int height, Size visible);
+  // A tap on the car's own cell, which walks nowhere.
+  void onTapOwnCell(std::function<void(GridPos)> fn) { onTapOwn_ = std::move(fn); }
   // Told each time the car has entered a cell, and when it has stopped.
   void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
   void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
@@ -66,6 +96,8 @@ class RegionMap : public Node {
  private:
   void drive(double seconds);
   void follow();
+  void tapped(const Touch& touch);
+  void showNoMove(GridPos cell);
 
   TileMap* tiles_ = nullptr;
   Sprite* car_ = nullptr;
@@ -78,6 +110,10 @@ class RegionMap : public Node {
   std::vector<GridPos> route_;  // cells still to enter, next last
   double progress_ = 0;         // of the step into route_.back(), 0..1
   int playerDown_ = kPlayerDown;
+  bool stopAsked_ = false;
+  Sprite* noMove_ = nullptr;
+  std::map<int, Sprite*> markers_;  // by the cell's grid index
+  std::function<void(GridPos)> onTapOwn_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
 };

@@ -1,0 +1,292 @@
+// The arena family: a score ladder of the realm's players. Each day a role has the
+// configuration's `arena_times` fights, and may buy a few more by its VIP level; a fight is
+// against one of the opponents offered to it, decided here between both sides' first
+// line-ups, recorded for both sides' logs, and moves both scores.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/Strings.h"
+#include "realm/CommandContext.h"
+#include "realm/Roles.h"
+#include "realm/Statement.h"
+#include "realm/commands/CombatData.h"
+#include "realm/commands/Families.h"
+#include "realm/commands/Payout.h"
+#include "realm/commands/Rivals.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm::realm {
+
+namespace {
+
+constexpr int kArenaLineUp = 1;
+constexpr int64_t kStartScore = 1000;
+constexpr int64_t kWinScore = 30;
+constexpr int64_t kLossScore = 10;
+constexpr int64_t kDefenceLoss = 15;
+constexpr int64_t kDefenceWin = 10;
+constexpr size_t kOffered = 4;
+constexpr size_t kNearest = 8;
+constexpr size_t kLogRows = 20;
+// The score at which each tier begins, lowest first; a tier is its place from 1.
+constexpr int64_t kTiers[] = {0, 1000, 1150, 1300, 1500, 1800};
+
+struct Standing {
+  int64_t integral = kStartScore;
+  int64_t times = 0;
+  int64_t buyTimes = 0;
+  int64_t streak = 0;
+  int64_t streakMax = 0;
+  int64_t win = 0;
+  int64_t attTimes = 0;
+  std::string offered;
+};
+
+// Another player's score starts from its level, so the ladder spreads over the whole range.
+int64_t startScore(CommandContext& context, int64_t guid) {
+  if (guid == context.guid) return kStartScore;
+  return 700 + 25 * Roles(context.store).number(guid, "level");
+}
+
+Standing load(CommandContext& context, int64_t guid) {
+  context.store.prepare("INSERT OR IGNORE INTO arena (guid, integral, stamp) VALUES (?, ?, ?)")
+      .with(guid, startScore(context, guid), context.now())
+      .run();
+  auto st = context.store.prepare(
+      "SELECT integral, times, buy_times, win_streak, win_streak_max, win, att_times, offered "
+      "FROM arena WHERE guid = ?");
+  st.with(guid);
+  st.step();
+  return {st.integer(0), st.integer(1), st.integer(2), st.integer(3),
+          st.integer(4), st.integer(5), st.integer(6), st.text(7)};
+}
+
+void save(CommandContext& context, int64_t guid, const Standing& s) {
+  context.store
+      .prepare(
+          "UPDATE arena SET integral = ?, times = ?, buy_times = ?, win_streak = ?, "
+          "win_streak_max = ?, win = ?, att_times = ?, offered = ?, stamp = ? WHERE guid = ?")
+      .with(s.integral, s.times, s.buyTimes, s.streak, s.streakMax, s.win, s.attTimes, s.offered,
+            context.now(), guid)
+      .run();
+}
+
+int64_t tierOf(int64_t integral) {
+  int64_t tier = 0;
+  for (int64_t start : kTiers) {
+    if (integral >= start) ++tier;
+  }
+  return std::max<int64_t>(1, tier);
+}
+
+Value standingRecord(const Standing& s, int64_t now) {
+  return Value{{"times", s.times},
+               {"buy_times", s.buyTimes},
+               {"integral", s.integral},
+               {"ladder", tierOf(s.integral)},
+               {"win_streak", s.streak},
+               {"win_streak_max", s.streakMax},
+               {"win", s.win},
+               {"att_times", s.attTimes},
+               {"stamp", now}};
+}
+
+// A new set of opponents: a few of the players whose scores lie nearest the role's.
+std::string offer(CommandContext& context, int64_t integral) {
+  std::vector<std::pair<int64_t, int64_t>> near;
+  for (int64_t guid : otherRoles(context)) {
+    near.emplace_back(std::llabs(load(context, guid).integral - integral), guid);
+  }
+  std::sort(near.begin(), near.end());
+  if (near.size() > kNearest) near.resize(kNearest);
+  std::vector<std::string> chosen;
+  while (!near.empty() && chosen.size() < kOffered) {
+    const auto pick =
+        static_cast<size_t>(context.random.between(0, static_cast<int64_t>(near.size()) - 1));
+    chosen.push_back(std::to_string(near[pick].second));
+    near.erase(near.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return join(chosen, " ");
+}
+
+Value opponents(CommandContext& context, const Standing& s) {
+  Value list = Value::list();
+  for (const std::string& word : splitWords(s.offered)) {
+    const int64_t guid = toInteger(word, 0);
+    Value row = playerSummary(context, guid);
+    row.set("playerguid", guid);
+    list.push(std::move(row));
+  }
+  return list;
+}
+
+int64_t fightsPerDay(CommandContext& context) {
+  return context.config()["arena_times"].integer(5);
+}
+
+Outcome info(CommandContext& context) {
+  Standing s = load(context, context.guid);
+  if (s.offered.empty()) {
+    s.offered = offer(context, s.integral);
+    save(context, context.guid, s);
+  }
+  return Outcome::reply(
+      Value{{"arena", standingRecord(s, context.now())}, {"list", opponents(context, s)}});
+}
+
+Outcome refresh(CommandContext& context) {
+  Standing s = load(context, context.guid);
+  s.offered = offer(context, s.integral);
+  save(context, context.guid, s);
+  return Outcome::reply(Value{{"list", opponents(context, s)}});
+}
+
+Outcome fight(CommandContext& context) {
+  Standing mine = load(context, context.guid);
+  const int64_t rival = context.request["d_guid"].integer();
+  const auto offered = splitWords(mine.offered);
+  if (rival <= 0 ||
+      std::find(offered.begin(), offered.end(), std::to_string(rival)) == offered.end()) {
+    return Outcome::refuse(Refusal::NotAnOpponent);
+  }
+  if (mine.times >= fightsPerDay(context)) return Outcome::refuse(Refusal::ArenaFightsUsed);
+  CombatData combat(context);
+  BattleRecord fight;
+  fight.attacks.push_back(combat.playerLine(kArenaLineUp));
+  if (fight.attacks[0].list.empty()) return Outcome::refuse(Refusal::TroopIsEmpty);
+  fight.defences.push_back(combat.lineOf(rival, kArenaLineUp));
+  auto decided = combat.decide(fight, BattleType::Arena);
+  if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
+  const bool won = decided->outcome == BattleOutcome::Win;
+
+  Standing theirs = load(context, rival);
+  RankedFight logged{LogKind::Arena, context.guid, rival, won, 0, 0};
+  logged.attackerChange = won ? kWinScore : -std::min(kLossScore, mine.integral);
+  logged.defenderChange = won ? -std::min(kDefenceLoss, theirs.integral) : kDefenceWin;
+  mine.integral += logged.attackerChange;
+  theirs.integral += logged.defenderChange;
+  mine.times += 1;
+  mine.attTimes += 1;
+  mine.win += won ? 1 : 0;
+  mine.streak = won ? mine.streak + 1 : 0;
+  mine.streakMax = std::max(mine.streakMax, mine.streak);
+  save(context, rival, theirs);
+  mine.offered = offer(context, mine.integral);
+  save(context, context.guid, mine);
+
+  Value reply = std::move(decided->record);
+  reply.set("win", won ? 1 : 0);
+  reply.set("integral", mine.integral);
+  reply.set("log_id", RankedLogs(context).log(logged, reply));
+  if (won) {
+    // The honour the row promised: ten and one more for every thousand of the rival's power.
+    Payout payout(context);
+    payout.delta().addHonor(10 + Roles(context.store).number(rival, "power") / 1000);
+    payout.writeInto(reply);
+  }
+  return Outcome::reply(std::move(reply));
+}
+
+// The fights from the reader's side: won or lost, the other side, and the reader's change.
+Outcome getLog(CommandContext& context) {
+  RankedLogs logs(context);
+  Value list = Value::list();
+  for (const auto& [id, f] : logs.of(LogKind::Arena, context.guid, kLogRows)) {
+    const bool attacked = f.attacker == context.guid;
+    const int64_t other = attacked ? f.defender : f.attacker;
+    const Value who = playerSummary(context, other);
+    list.push(Value{{"id", id},
+                    {"type", attacked == f.attackerWon ? 1 : 0},
+                    {"d_name", who["char_name"]},
+                    {"level", who["level"]},
+                    {"head", who["head"]},
+                    {"frame", who["frame"]},
+                    {"stamp", logStamp(context, logs.stampOf(id))},
+                    {"data", attacked ? f.attackerChange : f.defenderChange}});
+  }
+  return Outcome::reply(Value{{"list", std::move(list)}});
+}
+
+// One more fight today for diamonds, as many times as the VIP level allows.
+Outcome addTimes(CommandContext& context) {
+  Standing s = load(context, context.guid);
+  const VipDataRow* vip = vipRowOf(context);
+  const BuyPriceRow* price =
+      context.content().tables().shops().buyPrice(static_cast<int>(s.buyTimes + 1));
+  if (!vip || !price || s.buyTimes >= vip->buy_arena) {
+    return Outcome::refuse(Refusal::PurchasesUsed);
+  }
+  Payout payout(context);
+  if (!payout.delta().spendStone(price->buy_arena, "arena")) {
+    return Outcome::refuse(Refusal::NotEnoughStone);
+  }
+  s.buyTimes += 1;
+  s.times = std::max<int64_t>(0, s.times - 1);
+  save(context, context.guid, s);
+  Value reply{{"times", s.times}, {"buy_times", s.buyTimes}};
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome clear(CommandContext& context) {
+  if (!RankedLogs(context).forget(LogKind::Arena, context.request["id"].integer(), context.guid)) {
+    return Outcome::refuse(Refusal::UnknownFightLog);
+  }
+  return Outcome::reply(Value{{"id", context.request["id"].integer()}});
+}
+
+}  // namespace
+
+// The arena board: every player's score, best first.
+Value arenaBoard(CommandContext& context, size_t most, int64_t& place, int64_t& own) {
+  for (int64_t guid : otherRoles(context)) load(context, guid);
+  own = load(context, context.guid).integral;
+  auto st = context.store.prepare(
+      "SELECT a.guid, a.integral FROM arena a JOIN roles r ON r.guid = a.guid "
+      "WHERE r.realm_id = ? ORDER BY a.integral DESC, a.guid");
+  st.with(context.realm ? context.realm->id : 1);
+  Value list = Value::list();
+  place = 0;
+  int64_t at = 0;
+  while (st.step()) {
+    ++at;
+    if (st.integer(0) == context.guid) place = at;
+    if (static_cast<size_t>(at) > most) continue;
+    Value row = playerSummary(context, st.integer(0));
+    row.set("val", st.integer(1));
+    list.push(std::move(row));
+  }
+  return list;
+}
+
+void addArenaCommands(RealmSetup& setup) {
+  setup.schema.push_back(
+      {"arena_1",
+       "CREATE TABLE arena ("
+       "  guid INTEGER PRIMARY KEY REFERENCES roles(guid) ON DELETE CASCADE,"
+       "  integral INTEGER NOT NULL, times INTEGER NOT NULL DEFAULT 0,"
+       "  buy_times INTEGER NOT NULL DEFAULT 0,"
+       "  win_streak INTEGER NOT NULL DEFAULT 0,"
+       "  win_streak_max INTEGER NOT NULL DEFAULT 0,"
+       "  win INTEGER NOT NULL DEFAULT 0, att_times INTEGER NOT NULL DEFAULT 0,"
+       "  offered TEXT NOT NULL DEFAULT '', stamp INTEGER NOT NULL DEFAULT 0);"});
+  for (Migration& migration : RankedLogs::schema()) setup.schema.push_back(std::move(migration));
+  const auto add = [&setup](const char* name, Outcome (*handler)(CommandContext&)) {
+    setup.commands.add({name, Server::Realm, Access::SignedIn, handler});
+  };
+  add("arena.info", info);
+  add("arena.refresh", refresh);
+  add("arena.fight", fight);
+  add("arena.getLog", getLog);
+  add("arena.addTimes", addTimes);
+  add("arena.clear", clear);
+  setup.resets.add("arena_fights", 0, [](CommandContext& context, int64_t guid) {
+    context.store.prepare("UPDATE arena SET times = 0, buy_times = 0 WHERE guid = ?")
+        .with(guid)
+        .run();
+  });
+}
+
+}  // namespace hm::realm

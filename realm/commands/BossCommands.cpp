@@ -1,0 +1,168 @@
+// The world boss family: one boss per realm whose health every player wears down. An attack
+// is the role's second line-up against what health is left, decided and recorded here; the
+// damage ranks the attackers, and each attacker rests a while before the next attack. A boss
+// that falls rises again, whole, the next day.
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "battle/StandardUnit.h"
+#include "realm/CommandContext.h"
+#include "realm/Roles.h"
+#include "realm/Statement.h"
+#include "realm/commands/CombatData.h"
+#include "realm/commands/Families.h"
+#include "realm/commands/Payout.h"
+#include "realm/commands/Rivals.h"
+#include "tables/HeroCatalog.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm::realm {
+
+namespace {
+
+constexpr int kBossLineUp = 2;
+constexpr int kBossUnit = 301;
+constexpr int64_t kWorldBoss = 1;
+constexpr size_t kRankingRows = 20;
+// The honour an attack pays: one for every this much damage, and at least one.
+constexpr int64_t kDamagePerHonor = 2000;
+
+struct BossFigures {
+  int64_t maxHp = 2'000'000;
+  int level = 45;
+  int64_t cooldown = 120;
+};
+
+BossFigures figures(const CommandContext& context) {
+  const Value& world = context.config()["boss_config"]["world"];
+  BossFigures f;
+  f.maxHp = world["hp"].integer(f.maxHp);
+  f.level = static_cast<int>(world["level"].integer(f.level));
+  f.cooldown = world["cooldown"].integer(f.cooldown);
+  return f;
+}
+
+int64_t today(const CommandContext& context) {
+  const int64_t now = context.now();
+  const LocalTime t = civilFromEpochSeconds(now + context.clock().utcOffsetSeconds(now));
+  return daysFromCivil(t.year, t.month, t.day);
+}
+
+int64_t realmOf(const CommandContext& context) {
+  return context.realm ? context.realm->id : 1;
+}
+
+// The boss's health now; a new day brings a whole boss and a new ranking.
+int64_t bossHp(CommandContext& context, int64_t bossId) {
+  const BossFigures f = figures(context);
+  auto st =
+      context.store.prepare("SELECT hp, day FROM world_boss WHERE realm_id = ? AND boss_id = ?");
+  st.with(realmOf(context), bossId);
+  if (st.step() && st.integer(1) == today(context)) return st.integer(0);
+  context.store
+      .prepare("INSERT OR REPLACE INTO world_boss (realm_id, boss_id, hp, day) VALUES (?, ?, ?, ?)")
+      .with(realmOf(context), bossId, f.maxHp, today(context))
+      .run();
+  context.store.prepare("DELETE FROM boss_damage WHERE realm_id = ? AND boss_id = ?")
+      .with(realmOf(context), bossId)
+      .run();
+  return f.maxHp;
+}
+
+int64_t requestedBoss(const CommandContext& context) {
+  return context.request["bossId"].integer(kWorldBoss) == kWorldBoss ? kWorldBoss : 0;
+}
+
+Outcome getInfo(CommandContext& context) {
+  const int64_t bossId = requestedBoss(context);
+  if (bossId == 0) return Outcome::refuse(Refusal::UnknownPoint);
+  const int64_t hp = bossHp(context, bossId);
+  auto st = context.store.prepare(
+      "SELECT guid, damage, next_stamp FROM boss_damage WHERE realm_id = ? AND boss_id = ? "
+      "ORDER BY damage DESC, guid");
+  st.with(realmOf(context), bossId);
+  Value list = Value::list();
+  Value mine;
+  int64_t place = 0;
+  while (st.step()) {
+    ++place;
+    if (st.integer(0) == context.guid) {
+      mine = Value{{"ladder", place}, {"damage", st.integer(1)}, {"nextStamp", st.integer(2)}};
+    }
+    if (static_cast<size_t>(place) > kRankingRows) continue;
+    Value row = playerSummary(context, st.integer(0));
+    row.set("damage", st.integer(1));
+    row.set("ladder", place);
+    list.push(std::move(row));
+  }
+  Value reply{{"boss", Value{{"bossId", bossId}, {"hp", hp}, {"maxHp", figures(context).maxHp}}},
+              {"list", std::move(list)}};
+  if (mine.present()) reply.set("my_info", std::move(mine));
+  return Outcome::reply(std::move(reply));
+}
+
+Outcome fight(CommandContext& context) {
+  const int64_t bossId = requestedBoss(context);
+  if (bossId == 0) return Outcome::refuse(Refusal::UnknownPoint);
+  const BossFigures f = figures(context);
+  const int64_t hp = bossHp(context, bossId);
+  if (hp <= 0) return Outcome::refuse(Refusal::BossDown);
+  auto rest = context.store.prepare(
+      "SELECT next_stamp FROM boss_damage WHERE realm_id = ? AND boss_id = ? AND guid = ?");
+  rest.with(realmOf(context), bossId, context.guid);
+  if (rest.step() && rest.integer(0) > context.now()) {
+    return Outcome::refuse(Refusal::BossCoolingDown);
+  }
+  CombatData combat(context);
+  BattleRecord battle;
+  battle.attacks.push_back(combat.playerLine(kBossLineUp));
+  if (battle.attacks[0].list.empty()) return Outcome::refuse(Refusal::TroopIsEmpty);
+  const HeroRow* row = context.content().heroes().hero(kBossUnit);
+  if (!row) return Outcome::refuse(Refusal::UnknownPoint);
+  BattleLineRecord line;
+  BattleUnitRecord unit = StandardUnit::record(*row, f.level, 1, 3);
+  unit.attributes[1] = static_cast<double>(f.maxHp);
+  unit.initHp = static_cast<double>(hp);
+  unit.extra = Value{{"hp", "ui"}};
+  line.list.push_back(std::move(unit));
+  battle.defences.push_back(std::move(line));
+  auto decided = combat.decide(battle, BattleType::BossFixed);
+  if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
+  const int64_t damage = std::min(hp, decided->defenderHpLost);
+  context.store.prepare("UPDATE world_boss SET hp = ? WHERE realm_id = ? AND boss_id = ?")
+      .with(hp - damage, realmOf(context), bossId)
+      .run();
+  context.store
+      .prepare(
+          "INSERT INTO boss_damage (realm_id, boss_id, guid, damage, next_stamp) "
+          "VALUES (?, ?, ?, ?, ?) ON CONFLICT (realm_id, boss_id, guid) DO UPDATE SET "
+          "damage = damage + excluded.damage, next_stamp = excluded.next_stamp")
+      .with(realmOf(context), bossId, context.guid, damage, context.now() + f.cooldown)
+      .run();
+  Payout payout(context);
+  payout.delta().addHonor(std::max<int64_t>(1, damage / kDamagePerHonor));
+  Value reply = std::move(decided->record);
+  reply.set("damage", damage);
+  reply.set("hp", hp - damage);
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
+}  // namespace
+
+void addBossCommands(RealmSetup& setup) {
+  setup.schema.push_back({"world_boss_1",
+                          "CREATE TABLE world_boss ("
+                          "  realm_id INTEGER NOT NULL, boss_id INTEGER NOT NULL,"
+                          "  hp INTEGER NOT NULL, day INTEGER NOT NULL,"
+                          "  PRIMARY KEY (realm_id, boss_id));"
+                          "CREATE TABLE boss_damage ("
+                          "  realm_id INTEGER NOT NULL, boss_id INTEGER NOT NULL,"
+                          "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
+                          "  damage INTEGER NOT NULL, next_stamp INTEGER NOT NULL,"
+                          "  PRIMARY KEY (realm_id, boss_id, guid));"});
+  setup.commands.add({"boss.getInfo", Server::Realm, Access::SignedIn, getInfo});
+  setup.commands.add({"boss.fight", Server::Realm, Access::SignedIn, fight});
+}
+
+}  // namespace hm::realm

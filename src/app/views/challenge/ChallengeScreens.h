@@ -1,0 +1,45 @@
+#pragma once
+// What the screens of the ranked and challenge modes share: a list drawn from a hidden row
+// template of the layout, portraits and frames by id, the first-visit tutorial of a screen,
+// and the entry into the battle scene with a fight to replay or to play.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/Value.h"
+#include "battle/BattleConfig.h"
+
+namespace hm {
+
+class ImageView;
+class TableCell;
+class TableView;
+class ViewBase;
+class Widget;
+
+namespace challenge {
+
+struct RowTemplate {
+  std::function<size_t()> count;
+  // Wires the widgets of a new copy of the template once; `cell` tells which row it shows.
+  std::function<void(Widget& row, TableCell& cell)> wire;
+  std::function<void(Widget& row, size_t index)> fill;
+};
+// Hides the template named `templateName` inside `list` and draws the list from copies of it.
+void useTemplate(TableView& list, std::string_view templateName, RowTemplate rows);
+
+// A portrait or a frame by id; an id the tables lack leaves the picture as it is.
+void showHead(const ViewBase& view, ImageView* image, int64_t headId);
+void showFrame(const ViewBase& view, ImageView* image, int64_t frameId);
+
+// The screen's tutorial on the role's first visit: its guide of the tutorial script, once
+// per role and device.
+void firstVisit(ViewBase& view, std::string_view guideKey);
+
+// Enters the battle scene with the fight and the start data's other fields.
+void enterBattle(ViewBase& view, std::string returnScene, BattleType type, const Value& retval,
+                 const Value& extra = Value::record());
+
+}  // namespace challenge
+
+}  // namespace hm

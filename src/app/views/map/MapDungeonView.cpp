@@ -1,0 +1,233 @@
+#include "app/views/map/MapDungeonView.h"
+
+#include <algorithm>
+
+#include "app/models/RewardEntry.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/frame/Widgets.h"
+#include "app/models/Config.h"
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/proxys/heroes/TroopProxy.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/battle/BattleStartData.h"
+#include "app/views/battle/battleView.h"
+#include "app/views/common/ItemIcon.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MapDungeonView);
+
+namespace {
+
+constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
+constexpr int kLineUp = 2;
+constexpr int kSlots = 6;
+constexpr float kLootGap = 10;
+constexpr float kStartAlone = 410;  // the start button's place when there is no sweep
+constexpr float kCheckpointY = 25;
+// Checkpoint places by the dungeon's stage count.
+constexpr float kCheckpointX[3][3] = {{129, 0, 0}, {84, 174, 0}, {37, 129, 221}};
+
+}  // namespace
+
+void MapDungeonView::onCreate() {
+  createUILayer("map/mapDungeonView");
+  troops_ = app().createProxy<TroopProxy>();
+  listen(troops_, [this](const TroopTempSaveSuccess&) { showLineUp(); });
+  onTap("btnClose", [this] { close(); });
+  onTap("btnStart", [this] { start(); });
+  onTap("btnSweep10", [this] { sweep(); });
+  onTap("btnTroop", [this] {
+    app().showModal("TroopView", Value{{"troop_idx", kLineUp}}, {.parent = this});
+  });
+}
+
+void MapDungeonView::update(const Params& params) {
+  if (!proxy_ && params.proxy) {
+    proxy_ = params.proxy;
+    listen(proxy_, [this](const MapDungeonsStart& event) {
+      auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+      battle->start(window_, BattleStartData::make(BattleType::Dungeons, event.retval)
+                                 .with("catalog", event.catalog)
+                                 .with("mapid", event.mapid)
+                                 .with("window_list", windowList_));
+    });
+    listen(proxy_, [this](const MapRecruitStart& event) {
+      auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+      battle->start(window_, BattleStartData::make(BattleType::Recruit, event.retval)
+                                 .with("catalog", event.catalog)
+                                 .with("mapid", event.mapid)
+                                 .with("window_list", windowList_));
+    });
+    listen(proxy_, [this](const MapSweepDungeonsSuccess& event) {
+      if (!event.retval.present()) return;
+      if (ScreenRegistry::find("SweepView") == nullptr) {
+        // A build without the sweep report still tells the player it is done.
+        app().showTips(texts().tip("MAP_SWEEP_DONE"));
+        return;
+      }
+      app().showModal("SweepView", Value{{"data", event.retval}},
+                      {.opacity = {204, true, Color::black()}, .parent = this});
+    });
+  }
+  recruit_ = params.recruit;
+  window_ = params.window;
+  windowList_ = params.windowList.isList() ? params.windowList : Value::list();
+  info_ = params.info;
+  catalog_ = params.catalog;
+  mapid_ = info_["mapid"].present() ? info_["mapid"].toInt() : info_["map_id"].toInt();
+  showCheckpoint_ = params.showCheckpoint;
+  pickStage();
+  fillStage();
+  showLineUp();
+  showLoot();
+  if (!recruit_) showCheckpoints();
+}
+
+// The stage shown: a dungeon's next one (its `open`, 0 counting as 1, never past the last),
+// or the recruit point's fight, named by its row's condition as "instance,stage".
+void MapDungeonView::pickStage() {
+  const MapTables& maps = role().data().content->maps();
+  const MapPointRow* row = maps.point(catalog_, mapid_);
+  stage_ = nullptr;
+  stages_ = 0;
+  if (row == nullptr) return;
+  if (recruit_) {
+    const std::vector<std::string> parts = split(row->condition, ',');
+    const int instance = parts.empty() ? 0 : static_cast<int>(toInteger(parts[0], 0));
+    const int stage = parts.size() > 1 ? std::max(1, static_cast<int>(toInteger(parts[1], 1))) : 1;
+    stage_ = maps.dungeonLevel(instance, stage);
+    return;
+  }
+  const std::vector<DungeonLevelRow>* levels =
+      maps.dungeon(static_cast<int>(toInteger(row->effect, 0)));
+  if (levels == nullptr || levels->empty()) return;
+  stages_ = static_cast<int>(levels->size());
+  const int open = std::clamp(info_["open"].toInt(), 1, stages_);
+  stage_ = &(*levels)[static_cast<size_t>(open - 1)];
+}
+
+void MapDungeonView::fillStage() {
+  const MapPointRow* row = role().data().content->maps().point(catalog_, mapid_);
+  auto* start = widget("btnStart");
+  auto* sweepButton = widget("btnSweep10");
+  sweepButton->setVisible(!recruit_);
+  widget("imgCastle")->setVisible(!recruit_);
+  if (recruit_) start->setPosition({kStartAlone, start->position().y});
+  widgets::setEnabled(*sweepButton, info_["star"].toInt() >= kSweepStars);
+  if (stage_ == nullptr) return;
+  widget<ImageView>("imgMapSmall")
+      ->setPicture("images/map/small/" + std::to_string(stage_->background) + ".png");
+  widget<Text>("lblDesc")->setText(row ? row->desc : std::string());
+  widget<Text>("lblName")->setText(stage_->name);
+  const int level = recruit_ ? (row ? row->level : 0) : stage_->level;
+  widget<Text>("lblLevel")->setText(level > 0 ? texts().formatMsg("LEVEL_STRING", {level}) : "");
+  widget<Text>("lblPoint")->setText(std::to_string(stage_->action_point));
+}
+
+void MapDungeonView::showLineUp() {
+  const std::vector<std::string> ids = splitWords(role().getTroopByIdx(kLineUp));
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    Widget* panel = widget("itemPanel" + std::to_string(slot));
+    Node* figure = panel->find("pnl_heroSkeleton");
+    figure->removeAllChildren();
+    const int id = static_cast<size_t>(slot - 1) < ids.size()
+                       ? static_cast<int>(toInteger(ids[static_cast<size_t>(slot - 1)], 0))
+                       : 0;
+    const Hero* hero = id > 0 ? role().getHeroByHeroId(id) : nullptr;
+    if (hero != nullptr) {
+      auto* portrait = figure->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
+      const Size box = figure->contentSize();
+      portrait->setAnchor({0.5f, 0.5f});
+      portrait->setPosition({box.width / 2, box.height / 2});
+      const Size size = portrait->contentSize();
+      if (size.width > 0 && size.height > 0) {
+        portrait->setScale(std::min(box.width / size.width, box.height / size.height));
+      }
+    }
+  }
+}
+
+void MapDungeonView::showLoot() {
+  Node* loot = widget("lootPanel");
+  loot->removeAllChildren();
+  if (stage_ == nullptr) return;
+  const Node* templ = widget("itemTemplate");
+  float x = 5;
+  for (RewardEntry& entry : config().itemStrToList(stage_->show_loots)) {
+    std::unique_ptr<Node> copy = templ->clone();
+    auto* icon = static_cast<ImageView*>(loot->addChild(std::move(copy)));
+    icon->setVisible(true);
+    icon->setPosition({x, 0});
+    // Items whose own art is not in this build show the generic gear in their quality frame.
+    if (!Director::instance().textures().has(entry.url)) entry.url = kUnknownItem;
+    ItemIcon::bind(*this, *icon, entry);
+    x += icon->contentSize().width + kLootGap;
+  }
+}
+
+// Won stages carry a flag and the next one an arrow; a dungeon with stars shows those.
+void MapDungeonView::showCheckpoints() {
+  Node* action = widget("pnlAction");
+  action->removeAllChildren();
+  const int star = info_["star"].toInt();
+  if (star > 0) {
+    for (int i = 0; i < kSweepStars; ++i) {
+      auto* mark =
+          action->add<ImageView>(i < star ? "images/map/star_on.png" : "images/map/star_off.png");
+      mark->setAnchor({0.5f, 0.5f});
+      mark->setPosition({kCheckpointX[2][i], kCheckpointY});
+    }
+    return;
+  }
+  if (stages_ <= 0) return;
+  const int count = std::min(stages_, 3);
+  const int current = std::clamp(info_["open"].toInt(), 1, count);
+  for (int i = 1; i <= count; ++i) {
+    const char* picture = i < current    ? "images/map/checkpoint_flag.png"
+                          : i == current ? "images/map/checkpoint_next.png"
+                                         : "images/map/checkpoint.png";
+    auto* mark = action->add<ImageView>(picture);
+    mark->setAnchor({0.5f, 0.5f});
+    mark->setPosition({kCheckpointX[count - 1][i - 1], kCheckpointY});
+    if (showCheckpoint_ && i == current) {
+      // The step just won: the next post's arrow drops in.
+      mark->setScale(0.2f);
+      mark->runAction(easeOut(scaleTo(0.4, 1), 2));
+    }
+  }
+}
+
+bool MapDungeonView::affordable() {
+  if (stage_ != nullptr && role().getAP() >= stage_->action_point) return true;
+  app().showModal("buyStaminaView", {}, {.parent = this});
+  return false;
+}
+
+void MapDungeonView::start() {
+  if (!proxy_ || stage_ == nullptr || !affordable()) return;
+  Node* sender = widget("btnStart");
+  if (recruit_) {
+    proxy_->recruit_start(catalog_, mapid_, sender);
+  } else {
+    proxy_->dungeons_start(catalog_, mapid_, sender);
+  }
+}
+
+void MapDungeonView::sweep() {
+  if (!proxy_ || recruit_ || info_["star"].toInt() < kSweepStars || !affordable()) return;
+  proxy_->sweep_dungeons(catalog_, mapid_, kSweepTimes, widget("btnSweep10"));
+}
+
+}  // namespace hm

@@ -1,0 +1,54 @@
+#pragma once
+// The base of the region map's event dialogs (a box, a mine, a gold dig, a fight met on the
+// way): the map service and region they act for, the point or encounter they show, the
+// figure of the event, and the ending that plays the result on the figure, closes the dialog
+// and shows what it paid. The region map hands each its own map service, so that the scene
+// hears the replies too.
+//
+//   app().showModal<MapBoxView>({.proxy = proxy_, .info = point, .catalog = 1}, {.parent = this});
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/frame/ViewBase.h"
+
+namespace hm {
+
+class MapProxy;
+class ImageView;
+
+class MapEventDialog : public ViewBase {
+ public:
+  struct Params {
+    std::shared_ptr<MapProxy> proxy;  // the dialog keeps the first one it is given
+    Value info;
+    int catalog = 0;
+  };
+  static constexpr double kResultSeconds = 0.6;
+
+  void update(const Params& params);
+  const Value& info() const { return info_; }
+  bool finishing() const { return finishing_; }
+
+ protected:
+  // Fills the widgets from `info`.
+  virtual void draw() = 0;
+  // Subscribes to the replies of the dialog's commands, once.
+  virtual void listenTo(const std::shared_ptr<MapProxy>& proxy) = 0;
+  // Shows the event's picture in `pnl_skeleton`, centred.
+  ImageView* showFigure(std::string_view picture);
+  // Plays the result on the figure; then closes and shows the gains of `reply`, or the tip.
+  void finish(const Value& reply, std::string tip = {});
+
+  MapProxy& proxy() const { return *proxy_; }
+  int catalog() const { return catalog_; }
+
+ private:
+  std::shared_ptr<MapProxy> proxy_;
+  Value info_;
+  int catalog_ = 0;
+  ImageView* figure_ = nullptr;
+  bool finishing_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,94 @@
+#include "app/views/map/MapStoneView.h"
+
+#include <string>
+#include <vector>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/models/Config.h"
+#include "app/models/RewardEntry.h"
+#include "app/models/Role.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/common/ItemIcon.h"
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MapStoneView);
+
+namespace {
+
+constexpr int kGoldMine = 1;
+constexpr float kLootGap = 10;
+constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
+
+}  // namespace
+
+void MapStoneView::onCreate() {
+  createUILayer("map/mapStoneView");
+  onTap("btnClose", [this] { close(); });
+  for (int sort = 1; sort <= 3; ++sort) {
+    onTap("btnBattle" + std::to_string(sort), [this, sort] { cut(sort); });
+  }
+}
+
+void MapStoneView::draw() {
+  const RandomMineralRow* mine =
+      role().data().content->encounters().mineral(info()["random_id"].toInt());
+  widget<Text>("lblName")->setText(
+      texts().tip(mine && mine->type == kGoldMine ? "MAP_GOLD_MINE" : "MAP_STONE_MINE"));
+  showFigure(mine && mine->type == kGoldMine ? "images/map/mine_gold.png"
+                                             : "images/map/mine_stone.png");
+  Node* loot = widget("lootPanel");
+  const Node* templ = loot->find("item");
+  std::vector<Node*> shown;
+  for (const auto& node : loot->children()) {
+    if (node.get() != templ) shown.push_back(node.get());
+  }
+  for (Node* child : shown) child->removeFromParent();
+  if (mine == nullptr) return;
+  std::string rewards;
+  for (const std::string& part : mine->reward) {
+    if (part.empty()) continue;
+    rewards += (rewards.empty() ? "" : ",") + part;
+  }
+  float x = 0;
+  for (RewardEntry& entry : config().itemStrToList(rewards)) {
+    auto* copy = static_cast<ImageView*>(loot->addChild(templ->clone()));
+    copy->setVisible(true);
+    copy->setPosition({x, 0});
+    const bool known = Director::instance().textures().has(entry.url);
+    copy->find<ImageView>("imgIcon")->setPicture(known ? entry.url : kUnknownItem);
+    copy->find<ImageView>("imgFrame")->setPicture(ItemIcon::framePicture(entry.quality));
+    copy->find<Text>("lblAmount")->setText(std::to_string(entry.amount));
+    x += copy->contentSize().width + kLootGap;
+  }
+  const std::string price =
+      std::to_string(mine->cost) + texts().tip(mine->type == kGoldMine ? "GOLD" : "STONE");
+  widget<Text>("lblTips")->setText(texts().formatMsg("MAP_STONE_TIPS", {price}));
+}
+
+void MapStoneView::cut(int sort) {
+  if (finishing()) return;
+  Node* sender = widget("btnBattle" + std::to_string(sort));
+  if (info()["event_type"].toInt() == 1) {
+    proxy().mineral(catalog(), info()["map_id"].toInt(), sort, sender);
+  } else {
+    proxy().random_mineral(catalog(), sort, sender);
+  }
+}
+
+void MapStoneView::listenTo(const std::shared_ptr<MapProxy>& proxy) {
+  listen(proxy, [this](const MapMineral& event) {
+    if (event.retval.present()) finish(event.retval);
+  });
+  listen(proxy, [this](const MapRandomMineral& event) {
+    if (event.retval.present()) finish(event.retval);
+  });
+}
+
+}  // namespace hm

@@ -1,0 +1,90 @@
+// The inn against the real realm: the free gold draw reveals its hero and then counts down to
+// the next one; a paid ten-draw shows its page of gains, and drawing again from the results
+// replaces the popup with a new one, each draw paid in gold.
+#include <gtest/gtest.h>
+
+#include "HeroesJourney.h"
+#include "app/models/Role.h"
+#include "app/views/heroes/InnGetItemView.h"
+#include "app/views/heroes/InnView.h"
+#include "engine/ui/Text.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int64_t kTenGoldDraws = 90000;
+
+class InnJourney : public HeroesJourney {
+ protected:
+  InnView* inn() const { return dynamic_cast<InnView*>(screen("InnView")); }
+  InnGetItemView* results() const {
+    return dynamic_cast<InnGetItemView*>(screen("InnGetItemView"));
+  }
+  void openInn() {
+    tap("btnInn");
+    stepUntil([this] { return inn() != nullptr; }, 120, "the inn");
+    settleCalls();
+  }
+  std::string goldFreeLine() const {
+    return inn()->widget("offer1")->find<Text>("lblFree")->text();
+  }
+  void drawOffer(int offer) {
+    tap(inn()->widget("offer" + std::to_string(offer))->find<Widget>("btnDraw"));
+  }
+  // Waits for a results popup and dismisses each hero reveal until its page is complete.
+  InnGetItemView* revealPage() {
+    stepUntil([this] { return results() != nullptr; }, 300, "the draw results");
+    for (int frames = 0; frames < 2000 && !results()->pageComplete(); ++frames) {
+      if (screen("GetHeroView") && showing("btnOk")) {
+        tap("btnOk");
+      } else {
+        step();
+      }
+    }
+    EXPECT_TRUE(results()->pageComplete());
+    return results();
+  }
+};
+
+TEST_F(InnJourney, TheFreeGoldDrawRevealsAHeroAndThenCountsDown) {
+  enterHub();
+  openInn();
+  EXPECT_NE(goldFreeLine().find("免费次数"), std::string::npos);
+  const size_t heroes = role().getHeros().size();
+  const int64_t gold = role().getGold();
+  drawOffer(1);
+  stepUntil([this] { return screen("GetHeroView") != nullptr; }, 300, "the first hero's reveal");
+  revealPage();
+  EXPECT_GE(results()->iconsShown(), 1u);
+  EXPECT_EQ(role().getGold(), gold) << "the free draw costs nothing";
+  EXPECT_EQ(savedRole("gold"), gold);
+  EXPECT_GE(role().getHeros().size(), heroes);
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(results(), nullptr);
+  step(31);  // the screen's one-second refresh
+  EXPECT_NE(goldFreeLine().find("后免费"), std::string::npos) << goldFreeLine();
+}
+
+TEST_F(InnJourney, DrawingAgainFromTheResultsReplacesThePopup) {
+  enterHub();
+  openInn();
+  const int64_t gold = role().getGold();
+  drawOffer(2);
+  InnGetItemView* first = revealPage();
+  EXPECT_EQ(first->iconsShown(), 10u);
+  // Ten draws cost their price; gold among the gains comes back.
+  const int64_t afterFirst = savedRole("gold");
+  EXPECT_LT(afterFirst, gold);
+  EXPECT_GE(afterFirst, gold - kTenGoldDraws);
+  tap("btnAgain");
+  stepUntil([this, first] { return results() != nullptr && results() != first; }, 300,
+            "a new results popup");
+  revealPage();
+  EXPECT_LT(savedRole("gold"), afterFirst);
+  EXPECT_EQ(role().getGold(), savedRole("gold"));
+  EXPECT_FALSE(inn()->animating());
+}
+
+}  // namespace
+}  // namespace hm::test

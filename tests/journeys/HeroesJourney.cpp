@@ -1,0 +1,108 @@
+#include "HeroesJourney.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/inventory/ItemProxy.h"
+#include "base/Lifetime.h"
+#include "engine/Director.h"
+#include "engine/ui/TableView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
+
+namespace hm::test {
+
+void HeroesJourney::enterHub() {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+}
+
+void HeroesJourney::giveItem(int itemId, int64_t amount) {
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = ?")
+        .with(guid, itemId)
+        .run();
+    context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+        .with(guid, itemId, amount)
+        .run();
+  });
+  reloadItems();
+}
+
+void HeroesJourney::reloadItems() {
+  bool loaded = false;
+  Lifetime listening;
+  auto proxy = app().createProxy<ItemProxy>();
+  proxy->events().on<ItemGetListSuccess>(listening,
+                                         [&loaded](const ItemGetListSuccess&) { loaded = true; });
+  proxy->init();
+  stepUntil([&loaded] { return loaded; }, 300, "the items loaded");
+}
+
+int64_t HeroesJourney::savedRole(std::string_view column) {
+  int64_t value = -1;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT " + std::string(column) + " FROM roles WHERE guid = ?");
+    st.bind(1, guid);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
+
+int64_t HeroesJourney::savedHero(int heroId, std::string_view column) {
+  int64_t value = -1;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT " + std::string(column) +
+                                    " FROM heroes WHERE guid = ? AND hero_id = ?");
+    st.bind(1, guid).bind(2, heroId);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
+
+int64_t HeroesJourney::savedItem(int itemId) {
+  int64_t value = 0;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
+    st.bind(1, guid).bind(2, itemId);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
+
+void HeroesJourney::tapCell(std::string_view table, size_t index) {
+  auto* list = dynamic_cast<TableView*>(find(table));
+  ASSERT_NE(list, nullptr) << "no list \"" << table << "\"";
+  tapCell(*list, index);
+}
+
+void HeroesJourney::tapCell(TableView& table, size_t index) {
+  TableView* list = &table;
+  const std::string_view name = table.name();
+  TableCell* cell = list->cellAt(index);
+  ASSERT_NE(cell, nullptr) << "cell " << index << " of \"" << name << "\" is not in view";
+  auto& director = Director::instance();
+  const Vec2 middle = cell->worldBounds().center();
+  Node* target = director.touchTargetAt(middle);
+  ASSERT_TRUE(target == list || (target && cell->isAncestorOf(target)))
+      << "cell " << index << " of \"" << name << "\" is covered";
+  const Vec2 pixels = director.worldToWindow(middle);
+  director.injectTouch(TouchPhase::Began, pixels);
+  step();
+  director.injectTouch(TouchPhase::Ended, pixels);
+  step(2);
+}
+
+void HeroesJourney::settleCalls() {
+  step(4);
+  settle();
+}
+
+}  // namespace hm::test

@@ -1,0 +1,35 @@
+#pragma once
+// What the hero and inventory journeys share: saved amounts seeded into and read from the
+// realm's database, the services' lists loaded again after seeding, and touches on the cells
+// of a named list.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/Journey.h"
+
+namespace hm {
+class TableView;
+}
+
+namespace hm::test {
+
+class HeroesJourney : public Journey {
+ protected:
+  // Signs the veteran in and waits for the hub.
+  void enterHub();
+  // Sets the saved amount of an item, then has the client load the items again.
+  void giveItem(int itemId, int64_t amount);
+  void reloadItems();
+  // One number of the role's saved row, or of a saved hero's row.
+  int64_t savedRole(std::string_view column);
+  int64_t savedHero(int heroId, std::string_view column);
+  int64_t savedItem(int itemId);
+  // A touch on cell `index` of the list named `table`.
+  void tapCell(std::string_view table, size_t index);
+  void tapCell(TableView& table, size_t index);
+  // Steps until no loading layer shows and the last call is answered.
+  void settleCalls();
+};
+
+}  // namespace hm::test

@@ -1,0 +1,199 @@
+// The bag as a player uses it against the real realm: boxes opened from the use popup pay
+// what the reward popup shows, a whole stack sold brings its gold and leaves the grid, and
+// a stack that is gone can be neither used nor sold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HeroesJourney.h"
+#include "app/frame/AppBase.h"
+#include "app/models/Equip.h"
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/views/heroes/HeroEquipTab.h"
+#include "app/views/heroes/HeroRoster.h"
+#include "app/views/heroes/HerosView.h"
+#include "app/views/inventory/GetItemPathView.h"
+#include "app/views/inventory/ItemQuantityPopups.h"
+#include "app/views/inventory/MeltingView.h"
+#include "app/views/inventory/StorageView.h"
+#include "engine/ui/Button.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
+#include "tables/content/EquipTables.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int kWoodenChest = 5001;
+constexpr int kBeastFang = 4004;
+constexpr int64_t kFangPrice = 30;
+constexpr int kGoodsTab = 2;  // goods and usable items
+constexpr int kMaterialsTab = 1;
+constexpr int64_t kGranted = 100000;  // melting points enough for any offer
+
+class InventoryJourney : public HeroesJourney {
+ protected:
+  StorageView* storage() const { return dynamic_cast<StorageView*>(screen("StorageView")); }
+  void openBag() {
+    tap("btnStorage");
+    stepUntil([this] { return storage() != nullptr; }, 120, "the bag");
+    settleCalls();
+  }
+  // The grid position of a stack in the tab shown, or -1.
+  int positionOf(int itemId) const {
+    const auto& entries = storage()->entries();
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [itemId](const auto& e) { return !e.piece && e.itemId == itemId; });
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+  }
+  void pick(int tab, int itemId) {
+    tap("btn_team_" + std::to_string(tab + 1));
+    const int at = positionOf(itemId);
+    ASSERT_GE(at, 0) << "item " << itemId << " is not in tab " << tab;
+    tapCell("tvItems", static_cast<size_t>(at));
+    ASSERT_TRUE(storage()->selected());
+    ASSERT_EQ(storage()->selected()->itemId, itemId);
+  }
+};
+
+TEST_F(InventoryJourney, ThreeBoxesOpenedAtOncePayAndLeaveTheBag) {
+  enterHub();
+  giveItem(kWoodenChest, 3);
+  openBag();
+  pick(kGoodsTab, kWoodenChest);
+  EXPECT_EQ(textOf("lblAmount"), "3");
+  tap("btnUse");
+  auto* popup = dynamic_cast<itemUseView*>(screen("itemUseView"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->maximum(), 3);
+  tap("btnMax");
+  EXPECT_EQ(textOf("lblNumber"), "3");
+  tap("btnUse");
+  settleCalls();
+  EXPECT_EQ(screen("itemUseView"), nullptr) << "the popup closes on success";
+  EXPECT_NE(screen("GetItemsListView"), nullptr) << "the reward popup shows the gains";
+  EXPECT_EQ(savedItem(kWoodenChest), 0);
+  EXPECT_EQ(role().itemAmount(kWoodenChest), 0);
+  EXPECT_EQ(positionOf(kWoodenChest), -1) << "the empty stack left the grid";
+}
+
+TEST_F(InventoryJourney, SellingAWholeStackPaysItsGoldAndEmptiesTheCell) {
+  enterHub();
+  giveItem(kBeastFang, 6);
+  openBag();
+  const int64_t gold = role().getGold();
+  pick(kMaterialsTab, kBeastFang);
+  tap("btnSell");
+  ASSERT_NE(screen("ItemSellView"), nullptr);
+  EXPECT_EQ(textOf("lblNumber"), "6") << "the sale starts on the whole stack";
+  EXPECT_EQ(textOf("lblGold"), std::to_string(6 * kFangPrice));
+  tap("btnSell");
+  settleCalls();
+  EXPECT_EQ(screen("ItemSellView"), nullptr);
+  EXPECT_EQ(role().getGold(), gold + 6 * kFangPrice);
+  EXPECT_EQ(savedRole("gold"), gold + 6 * kFangPrice);
+  EXPECT_EQ(savedItem(kBeastFang), 0);
+  EXPECT_EQ(positionOf(kBeastFang), -1);
+  // The detail still names the sold stack, now empty, and nothing more can be sold.
+  EXPECT_EQ(textOf("lblAmount"), "0");
+  EXPECT_FALSE(dynamic_cast<Button*>(find("btnSell")) &&
+               dynamic_cast<Button*>(find("btnSell"))->enabled());
+}
+
+TEST_F(InventoryJourney, AnEmptyTabKeepsTheDetailAndSelectingInItClearsIt) {
+  enterHub();
+  openBag();
+  ASSERT_NE(storage()->selected(), nullptr);
+  tap("btn_team_4");  // the veteran holds no soul crystals
+  EXPECT_TRUE(storage()->entries().empty());
+  EXPECT_NE(storage()->selected(), nullptr) << "a tab switch keeps the entry shown";
+  // What a use that empties the tab does: there is no first entry to fall back on.
+  storage()->selectItemByIdx(1);
+  EXPECT_EQ(storage()->selected(), nullptr);
+  EXPECT_FALSE(showing("detailPanel"));
+  EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnUse"))->enabled());
+  EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnSell"))->enabled());
+}
+
+// A missing crystal leads to its guide, which lists where the crystal is had and joins the
+// hero screen's return path once.
+TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPath) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  tap("btn_upStar");  // no crystals held: the guide instead of a star-up
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  ASSERT_FALSE(guide->rows().empty());
+  EXPECT_EQ(textOf("lblHas"), "拥有：0");
+  const Value path = guide->getWindowList();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0]["window"].text(), "HerosView");
+  EXPECT_EQ(path[1]["window"].text(), "GetItemPathView");
+  EXPECT_EQ(guide->getWindowList().size(), 2u) << "the guide joins the path once";
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("GetItemPathView"), nullptr);
+  EXPECT_NE(screen("HerosView"), nullptr);
+}
+
+// From a bag piece's detail on the hero screen: melt the bag's pieces, then spend the points
+// on an offer. Melted pieces leave the role, the saved rows and the hero screen's candidates.
+TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
+  const auto& entries = heroes->roster().entries();
+  const auto geared = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == 1;
+  });
+  ASSERT_NE(geared, entries.end());
+  tapCell("tvHeroes", static_cast<size_t>(geared - entries.begin()));
+  tap("equip4");
+  tapCell("tvCandidates", 0);
+  tap("btnSell");  // the bag detail's melt shortcut
+  stepUntil([this] { return screen("MeltingView") != nullptr; }, 120, "the melting screen");
+  settle();
+  auto* melting = dynamic_cast<MeltingView*>(screen("MeltingView"));
+  ASSERT_EQ(melting->page(), MeltingView::Page::Melt);
+  const std::vector<std::shared_ptr<Equip>> chosen = melting->selection();
+  ASSERT_EQ(chosen.size(), 3u) << "the three bag pieces, all chosen";
+  int64_t worth = 0;
+  for (const auto& piece : chosen) worth += piece->getBasicData().melting;
+  EXPECT_EQ(textOf("lblNumber"), std::to_string(worth));
+  const int64_t points = role().record()["melting"].integer();
+  tap("btnMelting");
+  settleCalls();
+  EXPECT_EQ(role().record()["melting"].integer(), points + worth);
+  EXPECT_EQ(savedRole("melting"), points + worth);
+  for (const auto& piece : chosen) {
+    EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
+  }
+  EXPECT_TRUE(melting->gridList().empty());
+  EXPECT_TRUE(heroes->equipment().candidates().empty());
+
+  tap("btnPage2");
+  ASSERT_FALSE(melting->info().list.empty());
+  // Three starter pieces buy nothing: the realm grants what an offer costs.
+  const int64_t guid = role().getGUID();
+  realm().transact([guid](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET melting = melting + ? WHERE guid = ?")
+        .with(kGranted, guid)
+        .run();
+  });
+  const size_t pieces = role().getEquips().size();
+  tap("btn_change");
+  settleCalls();
+  EXPECT_LT(savedRole("melting"), points + worth + kGranted);
+  EXPECT_EQ(role().getEquips().size(), pieces + 1);
+  EXPECT_NE(screen("GetItemsListView"), nullptr);
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,133 @@
+// The arena and the hall: fights decided between real line-ups against the offered rivals,
+// daily counts and purchases, logs read from either side, and refusals that change nothing.
+#include "realm/FamilyFixture.h"
+
+#include <set>
+
+namespace hm::realm::test {
+
+namespace {
+
+class ArenaCommandsTest : public FamilyTest {};
+
+TEST_F(ArenaCommandsTest, AFightIsDecidedAgainstAnOfferedRivalAndCountsForTheDay) {
+  const Player player = veteran();
+  const Value info = ok(player, "arena.info");
+  EXPECT_EQ(info["arena"]["times"].integer(), 0);
+  EXPECT_EQ(info["arena"]["integral"].integer(), 1000);
+  ASSERT_EQ(info["list"].size(), 4u);
+  std::set<int64_t> rivals;
+  for (const Value& rival : info["list"].items()) {
+    EXPECT_FALSE(rival["char_name"].text().empty());
+    EXPECT_GT(rival["level"].integer(), 0);
+    rivals.insert(rival["playerguid"].integer());
+  }
+  EXPECT_EQ(rivals.size(), 4u) << "four different rivals";
+  EXPECT_EQ(rivals.count(player.guid), 0u);
+
+  refused(player, "arena.fight", {{"d_guid", player.guid}}, Refusal::NotAnOpponent);
+  refused(player, "arena.fight", {{"d_guid", "x"}}, Refusal::NotAnOpponent);
+
+  const int64_t rival = info["list"][0]["playerguid"].integer();
+  const Value fight = ok(player, "arena.fight", {{"d_guid", rival}});
+  EXPECT_FALSE(fight["attacks"]["list"][0]["list"].empty()) << "the player's own line-up 1";
+  EXPECT_FALSE(fight["defences"]["list"][0]["list"].empty()) << "the rival's line-up";
+  const bool won = fight["result"]["win"].integer() == 1;
+  EXPECT_EQ(fight["win"].integer(), won ? 1 : 0);
+  EXPECT_EQ(fight["integral"].integer(), won ? 1030 : 990);
+  EXPECT_EQ(fight["inc_honor"].present(), won);
+
+  const Value after = ok(player, "arena.info");
+  EXPECT_EQ(after["arena"]["times"].integer(), 1);
+  EXPECT_EQ(after["arena"]["att_times"].integer(), 1);
+  EXPECT_EQ(after["arena"]["win"].integer(), won ? 1 : 0);
+
+  // The log from the reader's side, and the replay of the very record.
+  const Value log = ok(player, "arena.getLog")["list"];
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["type"].integer(), won ? 1 : 0);
+  EXPECT_EQ(log[0]["data"].integer(), won ? 30 : -10);
+  EXPECT_FALSE(log[0]["reward"].present()) << "omitted rather than empty";
+  EXPECT_EQ(log[0]["stamp"].text().size(), 11u);
+  const Value replay = ok(player, "arena.getLogResult", {{"id", log[0]["id"]}});
+  EXPECT_EQ(replay["result"]["win"].integer(), fight["result"]["win"].integer());
+  EXPECT_EQ(replay["attacks"], fight["attacks"]);
+}
+
+TEST_F(ArenaCommandsTest, FightsRunOutArePurchasedByVipAndComeBackTheNextDay) {
+  const Player player = veteran();  // VIP 4
+  setRoleNumber(player, "vip_exp", 0);
+  for (int i = 0; i < 5; ++i) {
+    const int64_t rival = ok(player, "arena.info")["list"][0]["playerguid"].integer();
+    ok(player, "arena.fight", {{"d_guid", rival}});
+  }
+  const int64_t rival = ok(player, "arena.info")["list"][0]["playerguid"].integer();
+  refused(player, "arena.fight", {{"d_guid", rival}}, Refusal::ArenaFightsUsed);
+  const int64_t stone = roleNumber(player, "stone");
+  refused(player, "arena.addTimes", {}, Refusal::PurchasesUsed);  // VIP 0 buys none
+  setRoleNumber(player, "vip_exp", 220);
+  const Value bought = ok(player, "arena.addTimes");
+  EXPECT_EQ(bought["times"].integer(), 4) << "a purchase lowers the used count";
+  EXPECT_EQ(bought["buy_times"].integer(), 1);
+  EXPECT_EQ(roleNumber(player, "stone"), stone - 20);
+  EXPECT_EQ(bought["dec_stone"].integer(), 20);
+  ok(player, "arena.fight", {{"d_guid", rival}});
+
+  clock_.advanceSeconds(24 * 3600);
+  Player tomorrow = signIn("veteran");
+  enterRealm(tomorrow);
+  const Value next = ok(tomorrow, "arena.info")["arena"];
+  EXPECT_EQ(next["times"].integer(), 0);
+  EXPECT_EQ(next["buy_times"].integer(), 0);
+}
+
+TEST_F(ArenaCommandsTest, TheHallClimbsByPlacesAndLogsFromTheAttackersSide) {
+  const Player player = veteran();
+  const Value info = ok(player, "hall.info");
+  const int64_t own = info["info"]["rank"].integer();
+  EXPECT_GT(own, 1) << "a newcomer starts below the realm's players";
+  EXPECT_EQ(info["info"]["times"].integer(), 0);
+  ASSERT_FALSE(info["list"].empty());
+  for (const Value& row : info["list"].items()) EXPECT_LT(row["rank"].integer(), own);
+  refused(player, "hall.fight", {{"rank", own}}, Refusal::NotAnOpponent);
+  refused(player, "hall.fight", {{"rank", 0}}, Refusal::NotAnOpponent);
+
+  const int64_t target = info["list"][0]["rank"].integer();
+  const Value fight = ok(player, "hall.fight", {{"rank", target}});
+  const bool won = fight["win"].integer() == 1;
+  const Value again = ok(player, "hall.info")["info"];
+  EXPECT_EQ(again["rank"].integer(), won ? target : own);
+  EXPECT_EQ(again["times"].integer(), 1);
+
+  const Value log = ok(player, "hall.getLog")["list"];
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["playerguid"].integer(), player.guid);
+  EXPECT_EQ(log[0]["name"].text(), "老练的领主");
+  EXPECT_EQ(log[0]["type"].integer(), won ? 1 : 0);
+  EXPECT_EQ(log[0]["d_name"].text(), info["list"][0]["char_name"].text());
+  ok(player, "hall.getLogResult", {{"id", log[0]["id"]}});
+
+  for (int i = 1; i < 5; ++i) {
+    ok(player, "hall.fight", {{"rank", ok(player, "hall.info")["list"][0]["rank"]}});
+  }
+  refused(player, "hall.fight", {{"rank", ok(player, "hall.info")["list"][0]["rank"]}},
+          Refusal::HallFightsUsed);
+}
+
+TEST_F(ArenaCommandsTest, BoardsRankTheRealmAndShowTheOwnPlace) {
+  const Player player = veteran();
+  const Value arena = ok(player, "ladder.arena");
+  ASSERT_GE(arena["list"].size(), 12u);
+  EXPECT_GE(arena["list"][0]["val"].integer(), arena["list"][1]["val"].integer());
+  EXPECT_GT(arena["my_ladder"].integer(), 0);
+  EXPECT_EQ(arena["val"].integer(), 1000);
+  const Value tower = ok(player, "ladder.tower");
+  EXPECT_EQ(tower["my_ladder"].integer(), 1) << "twelve floors, the bots none";
+  EXPECT_EQ(tower["val"].integer(), 12);
+  EXPECT_GT(ok(player, "ladder.honor")["list"].size(), 0u);
+  EXPECT_GT(ok(player, "ladder.power")["list"].size(), 0u);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test

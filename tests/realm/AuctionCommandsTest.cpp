@@ -1,0 +1,86 @@
+// The auction house: bots keep every level stocked, a listing is bought once and pays its
+// seller by mail, a piece is listed for its custody fee and withdrawn, and refusals (prices,
+// worn pieces, other sellers' listings) change nothing.
+#include "realm/CommandContext.h"
+#include "realm/FamilyFixture.h"
+#include "realm/ResourceDelta.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+class AuctionCommandsTest : public FamilyTest {
+ protected:
+  void SetUp() override { player_ = seasoned("trader", "行商", 30); }
+
+  int64_t givePiece(const Player& player, int64_t equipId) {
+    int64_t id = 0;
+    realm().transact([&](CommandContext& context) {
+      context.guid = player.guid;
+      id = ResourceDelta(context).addEquip(equipId);
+    });
+    return id;
+  }
+  Value page(const Player& player, int64_t level, int64_t page = 1, int64_t type = 0) {
+    return ok(player, "auction.getList",
+              {{"req_level", level}, {"page", page}, {"type", type}})["list"];
+  }
+
+  Player player_;
+};
+
+TEST_F(AuctionCommandsTest, BotsListPiecesAndAListingSellsOnce) {
+  const Value first = page(player_, 10);
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(page(player_, 10, 2).size(), 3u);
+  EXPECT_EQ(page(player_, 10, 3).size(), 0u);
+  const Value necklaces = page(player_, 10, 1, 5);
+  for (const Value& listing : necklaces.items()) {
+    EXPECT_EQ(listing["equip_type"].integer(), 5);
+  }
+
+  setRoleNumber(player_, "stone", 100000);
+  const int64_t pieces = count(player_, "SELECT COUNT(*) FROM equips WHERE guid = ?");
+  const Value bought = ok(player_, "auction.buy", {{"id", first[0]["id"]}});
+  EXPECT_EQ(bought["dec_stone"].integer(), first[0]["price_stone"].integer());
+  EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM equips WHERE guid = ?"), pieces + 1);
+  refused(player_, "auction.buy", {{"id", first[0]["id"]}}, Refusal::ListingGone);
+}
+
+TEST_F(AuctionCommandsTest, APieceIsListedForItsFeeWithdrawnAndBoughtByAnother) {
+  const int64_t piece = givePiece(player_, 361);  // an orange level-10 necklace
+  setRoleNumber(player_, "stone", 1000);
+  refused(player_, "auction.sell", {{"id", piece}, {"price", 5}}, Refusal::BadPrice);
+  refused(player_, "auction.sell", {{"id", piece}, {"price", 1.5}}, Refusal::BadPrice);
+  refused(player_, "auction.sell", {{"id", piece + 1000}, {"price", 100}}, Refusal::UnknownEquip);
+
+  const Value sold = ok(player_, "auction.sell", {{"id", piece}, {"price", 100}});
+  EXPECT_EQ(sold["dec_stone"].integer(), 10);  // 10 per cent of the price, above the 5 minimum
+  EXPECT_EQ(count(player_,
+                  "SELECT COUNT(*) FROM equips WHERE guid = ? AND id = " + std::to_string(piece)),
+            0);
+  const Value mine = ok(player_, "auction.getInfo")["my_list"];
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0]["equip_id"].integer(), 361);
+  EXPECT_EQ(mine[0]["playerguid"].integer(), player_.guid);
+
+  refused(player_, "auction.buy", {{"id", mine[0]["id"]}}, Refusal::OwnListing);
+  const Player other = seasoned("buyer", "买家", 30);
+  refused(other, "auction.cancel", {{"id", mine[0]["id"]}}, Refusal::NotYourListing);
+
+  ok(player_, "auction.cancel", {{"id", mine[0]["id"]}});
+  EXPECT_EQ(ok(player_, "auction.getInfo")["my_list"].size(), 0u);
+  const int64_t back =
+      count(player_, "SELECT MAX(id) FROM equips WHERE guid = ? AND equip_id = 361");
+  ok(player_, "auction.sell", {{"id", back}, {"price", 100}});
+  const int64_t listing = ok(player_, "auction.getInfo")["my_list"][0]["id"].integer();
+
+  setRoleNumber(other, "stone", 1000);
+  ok(other, "auction.buy", {{"id", listing}});
+  EXPECT_EQ(roleNumber(other, "stone"), 900);
+  EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100'"), 1);
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test

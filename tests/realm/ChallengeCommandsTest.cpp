@@ -1,0 +1,171 @@
+// Challenge maps, time doors, the tower and the world boss: stages that open in turn, attempts
+// charged on wins and bought back, doors by weekday and runs, floors cleared one by one, and
+// a boss whose health falls for everyone while each attacker rests.
+#include "realm/FamilyFixture.h"
+
+#include "base/Clock.h"
+#include "realm/CommandContext.h"
+#include "realm/Store.h"
+#include "realm/commands/BattleFights.h"
+
+namespace hm::realm::test {
+
+namespace {
+
+// The first region with an arena point, and that point.
+constexpr int64_t kCatalog = 5;
+constexpr int64_t kArenaPoint = 9;
+
+class ChallengeCommandsTest : public FamilyTest {
+ protected:
+  void reach(const Player& player, int64_t catalog) {
+    realm().transact([&](CommandContext& context) {
+      context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+          .with(player.guid, catalog)
+          .run();
+    });
+  }
+  // A Monday at noon, local time: door 1 opens, door 2 does not.
+  void monday() { clock_.setNowMilliseconds((daysFromCivil(2027, 1, 4) * 86400 + 43200) * 1000); }
+  Value stage(int64_t sort) {
+    return Value{{"catalog", kCatalog}, {"mapid", kArenaPoint}, {"sort", sort}};
+  }
+};
+
+TEST_F(ChallengeCommandsTest, StagesOpenInTurnAndAttemptsAreChargedOnWins) {
+  const Player player = veteran();
+  refused(player, "challenge.getInfo", {{"catalog", kCatalog}, {"mapid", kArenaPoint}},
+          Refusal::UnknownPoint);  // a region not reached yet
+  reach(player, kCatalog);
+  const Value info =
+      ok(player, "challenge.getInfo", {{"catalog", kCatalog}, {"mapid", kArenaPoint}});
+  EXPECT_EQ(info["mapid"].integer(), kArenaPoint);
+  ASSERT_EQ(info["list"].size(), 5u) << "four NPC stages, then the player stage";
+  for (size_t n = 1; n <= 5; ++n) {
+    EXPECT_EQ(info["list"][n - 1]["sort"].integer(), static_cast<int64_t>(n));
+  }
+  EXPECT_EQ(info["list"][4]["catalog"].integer(), 2);
+  EXPECT_GT(info["list"][4]["playerguid"].integer(), 0);
+
+  refused(player, "challenge.fight_start", stage(2), Refusal::StageLocked);
+  refused(player, "challenge.sweep", stage(1), Refusal::NotSweepable);
+  const Value start = ok(player, "challenge.fight_start", stage(1));
+  EXPECT_FALSE(start["defences"]["npc"].empty()) << "the stage's waves";
+  EXPECT_TRUE(start["ap_stamp"].present()) << "the stage's action points are spent";
+  Value lost = stage(1);
+  lost.set("win", 0);
+  lost.set("star", 0);
+  EXPECT_FALSE(ok(player, "challenge.fight_end", lost)["data"].present()) << "a loss is free";
+  ok(player, "challenge.fight_start", stage(1));
+  Value won = stage(1);
+  won.set("win", 1);
+  won.set("star", 3);
+  const Value end = ok(player, "challenge.fight_end", won);
+  EXPECT_EQ(end["map_id"].integer(), kArenaPoint);
+  EXPECT_EQ(end["star_str"].text(), "3 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(end["data"].text(), "1 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(end["open"].integer(), 1);
+  ok(player, "challenge.fight_start", stage(2));  // stage 2 opened
+
+  const Value swept = ok(player, "challenge.sweep", stage(1));
+  EXPECT_EQ(swept["data"].text(), "2 0 0 0 0 0 0 0 0 0");
+  ASSERT_EQ(swept["loot_list"].size(), 1u);
+  EXPECT_GT(swept["loot_list"][0]["inc_gold"].integer(), 0);
+  EXPECT_GT(swept["inc_gold"].integer(), 0) << "the gains reach the role as well";
+  ok(player, "challenge.sweep", stage(1));
+  refused(player, "challenge.sweep", stage(1), Refusal::AttemptsUsed);
+
+  setRoleNumber(player, "vip_exp", 50);  // VIP 2: one purchase a stage
+  const int64_t stone = roleNumber(player, "stone");
+  const Value bought = ok(player, "challenge.addTimes", stage(1));
+  EXPECT_EQ(bought["data"].text(), "2 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(bought["data2"].text(), "1 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(roleNumber(player, "stone"), stone - 20);
+  refused(player, "challenge.addTimes", stage(1), Refusal::PurchasesUsed);
+  refused(player, "challenge.addTimes", stage(3), Refusal::NothingToReset);
+}
+
+TEST_F(ChallengeCommandsTest, ThePlayerStageIsDecidedAndListedForEveryRegion) {
+  const Player player = veteran();
+  const Value list = ok(player, "challenge.getList")["list"];
+  ASSERT_EQ(list.size(), 7u) << "one player stage for each region arena";
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i]["id"].integer(), static_cast<int64_t>(i + 1));
+    EXPECT_EQ(list[i]["catalog"].integer(), 2);
+  }
+  reach(player, kCatalog);
+  refused(player, "challenge.fight_challenge", stage(4), Refusal::UnknownPoint);
+  setRoleNumber(player, "level", 60);
+  refused(player, "challenge.fight_challenge", stage(5), Refusal::LevelTooHigh);
+  setRoleNumber(player, "level", 25);
+  const Value fight = ok(player, "challenge.fight_challenge", stage(5));
+  EXPECT_FALSE(fight["attacks"]["list"][0]["list"].empty());
+  const bool won = fight["win"].integer() == 1;
+  EXPECT_EQ(fight["data"].text(), won ? "0 0 0 0 1 0 0 0 0 0" : "0 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(ChallengeCommandsTest, DoorsOpenOnTheirDaysForTwoWonRunsEach) {
+  monday();
+  const Player player = veteran();  // level 25: difficulty 1 of each door
+  EXPECT_EQ(ok(player, "door.getInfo", {{"type", 1}})["info"]["star"].text(), "0 0 0 0 0 0");
+  refused(player, "door.combat_start", {{"door_id", 2}, {"sort", 1}}, Refusal::DoorClosed);
+  refused(player, "door.combat_start", {{"door_id", 1}, {"sort", 2}}, Refusal::LevelTooLow);
+  refused(player, "door.combat_start", {{"door_id", 1}, {"sort", 9}}, Refusal::UnknownPoint);
+  for (int run = 1; run <= 2; ++run) {
+    const Value start = ok(player, "door.combat_start", {{"door_id", 1}, {"sort", 1}});
+    EXPECT_EQ(start["door_id"].integer(), 1);
+    EXPECT_EQ(start["background"].integer(), 1);
+    const Value end =
+        ok(player, "door.combat_end", {{"door_id", 1}, {"sort", 1}, {"win", 1}, {"star", 2}});
+    EXPECT_EQ(end["timedoor"].text(), std::to_string(run) + " 0");
+  }
+  refused(player, "door.combat_start", {{"door_id", 1}, {"sort", 1}}, Refusal::DoorRunsUsed);
+  EXPECT_EQ(ok(player, "door.getInfo", {{"type", 1}})["info"]["star"].text(), "2 0 0 0 0 0");
+}
+
+TEST_F(ChallengeCommandsTest, ATowerWinClearsTheNextFloor) {
+  const Player player = veteran();  // twelve floors cleared
+  const Value floors = ok(player, "tower.getList")["list"];
+  ASSERT_EQ(floors.size(), 5u);
+  EXPECT_EQ(floors[0]["id"].integer(), 13);
+  EXPECT_FALSE(floors[0]["show_npc"].text().empty());
+  setRoleNumber(player, "level", 20);
+  refused(player, "tower.fight", {}, Refusal::FeatureLocked);
+  setRoleNumber(player, "level", 30);
+  const Value fight = ok(player, "tower.fight");
+  const bool won = fight["win"].integer() == 1;
+  EXPECT_EQ(fight["tower_id"].present(), won);
+  EXPECT_EQ(roleNumber(player, "tower"), won ? 13 : 12);
+  setRoleNumber(player, "tower", 100);
+  refused(player, "tower.fight", {}, Refusal::NoFloorAhead);
+  EXPECT_TRUE(ok(player, "tower.getList")["list"].empty());
+}
+
+TEST_F(ChallengeCommandsTest, TheBossLosesHealthForAllAndEachAttackerRests) {
+  const Player player = veteran();
+  const Value info = ok(player, "boss.getInfo", {{"bossId", 1}});
+  const int64_t full = info["boss"]["maxHp"].integer();
+  EXPECT_EQ(info["boss"]["hp"].integer(), full);
+  EXPECT_FALSE(info["my_info"].present());
+  const Value fight = ok(player, "boss.fight", {{"bossId", 1}});
+  EXPECT_GT(fight["damage"].integer(), 0);
+  const Value after = ok(player, "boss.getInfo", {{"bossId", 1}});
+  EXPECT_EQ(after["boss"]["hp"].integer(), full - fight["damage"].integer());
+  EXPECT_EQ(after["my_info"]["ladder"].integer(), 1);
+  EXPECT_EQ(after["my_info"]["nextStamp"].integer(), clock_.nowSeconds() + 120);
+  refused(player, "boss.fight", {{"bossId", 1}}, Refusal::BossCoolingDown);
+  refused(player, "boss.fight", {{"bossId", 7}}, Refusal::UnknownPoint);
+
+  const Player other = seasoned("bea", "路人", 30);
+  EXPECT_EQ(ok(other, "boss.getInfo", {{"bossId", 1}})["boss"]["hp"].integer(),
+            full - fight["damage"].integer())
+      << "one boss for the whole realm";
+  clock_.advanceSeconds(121);
+  Player again = signIn("veteran");
+  enterRealm(again);
+  ok(again, "boss.fight", {{"bossId", 1}});
+}
+
+}  // namespace
+
+}  // namespace hm::realm::test
