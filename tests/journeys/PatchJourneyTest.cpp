@@ -172,7 +172,7 @@ TEST_F(PatchJourney, AnInterruptedPatchResumesAndItsFilesShowAfterTheRestart) {
   tap("btnClose");
   stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
   tap("btnEnter");
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
+  skipOpening();
   tap("btnRandom");
   EXPECT_EQ(textOf("tfName"), kPatchedName);
 
