@@ -136,7 +136,12 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
 bool RobustJourney::findTheWayHome(bool mustArrive) {
   for (int attempt = 0; attempt < kMostTapsHome; ++attempt) {
     step(30);  // lets alerts, actions and fights move on
-    settle();
+    if (mustArrive) {
+      settle();
+    } else {
+      // Answers held back by a bad network may keep a loading layer up a while longer.
+      for (int frame = 0; frame < 600 && link().waiting() > 0; ++frame) step();
+    }
     if (quitRequests() > 0) restartGameAndRealm();
     std::vector<ViewBase*> views;
     if (Scene* scene = Director::instance().scene()) collectViews(*scene, views);
