@@ -131,6 +131,16 @@ def main():
                          shape("M 32 6 Q 46 20 44 32 Q 42 42 32 42 Q 22 42 20 32 Q 18 20 32 6 Z",
                                "url(#g)") + line("M 27 26 Q 26 32 29 36"),
                          "Melting points: a flame over a crucible"))
+    medallion("gender_1", ("blue_light", "blue", "blue_dark"),
+              "M 28 26 A 10 10 0 1 0 28.1 26 Z M 34 28 L 46 16 M 40 16 H 46 V 22",
+              "Castle condition: male heroes")
+    medallion("gender_2", ("rose", "crimson", "crimson_shade"),
+              "M 32 14 A 10 10 0 1 0 32.1 14 Z M 32 34 V 50 M 25 43 H 39",
+              "Castle condition: female heroes")
+    for k, note in ((1, "front"), (2, "middle"), (3, "back")):
+        mark = f"M {14 + 14 * (k - 1) - 4} 18 H {14 + 14 * (k - 1) + 4} V 46 H {14 + 14 * (k - 1) - 4} Z"
+        medallion(f"row_{k}", ("parchment_light", "ochre", "ochre_shade"), mark,
+                  f"Castle condition: heroes of the {note} row")
     write("pip", svg(grad("g", "gold_light", "gold", "gold_shade") +
                      shape("M 32 6 L 58 32 L 32 58 L 6 32 Z", "url(#g)", 4), "A skill level pip"))
 

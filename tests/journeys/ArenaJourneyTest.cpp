@@ -8,6 +8,8 @@
 #include "app/models/Role.h"
 #include "app/views/battle/BattleSettlement.h"
 #include "app/views/battle/battleView.h"
+#include "app/views/guide/NavHelpView.h"
+#include "engine/Director.h"
 #include "platform/Settings.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -41,6 +43,20 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   EXPECT_FALSE(app().settings().getBool(firstVisit));
   openArena();
   EXPECT_TRUE(app().settings().getBool(firstVisit)) << "the guide is due once";
+  // The first visit's guide points at the defence line-up: touched there, it lets go.
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the first visit's guide");
+  step(3);
+  const Vec2 spot = static_cast<NavHelpView*>(screen("NavHelpView"))->spotOnScreen();
+  auto& director = Director::instance();
+  director.injectTouch(TouchPhase::Began, director.worldToWindow(spot));
+  step();
+  director.injectTouch(TouchPhase::Ended, director.worldToWindow(spot));
+  settle();
+  stepUntil([this] { return screen("NavHelpView") == nullptr; }, 60, "the guide closed");
+  while (!screen("ArenaView")->activePanel()->visibleInTree() || screen("TroopView")) {
+    tap("btnClose");
+    settle();
+  }
   EXPECT_EQ(textOf("lblAdd"), "5");
   EXPECT_EQ(textOf("lblIntegral"), "1000");
   EXPECT_FALSE(showing("imgPlus")) << "nothing to buy while fights are left";
@@ -77,6 +93,8 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   screen("ArenaView")->close();
   step(2);
   openArena();
+  step(5);
+  EXPECT_EQ(screen("NavHelpView"), nullptr) << "the guide comes once";
   EXPECT_EQ(textOf("lblAdd"), "0");
   EXPECT_TRUE(showing("imgPlus"));
   tapInRow(0, "btnGo");

@@ -14,6 +14,8 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/heroes/HeroProxy.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
@@ -23,6 +25,7 @@
 #include "base/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Statement.h"
@@ -30,6 +33,8 @@
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
+#include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::test {
 namespace {
@@ -226,6 +231,49 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getPower(), power);
 }
 
+// Each refine either raises the stage or fails with its tip and leaves it; the stones and the
+// saved stage follow either way.
+TEST_F(HeroesScreenJourney, RefiningAWornPieceRaisesItsStageOrSaysItFailed) {
+  enterHub();
+  openHeroes();
+  selectHero(kGearedHero);
+  tap("equip1");
+  ASSERT_TRUE(showing("pnlEquip"));
+  tap("btnUpgradeEquip");
+  ASSERT_TRUE(showing("pnlFm"));
+  const Equip* piece = heroes()->hero()->getEquip(1);
+  ASSERT_NE(piece, nullptr);
+  const int id = piece->getId();
+  bool succeeded = false;
+  for (int tries = 0; tries < 8 && showing("btnOk"); ++tries) {
+    const int stage = piece->getStage();
+    const int64_t stones = role().itemAmount(2001);
+    const EquipUpRow* step =
+        role().data().content->equipment().refineStep(piece->getClass(), stage + 1);
+    if (!step || step->req_item_number > stones || step->req_gold > role().getGold()) break;
+    tap("btnOk");
+    settleCalls();
+    int64_t saved = -1;
+    const int64_t guid = role().getGUID();
+    realm().transact([&saved, guid, id](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT equip_stage FROM equips WHERE guid = ? AND id = ?");
+      st.bind(1, guid).bind(2, id);
+      if (st.step()) saved = st.integer(0);
+    });
+    EXPECT_EQ(saved, piece->getStage());
+    EXPECT_LT(role().itemAmount(2001), stones) << "a refine spends stones, won or lost";
+    if (piece->getStage() == stage) {
+      ASSERT_NE(screen("AlertView"), nullptr) << "a failed refine says so";
+      tap("btnClose");
+      settle();
+    } else {
+      EXPECT_EQ(piece->getStage(), stage + 1);
+      succeeded = true;
+    }
+  }
+  EXPECT_TRUE(succeeded || !showing("btnOk"));
+}
+
 TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
   constexpr int kBehindTheTeam = 5;  // level 24 under a team of 25
   constexpr int kBigPotion = 5024;
@@ -325,6 +373,38 @@ TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   settle();
   EXPECT_EQ(role().getTroopByIdx(2), saved);
   EXPECT_EQ(role().getPower(2), power);
+}
+
+// A castle that takes two heroes of level 28 or lower, of any formation row.
+TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
+  enterHub();
+  std::string sent;
+  auto* picker = app().showModal<CastleTroopView>(
+      {.proxy = app().createProxy<MapProxy>(),
+       .castle = Value{{"id", 3}, {"number", 2}, {"condition", "1 28,4 1 2 3"}},
+       .func = [&sent](CastleTroopView&, const TroopString& troop, const Value& castle) {
+         sent = troop.text() + " @" + castle["id"].text();
+       }});
+  step(2);
+  Widget* header = picker->widget("pnlTop");
+  EXPECT_EQ(header->find<Text>("lblNumber")->text(), "2");
+  EXPECT_EQ(header->find<Text>("lblLevel")->text(), "28");
+  EXPECT_EQ(picker->list().size(), 3u) << "the level-30 hero stays out";
+  for (const Hero* hero : picker->list()) EXPECT_LE(hero->getLevel(), 28);
+  EXPECT_TRUE(picker->current().empty()) << "the picker starts empty";
+  tap("btnGo");
+  EXPECT_TRUE(sent.empty()) << "no attack with nobody placed";
+  tap("btnClose");  // the tip
+  auto& list = *picker->widget<TableView>("tvHeroes");
+  const size_t admitted = picker->list().size();
+  ASSERT_EQ(admitted, 3u);
+  for (size_t i = 0; i < std::min<size_t>(admitted, 3); ++i) tapCell(list, 0);
+  const TroopString placed = picker->current();
+  EXPECT_EQ(placed.at(3), 0) << "no more than the castle's two";
+  tap("btnGo");
+  settle();
+  EXPECT_EQ(sent, placed.text() + " @3");
+  EXPECT_EQ(screen("CastleTroopView"), nullptr);
 }
 
 TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {

@@ -227,7 +227,12 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   tap("btnStart");
   stepUntil([this] { return screen("battleView") != nullptr; }, 120, "the battle");
   EXPECT_EQ(role().getAP(), points - 6) << "the realm took the stage's price";
-  stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 9000, "the win");
+  stepUntil(
+      [this] {
+        readGuideLine();  // the stage's story, told before and during the fight
+        return screen("BattleResultWinView") != nullptr;
+      },
+      9000, "the win");
   step(40);
   tap("btnClose");
   stepUntil([this] { return map() != nullptr && map()->built(); }, 600, "back on the map");
@@ -266,7 +271,6 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
   const GridPos box = cellOf(10);
   EXPECT_TRUE(region().hasMarker(box));
   int64_t gold = role().getGold();
-  log().expect("missing picture \"items/2001.png\"");  // the bag's pictures are not drawn yet
   driveOnto(box);
   stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
   tap("btnOpen");

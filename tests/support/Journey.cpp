@@ -111,10 +111,12 @@ void Journey::openGame() {
 }
 
 void Journey::closeGame() {
-  // The screens go first, as on a restart: their timers may still run in the last frame.
+  // The screens leave while the game they belong to is still there: their last timers and
+  // exit hooks may ask it for something.
   Director::instance().replaceScene(std::make_unique<Scene>());
   Director::instance().step();
   host_.reset();
+  Director::instance().step();
   context_.reset();
   platform_.reset();
 }

@@ -120,10 +120,19 @@ std::unique_ptr<hm::Widget> cellFrom(const hm::Widget& templ) {
 
 }  // namespace
 
+static void openRoster(hm::Role& role, hm::bench::Report& report, const std::string& when);
+
 HM_BENCH(heroesRosterOfEveryHero) {
   Fixture fixture;
   if (!fixture.ready) return;
-  hm::Role& role = fixture.role;
+  // The first opening also loads the pictures and glyphs; the second is the one a player
+  // meets once the game has shown them.
+  for (const char* when : {"_first", ""}) {
+    openRoster(fixture.role, report, when);
+  }
+}
+
+static void openRoster(hm::Role& role, hm::bench::Report& report, const std::string& when) {
   const auto start = Clock::now();
   std::vector<std::shared_ptr<hm::Hero>> heroes;
   for (int id : role.data().heroes->heroIds()) {
@@ -148,9 +157,9 @@ HM_BENCH(heroesRosterOfEveryHero) {
   list.table->reload(false);
   list.show();
   frameMs(*list.scene);
-  report.figure("heroes_roster_open_" + std::to_string(heroes.size()) + "_heroes", msSince(start),
-                "ms");
-  report.figure("heroes_roster_scroll_frame", list.scrollMs(), "ms");
+  report.figure("heroes_roster_open_" + std::to_string(heroes.size()) + "_heroes" + when,
+                msSince(start), "ms");
+  if (when[0] == '\0') report.figure("heroes_roster_scroll_frame", list.scrollMs(), "ms");
 }
 
 HM_BENCH(heroesStorageOfAThousandPieces) {

@@ -57,11 +57,13 @@ void Renderer::drawTexture(const Texture& texture, const Rect& region, const Rec
   float v0 = region.y / th, v1 = (region.y + region.height) / th;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  // Corners in local points, counter-clockwise from the bottom left; v runs downwards.
-  const Vec2 corners[4] = {world.apply({dest.x, dest.y}), world.apply({dest.right(), dest.y}),
+  // Corners from the top left, as the screen's rows run; v runs downwards. The software
+  // renderer copies an unturned quad given in this order as one rectangle, far faster than
+  // two triangles and with no seam along the diagonal.
+  const Vec2 corners[4] = {world.apply({dest.x, dest.top()}),
                            world.apply({dest.right(), dest.top()}),
-                           world.apply({dest.x, dest.top()})};
-  const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+                           world.apply({dest.right(), dest.y}), world.apply({dest.x, dest.y})};
+  const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   appendQuad(texture.sdl(), corners, uv, tint);
 }
 
@@ -101,9 +103,9 @@ void Renderer::drawNineSlice(const SpriteFrame& frame, const Rect& dest, const A
 
 void Renderer::fillRect(const Rect& dest, const Affine& world, Color color) {
   if (color.a == 0) return;
-  const Vec2 corners[4] = {world.apply({dest.x, dest.y}), world.apply({dest.right(), dest.y}),
+  const Vec2 corners[4] = {world.apply({dest.x, dest.top()}),
                            world.apply({dest.right(), dest.top()}),
-                           world.apply({dest.x, dest.top()})};
+                           world.apply({dest.right(), dest.y}), world.apply({dest.x, dest.y})};
   const Vec2 uv[4] = {};
   appendQuad(nullptr, corners, uv, color);
 }

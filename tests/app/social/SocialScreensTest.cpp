@@ -6,8 +6,10 @@
 #include "app/models/Role.h"
 #include "app/proxys/ServiceFixture.h"
 #include "app/proxys/social/ChatroomProxy.h"
+#include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildLogView.h"
 #include "app/views/guild/GuildMemberListView.h"
+#include "app/views/guild/GuildView.h"
 #include "app/views/social/ChatroomView.h"
 #include "base/Clock.h"
 #include "engine/ui/Button.h"
@@ -87,6 +89,44 @@ TEST_F(SocialScreensTest, TheGuildLogShowsTimesOfDayInTheDevicesZone) {
       Value::list({Value{{"stamp", midnight - 3600 + 5}, {"type", 2}, {"str", "北辰"}},
                    Value{{"stamp", midnight + 9 * 3600 + 61}, {"type", 8}, {"str", "新会"}}});
   EXPECT_EQ(log->logText(list), "23:00:05 北辰加入了军团\n09:01:01 军团更名为新会\n");
+}
+
+}  // namespace
+}  // namespace hm::test
+
+namespace hm::test {
+namespace {
+
+class SocialRefusalsTest : public ServiceTest {};
+
+// The realm's refusal is shown; the lobby stays on its founding tab with the name typed, and
+// no diamonds are spent.
+TEST_F(SocialRefusalsTest, ARefusedFoundingLeavesTheLobbyAsItWas) {
+  signInAndLoad();
+  auto* lobby = app().showModal<GuildView>({.proxy = app().createProxy<GuildProxy>()});
+  answer();
+  const int64_t stone = role().getStone();
+  tap("btnPage2");
+  type("tfName", "风语者");  // a bots' guild already has it
+  tap("btnCreate");
+  EXPECT_EQ(takeTip(), "该军团名已被使用");
+  EXPECT_EQ(screen("GuildView"), lobby);
+  EXPECT_EQ(lobby->tab(), 2);
+  EXPECT_EQ(textOf("tfName"), "风语者");
+  EXPECT_EQ(role().getStone(), stone);
+  EXPECT_EQ(stored("stone"), stone);
+}
+
+// A line refused by the realm stays in the field to be sent again.
+TEST_F(SocialRefusalsTest, ARefusedChatLineStaysInTheField) {
+  signInAndLoad();
+  auto* chat = dynamic_cast<ChatroomView*>(app().showModal("ChatroomView"));
+  ASSERT_NE(chat, nullptr);
+  answer();
+  type("tf_text", "   ");
+  tap("btn_send");
+  EXPECT_EQ(takeTip(), "说话内容为空！");
+  EXPECT_EQ(textOf("tf_text"), "   ");
 }
 
 }  // namespace

@@ -3,8 +3,16 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
+#include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/BossProxy.h"
+#include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/challenge/HeroTroopInfoView.h"
+#include "app/views/challenge/MapCastleListView.h"
+#include "app/views/challenge/SweepView.h"
+#include "base/Lifetime.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -27,6 +35,23 @@ ViewBase* fromRealm(AppBase& app, const char* screen) {
 }  // namespace
 
 HM_REGISTER_SHOT(ArenaView, [](AppBase& app) { return fromRealm(app, "ArenaView"); });
+HM_REGISTER_SHOT(HallView, [](AppBase& app) { return fromRealm(app, "HallView"); });
+HM_REGISTER_SHOT(LadderView, [](AppBase& app) { return fromRealm(app, "LadderView"); });
+HM_REGISTER_SHOT(TowerView, [](AppBase& app) { return fromRealm(app, "TowerView"); });
+
+// The boss as the world map opens it: the realm's answer for the world boss.
+HM_REGISTER_SHOT(BossView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  auto boss = app.createProxy<BossProxy>();
+  static Lifetime listening;
+  boss->events().on<BossGetInfoSuccess>(listening, [&app](const BossGetInfoSuccess& info) {
+    Value data = info.retval;
+    data.set("map_catalog", 1);
+    app.showModal("BossView", data);
+  });
+  boss->getInfo(1);
+  return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
+});
 
 HM_REGISTER_SHOT(HeroTroopInfoView, [](AppBase& app) -> ViewBase* {
   HeroTroopInfoView::Params rival{
@@ -35,6 +60,75 @@ HM_REGISTER_SHOT(HeroTroopInfoView, [](AppBase& app) -> ViewBase* {
               {"char_name", "银月游侠"}, {"power", 4820}, {"level", 27}, {"head", 4}, {"frame", 2}},
       .list = {{1, 5, 3, 30}, {2, 4, 7, 28}, {3, 3, 10, 26}, {5, 2, 1, 24}}};
   return app.showModal<HeroTroopInfoView>(std::move(rival));
+});
+
+HM_REGISTER_SHOT(TimeDoorLevelSelectView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  return app.showModal("TimeDoorLevelSelectView", Value{{"type", 1}});
+});
+
+// Two passes of a challenge stage's sweep, as the realm pays them.
+HM_REGISTER_SHOT(SweepView, [](AppBase& app) -> ViewBase* {
+  const Value pass{
+      {"add_exp", 140}, {"inc_gold", 1680}, {"inc_item", "5022 1"}, {"inc_item_extra", "2001 2"}};
+  return app.showModal<SweepView>({.data = Value{{"loot_list", Value::list({pass, pass})}}},
+                                  {.opacity = {204, 1}});
+});
+
+// The first challenge map, reached: its stages from the realm.
+HM_REGISTER_SHOT(GladiatorArenaView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  if (!app.role().getMapByCatalog(5)) {
+    app.role().addMap(
+        MapData(Value{{"catalog", 5},
+                      {"item_list", Value::list({Value{{"map_id", 9},
+                                                       {"catalog", 5},
+                                                       {"type", 7},
+                                                       {"star", "3 1 0 0 0 0 0 0 0 0"},
+                                                       {"open", 2},
+                                                       {"data", "1 3 0 0 0 0 0 0 0 0"},
+                                                       {"data2", ""}}})}}));
+  }
+  // The stages as the realm lists them for this region.
+  Value list = Value::list();
+  const char* names[] = {"试炼一", "试炼二", "试炼三", "试炼四"};
+  for (int sort = 1; sort <= 4; ++sort) {
+    list.push(Value{{"catalog", 1},
+                    {"sort", sort},
+                    {"sort_name", names[sort - 1]},
+                    {"level", 14 + 2 * sort},
+                    {"head", 10 + sort},
+                    {"frame", 1},
+                    {"show_loots", "1 5021,3 1"},
+                    {"action_point", 6}});
+  }
+  list.push(Value{{"catalog", 2},
+                  {"sort", 5},
+                  {"sort_name", "迷雾沼泽角斗场"},
+                  {"level", 24},
+                  {"level_max", 34},
+                  {"head", 4},
+                  {"frame", 2},
+                  {"playerguid", 5},
+                  {"player_name", "银月游侠"},
+                  {"show_loots", "1 2001,3 2"},
+                  {"action_point", 6}});
+  return app.showModal<GladiatorArenaView>(
+      {.data = Value{{"catalog", 5}, {"mapid", 9}, {"list", list}},
+       .proxy = app.createProxy<ChallengeProxy>()});
+});
+
+HM_REGISTER_SHOT(MapCastleListView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  auto map = app.createProxy<MapProxy>();
+  static Lifetime listening;
+  std::weak_ptr<MapProxy> weak = map;
+  map->events().on<CastleListSuccess>(listening, [&app, weak](const CastleListSuccess& list) {
+    if (auto held = weak.lock())
+      app.showModal<MapCastleListView>({.data = list.retval, .proxy = held});
+  });
+  map->getCastleList();
+  return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
 });
 
 }  // namespace hm

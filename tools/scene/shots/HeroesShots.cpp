@@ -9,6 +9,7 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/InnGetItemView.h"
@@ -42,7 +43,12 @@ HM_REGISTER_SHOT(HeroLevelUpView, [](AppBase& app) -> ViewBase* {
   hero.attributeDiffer();
   hero.mutableRecord().set("star", hero.getStar() + 1);
   hero.attributeDiffer();
-  return app.showModal("HeroLevelUpView", {{"type", 1}, {"hero_id", heroes.front()->getHeroId()}});
+  ViewBase* popup =
+      app.showModal("HeroLevelUpView", {{"type", 1}, {"hero_id", heroes.front()->getHeroId()}});
+  // The popup has read the hero; the hero itself goes back as it was for the screens after.
+  hero.mutableRecord().set("star", hero.getStar() - 1);
+  hero.attributeDiffer();
+  return popup;
 });
 
 // A ten-draw's page: gold, a few goods and emblems, a crystal.
@@ -81,6 +87,12 @@ HM_REGISTER_SHOT(MeltingView, [](AppBase& app) -> ViewBase* {
 // The guide of a soul crystal that challenge-map stages give.
 HM_REGISTER_SHOT(GetItemPathView, [](AppBase& app) -> ViewBase* {
   return app.showModal("GetItemPathView", {{"item_id", 1}});
+});
+
+// A castle that takes three heroes of level 28 or lower from the front and middle rows.
+HM_REGISTER_SHOT(CastleTroopView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<CastleTroopView>(
+      {.castle = Value{{"id", 1}, {"number", 3}, {"condition", "1 28,4 1 2,3 1 2 3"}}});
 });
 
 HM_REGISTER_SHOT(StorageView,

@@ -2,13 +2,16 @@
 // line of the opening, and the opening movie with a subtitle on it.
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
 #include "engine/ui/Text.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
 
 HM_REGISTER_SHOT(NavHelpView, [](AppBase& app) -> ViewBase* {
-  // The inn guide's first step, over the hub it points into.
+  // The inn guide's first step, over the hub it points into. (The hub calls nothing: the
+  // launcher's link may point anywhere, and a failed call would end the guide.)
+  app.role().mutableRecord().set("power", app.role().getPower(1));
   ViewBase* hub = app.enterScene("mainView");
   const Value steps = Value::list(
       {Value{{"circle", Value{{"pt", Value::list({304, 68})}, {"eventCatch", "INN_VIEW_OPEN"}}},

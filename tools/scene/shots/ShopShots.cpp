@@ -53,4 +53,13 @@ HM_REGISTER_SHOT(MonthTipsView, [](AppBase& app) -> ViewBase* {
   return onRealm(app, "MonthTipsView", Value{{"type", 3}, {"item_id", 1}});
 });
 
+HM_REGISTER_SHOT(EquipShopView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "EquipShopView"); });
+
+// No screen of the game opens the mystery offer; this is how it would look with one.
+HM_REGISTER_SHOT(MysteryShopView, [](AppBase& app) -> ViewBase* {
+  const Value offer{{"type", 3}, {"item_id", 1}, {"amount", 50000}, {"sell", "3 2 88"}, {"buy", 0}};
+  return onRealm(app, "MysteryShopView", Value{{"obj", offer}});
+});
+
 }  // namespace hm

@@ -78,6 +78,7 @@ void MonthSignedView::drawCells() {
     const Value& row = rows_[i];
     auto copy = model->cloneWidget();
     copy->setVisible(true);
+    copy->setName("cell" + std::to_string(i + 1));
     copy->clearLayoutParams();
     copy->setAnchor({0, 1});
     copy->setPosition(static_cast<float>(i % kCellsAcross) * cell.width,

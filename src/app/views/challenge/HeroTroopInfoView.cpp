@@ -19,7 +19,7 @@ HM_REGISTER_SCREEN(HeroTroopInfoView);
 namespace {
 
 constexpr float kStarStep = 20;
-constexpr float kSlotMiddle = 50;
+constexpr float kSlotMiddle = 60;
 constexpr float kStarY = 58;
 constexpr const char* kStar = "images/challenge/star.png";
 constexpr const char* kStarUp = "images/challenge/star_up.png";

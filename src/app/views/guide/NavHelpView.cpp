@@ -63,7 +63,7 @@ GuideHole GuideHole::around(Vec2 spot, Size screen) {
 void NavHelpView::onCreate() {
   createUILayer("guide/navHelpView");
   activePanel()->setTouchEnabled(false);
-  for (const char* name : {"pnlTop", "pnlRight", "pnlBottom", "pnlLeft", "pnlCenter"}) {
+  for (const char* name : {"pnlTop", "pnlRight", "pnlBottom", "pnlLeft", "pnlCenter", "pnlShade"}) {
     widget(name)->setVisible(false);
   }
   widget("pnlFinger")->setVisible(false);
@@ -156,6 +156,7 @@ void NavHelpView::layOutSpot(const Value& circle) {
     setRect(panel, rect);
     panel->setVisible(blocking);
   }
+  shadeAround(blocking);
   auto* center = widget("pnlCenter");
   const float side = 2 * GuideHole::kHalf;
   setRect(center, {spot_.x - GuideHole::kHalf, spot_.y - GuideHole::kHalf, side, side});
@@ -180,6 +181,24 @@ void NavHelpView::layOutSpot(const Value& circle) {
   }
 }
 
+// The blocking panels overlap at the corners; the shade covers the same frame in four
+// pieces that do not, so the screen darkens evenly around the hole.
+void NavHelpView::shadeAround(bool shown) {
+  auto* shade = widget("pnlShade");
+  shade->setVisible(shown);
+  if (!shown) return;
+  const Size screen = activePanel()->contentSize();
+  const float half = GuideHole::kHalf;
+  const float x0 = std::clamp(spot_.x - half, 0.f, screen.width);
+  const float x1 = std::clamp(spot_.x + half, 0.f, screen.width);
+  const float y0 = std::clamp(spot_.y - half, 0.f, screen.height);
+  const float y1 = std::clamp(spot_.y + half, 0.f, screen.height);
+  setRect(shade->find<Widget>("shadeTop"), {0, y1, screen.width, screen.height - y1});
+  setRect(shade->find<Widget>("shadeBottom"), {0, 0, screen.width, y0});
+  setRect(shade->find<Widget>("shadeLeft"), {0, y0, x0, y1 - y0});
+  setRect(shade->find<Widget>("shadeRight"), {x1, y0, screen.width - x1, y1 - y0});
+}
+
 void NavHelpView::animatePointer() {
   auto* finger = widget("imgFinger");
   auto* ring = widget("imgCircle");
@@ -196,7 +215,7 @@ void NavHelpView::animatePointer() {
 }
 
 void NavHelpView::dimScreen() {
-  for (const char* name : {"pnlTop", "pnlRight", "pnlBottom", "pnlLeft", "pnlCenter"}) {
+  for (const char* name : {"pnlTop", "pnlRight", "pnlBottom", "pnlLeft", "pnlCenter", "pnlShade"}) {
     widget(name)->setVisible(false);
   }
   widget("pnlFinger")->setVisible(false);

@@ -40,6 +40,7 @@ class NavHelpView : public ViewBase {
  private:
   void showStep();
   void layOutSpot(const Value& circle);
+  void shadeAround(bool shown);
   void dimScreen();
   void showHint(const Value& npc);
   void showLine(const Value& line);

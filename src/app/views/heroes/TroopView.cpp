@@ -35,6 +35,22 @@ std::string slotName(int slot) {
 
 void TroopView::onCreate() {
   createUILayer("heroes/troopView");
+  wireLineUp();
+  for (int page = 1; page <= kAllHeroes; ++page) {
+    onTap("btn_page" + std::to_string(page), [this, page] {
+      page_ = page;
+      showList();
+    });
+  }
+  for (int tab = 1; tab <= 2; ++tab) {
+    onTap("page" + std::to_string(tab), [this, tab] {
+      if (tab != lineUp_) save(false, tab);
+    });
+  }
+  onTap("btnClose", [this] { save(true); });
+}
+
+void TroopView::wireLineUp() {
   widget("heroCellTemplate")->setVisible(false);
   auto* table = widget<TableView>("tvHeroes");
   table->setSource({
@@ -60,19 +76,13 @@ void TroopView::onCreate() {
   });
   table->onCellTouched([this](TableCell& cell) { addFromList(cell.index()); });
   for (int slot = 1; slot <= kSlots; ++slot) wireSlot(slot);
-  for (int page = 1; page <= kAllHeroes; ++page) {
-    onTap("btn_page" + std::to_string(page), [this, page] {
-      page_ = page;
-      showList();
-    });
-  }
-  for (int tab = 1; tab <= 2; ++tab) {
-    onTap("page" + std::to_string(tab), [this, tab] {
-      if (tab != lineUp_) save(false, tab);
-    });
-  }
-  onTap("btnClose", [this] { save(true); });
   onUpdate([this](double dt) { clock_ += dt; });
+}
+
+void TroopView::startCheering() {
+  if (cheering_) return;
+  cheering_ = true;
+  every(kCheerEvery, [this] { cheer(); });
 }
 
 void TroopView::update(const Value& data) {
@@ -91,10 +101,7 @@ void TroopView::update(const Params& params) {
     });
   }
   openWindow_ = params.openWindow;
-  if (!cheering_) {
-    cheering_ = true;
-    every(kCheerEvery, [this] { cheer(); });
-  }
+  startCheering();
   role().removeHeroTroop();
   showLineUp(params.troopIdx == 2 ? 2 : 1);
 }
@@ -193,9 +200,14 @@ void TroopView::showSlots() {
   }
 }
 
+bool TroopView::listed(const Hero& hero) const {
+  return page_ == kAllHeroes || hero.getCatalog() == page_;
+}
+
 void TroopView::showList() {
   for (int page = 1; page <= kAllHeroes; ++page) {
-    auto* button = widget("btn_page" + std::to_string(page));
+    auto* button = optionalWidget("btn_page" + std::to_string(page));
+    if (!button) continue;
     const bool chosen = page == page_;
     button->find("img_select")->setVisible(chosen);
     button->find<Text>("lblNamePage" + std::to_string(page))
@@ -204,7 +216,7 @@ void TroopView::showList() {
   }
   list_.clear();
   for (const auto& hero : role().getHeros()) {
-    if (hero->getTroop() == 0 && (page_ == kAllHeroes || hero->getCatalog() == page_)) {
+    if (hero->getTroop() == 0 && listed(*hero)) {
       list_.push_back(hero.get());
     }
   }
@@ -213,7 +225,7 @@ void TroopView::showList() {
 
 void TroopView::addFromList(size_t index) {
   if (index >= list_.size()) return;
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= slotLimit(); ++slot) {
     if (!heroInSlot(slot)) {
       list_[index]->setTroop(slot);
       arrange();

@@ -44,6 +44,16 @@ class TroopView : public ViewBase {
   // Orders and numbers the line-up after a change, and redraws it.
   void arrange();
 
+ protected:
+  // The list, the slots and the cheering, which the castle picker shares.
+  void wireLineUp();
+  void startCheering();
+  // Whether a hero standing in no slot is offered in the list.
+  virtual bool listed(const Hero& hero) const;
+  // The slots a hero may be added to, from 1.
+  virtual int slotLimit() const { return kSlots; }
+  Hero* heroInSlot(int slot) const;
+
  private:
   void showLineUp(int lineUp);
   void showSlots();
@@ -55,7 +65,6 @@ class TroopView : public ViewBase {
   // A save by the close button closes the editor; one by a tab switch shows the other line-up.
   bool save(bool closing, int nextLineUp = 0);
   void cheer();
-  Hero* heroInSlot(int slot) const;
 
   std::shared_ptr<TroopProxy> proxy_;
   std::string openWindow_;

@@ -276,6 +276,10 @@ std::string mainView::actionPointCountdown() const {
 void mainView::update(const Value& data) {
   showUserInfo();
   showCurrencies();
+  // The realm ranks by the power it last heard of; tell it when the line-up changed it.
+  if (const int64_t power = role().getPower(1); power != role().record()["power"].integer()) {
+    roles_->updatePower(power);
+  }
   firstUpdate_ = false;
   ShowTips(app()).upTips();
   const bool showNav = !data.present() || !data["showNav"].present() || data["showNav"].boolean();

@@ -1,0 +1,43 @@
+#pragma once
+// The passes of a sweep, one record at a time: the experience and gold of each and what it
+// brought, items, equipment and heroes in one row and extra items in another. The records
+// slide in one every 0.8 s; the dialog can be closed once the last is shown. It only shows:
+// the reply's gains reached the player state before it opened.
+#include <string>
+#include <vector>
+
+#include "app/frame/ViewBase.h"
+
+namespace hm {
+
+class TableView;
+
+class SweepView : public ViewBase {
+ public:
+  static constexpr const char* kClass = "SweepView";
+  static constexpr double kRevealSeconds = 0.8;
+
+  struct Params {
+    Value data;  // the sweep reply, whose `loot_list` holds one record a pass
+  };
+
+  void onCreate() override;
+  void update(const Params& params);
+
+  size_t shown() const { return shown_; }
+  // A record's gains as reward strings: the main row (items, equipment, heroes, in that
+  // order) and the extra row; empty entries are skipped, a hero id of 0 is no hero.
+  static std::pair<std::string, std::string> gainsOf(const Value& record);
+
+ private:
+  void reveal();
+  void fillCell(Widget& cell, size_t index);
+  void fillRow(Widget& row, const std::string& rewards, float gap);
+
+  Value records_ = Value::list();
+  size_t shown_ = 0;
+  TableView* list_ = nullptr;
+  bool ticking_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,159 @@
+#include "app/views/challenge/TowerView.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
+#include "app/models/Config.h"
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/proxys/challenge/TowerProxy.h"
+#include "app/proxys/heroes/TroopProxy.h"
+#include "app/views/challenge/ChallengeScreens.h"
+#include "app/views/common/ItemIcon.h"
+#include "base/Strings.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "tables/HeroCatalog.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(TowerView);
+
+namespace {
+
+constexpr int kFrontSlots = 3;
+constexpr float kLootGap = 5;
+constexpr double kSlideSeconds = 0.6;
+constexpr float kSlideDown = -96;
+const Color kDimmed{150, 140, 130, 255};
+const Color kLit{255, 236, 170, 255};
+
+}  // namespace
+
+TowerView::Strip TowerView::stripFor(int64_t cleared, bool wonJustNow) {
+  Strip strip;
+  if (cleared <= 0) {
+    strip.floors = {1, 2, 3, 4, 5, 0};
+    strip.selected = 1;
+    return strip;
+  }
+  for (int i = 0; i < kStripItems; ++i) strip.floors.push_back(cleared + i);
+  strip.selected = 2;
+  strip.cleared = wonJustNow;
+  return strip;
+}
+
+void TowerView::onCreate() {
+  createUILayer("challenge/towerView");
+  widget("imgLoot")->setVisible(false);
+  initTopPanel();
+  challenge::firstVisit(*this, "TowerView");
+}
+
+void TowerView::update(const Value& data) {
+  data_ = data;
+  windowList_ = data["window_list"].present() ? data["window_list"] : Value::list();
+  troop_ = app().createProxy<TroopProxy>();
+  listen(troop_, [this](const TroopTempSaveSuccess&) { showTroop(); });
+  tower_ = app().createProxy<TowerProxy>();
+  listen(tower_, [this](const TowerGetListSuccess& list) { showFloor(list.retval); });
+  listen(tower_, [this](const TowerFightSuccess& fight) {
+    Value windows = windowList_;
+    windows.push(Value{{"window", "TowerView"}, {"data", Value{{"win", fight.retval["win"]}}}});
+    challenge::enterBattle(*this, "", BattleType::Tower, fight.retval,
+                           Value{{"window_list", windows}});
+  });
+  onTap("btnGo", [this] { tower_->fight(widget("btnGo")); });
+  onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", kLineUp}}); });
+  onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
+  onTap("btnLadder", [this] { app().showModal("LadderView", Value{{"index", 4}}); });
+  onTap("btnHero", [this] {
+    app().showModal("HerosView", Value{{"type", 1}}, {.deferred = true});
+  });
+  tower_->getList();
+  const int64_t next = role().record()["tower"].integer() + 1;
+  widget<Text>("lblNextFloor")
+      ->setText(texts().formatMsg("TOWER_CENG", {next}) + texts().msg("REWARD"));
+  drawStrip();
+}
+
+void TowerView::drawStrip() {
+  const Strip strip = stripFor(role().record()["tower"].integer(), data_["win"].integer() == 1);
+  for (int i = 1; i <= kStripItems; ++i) {
+    Widget* item = widget("item" + std::to_string(i));
+    const int64_t floor = strip.floors[static_cast<size_t>(i - 1)];
+    item->setVisible(floor > 0);
+    const bool selected = i == strip.selected;
+    const bool clearedItem = strip.cleared && i == 1;
+    item->find<Widget>("imgSelect")->setVisible(selected);
+    item->find<Widget>("imgMark")->setVisible(clearedItem);
+    item->find<ImageView>("imgBg")->setPicture(clearedItem ? "images/challenge/floor_cleared.png"
+                                                           : "images/challenge/floor.png");
+    auto* label = item->find<Text>("lblFloor");
+    label->setText(texts().formatMsg("TOWER_CENG", {floor}));
+    label->setTextColor(selected || clearedItem ? kLit : kDimmed);
+  }
+  if (strip.cleared) {
+    Widget* strip = widget("pnlStrip");
+    const Vec2 at = strip->position();
+    strip->setPosition(at.x, at.y - kSlideDown);
+    strip->runAction(moveTo(kSlideSeconds, at));
+  }
+}
+
+void TowerView::showFigure(Widget& panel, int heroId, bool mirrored) {
+  const auto& data = role().data();
+  const HeroRow* row = data.heroes ? data.heroes->hero(heroId) : nullptr;
+  auto* figure = panel.find<ImageView>("imgHero");
+  const std::string picture = row ? "images/heros/" + row->getSkin() + ".png" : std::string();
+  const bool shown = row && Director::instance().paths().exists(picture);
+  figure->setVisible(shown);
+  panel.find<Widget>("imgBg")->setVisible(shown);
+  if (!shown) return;
+  figure->setPicture(picture);
+  figure->setFlip(mirrored, false);
+}
+
+void TowerView::showTroop() {
+  const std::vector<std::string> slots = splitWords(role().getTroopByIdx(kLineUp));
+  for (int slot = 1; slot <= kFrontSlots; ++slot) {
+    Widget* panel = widget("heroPanel" + std::to_string(slot));
+    const int heroId = slot <= static_cast<int>(slots.size())
+                           ? static_cast<int>(toInteger(slots[static_cast<size_t>(slot - 1)], 0))
+                           : 0;
+    showFigure(*panel, role().getHeroByHeroId(heroId) ? heroId : 0, false);
+  }
+}
+
+void TowerView::showFloor(const Value& retval) {
+  showTroop();
+  const Value& next = retval["list"][0];
+  const std::vector<std::string> enemies = split(next["show_npc"].text(), ',');
+  for (int i = 1; i <= kFrontSlots; ++i) {
+    const int id = i <= static_cast<int>(enemies.size())
+                       ? static_cast<int>(toInteger(enemies[static_cast<size_t>(i - 1)], 0))
+                       : 0;
+    showFigure(*widget("d_heroPanel" + std::to_string(i)), id, true);
+  }
+  Widget* loot = widget("pnlLoot");
+  loot->removeAllChildren();
+  if (!next.present()) return;
+  auto* templ = widget<ImageView>("imgLoot");
+  std::vector<RewardEntry> rewards = config().itemStrToList(next["show_loots"].text());
+  float right = loot->contentSize().width;
+  for (RewardEntry& reward : rewards) {
+    std::unique_ptr<Widget> copy = templ->cloneWidget();
+    copy->clearLayoutParams();
+    copy->setVisible(true);
+    const float width = copy->contentSize().width;
+    copy->setPosition(right - width / 2, loot->contentSize().height / 2);
+    right -= width + kLootGap;
+    auto* icon = static_cast<ImageView*>(copy.get());
+    loot->addChild(std::move(copy));
+    ItemIcon::bind(*this, *icon, reward);
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,141 @@
+// What the screens of the ranked and challenge modes work out from their data, case by case:
+// stars and places, log rows turned to the reader, the tower's strip, a challenge point's
+// strings, sweep gains, door days and the castles' countdowns, payouts and held counts.
+#include <gtest/gtest.h>
+
+#include "app/views/challenge/ArenaView.h"
+#include "app/views/challenge/CastleLook.h"
+#include "app/views/challenge/GladiatorArenaView.h"
+#include "app/views/challenge/HallView.h"
+#include "app/views/challenge/HeroTroopInfoView.h"
+#include "app/views/challenge/LadderView.h"
+#include "app/views/challenge/SweepView.h"
+#include "app/views/challenge/TimeDoorView.h"
+#include "app/views/challenge/TowerView.h"
+
+namespace hm::test {
+namespace {
+
+TEST(ChallengeScreens, StarsAreCentredAndTheSixthOnIsOfTheUpgradedKind) {
+  EXPECT_FLOAT_EQ(HeroTroopInfoView::starX(1, 3), 45);
+  EXPECT_FLOAT_EQ(HeroTroopInfoView::starX(2, 3), 60);
+  EXPECT_FLOAT_EQ(HeroTroopInfoView::starX(3, 3), 75);
+  EXPECT_NEAR(HeroTroopInfoView::starX(1, 5), 26.67, 0.01);
+  EXPECT_NEAR(HeroTroopInfoView::starX(5, 5), 93.33, 0.01);
+  EXPECT_EQ(HeroTroopInfoView::upgradedStars(7), 2);
+  EXPECT_EQ(HeroTroopInfoView::upgradedStars(10), 5);
+  EXPECT_EQ(HeroTroopInfoView::upgradedStars(4), 0);
+  EXPECT_EQ(ArenaView::rewardText(2530), "+30 积分+12");
+  EXPECT_EQ(ArenaView::rewardText(999), "+30 积分+10");
+}
+
+TEST(ChallengeScreens, AHallRowIsTurnedToTheReadersSide) {
+  const Value row{{"playerguid", 7}, {"realm", 1},   {"name", "攻方"},   {"level", 30},
+                  {"head", 2},       {"frame", 1},   {"d_name", "守方"}, {"d_level", 20},
+                  {"d_head", 5},     {"d_frame", 3}, {"type", 1}};
+  const Value attacked = HallView::toReadersSide(row, 7, 1);
+  EXPECT_EQ(attacked["d_name"].text(), "守方");
+  EXPECT_EQ(attacked["level"].integer(), 20);
+  EXPECT_EQ(attacked["head"].integer(), 5);
+  EXPECT_EQ(attacked["type"].integer(), 1);
+  const Value defended = HallView::toReadersSide(row, 9, 1);
+  EXPECT_EQ(defended["d_name"].text(), "攻方");
+  EXPECT_EQ(defended["level"].integer(), 30);
+  EXPECT_EQ(defended["type"].integer(), 0) << "the attacker won, so the reader lost";
+  Value lost = row;
+  lost.set("type", 0);
+  EXPECT_EQ(HallView::toReadersSide(lost, 9, 1)["type"].integer(), 1);
+  EXPECT_EQ(HallView::toReadersSide(row, 7, 2)["d_name"].text(), "攻方")
+      << "the same role id on another realm is somebody else";
+}
+
+TEST(ChallengeScreens, TheOwnPlaceShowsAMedalOrOneOfTwoLabels) {
+  using Look = LadderView::PlaceLook;
+  EXPECT_EQ(LadderView::placeLook(0), Look::None);
+  EXPECT_EQ(LadderView::placeLook(2), Look::Medal);
+  EXPECT_EQ(LadderView::placeLook(57), Look::Near);
+  EXPECT_EQ(LadderView::placeLook(123), Look::Far);
+}
+
+TEST(ChallengeScreens, TheTowerStripStandsAroundTheNextFloor) {
+  const auto fresh = TowerView::stripFor(0, false);
+  EXPECT_EQ(fresh.floors, (std::vector<int64_t>{1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(fresh.selected, 1);
+  const auto seventh = TowerView::stripFor(7, false);
+  EXPECT_EQ(seventh.floors.front(), 7);
+  EXPECT_EQ(seventh.floors.back(), 12);
+  EXPECT_EQ(seventh.selected, 2);
+  EXPECT_FALSE(seventh.cleared);
+  const auto won = TowerView::stripFor(8, true);
+  EXPECT_EQ(won.floors.front(), 8);
+  EXPECT_TRUE(won.cleared);
+  EXPECT_EQ(won.selected, 2);
+}
+
+TEST(ChallengeScreens, AChallengePointsStringsAreFilledInAndReadByPosition) {
+  Value point{{"star", "0"}, {"data", ""}};
+  GladiatorArenaView::fillPoint(point);
+  EXPECT_EQ(point["star"].text(), "0 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(point["data"].text(), "0 0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(point["data2"].text(), "0 0 0 0 0 0 0 0 0 0");
+  Value played{{"star", "3 1"}, {"data", "2 0"}, {"data2", "0"}};
+  GladiatorArenaView::fillPoint(played);
+  EXPECT_EQ(played["data"].text(), "2 0") << "\"0\" stands for zeros only in stars and purchases";
+  EXPECT_EQ(GladiatorArenaView::numberAt("3 1", 2), 1);
+  EXPECT_EQ(GladiatorArenaView::numberAt("3 1", 5), 0) << "a missing number counts 0";
+}
+
+TEST(ChallengeScreens, SweepGainsKeepTheirOrderAndSkipEmptyEntries) {
+  const Value record{{"add_exp", "30"},
+                     {"inc_gold", "600"},
+                     {"inc_item", "5021 2,,2001 1 5"},
+                     {"inc_equip", "41 7|33 5*2:42 8|"},
+                     {"inc_hero", "9 3 1"},
+                     {"inc_item_extra", "2003 1"}};
+  const auto [main, extra] = SweepView::gainsOf(record);
+  EXPECT_EQ(main, "1 5021 2,1 2001 1,4 7 1,4 8 1,2 3 1");
+  EXPECT_EQ(extra, "1 2003 1");
+  EXPECT_EQ(SweepView::gainsOf(Value{{"add_exp", 1}}).first, "");
+}
+
+TEST(ChallengeScreens, ADoorOpensOnItsDaysWhateverTheirForm) {
+  const Value days = Value::list({Value::list({1, 3, 5, 0}), Value::list({"2", "4", "6", "0"})});
+  EXPECT_TRUE(TimeDoorView::openOn(days, 1, 0));
+  EXPECT_TRUE(TimeDoorView::openOn(days, 2, 0)) << "days given as text";
+  EXPECT_FALSE(TimeDoorView::openOn(days, 2, 1));
+  EXPECT_FALSE(TimeDoorView::openOn(Value(), 1, 1));
+}
+
+TEST(ChallengeScreens, CastlesCountDownPayAndCountTheirHolder) {
+  const int64_t now = 1'000'000;
+  Value castle{
+      {"playerguid", 7}, {"realm", 1}, {"time", 1}, {"start_time", now - 3600}, {"amount", 0}};
+  EXPECT_EQ(CastleLook::countdown(castle, now), "23:00:00");
+  EXPECT_EQ(CastleLook::pendingPayouts(castle, now), 1);
+  castle.set("start_time", now - 10800);
+  EXPECT_EQ(CastleLook::countdown(castle, now), "21:00:00");
+  EXPECT_EQ(CastleLook::pendingPayouts(castle, now), 2);
+  castle.set("start_time", now - 90000);
+  EXPECT_EQ(CastleLook::countdown(castle, now), "0:00:00") << "clamped, never below zero";
+  EXPECT_EQ(CastleLook::countdown(Value{{"time", 0}}, now), "00:00:00");
+  EXPECT_EQ(CastleLook::pendingPayouts(Value{{"time", 0}}, now), 1);
+
+  EXPECT_TRUE(CastleLook::own(castle, 7, 1));
+  EXPECT_FALSE(CastleLook::own(castle, 7, 2)) << "the same id on another realm";
+  Value list = Value::list({castle, Value{{"playerguid", 8}, {"realm", 1}}});
+  EXPECT_EQ(CastleLook::held(list, 7, 1), 1);
+  CastleLook::markLeft(list.mutableItems()[0], Value{{"amount", 3}});
+  EXPECT_EQ(list[0]["time"].integer(), 0) << "an empty castle counts down no more";
+  EXPECT_EQ(CastleLook::countdown(list[0], now), "00:00:00");
+  EXPECT_EQ(list[0]["amount"].integer(), 3);
+  EXPECT_EQ(CastleLook::held(list, 7, 1), 0);
+
+  EXPECT_EQ(CastleLook::levelCap("1 40,2 1"), 40);
+  EXPECT_EQ(CastleLook::levelCap("1 40,1 30"), 30);
+  EXPECT_EQ(CastleLook::levelCap(""), 0);
+  EXPECT_EQ(CastleLook::requirementIcons("1 40,2 1,4 1 3"),
+            (std::vector<std::pair<int, int>>{{2, 1}, {4, 1}, {4, 3}}));
+}
+
+}  // namespace
+}  // namespace hm::test

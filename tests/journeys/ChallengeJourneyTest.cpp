@@ -1,0 +1,169 @@
+// The challenge modes as a player meets them: the tower climbed a floor (the replay ends as
+// the realm decided and the strip moves on), the world boss worn down and resting, a
+// challenge map swept and bought back, and the time doors' runs and closed days.
+#include <gtest/gtest.h>
+
+#include "app/battle/BattleSceneFixture.h"
+#include "app/frame/AppBase.h"
+#include "app/models/MapData.h"
+#include "app/models/Role.h"
+#include "app/proxys/challenge/BossProxy.h"
+#include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/views/battle/BattleSettlement.h"
+#include "app/views/battle/battleView.h"
+#include "app/views/challenge/GladiatorArenaView.h"
+#include "app/views/challenge/TimeDoorView.h"
+#include "base/Lifetime.h"
+#include "engine/ui/Text.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+
+namespace hm::test {
+namespace {
+
+class ChallengeJourney : public BattleScene {
+ protected:
+  void sql(const std::string& statement) {
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare(statement).with(role().getGUID()).run();
+    });
+  }
+  int replayToTheEnd() {
+    stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
+    waitForLoading();
+    fightToTheEnd(9000);
+    return battle()->settlement()->win();
+  }
+  void leaveTheBattle() {
+    stepUntil([this] { return showing("btnClose") && screen("mainView") == nullptr; }, 400,
+              "the result window");
+    tap("btnClose");
+    stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
+    step(10);
+  }
+  Lifetime listening_;
+};
+
+TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
+  sql("UPDATE roles SET level = 30 WHERE guid = ?");
+  role().mutableRecord().set("level", 30);
+  app().showModal("TowerView");
+  settle();
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
+  screen("NavHelpView")->close();
+  step(2);
+  EXPECT_EQ(textOf("lblNextFloor"), "第13层奖励");
+  tap("btnGo");
+  const int won = replayToTheEnd();
+  EXPECT_EQ(stored("SELECT tower FROM roles WHERE guid = ?"), won ? 13 : 12)
+      << "the replay ends as the realm decided";
+  EXPECT_EQ(role().record()["tower"].integer(), won ? 13 : 12);
+  leaveTheBattle();
+  if (!screen("TowerView")) app().showModal("TowerView");
+  settle();
+  EXPECT_EQ(textOf("lblNextFloor"), won ? "第14层奖励" : "第13层奖励");
+
+  // The boss, as the world map opens it.
+  auto boss = app().createProxy<BossProxy>();
+  Value info;
+  boss->events().on<BossGetInfoSuccess>(listening_,
+                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
+  boss->getInfo(1);
+  settle();
+  const int64_t full = info["boss"]["hp"].integer();
+  app().showModal("BossView", info);
+  step(2);
+  tap("btnGo");
+  replayToTheEnd();
+  leaveTheBattle();
+  boss->getInfo(1);
+  settle();
+  EXPECT_LT(info["boss"]["hp"].integer(), full) << "the boss has less health";
+  app().showModal("BossView", info);
+  step(2);
+  EXPECT_NE(info["my_info"]["nextStamp"].integer(), 0);
+  tap("btnGo");  // still resting: the realm refuses and nothing starts
+  settle();
+  EXPECT_EQ(textOf("lblText"), "还在休整，请稍后再来挑战首领");
+  EXPECT_EQ(battle(), nullptr);
+}
+
+TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {
+  // Stage 1 won with three stars earlier today, stage 2 open.
+  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
+  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
+      "VALUES (?, 5, 9, 7, '3 0 0 0 0 0 0 0 0 0', 1, '2 0 0 0 0 0 0 0 0 0', '')");
+  role().addMap(MapData(Value{{"catalog", 5},
+                              {"item_list", Value::list({Value{{"map_id", 9},
+                                                               {"catalog", 5},
+                                                               {"type", 7},
+                                                               {"star", "3 0 0 0 0 0 0 0 0 0"},
+                                                               {"open", 1},
+                                                               {"data", "2 0 0 0 0 0 0 0 0 0"},
+                                                               {"data2", ""}}})}}));
+  auto challenge = app().createProxy<ChallengeProxy>();
+  Value info;
+  challenge->events().on<ChallengeGetInfoSuccess>(
+      listening_, [&info](const ChallengeGetInfoSuccess& e) { info = e.retval; });
+  challenge->getInfo(5, 9);
+  settle();
+  ASSERT_EQ(info["list"].size(), 5u);
+  auto* stages = app().showModal<GladiatorArenaView>({.data = info, .proxy = challenge});
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the map's first guide");
+  screen("NavHelpView")->close();
+  step(2);
+  Widget* first = stages->widget("pnlStage1");
+  EXPECT_EQ(first->find<Text>("lblTimes")->text(), "1/3");
+  const int64_t gold = role().getGold();
+  tap("btnSweep");
+  settle();
+  ASSERT_NE(screen("SweepView"), nullptr);
+  EXPECT_GT(role().getGold(), gold) << "the sweep's gains reached the purse";
+  screen("SweepView")->close();
+  step(2);
+  EXPECT_EQ(stored("SELECT data FROM map_points WHERE guid = ? AND map_id = 9 AND catalog = 5"),
+            3);  // "3 0 …" read as its first number
+  EXPECT_EQ(first->find<Text>("lblTimes")->text(), "0/3");
+  EXPECT_TRUE(first->find<Widget>("btnAdd")->visibleInTree()) << "no attempt left on stage 1";
+  const int64_t stone = role().getStone();
+  tap(first->find<Widget>("btnAdd"));
+  settle();
+  tap("btnOk");
+  settle();
+  EXPECT_LT(role().getStone(), stone);
+  EXPECT_EQ(stored("SELECT data FROM map_points WHERE guid = ? AND map_id = 9 AND catalog = 5"), 2);
+  EXPECT_EQ(first->find<Text>("lblTimes")->text(), "1/3");
+  EXPECT_FALSE(first->find<Widget>("btnAdd")->visibleInTree());
+}
+
+TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
+  app().showModal("TimeDoorView");
+  step(2);
+  auto* doors = static_cast<TimeDoorView*>(screen("TimeDoorView"));
+  ASSERT_NE(doors, nullptr);
+  const int open = doors->open(1) ? 1 : 2;
+  if (doors->open(1) && doors->open(2)) {
+    // Sunday opens both; every day opens one of them at least.
+    SUCCEED();
+  } else {
+    tap(open == 1 ? "pnlCatalog2" : "pnlCatalog1");
+    settle();
+    EXPECT_NE(textOf("lblText").find("未开启"), std::string::npos);
+    screen("AlertView")->close();
+    step(2);
+  }
+  // Two runs used today: the picker refuses a third before asking the realm.
+  role().mutableRecord().set("timedoor", open == 1 ? "2 0" : "0 2");
+  tap(open == 1 ? "pnlCatalog1" : "pnlCatalog2");
+  settle();
+  ASSERT_NE(screen("TimeDoorLevelSelectView"), nullptr);
+  EXPECT_EQ(textOf("lblTimes"), "0");
+  tap("pnlLevel1");
+  settle();
+  EXPECT_EQ(textOf("lblText"), "今日次数已用完");
+  EXPECT_EQ(battle(), nullptr);
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,54 @@
+// Friends against the real local realm: a search lists the realm's bots, an application to
+// one is accepted at once, the new friend is on the friend tab, and a friendly fight decided
+// by the realm replays in the battle scene and lands the player in the hub. No screen of the
+// game opens the friends screen yet, so the journey opens it by name.
+#include <gtest/gtest.h>
+
+#include "app/battle/BattleSceneFixture.h"
+#include "app/frame/AppBase.h"
+#include "app/views/social/FriendView.h"
+
+namespace hm::test {
+namespace {
+
+class SocialFriendJourney : public BattleScene {};
+
+TEST_F(SocialFriendJourney, BefriendABotAndSparWithIt) {
+  stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
+  auto* friends = dynamic_cast<FriendView*>(app().showModal("FriendView"));
+  ASSERT_NE(friends, nullptr);
+  settle();
+  EXPECT_EQ(friends->tab(), FriendView::Tab::Friends);
+  EXPECT_EQ(friends->shownRows(), 0u);
+
+  tap("btnChannel3");
+  settle();
+  ASSERT_GT(friends->shownRows(), 0u) << "the realm's bots are found";
+  tapInRow(0, "btnBattle");  // "申请好友"
+  settle();
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM friends WHERE guid = ?"), 1);
+
+  // The screen's lists load once; the bot took the application at once, so the friend shows
+  // on the next opening.
+  friends->close();
+  step(2);
+  friends = dynamic_cast<FriendView*>(app().showModal("FriendView"));
+  settle();
+  ASSERT_EQ(friends->shownRows(), 1u);
+  tapInRow(0, "btnBattle");  // "切磋"
+  stepUntil([this] { return battle() != nullptr; }, 120, "the friendly fight");
+  waitForLoading();
+  fightToTheEnd(6000);
+  stepUntil([this] { return screen("mainView") != nullptr || showing("btnClose"); }, 600,
+            "the result");
+  for (const char* leave : {"btnClose", "btnGoOn", "btnOk"}) {
+    if (screen("mainView")) break;
+    if (showing(leave)) tap(leave);
+    step(5);
+  }
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub after the fight");
+  EXPECT_EQ(screen("FriendView"), nullptr) << "the friends screen is not reopened";
+}
+
+}  // namespace
+}  // namespace hm::test
