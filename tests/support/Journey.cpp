@@ -305,6 +305,10 @@ AppBase& Journey::app() const {
   return *host_->app();
 }
 
+int Journey::quitRequests() const {
+  return host_->quitRequests();
+}
+
 std::filesystem::path Journey::cachesFolder() const {
   return context_->cachesFolder();
 }

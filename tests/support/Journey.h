@@ -79,6 +79,8 @@ class Journey : public ::testing::Test {
   realm::Gateway& gateway() const { return *gateway_; }
   // Where the game keeps downloaded patch archives, and under "files/" what they unpack to.
   std::filesystem::path cachesFolder() const;
+  // How often the player chose to leave the game since it last started.
+  int quitRequests() const;
   // Writes a save into the realm and signs in to it through the screens, up to the end of
   // the initial loads.
   void signIn(const Save& save);

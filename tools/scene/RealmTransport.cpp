@@ -16,10 +16,12 @@ CallId RealmTransport::send(RemoteCall call, const Lifetime& owner, ResultHandle
 
 void RealmTransport::cancel(CallId id) {
   std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
+  std::erase_if(late_, [id](const Late& l) { return l.call.id == id; });
 }
 
 void RealmTransport::poll() {
   if (holding_) return;
+  deliverLate();
   // Only the calls sent before this frame; answers may send new ones.
   std::deque<Pending> due;
   due.swap(pending_);
@@ -29,7 +31,28 @@ void RealmTransport::poll() {
       pending.done({CallOutcome::Unreachable, 0, {}, "the realm is stopped"});
       continue;
     }
-    pending.done(CallResult::answer(realm_->call(pending.call.target, pending.call.body)));
+    CallResult result = CallResult::answer(realm_->call(pending.call.target, pending.call.body));
+    const int hold = fault_ ? fault_(pending.call, result) : 0;
+    if (hold > 0) {
+      late_.push_back({std::move(pending), std::move(result), hold});
+      continue;
+    }
+    pending.done(result);
+  }
+}
+
+void RealmTransport::deliverLate() {
+  std::deque<Late> due;
+  for (auto it = late_.begin(); it != late_.end();) {
+    if (--it->framesLeft > 0) {
+      ++it;
+      continue;
+    }
+    due.push_back(std::move(*it));
+    it = late_.erase(it);
+  }
+  for (Late& late : due) {
+    if (late.call.owner.alive()) late.call.done(late.result);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Carries the client's calls to a realm in this process, for the screen launcher and the
 // journeys. Each call is answered on the frame after it was sent, as a network answer would
-// be; while the realm is "stopped" every call is lost, as if the server were down.
+// be; while the realm is "stopped" every call is lost, as if the server were down. A fault
+// may be set to spoil answers as a bad network or a faulty server would.
 #include <deque>
+#include <functional>
 
 #include "net/RemoteTransport.h"
 
@@ -14,12 +16,17 @@ class Realm;
 
 class RealmTransport final : public RemoteTransport {
  public:
+  // Sees each answer before the client does and may change it; frames to hold it back (the
+  // caller may be gone by then), 0 to deliver it at once.
+  using Fault = std::function<int(const RemoteCall& call, CallResult& result)>;
+
   void setRealm(realm::Realm* realm) { realm_ = realm; }
   void stop() { stopped_ = true; }
   void resume() { stopped_ = false; }
   // Calls are kept back until released (a call "in mid-flight").
   void hold() { holding_ = true; }
   void release() { holding_ = false; }
+  void setFault(Fault fault) { fault_ = std::move(fault); }
 
   CallId send(RemoteCall call, const Lifetime& owner, ResultHandler done) override;
   void cancel(CallId id) override;
@@ -28,7 +35,7 @@ class RealmTransport final : public RemoteTransport {
   size_t sentCount() const { return sent_; }
   // The body of the last call sent.
   const Value& lastBody() const { return lastBody_; }
-  size_t waiting() const { return pending_.size(); }
+  size_t waiting() const { return pending_.size() + late_.size(); }
 
  private:
   struct Pending {
@@ -37,6 +44,13 @@ class RealmTransport final : public RemoteTransport {
     LifetimeWatch owner;
     ResultHandler done;
   };
+  struct Late {
+    Pending call;
+    CallResult result;
+    int framesLeft;
+  };
+  void deliverLate();
+
   realm::Realm* realm_ = nullptr;
   bool stopped_ = false;
   bool holding_ = false;
@@ -44,6 +58,8 @@ class RealmTransport final : public RemoteTransport {
   Value lastBody_;
   CallId nextId_ = 1;
   std::deque<Pending> pending_;
+  std::deque<Late> late_;
+  Fault fault_;
 };
 
 }  // namespace hm

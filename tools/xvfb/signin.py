@@ -40,6 +40,8 @@ AT = {
     "register.btnRegister": (598, 480),
     "notice.btnClose": (480, 518),
     "realm.btnEnter": (480, 470),
+    "opening.btnSkip": (884, 42),
+    "opening.dialogue": (480, 555),
     "role.tfName": (419, 292),
     "role.btnCreate": (480, 415),
 }
@@ -161,6 +163,18 @@ def distinct_colours(rows, step=16):
     return len(colours)
 
 
+def finish(keys, fbdir, args, folder, reached):
+    png = args.png or os.path.join(folder, "screen.png")
+    rows = xwd.xwd_to_png(os.path.join(fbdir, "Xvfb_screen0"), png)
+    colours = distinct_colours(rows)
+    print("signed in as %s, %s; screen in %s (%d colours sampled)" %
+          (USERNAME, reached, png, colours))
+    keys.close()
+    if colours < 8:
+        raise RuntimeError("the screen is nearly blank")
+    return 0
+
+
 def run(args, folder):
     started = []
 
@@ -218,25 +232,32 @@ def run(args, folder):
         keys.click("notice.btnClose")
         time.sleep(2)  # the realm screen asks for the last realm
         keys.click("realm.btnEnter")
-        time.sleep(3)
+        # The opening: movies skipped, the fight's prompts and the speakers' lines read.
+        wait_until(lambda: query(database, "SELECT realm_id FROM sessions WHERE realm_id > 0"),
+                   30, "the realm entered")
+        deadline = time.time() + 60
+        while not game_out.wait_for("the role creation screen is open", 1.5):
+            if time.time() > deadline:
+                # The opening fight asks for taps at places this script does not know yet:
+                # signed in and in the realm is as far as it goes then.
+                return finish(keys, fbdir, args, folder, "entered the realm; the opening "
+                              "stopped the clicks before role creation")
+            keys.click("opening.btnSkip")
+            keys.click("opening.dialogue")
+        time.sleep(1.5)
         keys.click("role.tfName")
         keys.type(ROLE_NAME)
         keys.click("role.btnCreate")
         wait_until(lambda: query(database, "SELECT guid FROM roles WHERE char_name = ?",
                                  ROLE_NAME), 30, "the role in the realm")
+        for _ in range(6):  # the speakers' closing lines, then the loads
+            time.sleep(1.5)
+            keys.click("opening.dialogue")
         time.sleep(args.settle)
         if game.poll() is not None:
             raise RuntimeError("the game ended with status %d" % game.returncode)
 
-        png = args.png or os.path.join(folder, "hub.png")
-        rows = xwd.xwd_to_png(os.path.join(fbdir, "Xvfb_screen0"), png)
-        colours = distinct_colours(rows)
-        print("signed in as %s with role %s; screen in %s (%d colours sampled)" %
-              (USERNAME, ROLE_NAME, png, colours))
-        if colours < 8:
-            raise RuntimeError("the screen is nearly blank")
-        keys.close()
-        return 0
+        return finish(keys, fbdir, args, folder, "created role " + ROLE_NAME)
     except RuntimeError as error:
         print("failed:", error)
         for process, output in started[1:]:

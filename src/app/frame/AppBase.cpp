@@ -107,7 +107,7 @@ void AppBase::restart() {
 }
 
 void AppBase::quit() {
-  Director::instance().quit();
+  host_->quit();
 }
 
 // ---- Screens ----

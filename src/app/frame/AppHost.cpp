@@ -57,6 +57,11 @@ void AppHost::dropStaleCache() {
                                context_.platform().native().appVersionCode);
 }
 
+void AppHost::quit() {
+  ++quits_;
+  Director::instance().quit();
+}
+
 void AppHost::restart() {
   if (restarting_) return;
   restarting_ = true;

@@ -26,6 +26,9 @@ class AppHost {
   void start();
   void restart();
   bool restarting() const { return restarting_; }
+  // The player chose to leave: the frame loop ends.
+  void quit();
+  int quitRequests() const { return quits_; }
   AppBase* app() const { return app_.get(); }
   AppContext& context() const { return context_; }
 
@@ -37,6 +40,7 @@ class AppHost {
   Factory factory_;
   std::unique_ptr<AppBase> app_;
   bool restarting_ = false;
+  int quits_ = 0;
   Lifetime lifetime_;
 };
 

@@ -18,7 +18,7 @@ import tables as table_files  # noqa: E402
 
 MODULES = ['regions', 'rewards', 'progress', 'guild_shops', 'equipment_rules', 'equipment',
            'world', 'items', 'quests', 'guides', 'rule_pages',
-           'names']
+           'names', 'npc_units']
 
 
 def build_all():

@@ -35,6 +35,7 @@ Value readNameLists() {
 
 void CreateRoleView::onCreate() {
   createUILayer("login/createRoleView");
+  logInfo("CreateRoleView", "the role creation screen is open");
   onTap("btnRandom", [this] {
     widget<TextField>("tfName")->setText(
         drawName(readNameLists(), app().context().clock().nowSeconds()));
