@@ -9,6 +9,7 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/views/common/GetItemsListView.h"
 #include "app/views/map/AStar.h"
 #include "app/views/map/MapView.h"
 #include "app/views/map/RegionMap.h"
@@ -110,11 +111,17 @@ class MapJourney : public Journey {
     });
     return open;
   }
+  // Waits for every gain of the popup to show, then closes it.
   void closePopup() {
     stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the gains");
-    while (screen("GetItemsListView") != nullptr) {
-      step(30);
-      tap("btnClose");
+    const auto popup = [this] {
+      return dynamic_cast<GetItemsListView*>(screen("GetItemsListView"));
+    };
+    while (popup() != nullptr) {
+      stepUntil([&] { return popup() == nullptr || popup()->remaining().empty(); }, 600,
+                "every gain shown");
+      step(40);
+      if (popup() != nullptr) tap("btnClose");
       step(5);
     }
     settle();
@@ -266,7 +273,6 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
   const GridPos box = cellOf(10);
   EXPECT_TRUE(region().hasMarker(box));
   int64_t gold = role().getGold();
-  log().expect("missing picture \"items/2001.png\"");  // the bag's pictures are not drawn yet
   driveOnto(box);
   stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
   tap("btnOpen");
@@ -302,11 +308,7 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
 
   // The village elder is met once; the navigation moves on.
   settle();
-  while (screen("GetItemsListView") != nullptr) {
-    step(30);
-    tap("btnClose");
-    step(5);
-  }
+  if (screen("GetItemsListView") != nullptr) closePopup();
   step(120);
   driveOnto(cellOf(8));
   settle();
