@@ -120,6 +120,17 @@ def main():
                           '  <circle cx="32" cy="32" r="16" fill="@white" opacity="0.7"/>\n' +
                           line("M 32 6 V 14 M 32 50 V 58 M 6 32 H 14 M 50 32 H 58", "white", 3, 1),
                           "The glowing ring of a draw"))
+    for name, sign, colour in (("btn_minus", "M 18 28 H 46 V 36 H 18 Z", "red"),
+                               ("btn_plus", "M 18 28 H 28 V 18 H 36 V 28 H 46 V 36 H 36 V 46 "
+                                            "H 28 V 36 H 18 Z", "green")):
+        write(name, svg(shape("M 32 4 A 28 28 0 1 1 31.9 4 Z", f"@{colour}") +
+                        f'  <path d="{sign}" fill="@white" stroke="@ink" stroke-width="1.6"/>\n',
+                        "A round stepper button"))
+    write("melting", svg(grad("g", "fire_light", "fire", "fire_shade") +
+                         shape("M 12 40 H 52 L 46 58 H 18 Z", "@steel") +
+                         shape("M 32 6 Q 46 20 44 32 Q 42 42 32 42 Q 22 42 20 32 Q 18 20 32 6 Z",
+                               "url(#g)") + line("M 27 26 Q 26 32 29 36"),
+                         "Melting points: a flame over a crucible"))
     write("pip", svg(grad("g", "gold_light", "gold", "gold_shade") +
                      shape("M 32 6 L 58 32 L 32 58 L 6 32 Z", "url(#g)", 4), "A skill level pip"))
 

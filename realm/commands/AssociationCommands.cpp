@@ -127,6 +127,8 @@ std::string refillOffers(CommandContext& context, std::vector<int64_t> ids) {
 
 // ---- Captains ----
 
+constexpr int64_t kFirstCaptainGold = 10000;  // per team level
+
 int64_t freeSlot(CommandContext& context) {
   for (int64_t idx = 1; idx <= kMaxCaptains; ++idx) {
     if (!captain(context, idx)) return idx;
@@ -170,11 +172,18 @@ Outcome getInfo(CommandContext& context) {
                               {"association", refillOffers(context, offers(context))}});
 }
 
+// The first captain is paid in gold by the team level, as the society screen says; every
+// later one in diamonds.
 Outcome add(CommandContext& context) {
   const int64_t idx = freeSlot(context);
   if (idx == 0) return Outcome::refuse(Refusal::CaptainsFull);
   Payout payout(context);
-  if (!payout.delta().spendStone(context.config()["add_captain"].integer(), "captain")) {
+  bool first = true;
+  for (int64_t slot = 1; slot <= kMaxCaptains && first; ++slot) first = !captain(context, slot);
+  if (first) {
+    const int64_t price = Roles(context.store).number(context.guid, "level") * kFirstCaptainGold;
+    if (!payout.delta().spendGold(price)) return Outcome::refuse(Refusal::NotEnoughGold);
+  } else if (!payout.delta().spendStone(context.config()["add_captain"].integer(), "captain")) {
     return Outcome::refuse(Refusal::NotEnoughStone);
   }
   Value reply{{"captain", hire(context, idx)}};

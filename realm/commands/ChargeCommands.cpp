@@ -87,7 +87,7 @@ Outcome getList(CommandContext& context) {
                     {"desc", package["desc"].text()},
                     {"sku", package["sku"].integer()},
                     {"name", package["name"].text()},
-                    {"icon", "images/charge/charge_" + package["sku"].text() + ".png"},
+                    {"icon", "images/shop/charge_" + package["sku"].text() + ".png"},
                     {"recommend", package["recommend"].truthy()}});
   }
   return Outcome::reply(

@@ -37,6 +37,7 @@ constexpr int64_t kGuildCoin = 6002;
 constexpr int64_t kMaxLevel = 150;
 constexpr size_t kNoticeLength = 60;
 constexpr int kBotGuilds = 3;
+constexpr int64_t kBotApplicants = 2;
 constexpr int64_t kBossHp = 5'000'000;
 constexpr int kBossUnit = 301;
 constexpr int kBossLevel = 40;
@@ -194,6 +195,22 @@ void ensureBotGuilds(CommandContext& context) {
   }
 }
 
+// A new guild of a player hears from the realm's bots that belong to no guild yet, so that a
+// lone player has applications to answer.
+void botsApply(CommandContext& context, int64_t guild) {
+  ensureBotGuilds(context);
+  int64_t applied = 0;
+  for (int64_t bot : Bots(context).ensure()) {
+    if (applied == kBotApplicants) break;
+    if (membership(context, bot)) continue;
+    context.store
+        .prepare("INSERT OR IGNORE INTO guild_applies (guild_id, guid, stamp) VALUES (?, ?, ?)")
+        .with(guild, bot, context.now())
+        .run();
+    ++applied;
+  }
+}
+
 Value guildList(CommandContext& context, const std::string& name) {
   ensureBotGuilds(context);
   auto st = context.store.prepare(
@@ -273,6 +290,7 @@ Outcome create(CommandContext& context) {
   const int64_t guild = context.store.lastInsertId();
   enlist(context, guild, context.guid, Leader);
   log(context, guild, LogKind::Founded, roles.text(context.guid, "char_name"));
+  botsApply(context, guild);
   Value reply{{"id", guild}, {"guild_name", name}, {"icon", icon}};
   payout.writeInto(reply);
   return Outcome::reply(std::move(reply));

@@ -76,6 +76,7 @@ TEST_F(BattleJourney, AThreeWaveStageIsFoughtByTouchWonWithStarsAndLeadsBack) {
   const int backupId = line().backupAt(1)->getId();
   stepUntil(
       [this] {
+        readGuideLine();  // the stage's story, told between its waves
         return battle()->fight()->switchCheck(1) && battle()->fight()->getAttack().hasInBattle();
       },
       900, "a swap to be allowed");
@@ -88,6 +89,7 @@ TEST_F(BattleJourney, AThreeWaveStageIsFoughtByTouchWonWithStarsAndLeadsBack) {
   BattleHeroPanelView* ready = nullptr;
   stepUntil(
       [&] {
+        if (readGuideLine()) return false;
         for (const auto& panel : battle()->switchPanels()) {
           if (panel->front().canCast()) ready = &panel->front();
         }
@@ -102,7 +104,10 @@ TEST_F(BattleJourney, AThreeWaveStageIsFoughtByTouchWonWithStarsAndLeadsBack) {
 
   // The waves come one after another, each with its gold, to the end.
   stepUntil(
-      [this] { return textOf("lblWaves").find("3/3") != std::string::npos || battle()->stopped(); },
+      [this] {
+        readGuideLine();
+        return textOf("lblWaves").find("3/3") != std::string::npos || battle()->stopped();
+      },
       6000, "the third wave");
   fightToTheEnd(9000);
   ASSERT_EQ(battle()->settlement()->win(), 1);

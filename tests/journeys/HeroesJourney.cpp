@@ -80,13 +80,19 @@ int64_t HeroesJourney::savedItem(int itemId) {
 void HeroesJourney::tapCell(std::string_view table, size_t index) {
   auto* list = dynamic_cast<TableView*>(find(table));
   ASSERT_NE(list, nullptr) << "no list \"" << table << "\"";
+  tapCell(*list, index);
+}
+
+void HeroesJourney::tapCell(TableView& table, size_t index) {
+  TableView* list = &table;
+  const std::string_view name = table.name();
   TableCell* cell = list->cellAt(index);
-  ASSERT_NE(cell, nullptr) << "cell " << index << " of \"" << table << "\" is not in view";
+  ASSERT_NE(cell, nullptr) << "cell " << index << " of \"" << name << "\" is not in view";
   auto& director = Director::instance();
   const Vec2 middle = cell->worldBounds().center();
   Node* target = director.touchTargetAt(middle);
   ASSERT_TRUE(target == list || (target && cell->isAncestorOf(target)))
-      << "cell " << index << " of \"" << table << "\" is covered";
+      << "cell " << index << " of \"" << name << "\" is covered";
   const Vec2 pixels = director.worldToWindow(middle);
   director.injectTouch(TouchPhase::Began, pixels);
   step();

@@ -8,6 +8,10 @@
 
 #include "support/Journey.h"
 
+namespace hm {
+class TableView;
+}
+
 namespace hm::test {
 
 class HeroesJourney : public Journey {
@@ -23,6 +27,7 @@ class HeroesJourney : public Journey {
   int64_t savedItem(int itemId);
   // A touch on cell `index` of the list named `table`.
   void tapCell(std::string_view table, size_t index);
+  void tapCell(TableView& table, size_t index);
   // Steps until no loading layer shows and the last call is answered.
   void settleCalls();
 };

@@ -13,10 +13,20 @@
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
+#include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/heroes/TroopView.h"
+#include "base/Lifetime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
@@ -27,6 +37,7 @@ namespace {
 constexpr int kFirstInLineUp = 2;  // the veteran's line-up 2 starts with hero 2
 constexpr int kGearedHero = 1;     // wears pieces in slots 1 to 3
 constexpr int64_t kResetPrice = 50;
+constexpr int kDressed = 3;  // the veteran's hero that has a skin
 
 class HeroesScreenJourney : public HeroesJourney {
  protected:
@@ -213,6 +224,121 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getEquip(4), nullptr);
   EXPECT_EQ(savedHero(kGearedHero, "equip4"), 0);
   EXPECT_EQ(hero->getPower(), power);
+}
+
+TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
+  constexpr int kBehindTheTeam = 5;  // level 24 under a team of 25
+  constexpr int kBigPotion = 5024;
+  enterHub();
+  giveItem(kBigPotion, 20);
+  openHeroes();
+  tap("btn_team_5");
+  selectHero(kBehindTheTeam);
+  ASSERT_TRUE(showing("btn_levelUp"));
+  tap("btn_levelUp");
+  stepUntil([this] { return screen("HeroUpgradeView") != nullptr; }, 120, "the feeding dialog");
+  EXPECT_EQ(textOf("lblAmount"), "25") << "no further than the team's level";
+  const int64_t before = role().itemAmount(kBigPotion);
+  tap("btnLevelUp");
+  settleCalls();
+  EXPECT_EQ(screen("HeroUpgradeView"), nullptr);
+  EXPECT_EQ(savedHero(kBehindTheTeam, "level"), 25);
+  EXPECT_EQ(heroes()->hero()->getLevel(), 25);
+  EXPECT_LT(role().itemAmount(kBigPotion), before);
+  EXPECT_EQ(savedItem(kBigPotion), role().itemAmount(kBigPotion));
+  stepUntil([this] { return heroes()->unlocked(); }, 120, "the level-up effect");
+  EXPECT_FALSE(showing("btn_levelUp"));
+}
+
+TEST_F(HeroesScreenJourney, AnOwnedSkinIsWornFromThePicker) {
+  enterHub();
+  const int64_t guid = role().getGUID();
+  realm().transact([guid](realm::CommandContext& context) {
+    context.store.prepare("UPDATE heroes SET skin_list = '1' WHERE guid = ? AND hero_id = ?")
+        .with(guid, kDressed)
+        .run();
+  });
+  bool loaded = false;
+  Lifetime listening;
+  auto reload = app().createProxy<HeroProxy>();
+  reload->events().on<HeroGetListSuccess>(listening,
+                                          [&loaded](const HeroGetListSuccess&) { loaded = true; });
+  reload->init();
+  stepUntil([&loaded] { return loaded; }, 300, "the heroes loaded again");
+  openHeroes();
+  selectHero(kDressed);
+  ASSERT_TRUE(showing("btnSkin"));
+  tap("btnSkin");
+  stepUntil([this] { return screen("HeroSkinView") != nullptr; }, 120, "the skin picker");
+  auto* picker = dynamic_cast<HeroSkinView*>(screen("HeroSkinView"));
+  ASSERT_EQ(picker->entries().size(), 4u) << "the default look, one skin and two fillers";
+  EXPECT_FALSE(dynamic_cast<Button*>(picker->widget("btnUse"))->enabled());
+  tapCell(*picker->widget<TableView>("tvSkins"), 1);
+  EXPECT_EQ(picker->selected(), 1);
+  tap("btnUse");
+  settleCalls();
+  EXPECT_EQ(picker->worn(), 1);
+  EXPECT_EQ(savedHero(kDressed, "skin"), 1);
+  EXPECT_EQ(heroes()->hero()->getWornSkin(), 1);
+  EXPECT_NE(heroes()->hero()->getSkin().find("_1"), std::string::npos);
+}
+
+TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
+  enterHub();
+  openHeroes();
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  ASSERT_EQ(editor->lineUp(), 2) << "the hero screen's troop button edits the line-up it shows";
+  ASSERT_EQ(editor->list().size(), 1u) << "hero 5 stands in no slot of line-up 2";
+  auto& list = *editor->widget<TableView>("tvHeroes");
+  tapCell(list, 0);
+  EXPECT_EQ(editor->current().at(4), 5) << "an added hero takes the first free slot";
+  // Dragged onto a front slot, the backup changes places with that hero; the front is then
+  // ordered by range again.
+  const int front = editor->current().at(1);
+  tap("itemPanel4");  // a quick touch that goes nowhere takes the hero out
+  EXPECT_EQ(editor->current().at(4), 0);
+  tapCell(list, 0);
+  Widget* backup = editor->widget("itemPanel4");
+  Widget* target = editor->widget("itemPanel1");
+  const Vec2 by = target->worldBounds().center() - backup->worldBounds().center();
+  drag("itemPanel4", by.x, by.y);
+  TroopString edited = editor->current();
+  EXPECT_EQ(edited.at(4), front);
+  EXPECT_NE(std::find(edited.heroes.begin(), edited.heroes.begin() + 3, 5),
+            edited.heroes.begin() + 3);
+  const std::string saved = edited.text();
+  tap("btnClose");
+  settleCalls();
+  EXPECT_EQ(screen("TroopView"), nullptr);
+  EXPECT_EQ(role().getTroopByIdx(2), saved);
+  EXPECT_EQ(heroes()->roster().entries().size(), 5u) << "the troop cell and four heroes";
+  const int64_t power = role().getPower(2);
+
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+  tap("btnEnter");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  EXPECT_EQ(role().getTroopByIdx(2), saved);
+  EXPECT_EQ(role().getPower(2), power);
+}
+
+TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {
+  enterHub();
+  openHeroes();
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  for (int taken = 0; taken < 3; ++taken) tap("itemPanel1");
+  EXPECT_TRUE(editor->current().empty());
+  tap("btnClose");
+  settle();
+  EXPECT_NE(screen("TroopView"), nullptr) << "the tip shows and the editor stays";
+  EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0");
 }
 
 }  // namespace

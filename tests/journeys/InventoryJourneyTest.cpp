@@ -7,10 +7,22 @@
 
 #include "HeroesJourney.h"
 #include "app/frame/AppBase.h"
+#include "app/models/Equip.h"
+#include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/views/heroes/HeroEquipTab.h"
+#include "app/views/heroes/HeroRoster.h"
+#include "app/views/heroes/HerosView.h"
+#include "app/views/inventory/GetItemPathView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
+#include "app/views/inventory/MeltingView.h"
 #include "app/views/inventory/StorageView.h"
 #include "engine/ui/Button.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::test {
 namespace {
@@ -20,6 +32,7 @@ constexpr int kBeastFang = 4004;
 constexpr int64_t kFangPrice = 30;
 constexpr int kGoodsTab = 2;  // goods and usable items
 constexpr int kMaterialsTab = 1;
+constexpr int64_t kGranted = 100000;  // melting points enough for any offer
 
 class InventoryJourney : public HeroesJourney {
  protected:
@@ -103,6 +116,83 @@ TEST_F(InventoryJourney, AnEmptyTabKeepsTheDetailAndSelectingInItClearsIt) {
   EXPECT_FALSE(showing("detailPanel"));
   EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnUse"))->enabled());
   EXPECT_FALSE(dynamic_cast<Button*>(storage()->widget("btnSell"))->enabled());
+}
+
+// A missing crystal leads to its guide, which lists where the crystal is had and joins the
+// hero screen's return path once.
+TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPath) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  tap("btn_upStar");  // no crystals held: the guide instead of a star-up
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  ASSERT_FALSE(guide->rows().empty());
+  EXPECT_EQ(textOf("lblHas"), "拥有：0");
+  const Value path = guide->getWindowList();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0]["window"].text(), "HerosView");
+  EXPECT_EQ(path[1]["window"].text(), "GetItemPathView");
+  EXPECT_EQ(guide->getWindowList().size(), 2u) << "the guide joins the path once";
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("GetItemPathView"), nullptr);
+  EXPECT_NE(screen("HerosView"), nullptr);
+}
+
+// From a bag piece's detail on the hero screen: melt the bag's pieces, then spend the points
+// on an offer. Melted pieces leave the role, the saved rows and the hero screen's candidates.
+TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
+  const auto& entries = heroes->roster().entries();
+  const auto geared = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == 1;
+  });
+  ASSERT_NE(geared, entries.end());
+  tapCell("tvHeroes", static_cast<size_t>(geared - entries.begin()));
+  tap("equip4");
+  tapCell("tvCandidates", 0);
+  tap("btnSell");  // the bag detail's melt shortcut
+  stepUntil([this] { return screen("MeltingView") != nullptr; }, 120, "the melting screen");
+  settle();
+  auto* melting = dynamic_cast<MeltingView*>(screen("MeltingView"));
+  ASSERT_EQ(melting->page(), MeltingView::Page::Melt);
+  const std::vector<std::shared_ptr<Equip>> chosen = melting->selection();
+  ASSERT_EQ(chosen.size(), 3u) << "the three bag pieces, all chosen";
+  int64_t worth = 0;
+  for (const auto& piece : chosen) worth += piece->getBasicData().melting;
+  EXPECT_EQ(textOf("lblNumber"), std::to_string(worth));
+  const int64_t points = role().record()["melting"].integer();
+  tap("btnMelting");
+  settleCalls();
+  EXPECT_EQ(role().record()["melting"].integer(), points + worth);
+  EXPECT_EQ(savedRole("melting"), points + worth);
+  for (const auto& piece : chosen) {
+    EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
+  }
+  EXPECT_TRUE(melting->gridList().empty());
+  EXPECT_TRUE(heroes->equipment().candidates().empty());
+
+  tap("btnPage2");
+  ASSERT_FALSE(melting->info().list.empty());
+  // Three starter pieces buy nothing: the realm grants what an offer costs.
+  const int64_t guid = role().getGUID();
+  realm().transact([guid](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET melting = melting + ? WHERE guid = ?")
+        .with(kGranted, guid)
+        .run();
+  });
+  const size_t pieces = role().getEquips().size();
+  tap("btn_change");
+  settleCalls();
+  EXPECT_LT(savedRole("melting"), points + worth + kGranted);
+  EXPECT_EQ(role().getEquips().size(), pieces + 1);
+  EXPECT_NE(screen("GetItemsListView"), nullptr);
 }
 
 }  // namespace

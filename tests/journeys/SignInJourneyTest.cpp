@@ -43,9 +43,8 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   start();
   registerAccount("amy");
   enterRealm();
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
-  type("tfName", "炉边客");
-  tap("btnCreate");
+  skipOpening();
+  createRole("炉边客");
   waitForTheLoads();
   const int64_t guid = role().getGUID();
   EXPECT_GT(guid, 0);
@@ -74,7 +73,7 @@ TEST_F(SignInJourney, ARealmThatGoesAwayInMidCallIsRetriedWhenItIsBack) {
   EXPECT_FALSE(account().getRealm().has_value());
   link().resume();
   tap("btnOk");
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
+  skipOpening();
   EXPECT_TRUE(account().getRealm().has_value());
 }
 
@@ -82,9 +81,8 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   start();
   registerAccount("cai");
   enterRealm();
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
-  type("tfName", "第一位");
-  tap("btnCreate");
+  skipOpening();
+  createRole("第一位");
   waitForTheLoads();
   const int64_t first = role().getGUID();
 
@@ -97,10 +95,9 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   step(3);
   registerAccount("dee");
   enterRealm();
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
+  skipOpening();
   EXPECT_EQ(role().getGUID(), 0);
-  type("tfName", "第二位");
-  tap("btnCreate");
+  createRole("第二位");
   waitForTheLoads();
   EXPECT_NE(role().getGUID(), first);
   EXPECT_EQ(role().getCharName(), "第二位");
@@ -111,9 +108,8 @@ TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStar
   start();
   registerAccount("eun");
   enterRealm();
-  stepUntil([this] { return showing("btnCreate"); }, 300, "the role creation screen");
-  type("tfName", "yun");
-  tap("btnCreate");
+  skipOpening();
+  createRole("yun");
   waitForTheLoads();
 
   // The language list of the settings screen calls the system service.

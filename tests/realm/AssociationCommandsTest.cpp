@@ -23,10 +23,16 @@ TEST_F(AssociationCommandsTest, ACaptainGoesOnAnOfferedMissionAndComesBackWithIt
   EXPECT_EQ(init["captain"].size(), 0u);
   EXPECT_EQ(splitWords(init["association"].text()).size(), 4u) << "four missions on offer";
 
+  // The first captain costs gold by the team level; the next ones diamonds.
+  const int64_t gold = roleNumber(player, "gold");
+  const int64_t price = roleNumber(player, "level") * 10000;
   const Value hired = ok(player, "association.add");
   EXPECT_EQ(hired["captain"]["idx"].integer(), 1);
-  EXPECT_EQ(hired["dec_stone"].integer(), 200);
+  EXPECT_EQ(hired["dec_gold"].integer(), price);
+  EXPECT_EQ(roleNumber(player, "gold"), gold - price);
+  setRoleNumber(player, "stone", 199);
   refused(player, "association.add", Value::record(), Refusal::NotEnoughStone);
+  EXPECT_EQ(roleNumber(player, "gold"), gold - price);
 
   offer(player, "1 2 3 4");  // mission 1 always comes back, with a new captain
   refused(player, "association.go", {{"idx", 1}, {"quest_id", 9}}, Refusal::UnknownMission);
@@ -60,6 +66,7 @@ TEST_F(AssociationCommandsTest, AFallenCaptainIsRevivedForDiamondsOrBuried) {
   });
   clock_.advanceSeconds(11);
   refused(player, "association.getReward", {{"idx", 1}}, Refusal::MissionNotDone);
+  setRoleNumber(player, "stone", 0);
   refused(player, "association.revive", {{"idx", 1}}, Refusal::NotEnoughStone);
   refused(player, "association.fire", {{"idx", 1}}, Refusal::CaptainBusy);
   EXPECT_EQ(ok(player, "association.bury", {{"idx", 1}})["idx"].integer(), 1);

@@ -42,12 +42,18 @@ TEST_F(GuildCommandsTest, AnAgreedApplicationMakesAMemberWhoHearsOfItAndOfTheKic
       ok(leader, "guild.create", {{"guild_name", "炉边会"}, {"icon", 1}})["id"].integer();
   const Player joiner = seasoned("joiner", "新兵");
   EXPECT_EQ(ok(joiner, "guild.apply", {{"id", guild}})["joined"].integer(), 0);
+  // Two of the realm's bots applied as soon as the guild was founded.
   const Value applies = ok(leader, "guild.getApply")["list"];
-  ASSERT_EQ(applies.size(), 1u);
+  ASSERT_EQ(applies.size(), 3u);
   refused(joiner, "guild.getApply", Value::record(), Refusal::NotInAGuild);
+  Value application;
+  for (const Value& row : applies.items()) {
+    if (row["char_name"].text() == "新兵") application = row;
+  }
+  ASSERT_TRUE(application.present());
 
-  const Value agreed = ok(leader, "guild.apply_manage", {{"type", 1}, {"id", applies[0]["id"]}});
-  EXPECT_EQ(agreed["applyId"].integer(), applies[0]["id"].integer());
+  const Value agreed = ok(leader, "guild.apply_manage", {{"type", 1}, {"id", application["id"]}});
+  EXPECT_EQ(agreed["applyId"].integer(), application["id"].integer());
   EXPECT_EQ(agreed["role"]["playerguid"].integer(), joiner.guid);
   EXPECT_EQ(agreed["role"]["title"].integer(), 4);
   EXPECT_EQ(guildOf(joiner), guild);

@@ -165,6 +165,38 @@ void Journey::signIn(const Save& save) {
   tap("btnEnter");
 }
 
+void Journey::skipOpening() {
+  stepUntil(
+      [this] {
+        if (showing("btnCreate")) return true;
+        if (showing("pnlDialgoue")) {
+          tap("pnlDialgoue");
+        } else if (showing("btnSkip")) {
+          tap("btnSkip");
+        }
+        return false;
+      },
+      3000, "the role creation screen");
+}
+
+bool Journey::readGuideLine() {
+  if (!showing("pnlDialgoue")) return false;
+  tap("pnlDialgoue");
+  return true;
+}
+
+void Journey::createRole(const std::string& name) {
+  type("tfName", name);
+  tap("btnCreate");
+  stepUntil(
+      [this] {
+        if (app().isLogin()) return true;
+        readGuideLine();
+        return false;
+      },
+      900, "the closing conversation and the loads");
+}
+
 // ---- Touches and what is on screen ----
 
 Widget* Journey::find(std::string_view name) const {

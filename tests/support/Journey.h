@@ -82,6 +82,14 @@ class Journey : public ::testing::Test {
   // Writes a save into the realm and signs in to it through the screens, up to the end of
   // the initial loads.
   void signIn(const Save& save);
+  // A new player's opening, skipped the way a player skips it (each movie's and the fight's
+  // skip button, the conversation read), up to the role creation screen.
+  void skipOpening();
+  // Taps on the line of a tutorial dialogue when one is shown (a story stage's heroes speak
+  // between its waves); true when it did.
+  bool readGuideLine();
+  // Names the role and reads the closing conversation; the loads follow.
+  void createRole(const std::string& name);
 
   // ---- Touches and what is on screen ----
   // The visible widget of that name on the topmost screen that has one.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,7 +99,7 @@ HM_BENCH(battleSceneSixAgainstSix) {
   hm::Node* front = scene.add<hm::Node>();
   std::vector<std::unique_ptr<hm::Background>> layers;
   auto layout = hm::MapLoader::load("map_arena", director.paths());
-  if (layout && !std::getenv("NOBG")) {
+  if (layout) {
     for (const hm::BackgroundLayer& layer : layout->layers) {
       hm::Node* node = (layer.inFront() ? front : back)->add<hm::Node>();
       layers.push_back(
@@ -161,7 +160,7 @@ HM_BENCH(battleSceneSixAgainstSix) {
     whole += ms(start, updated) + ms(submitted, drawn);
   }
   report.figure("battle_scene_6v6_update_and_submission_p99", percentile(submission, 0.99), "ms");
-  report.figure("battle_scene_6v6_update_and_submission_mean", percentile(submission, 0.5), "ms");
+  report.figure("battle_scene_6v6_update_and_submission_median", percentile(submission, 0.5), "ms");
   report.figure("battle_scene_6v6_software_frames_per_second",
                 whole > 0 ? 1000.0 * frames / whole : 0, "frames/s");
   report.figure("battle_scene_6v6_resident_memory", residentMiB(), "MiB");

@@ -1,5 +1,7 @@
 #include "scene/SceneLauncher.h"
 
+#include <set>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -116,6 +118,14 @@ void SceneLauncher::signInToVeteran() {
 
 ViewBase* SceneLauncher::show(const std::string& screen) {
   AppBase& app = *host_->app();
+  // The sign-in road talks to the login server; every other screen, role creation among
+  // them, to the realm the veteran entered.
+  static const std::set<std::string, std::less<>> kSignInRoad = {
+      "LoginView",  "RegisterView", "RealmListView", "RealmView",
+      "NoticeView", "UpdateView",   "splashScene"};
+  const bool signInRoad = kSignInRoad.contains(screen);
+  app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
+                            signInRoad ? kLoginServer : realmLocation_);
   if (screen == "splashScene") return app.enterScene(screen);
   if (screen == "AlertView") {
     return app.showAlert({.text = app.texts().msg("HTTP_STATUS_ERROR_0")});
@@ -125,10 +135,6 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
   }
-  // The sign-in road talks to the login server; role creation already to the realm.
-  const bool signInRoad = screen != "CreateRoleView";
-  app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
-                            signInRoad ? kLoginServer : realmLocation_);
   if (screen == "UpdateView") {
     // A patch under way, shown before its first answer comes.
     const Value entry{{"filename", "p2.zip"}, {"size", 4 << 20}, {"cksum", std::string(64, '0')}};

@@ -105,7 +105,12 @@ void BattleScene::waitForLoading() {
 }
 
 void BattleScene::fightToTheEnd(int maxFrames) {
-  stepUntil([this] { return battle() && battle()->stopped(); }, maxFrames, "the end of the fight");
+  stepUntil(
+      [this] {
+        readGuideLine();  // a story stage speaks between its waves and at its end
+        return battle() && battle()->stopped();
+      },
+      maxFrames, "the end of the fight");
 }
 
 }  // namespace hm::test

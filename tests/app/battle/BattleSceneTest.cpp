@@ -55,6 +55,19 @@ TEST_F(BattleScene, TheOpeningFightHasNoWayToTheHubAndEndsWithoutAWindow) {
   EXPECT_FALSE(link().lastBody()["star"].present()) << "the opening fight submits nothing";
 }
 
+// A strip of moments of a full fight, three heroes a side with the player's three backups, to
+// be looked at: the meeting, the blows, the casts and their hits, the fallen, and the end.
+TEST_F(BattleScene, WritesAStripOfMomentsOfAFullFight) {
+  enter(BattleType::Arena, duel({1, 4, 7}, {2, 5, 8}, 30, 30, {10, 13, 16}));
+  waitForLoading();
+  for (int moment = 1; moment <= 8 && !battle()->stopped(); ++moment) {
+    step(moment == 1 ? 20 : 55);
+    shoot("fight_strip_" + std::to_string(moment) + ".png");
+  }
+  fightToTheEnd(9000);
+  EXPECT_TRUE(battle()->stopped());
+}
+
 // Every unit of the tables has its own figure and portrait; the stand-in is only for a
 // skin that names no file, and one that would leave its folder never reaches the disk.
 TEST_F(BattleScene, EveryUnitHasItsOwnFigureAndAForeignSkinGetsTheStandIn) {

@@ -79,7 +79,7 @@ Value aWin(AppBase& app) {
   gains.currency(GainCurrency::Gold, 900);
   gains.currency(GainCurrency::Exp, 120);
   gains.item(2001, 3, 0);
-  Value reply{{"ceng", 3}, {"star", 3}, {"bOne3", 3}};
+  Value reply{{"ceng", 3}, {"star", 2}, {"bOne3", 3}};
   gains.writeInto(reply);
   return reply;
 }

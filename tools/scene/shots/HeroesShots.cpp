@@ -6,9 +6,13 @@
 #include "app/models/Hero.h"
 #include "app/models/Item.h"
 #include "app/models/Role.h"
+#include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/InnProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/HeroSkinView.h"
+#include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/InnGetItemView.h"
+#include "app/views/heroes/TroopView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "scene/ShotRegistry.h"
 
@@ -52,6 +56,31 @@ HM_REGISTER_SHOT(InnGetItemView, [](AppBase& app) -> ViewBase* {
       {.result = result, .proxy = app.createProxy<InnProxy>(), .clickCatalog = 1, .clickTimes = 10},
       {.opacity = Backdrop{204, true, Color::black()}});
   return view;
+});
+
+HM_REGISTER_SHOT(TroopView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<TroopView>({.troopIdx = 1});
+});
+
+HM_REGISTER_SHOT(HeroUpgradeView, [](AppBase& app) -> ViewBase* {
+  const auto& heroes = app.role().getHeros();
+  if (heroes.empty()) return nullptr;
+  return app.showModal<HeroUpgradeView>(
+      {.proxy = app.createProxy<HeroProxy>(), .heroId = heroes.back()->getHeroId()});
+});
+
+// The hero that has a skin, on its picker.
+HM_REGISTER_SHOT(HeroSkinView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<HeroSkinView>({.heroId = 3, .proxy = app.createProxy<HeroProxy>()});
+});
+
+HM_REGISTER_SHOT(MeltingView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("MeltingView", Value::record());
+});
+
+// The guide of a soul crystal that challenge-map stages give.
+HM_REGISTER_SHOT(GetItemPathView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("GetItemPathView", {{"item_id", 1}});
 });
 
 HM_REGISTER_SHOT(StorageView,

@@ -1,5 +1,6 @@
 #include "app/proxys/heroes/TroopProxy.h"
 
+#include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Role.h"
 
@@ -22,7 +23,20 @@ void TroopProxy::clearData() {
   role().clearTroops();
 }
 
-void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender) {
+void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender,
+                               std::function<void()> refused) {
+  FailureHandler onFailure;
+  if (refused) {
+    // The same words the server link would show, then the editor's own undoing.
+    onFailure = [this, refused = std::move(refused)](const CallFailure& failure) {
+      if (failure.kind != FailureKind::Transport) {
+        const Value& record = failure.record;
+        app().showTips(record["msg"].present() ? record["msg"].text()
+                                               : "errorno:" + std::to_string(failure.code()));
+      }
+      refused();
+    };
+  }
   call("troop.saveTempTroop", {{"troop", troop.text()}, {"idx", idx}},
        [this](const Reply& reply) {
          const Value& saved = reply.retval();
@@ -31,7 +45,7 @@ void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender) 
          }
          dispatch(TroopTempSaveSuccess{});
        },
-       {.sender = sender});
+       std::move(onFailure), {.sender = sender});
 }
 
 void TroopProxy::getHeroByTroop(int64_t playerGuid) {

@@ -4,6 +4,7 @@
 // player's line-up for the arena. Each screen that needs its events makes its own instance
 // and hands it to the troop editor it opens.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/frame/ProxyBase.h"
@@ -48,7 +49,9 @@ class TroopProxy : public ProxyBase {
 
   void init() override;
   void clearData() override;
-  void saveTempTroop(const TroopString& troop, int idx, Node* sender = nullptr);
+  // `refused` runs after the server link has told the player why a save failed.
+  void saveTempTroop(const TroopString& troop, int idx, Node* sender = nullptr,
+                     std::function<void()> refused = {});
   void getHeroByTroop(int64_t playerGuid);
 };
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr int kMonthCardCatalog = 8;
 constexpr int kMealCatalog = 9;
+constexpr int64_t kRenewalSeconds = 5 * 3600;
+constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr const char* kRenewalField = "quest_renewal";
+
+// The first 05:00 renewal after now.
+int64_t nextRenewal(const ServerClock& clock) {
+  int64_t renewal = clock.dayStart() + kRenewalSeconds;
+  if (clock.now() >= renewal) renewal += kDaySeconds;
+  return renewal;
+}
 
 }  // namespace
 
@@ -24,6 +34,7 @@ void QuestProxy::init() {
   call("quest.getInfo", Value::record(),
        [this](const Reply& reply) {
          role().attach("quest_data", reply.retval()["info"]);
+         role().attach(kRenewalField, nextRenewal(config().clock()));
          // The role raises the main-quest badge after equipment changes by this rule; it
          // reads the player state only, which outlives this application.
          role().setQuestBadgeRule([&role = role(), &config = config(), &settings = settings()] {
@@ -36,6 +47,12 @@ void QuestProxy::init() {
 
 void QuestProxy::clearData() {
   role().attach("quest_data", {});
+  role().attach(kRenewalField, {});
+}
+
+bool QuestProxy::stale() const {
+  const Value& renewal = role().attached(kRenewalField);
+  return renewal.present() && config().clock().now() >= renewal.integer();
 }
 
 int64_t QuestProxy::dailyCount(int id) const {
@@ -51,6 +68,17 @@ void QuestProxy::updateDaily(DailyQuest id, int64_t amount) {
 void QuestProxy::updateDaily(int id, int64_t amount) {
   const DailyQuestRow* row = role().data().content->quests().dailyQuest(id);
   if (!row || role().getLevel() < row->level) return;
+  if (stale()) {
+    // Yesterday's counts would hide today's progress: read the renewed record, then report.
+    call("quest.getInfo", Value::record(),
+         [this, id, amount](const Reply& reply) {
+           role().attach("quest_data", reply.retval()["info"]);
+           role().attach(kRenewalField, nextRenewal(config().clock()));
+           updateDaily(id, amount);
+         },
+         {.loading = false});
+    return;
+  }
   if (dailyCount(id) >= toInteger(row->require, 0)) return;
   call("quest.update_daily", {{"id", id}, {"amount", amount}},
        [this](const Reply& reply) {

@@ -54,6 +54,8 @@ class QuestProxy : public ProxyBase {
   void complete_daily(int id, Node* button = nullptr);
   void main_get(int catalog, int sort, Node* button = nullptr);
 
+  // The record was read before the latest 05:00 renewal.
+  bool stale() const;
   // Today's count of a daily quest; 0 for one the record does not hold.
   int64_t dailyCount(int id) const;
 

@@ -89,6 +89,15 @@ int ShowTips::CarUp() const {
   return row && row->type == 1 && row->items1 <= role_.itemAmount(kCarUpItem) ? 1 : 0;
 }
 
+void ShowTips::upTips(std::optional<int> catalog) const {
+  const int lit[] = {Inn(),        QuestDaily(), Quest(),        Association(), MonthSigned(),
+                     TimeDoor(),   Login7Day(),  Hero(),         Activity(),    Mail(),
+                     FistCharge(), CarUp(),      Xunbao(catalog)};
+  Value list = Value::list();
+  for (int on : lit) list.push(on);
+  role_.events().dispatch(TipsEvent{Value{{"list", std::move(list)}}});
+}
+
 int ShowTips::QuestDaily() const {
   const Value& quest = role_.attached("quest_data");
   const auto counts = numbers(quest["daily_quest"].text());

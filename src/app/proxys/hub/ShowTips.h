@@ -43,6 +43,8 @@ class ShowTips {
   static Value single(Badge badge, int bOk);
   // Raises or lowers one badge on the role.
   void raise(Badge badge, int bOk) const;
+  // Every rule at once, announced as the whole list; `catalog` as for Xunbao.
+  void upTips(std::optional<int> catalog = std::nullopt) const;
 
   int Inn() const;
   // `catalog`: the region whose treasure hunt is asked about; none outside a region map.

@@ -1,5 +1,7 @@
 #include "app/proxys/social/AssociationProxy.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Item.h"
@@ -207,12 +209,13 @@ void AssociationProxy::writeLog(const Value& log) {
   logObj_ = log;
   robIdx_ = 0;
   changePrestige("robot_times", [](int64_t times) { return times + 1; });
-  // The items lost, as "id amount" entries; a lone id or an item not owned is skipped.
+  // The items lost, as "id amount" entries; a lone id or an item not owned is skipped. A loss
+  // larger than what is held (a stale or repeated record) leaves none, never a debt.
   for (const std::string& entry : split(log["d_loot"].text(), ',')) {
     const auto values = splitWords(entry);
     if (values.size() < 2) continue;
     if (Item* item = role().getItemById(static_cast<int>(toInteger(values[0], 0)))) {
-      item->setAmount(item->getAmount() - toInteger(values[1], 0));
+      item->setAmount(std::max<int64_t>(0, item->getAmount() - toInteger(values[1], 0)));
     }
   }
 }

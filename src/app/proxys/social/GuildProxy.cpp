@@ -30,10 +30,11 @@ void eraseFirst(std::vector<Row>& rows, int64_t id, Id idOf) {
 
 }  // namespace
 
-// A guild record without `info` means no guild; the role's guild id then stays as it was.
+// A reply without `info` means no guild: a player expelled or whose guild was dismissed
+// meanwhile must stop sending the old guild id with chat and heartbeats.
 void GuildProxy::takeGuild(const Value& info, bool withTitleName) {
   if (!info.present() || info.empty()) {
-    guild_.reset();
+    forgetGuild();
     return;
   }
   guild_ = GuildRecord::fromValue(info);

@@ -29,6 +29,10 @@ constexpr float kShadowFall = 400;  // points of height at which the shadow vani
 constexpr float kClipMix = 0.08f;   // seconds of blending between two clips
 constexpr int kBarZ = 100;
 constexpr int kOverlayZ = 200;
+// Lines of rising numbers over one unit before they start again at the bottom.
+constexpr size_t kNumberLines = 4;
+constexpr float kNumberLine = 26;
+constexpr float kNumberShift = 22;
 
 bool isSkillClip(const std::string& clip) {
   return clip.starts_with("skill") || clip.starts_with("attack");
@@ -431,10 +435,15 @@ void SoldierSprite::showNumber(double amount, HpNumber kind) {
   std::unique_ptr<Node> number = BattleWords::number(stage_->texts(), amount, kind);
   Random& r = stage_->looks();
   const float h = headHeight() * scaleY();
-  const Vec2 at = position() + Vec2{static_cast<float>(r.between(-20, 20)), h + 14};
+  std::erase_if(numbers_, [](const WeakNode<Node>& n) { return !n; });
+  const auto line = static_cast<float>(numbers_.size() % kNumberLines);
+  const float sideways = numbers_.size() % 2 == 0 ? 0.f : kNumberShift;
+  const Vec2 at = position() + Vec2{static_cast<float>(r.between(-14, 14)) + sideways,
+                                    h + 14 + line * kNumberLine};
   number->setPosition(at);
   Node* node = parent()->addChild(std::move(number), kFloatZ + 500);
   BattleWords::animateNumber(*node, kind);
+  numbers_.emplace_back(node);
 }
 
 void SoldierSprite::remove() {

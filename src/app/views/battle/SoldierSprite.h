@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/WeakNode.h"
 #include "battle/BattlePresenter.h"
 #include "engine/scene/Node.h"
 
@@ -104,6 +105,9 @@ class SoldierSprite : public Node {
   bool barVisible_ = false;
   bool bossBar_ = false;
   Node* overlays_[3] = {nullptr, nullptr, nullptr};
+  // The numbers still rising over the unit: a new one takes the next free line above them,
+  // so that the hits of one volley stay readable.
+  std::vector<WeakNode<Node>> numbers_;
   std::string action_;
   bool loop_ = false;
   uint64_t loopListener_ = 0;

@@ -76,9 +76,9 @@ void ArenaView::onCreate() {
            [this](Widget& row, TableCell& cell) {
              auto* at = &cell;
              row.find<Widget>("btnGo")->onTap([this, at] { fight(at->index()); });
+             row.find<Widget>("btnRow")->onTap([this, at] { inspect(at->index()); });
            },
        .fill = [this](Widget& row, size_t index) { fillRival(row, index); }});
-  list_->onCellTouched([this](TableCell& cell) { inspect(cell.index()); });
 
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 1}}); });
   onTap("btnDesc", [this] { app().showModal("ArenaRewardsListView"); });

@@ -5,6 +5,7 @@
 #include "app/models/Hero.h"
 #include "app/views/common/ItemIcon.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 namespace hm {
 
@@ -37,6 +38,26 @@ void HeroArt::showStars(Widget& row, int stars) {
     star->setPosition(middle + (static_cast<float>(i) - (static_cast<float>(shown) + 1) / 2) * step,
                       star->position().y);
   }
+}
+
+void HeroArt::fillHeroCell(Widget& cell, const Hero& hero, const CellMarks& marks) {
+  cell.find<ImageView>("imgFrame")->setPicture(stageFrame(hero.getStage()));
+  auto* head = cell.find<ImageView>("imgHead");
+  head->setPicture(portrait(hero));
+  head->setGrey(!marks.owned);
+  cell.find<Text>("lblLevel")->setText(std::to_string(hero.getLevel()));
+  cell.find("levelBack")->setVisible(marks.owned);
+  cell.find("lblLevel")->setVisible(marks.owned);
+  showStars(*cell.find("starRow"), hero.getStar());
+  cell.find("imgSelect")->setVisible(marks.selected);
+  auto* tag = cell.find<ImageView>("imgTag");
+  tag->setVisible(marks.inTroop || marks.canHire);
+  if (marks.canHire) {
+    tag->setPicture(kCanHireTag);
+  } else if (marks.inTroop) {
+    tag->setPicture(kInTroopTag);
+  }
+  cell.find("imgBadge")->setVisible(marks.owned && marks.badge);
 }
 
 }  // namespace hm

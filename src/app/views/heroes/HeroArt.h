@@ -22,6 +22,17 @@ class HeroArt {
   static std::string itemFrame(int quality);
   // Fills the images "star1" to "star5" under `row`, centred on the row's middle.
   static void showStars(Widget& row, int stars);
+
+  // What a roster cell marks besides the hero itself.
+  struct CellMarks {
+    bool owned = false;
+    bool selected = false;
+    bool inTroop = false;
+    bool canHire = false;
+    bool badge = false;
+  };
+  // A hero cell of the roster: frame, portrait (grey when not owned), level, stars and marks.
+  static void fillHeroCell(Widget& cell, const Hero& hero, const CellMarks& marks);
 };
 
 }  // namespace hm

@@ -14,6 +14,8 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/common/FloatDetailView.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/HeroSkinView.h"
+#include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/HerosView.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -56,7 +58,8 @@ HeroHeader::HeroHeader(HerosView& screen) : screen_(screen), actions_(initialAct
   screen_.onTap("btn_levelUp", [this] { levelUpTouched(); });
   screen_.onTap("btnSkin", [this] {
     if (screen_.hero() && screen_.owned()) {
-      screen_.app().showModal("HeroSkinView", {{"hero_id", screen_.selectedHeroId()}});
+      screen_.app().showModal<HeroSkinView>(
+          {.heroId = screen_.selectedHeroId(), .proxy = screen_.sharedProxy()});
     }
   });
   screen_.onTap("pnlFigure", [this] { playAnimation(); });
@@ -181,7 +184,8 @@ void HeroHeader::starUpTouched() {
 void HeroHeader::levelUpTouched() {
   if (!screen_.owned()) return;
   if (screen_.hero()->getLevel() < screen_.role().getLevel()) {
-    screen_.app().showModal("HeroUpgradeView", {{"hero_id", screen_.selectedHeroId()}});
+    screen_.app().showModal<HeroUpgradeView>(
+        {.proxy = screen_.sharedProxy(), .heroId = screen_.selectedHeroId()});
   } else {
     screen_.app().showTips(screen_.texts().tip("HERO_ADD_EXP_BY_PLAYER"));
   }

@@ -10,6 +10,7 @@
 #include "app/models/Role.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/heroes/TroopView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -112,7 +113,10 @@ void HeroRoster::fill(TableCell& cell, size_t index) {
     content->setVisible(true);
     if (entry.troopCell) {
       content->find<Button>("btnTroop")->onTap([this] {
-        if (screen_.unlocked()) screen_.app().showModal("TroopView", Value::record());
+        if (!screen_.unlocked()) return;
+        screen_.app().showModal<TroopView>({.proxy = screen_.troopProxy(),
+                                            .troopIdx = screen_.role().selectTroopTempIdx,
+                                            .openWindow = "herosView"});
       });
     }
     cell.addChild(std::move(content));
@@ -130,26 +134,15 @@ void HeroRoster::fill(TableCell& cell, size_t index) {
 
 void HeroRoster::fillHero(Widget& cell, const Entry& entry) {
   const Hero& hero = *entry.hero;
-  cell.find<ImageView>("imgFrame")->setPicture(HeroArt::stageFrame(hero.getStage()));
-  auto* head = cell.find<ImageView>("imgHead");
-  head->setPicture(HeroArt::portrait(hero));
-  head->setGrey(!entry.owned);
-  cell.find<Text>("lblLevel")->setText(std::to_string(hero.getLevel()));
-  cell.find("levelBack")->setVisible(entry.owned);
-  cell.find("lblLevel")->setVisible(entry.owned);
-  HeroArt::showStars(cell, hero.getStar());
-  cell.find("imgSelect")->setVisible(hero.getHeroId() == screen_.selectedHeroId());
   const auto& troop = screen_.troopList();
   const bool inTroop =
       catalog_ != 1 && std::find(troop.begin(), troop.end(), hero.getHeroId()) != troop.end();
-  auto* tag = cell.find<ImageView>("imgTag");
-  tag->setVisible(inTroop || entry.canHire);
-  if (entry.canHire) {
-    tag->setPicture(HeroArt::kCanHireTag);
-  } else if (inTroop) {
-    tag->setPicture(HeroArt::kInTroopTag);
-  }
-  cell.find("imgBadge")->setVisible(entry.owned && hasBadge(hero));
+  HeroArt::fillHeroCell(cell, hero,
+                        {.owned = entry.owned,
+                         .selected = hero.getHeroId() == screen_.selectedHeroId(),
+                         .inTroop = inTroop,
+                         .canHire = entry.canHire,
+                         .badge = entry.owned && hasBadge(hero)});
 }
 
 bool HeroRoster::hasBadge(const Hero& hero) const {
@@ -161,7 +154,8 @@ void HeroRoster::touched(size_t index) {
   if (!screen_.unlocked() || index >= list_.size()) return;
   const Entry& entry = list_[index];
   if (entry.troopCell) {
-    screen_.app().showModal("TroopView", Value::record());
+    // The cell itself edits line-up 1, whichever line-up it shows.
+    screen_.app().showModal<TroopView>({.proxy = screen_.troopProxy()});
     return;
   }
   screen_.select(entry.hero);

@@ -55,6 +55,7 @@ class HerosView : public ViewBase {
   HeroProxy& proxy() const { return *proxy_; }
   const std::shared_ptr<HeroProxy>& sharedProxy() const { return proxy_; }
   EquipProxy& equipProxy() const { return *equipProxy_; }
+  const std::shared_ptr<TroopProxy>& troopProxy() const { return troopProxy_; }
   // The six hero ids of the line-up the troop cell edits and catalog 1 shows.
   const std::vector<int>& troopList() const { return troopList_; }
   int64_t oldPower() const { return oldPower_; }

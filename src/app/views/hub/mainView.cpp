@@ -7,8 +7,12 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/core/SystemProxy.h"
+#include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/hub/ShowTips.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/views/battle/GuideValues.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/hub/HubGuides.h"
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/SystemSetupView.h"
 #include "base/Format.h"
@@ -79,6 +83,7 @@ void mainView::onCreate() {
   createUILayer("hub/mainView");
   roles_ = app().createProxy<RoleProxy>();
   hold(roles_);
+  guide_ = app().createProxy<NavHelpProxy>(true);
   listen(*roles_, [this](const UpdateHeadSuccess&) { showUserInfo(); });
   listen(*roles_, [this](const UpdateFrameSuccess&) { showUserInfo(); });
   listen(*roles_, [this](const UpdateNameSuccess&) { showUserInfo(); });
@@ -108,6 +113,9 @@ void mainView::onCreate() {
 }
 
 void mainView::onExit() {
+  // The tutorial screen shown over the hub leaves with it. (The runner may be gone already
+  // when the whole game shuts down.)
+  if (auto guide = guide_.lock()) guide->clearView();
   ViewBase::onExit();
 }
 
@@ -269,8 +277,13 @@ void mainView::update(const Value& data) {
   showUserInfo();
   showCurrencies();
   firstUpdate_ = false;
-  role().events().dispatch(TipsEvent{});
+  ShowTips(app()).upTips();
   const bool showNav = !data.present() || !data["showNav"].present() || data["showNav"].boolean();
+  if (showNav && startDueGuide()) {
+    limitBtnShow();
+    updateLock();
+    return;
+  }
   if (showNav && data.present()) {
     if (data["tips"].present()) {
       const Value tips = data["tips"];
@@ -283,6 +296,19 @@ void mainView::update(const Value& data) {
   }
   limitBtnShow();
   updateLock();
+}
+
+// A guide that is due takes the refresh: the return data waits for a later one.
+bool mainView::startDueGuide() {
+  const GuideScript& script = role().data().content->guides();
+  const std::string key = HubGuides::due(role(), script);
+  if (key.empty()) return false;
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({guideEntryValue(*script.guide(key))}));
+  // The hub is the guide's parent so that the overlay joins the hub's own scene, even on
+  // the frame where that scene is still about to replace the last one.
+  guide.showNext(nullptr, this);
+  return true;
 }
 
 void mainView::replayWindows(const Value& list) {

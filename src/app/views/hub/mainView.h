@@ -13,6 +13,7 @@
 namespace hm {
 
 class HubPanorama;
+class NavHelpProxy;
 class RoleProxy;
 struct HubBuilding;
 
@@ -42,6 +43,7 @@ class mainView : public ViewBase {
   void tickActionPoints();
   void limitBtnShow();
   void updateLock();
+  bool startDueGuide();
   void replayWindows(const Value& list);
   void onTipsEvent(const Value& payload);
   void setBadge(int index, bool on);
@@ -51,6 +53,7 @@ class mainView : public ViewBase {
 
   HubPanorama* panorama_ = nullptr;
   std::shared_ptr<RoleProxy> roles_;
+  std::weak_ptr<NavHelpProxy> guide_;
   bool firstUpdate_ = true;
   Value pendingWindows_ = Value::list();
 };

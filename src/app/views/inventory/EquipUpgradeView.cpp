@@ -15,6 +15,7 @@
 #include "app/proxys/inventory/EquipProxy.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
+#include "app/views/inventory/MeltingView.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroRow.h"
@@ -49,14 +50,9 @@ EquipUpgradeView::EquipUpgradeView(HerosView& screen, Widget& area) : screen_(sc
       });
   screen_.equipProxy().events().on<MeltingGetInfoSuccess>(
       listeners_, [this](const MeltingGetInfoSuccess& event) {
-        Value offers = Value::list();
-        for (const MeltingOffer& offer : event.info.list) {
-          offers.push({{"melting_id", offer.meltingId},
-                       {"add_attribute", offer.addAttribute},
-                       {"isBuy", offer.isBuy}});
-        }
-        screen_.app().showModal(
-            "MeltingView", {{"data", {{"list", offers}, {"info", {{"times", event.info.times}}}}}});
+        // The shared service: the hero screen hears the melting screen's results too.
+        screen_.app().showModal<MeltingView>(
+            {.proxy = screen_.app().createProxy<EquipProxy>(true), .data = event.info});
         requestClose();
       });
 }

@@ -144,10 +144,14 @@ void StorageView::fillCell(TableCell& cell, size_t index) {
     content->setVisible(true);
     cell.addChild(std::move(content));
   }
-  auto& content = static_cast<Widget&>(*cell.children().front());
   const Entry& entry = list_[index];
+  drawEntry(static_cast<Widget&>(*cell.children().front()), role(), entry,
+            selected_ && sameEntry(*selected_, entry));
+}
+
+void StorageView::drawEntry(Widget& content, const Role& role, const Entry& entry, bool selected) {
   auto* amount = content.find<Text>("lblAmount");
-  content.find("imgSelected")->setVisible(selected_ && sameEntry(*selected_, entry));
+  content.find("imgSelected")->setVisible(selected);
   if (entry.piece) {
     const Equip& piece = *entry.piece;
     amount->setVisible(false);
@@ -161,9 +165,9 @@ void StorageView::fillCell(TableCell& cell, size_t index) {
     showStars(*content.find("stars"), piece.getStar());
     return;
   }
-  const ItemRow* row = role().data().content->items().item(entry.itemId);
+  const ItemRow* row = role.data().content->items().item(entry.itemId);
   amount->setVisible(true);
-  amount->setText(std::to_string(role().itemAmount(entry.itemId)));
+  amount->setText(std::to_string(role.itemAmount(entry.itemId)));
   content.find<ImageView>("imgIcon")->setPicture(
       "images/items/" + std::to_string(row ? row->icon : entry.itemId) + ".png");
   content.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(row ? row->class_ : 1));

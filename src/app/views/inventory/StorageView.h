@@ -12,6 +12,7 @@
 namespace hm {
 
 class Equip;
+class Role;
 class ItemProxy;
 class TableCell;
 class TableView;
@@ -35,6 +36,8 @@ class StorageView : public ViewBase {
   const std::vector<Entry>& entries() const { return list_; }
   const Entry* selected() const { return selected_ ? &*selected_ : nullptr; }
   void showTab(int tab);
+  // Draws one entry into a grid cell made from the layout's cell template.
+  static void drawEntry(Widget& cell, const Role& role, const Entry& entry, bool selected);
   void selectItemByIdx(size_t position);
 
  private:

@@ -3,14 +3,17 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Account.h"
+#include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/login/AccountProxy.h"
 #include "app/proxys/login/RealmProxy.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/views/guide/OpeningGuide.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm {
 
@@ -81,10 +84,12 @@ void RealmView::onRoleSignedIn(bool hasRole) {
   init->doInit();
 }
 
-// A new player's opening ends on the role creation screen.
+// A new player's opening: the movies around the scripted fight, then role creation.
 void RealmView::startOpening() {
   auto& guide = app().sharedProxy<NavHelpProxy>();
-  guide.setData(Value::list({Value{{"viewName", "CreateRoleView"}}}));
+  const auto& data = role().data();
+  guide.setData(data.content ? OpeningGuide::entries(data.content->guides())
+                             : Value::list({Value{{"viewName", "CreateRoleView"}}}));
   guide.showNext();
 }
 

@@ -145,20 +145,21 @@ void ShopView::onCreate() {
       .count = [this] { return goods_.size(); },
       .cellSize = [cellSize](size_t) { return cellSize; },
       .makeCell =
-          [model](TableCell& cell) {
+          [this, model](TableCell& cell) {
             auto copy = model->cloneWidget();
             copy->setVisible(true);
             copy->setAnchor({0, 0});
             copy->setPosition(0, 0);
             copy->clearLayoutParams();
+            // Cells are reused: the touch reads the cell's entry when it lands.
+            auto* back = copy->find<Widget>("imgBg");
+            Widget* clicked = copy->find<Widget>("imgClicked");
+            back->onPress([clicked](bool down) { clicked->setVisible(down); });
+            back->onTap([this, at = &cell] { touchCell(at->index()); });
             cell.addChild(std::move(copy));
           },
       .fillCell = [this](TableCell& cell, size_t index) { fillCell(cell, index); },
   });
-  list_->onCellPressed([](TableCell& cell, bool down) {
-    if (auto* clicked = cell.findOptional<Widget>("imgClicked")) clicked->setVisible(down);
-  });
-  list_->onCellTouched([this](TableCell& cell) { touchCell(cell.index()); });
 
   Director::instance().scheduler().every(lifetime(), 1, [this] { tick(); });
   onClosed([this] { app().announceGuideEvent("SHOP_VIEW_CLOSE"); });
@@ -260,8 +261,9 @@ void ShopView::showList(int tab) {
   widget("shop1Panel")->setVisible(false);
   widget("shop2Panel")->setVisible(true);
   const Balance balance = balanceOf(tab, role());
-  widget<ImageView>("imgPrice")->setPicture(balance.icon);
-  widget<Text>("lblPrice")->setText(std::to_string(balance.amount));
+  auto* pill = widget("pnlBalance");
+  pill->find<ImageView>("imgPrice")->setPicture(balance.icon);
+  pill->find<Text>("lblPrice")->setText(std::to_string(balance.amount));
   tick();
   list_->reload(false);
 }

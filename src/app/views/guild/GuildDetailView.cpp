@@ -1,0 +1,271 @@
+#include "app/views/guild/GuildDetailView.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/AppContext.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
+#include "app/models/Config.h"
+#include "app/models/Role.h"
+#include "app/proxys/social/GuildProxy.h"
+#include "app/views/guild/GuildBossView.h"
+#include "app/views/guild/GuildGrowthTabs.h"
+#include "app/views/guild/GuildLogView.h"
+#include "app/views/guild/GuildManageView.h"
+#include "app/views/social/SocialRows.h"
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(GuildDetailView);
+
+namespace {
+constexpr const char* kBadgeName = "imgBadge";
+constexpr float kBadgeInset = 15;
+const char* const kTabPanels[GuildDetailView::kTabs] = {"pnlList", "pnlInfo", "pnlSkills",
+                                                        "pnlTalent", "pnlActivity"};
+}  // namespace
+
+GuildDetailView::GuildDetailView() = default;
+GuildDetailView::~GuildDetailView() = default;
+
+GuildDetailView* GuildDetailView::open(AppBase& app, std::shared_ptr<GuildProxy> proxy,
+                                       Value windowList) {
+  return app.showModal<GuildDetailView>(
+      {.proxy = std::move(proxy), .windowList = std::move(windowList)});
+}
+
+void GuildDetailView::onCreate() {
+  createUILayer("guild/guildDetailView");
+  onTap("btnClose", [this] { close(); });
+  for (int tab = 1; tab <= kTabs; ++tab) {
+    onTap("btnPage" + std::to_string(tab), [this, tab] { showTab(tab); });
+  }
+  Widget* listPanel = widget("pnlList");
+  guilds_ = SocialRows::bind(
+      *listPanel->find<TableView>("svItems"), "templatePanel", [this] { return list_.size(); },
+      [this](Widget& row, size_t i) { fillGuild(row, list_[i]); });
+  Widget* infoPanel = widget("pnlInfo");
+  memberTable_ = SocialRows::bind(
+      *infoPanel->find<TableView>("svItems"), "templatePanel", [this] { return members_.size(); },
+      [this](Widget& row, size_t i) { fillMember(row, members_[i]); });
+  onTap(*listPanel->find<Widget>("btnSearch"), [this] {
+    if (proxy_) proxy_->getList(widget("pnlList")->find<TextField>("lblInput")->text());
+  });
+  onTap("btnManage", [this] { manage(); });
+  onTap("btnLog", [this] {
+    if (proxy_) app().showModal<GuildLogView>({.proxy = proxy_});
+  });
+  growth_ = std::make_unique<GuildGrowthTabs>(*this);
+}
+
+void GuildDetailView::update(const Value& data) {
+  if (proxy_) return;
+  auto proxy = app().createProxy<GuildProxy>();
+  const Value windows = data["window_list"];
+  listen(proxy, [this, windows](const GuildGetInfoSuccess& info) {
+    if (!info.guild) return close();
+    update(Params{.proxy = proxy_, .windowList = windows});
+  });
+  proxy_ = proxy;
+  proxy_->getInfo();
+}
+
+void GuildDetailView::update(const Params& params) {
+  if (!params.proxy) return;
+  proxy_ = params.proxy;
+  hold(proxy_);
+  if (!proxy_->guild()) return;
+  listenToGuild();
+  fillDetail();
+  list_ = proxy_->list();
+  showTab(2);
+  setBadge();
+  if (!params.windowList.empty()) {
+    const Value windows = params.windowList;
+    nextFrame([this, windows] { replayWindows(windows); });
+  }
+}
+
+void GuildDetailView::listenToGuild() {
+  if (listening_) return;
+  listening_ = true;
+  GuildProxy& guild = *proxy_;
+  listen(guild, [this](const GuildGetListSuccess&) {
+    list_ = proxy_->list();
+    guilds_->reload(false);
+  });
+  // Title changes reach the shown rows; joins show once the tab is shown again.
+  const auto retitle = [this] {
+    for (GuildMember& shown : members_) {
+      for (const GuildMember& kept : proxy_->members()) {
+        if (kept.player.id == shown.player.id) shown.title = kept.title;
+      }
+    }
+    memberTable_->reload();
+  };
+  listen(guild, [retitle](const GuildApplyAgreeSuccess&) { retitle(); });
+  listen(guild, [retitle](const GuildTitleUpSuccess&) { retitle(); });
+  listen(guild, [retitle](const GuildTitleDownSuccess&) { retitle(); });
+  listen(guild, [this](const GuildKickSuccess& kicked) {
+    const int64_t guid = kicked.retval["d_guid"].integer();
+    auto found = std::find_if(members_.begin(), members_.end(),
+                              [guid](const GuildMember& m) { return m.player.id == guid; });
+    if (found != members_.end()) members_.erase(found);
+    memberTable_->reload();
+    fillDetail();
+  });
+  listen(guild, [this](const GuildModifySuccess&) { fillDetail(); });
+  listen(guild, [this](const GuildChangeIconSuccess&) { fillDetail(); });
+  listen(guild, [this](const GuildChangeNameSuccess&) { fillDetail(); });
+  listen(guild, [this](const GuildDismissSuccess&) { close(); });
+  listen(guild, [this](const GuildTalentUpSuccess&) { growth_->showTalents(false); });
+  listen(guild, [this](const GuildSkillUpSuccess& skilled) {
+    role().mutableRecord().set("guild_skill", skilled.retval["guild_skill"].text());
+    growth_->showSkills(false);
+  });
+  listen(guild, [this](const GuildBossGetInfoSuccess& info) {
+    app().showModal<GuildBossView>({.proxy = proxy_, .info = info.retval});
+  });
+}
+
+void GuildDetailView::fillDetail() {
+  const auto& guild = proxy_->guild();
+  if (!guild) return;
+  Widget* detail = widget("pnlInfo")->find<Widget>("pnlDetail");
+  detail->find<Text>("lblNotice")->setText(guild->notice1);
+  detail->find<Text>("lblNotice1")->setText(guild->notice2);
+  detail->find<Text>("lblName")->setText(guild->guildName);
+  detail->find<Text>("lblId")->setText(std::to_string(guild->id));
+  detail->find<Text>("lblAmount")
+      ->setText(std::to_string(guild->number) + "/" +
+                std::to_string(SocialRows::memberCap(role().data(), guild->talent)));
+  detail->find<ImageView>("imgIcon")->setPicture(
+      SocialRows::guildIcon(guild->icon, config().data()["guild_icon"].integer()));
+  const bool officer = guild->title == 1 || guild->title == 2;
+  widget<Button>("btnManage")
+      ->setTitle(texts().msg(officer ? "GUILD_BUTTON_MANAGE_TEXT" : "GUILD_BUTTON_EXIT_TEXT"));
+}
+
+void GuildDetailView::showTab(int tab) {
+  tab_ = tab;
+  for (int n = 1; n <= kTabs; ++n) widget(kTabPanels[n - 1])->setVisible(n == tab);
+  SocialRows::markTabs(*widget("guildPanel"), "btnPage", "lblDesc", kTabs, tab);
+  if (tab != 5 && countdown_ != 0) {
+    cancelTimer(countdown_);
+    countdown_ = 0;
+  }
+  switch (tab) {
+    case 1:
+      guilds_->reload(false);
+      break;
+    case 2:
+      showMembers();
+      break;
+    case 3:
+      growth_->showSkills(true);
+      break;
+    case 4:
+      growth_->showTalents(true);
+      break;
+    default:
+      showActivities();
+  }
+}
+
+void GuildDetailView::showMembers() {
+  members_ = proxy_->members();
+  memberTable_->reload(false);
+}
+
+void GuildDetailView::fillGuild(Widget& row, const GuildListRow& guild) {
+  row.find<Text>("lblName")->setText(guild.guildName);
+  row.find<Text>("lblActive")->setText(guild.notice1);
+  row.find<Text>("lblDesc")->setText(guild.chairmanName);
+  row.find<ImageView>("imgIcon")->setPicture(
+      SocialRows::guildIcon(guild.icon, config().data()["guild_icon"].integer()));
+  row.find<Text>("lblNumber")
+      ->setText(std::to_string(guild.number) + "/" +
+                std::to_string(SocialRows::memberCap(role().data(), guild.talent)));
+}
+
+void GuildDetailView::fillMember(Widget& row, const GuildMember& member) {
+  row.find<Text>("lblName")->setText(member.player.charName);
+  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(member.player.level));
+  row.find<Text>("lblTitle")
+      ->setText(
+          texts().listItem(TextTable::Tips, "GUILD_TITLE", static_cast<size_t>(member.title)));
+  SocialRows::showPortrait(role().data(), row, member.player.head, member.player.frame);
+}
+
+void GuildDetailView::setBadge() {
+  auto* button = widget<Button>("btnManage");
+  const auto& guild = proxy_->guild();
+  const bool show =
+      guild && (guild->title == 1 || guild->title == 2) && !proxy_->applications().empty();
+  Node* badge = button->child(kBadgeName);
+  if (show && !badge) {
+    auto* image = button->add<ImageView>();
+    image->setName(kBadgeName);
+    image->setPicture("images/ui/badge_dot.png");
+    image->setAnchor({0.5f, 0.5f});
+    image->setPosition(button->contentSize().width - kBadgeInset,
+                       button->contentSize().height - kBadgeInset);
+  } else if (!show && badge) {
+    badge->removeFromParent();
+  }
+}
+
+void GuildDetailView::manage() {
+  const auto& guild = proxy_->guild();
+  if (!guild) return;
+  if (guild->title == 1 || guild->title == 2) {
+    app().showModal<GuildManageView>({.proxy = proxy_});
+    if (Node* badge = widget("btnManage")->child(kBadgeName)) badge->removeFromParent();
+    return;
+  }
+  proxy_->quit(widget<Button>("btnManage"));
+}
+
+// The boss entry ends the walk: the boss screen opens again on the fresh information.
+void GuildDetailView::replayWindows(const Value& list) {
+  for (const Value& entry : list.items()) {
+    const std::string window = entry["window"].text();
+    if (window == GuildBossView::kClass) {
+      proxy_->getBossInfo(static_cast<int>(entry["data"].integer(GuildProxy::kBossId)));
+      showTab(5);
+      setBadge();
+      return;
+    }
+    if (!window.empty()) app().showModal(window, entry["data"]);
+  }
+}
+
+void GuildDetailView::showActivities() {
+  Widget* panel = widget("pnlActivity");
+  auto* entry = panel->find<Widget>("pnlBoss");
+  onTap(*entry, [this] { proxy_->getBossInfo(); });
+  tickCountdown();
+  if (countdown_ == 0) countdown_ = every(1.0, [this] { tickCountdown(); });
+}
+
+void GuildDetailView::tickCountdown() {
+  auto* label = widget("pnlActivity")->find<Text>("lblCountdown");
+  const int64_t start = proxy_->bossStart();
+  if (start == 0) {
+    label->setText({});
+    return;
+  }
+  const int64_t left = start - config().now();
+  label->setVisible(left > 0);
+  if (left > 0) {
+    label->setText(formatText(texts().msg("GUILD_BOSS_OPEN_TIME"), {formatCountdown(left)}));
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,53 @@
+#include "app/views/social/MapChallengeAcceptView.h"
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/models/Role.h"
+#include "app/proxys/social/AssociationProxy.h"
+#include "app/views/battle/battleView.h"
+#include "app/views/social/SocialRows.h"
+#include "engine/ui/Text.h"
+#include "platform/Settings.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MapChallengeAcceptView);
+
+void MapChallengeAcceptView::onCreate() {
+  createUILayer("social/mapChallengeAcceptView");
+  society_ = &app().sharedProxy<AssociationProxy>();
+  onTap("btnClose", [this] { close(); });
+  onTap("btnOk", [this] {
+    const std::string code = info_["code"].text();
+    if (code.empty()) return close();
+    society_->getLogResultByCode(code);
+  });
+  listen(*society_, [this](const GetLogCodeResultSuccess& fight) {
+    auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+    battle->start("MapView", BattleStartData::make(BattleType::Rob, fight.retval)
+                                 .with("isLog", true)
+                                 .with("catalog", catalog_));
+  });
+  // The region map shows the next robbery notice only once this one is gone.
+  onClosed([society = society_] { society->setLookLog(false); });
+}
+
+void MapChallengeAcceptView::update(const Value& data) {
+  info_ = data["info"];
+  catalog_ = data["catalog"].integer();
+  widget<Text>("lblText")->setText(info_["char_name"].text());
+  widget<Text>("lblLevel")->setText("Lv." + info_["level"].text());
+  if (Widget* panel = widget("challengePanel")) {
+    SocialRows::showPortrait(role().data(), *panel, info_["head"].toInt(), info_["frame"].toInt(),
+                             "imgHead");
+  }
+  remember();
+}
+
+// The first notice on this device for this role is the one the hint would point at.
+void MapChallengeAcceptView::remember() {
+  const std::string key = hintKey(role().getGUID());
+  if (!app().settings().getBool(key)) app().settings().setBool(key, true);
+}
+
+}  // namespace hm

@@ -1,0 +1,93 @@
+// The social screens on the real realm: which officer buttons a member's row offers, how long
+// ago a member was seen, the chat's tabs and its empty line, and the guild log's times.
+#include "app/frame/AppBase.h"
+#include "app/frame/AppContext.h"
+#include "app/models/Config.h"
+#include "app/models/Role.h"
+#include "app/proxys/ServiceFixture.h"
+#include "app/proxys/social/ChatroomProxy.h"
+#include "app/views/guild/GuildLogView.h"
+#include "app/views/guild/GuildMemberListView.h"
+#include "app/views/social/ChatroomView.h"
+#include "base/Clock.h"
+#include "engine/ui/Button.h"
+
+namespace hm::test {
+namespace {
+
+class SocialScreensTest : public ServiceTest {};
+
+TEST(GuildMemberActions, FollowTheOwnTitleAndTheMembers) {
+  struct Case {
+    int own, theirs;
+    bool kick, demote, promote;
+  };
+  const Case cases[] = {
+      {1, 1, false, false, false}, {1, 2, true, true, false},   {1, 3, true, true, true},
+      {1, 4, true, false, true},   {2, 1, false, false, false}, {2, 2, false, false, false},
+      {2, 3, true, true, false},   {2, 4, true, false, true},   {3, 4, true, false, true},
+      {4, 4, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const auto actions = GuildMemberListView::actionsFor(c.own, c.theirs);
+    EXPECT_EQ(actions.kick, c.kick) << c.own << " on " << c.theirs;
+    EXPECT_EQ(actions.demote, c.demote) << c.own << " on " << c.theirs;
+    EXPECT_EQ(actions.promote, c.promote) << c.own << " on " << c.theirs;
+  }
+}
+
+TEST_F(SocialScreensTest, AMemberWasSeenMinutesHoursOrDaysAgo) {
+  signInAndLoad();
+  auto* list = dynamic_cast<GuildMemberListView*>(app().showModal("GuildMemberListView"));
+  ASSERT_NE(list, nullptr);
+  answer();
+  const int64_t now = app().config().now();
+  EXPECT_EQ(list->lastLoginText(now - 30 * 60), "刚刚在线");
+  EXPECT_EQ(list->lastLoginText(now - (5 * 60 + 20) * 60), "5小时前在线");
+  EXPECT_EQ(list->lastLoginText(now - 50 * 3600), "2天前在线");
+}
+
+TEST_F(SocialScreensTest, ChatOpensOnTheWorldAndAnEmptyLineIsNotSent) {
+  signInAndLoad();
+  auto& chat = app().sharedProxy<ChatroomProxy>();
+  chat.read2(
+      Value{{"retval", Value::list({Value{{"channel", 1}, {"name", "甲"}, {"content", "早"}},
+                                    Value{{"channel", 2}, {"name", "乙"}, {"content", "团"}}})},
+            {"index", 3}});
+  auto* view = dynamic_cast<ChatroomView*>(app().showModal("ChatroomView"));
+  ASSERT_NE(view, nullptr);
+  step(2);
+  EXPECT_EQ(view->channel(), 1);
+  EXPECT_EQ(view->shownLines(), 1u);
+  EXPECT_FALSE(view->widget<Button>("btnChannel2")->enabled()) << "no guild, no guild tab";
+
+  // A guild line arriving now stays in the service until its tab is chosen.
+  chat.read2(
+      Value{{"retval", Value::list({Value{{"channel", 2}, {"name", "丙"}, {"content", "x"}}})},
+            {"index", 4}});
+  EXPECT_EQ(view->shownLines(), 1u);
+  view->selectChannel(2);
+  EXPECT_EQ(view->shownLines(), 2u);
+  view->selectChannel(2);
+  EXPECT_EQ(view->shownLines(), 2u) << "the selected tab again neither clears nor reloads";
+
+  auto said = record<ChatroomSaySuccess>(chat);
+  tap("btn_send");
+  EXPECT_EQ(takeTip(), "说话内容为空！");
+  answer();
+  EXPECT_TRUE(said->empty());
+}
+
+TEST_F(SocialScreensTest, TheGuildLogShowsTimesOfDayInTheDevicesZone) {
+  signInAndLoad();
+  auto* log = dynamic_cast<GuildLogView*>(app().showModal("GuildLogView"));
+  ASSERT_NE(log, nullptr);
+  const int64_t midnight = app().context().clock().localMidnight(app().config().now());
+  const Value list =
+      Value::list({Value{{"stamp", midnight - 3600 + 5}, {"type", 2}, {"str", "北辰"}},
+                   Value{{"stamp", midnight + 9 * 3600 + 61}, {"type", 8}, {"str", "新会"}}});
+  EXPECT_EQ(log->logText(list), "23:00:05 北辰加入了军团\n09:01:01 军团更名为新会\n");
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,116 @@
+// The arena as a player meets it: the first visit's guide once, a rival looked at, a fight
+// the realm decided replayed to the end it recorded and the arena back with one fight fewer,
+// the fights run out and one bought, and the fight watched again from the log.
+#include <gtest/gtest.h>
+
+#include "app/battle/BattleSceneFixture.h"
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/views/battle/BattleSettlement.h"
+#include "app/views/battle/battleView.h"
+#include "platform/Settings.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+
+namespace hm::test {
+namespace {
+
+class ArenaJourney : public BattleScene {
+ protected:
+  // The hub's arena building opens the screen, which asks the realm for its standing.
+  void openArena() {
+    app().showModal("ArenaView");
+    settle();
+    ASSERT_NE(screen("ArenaView"), nullptr);
+  }
+  int64_t storedArena(std::string_view field) {
+    return stored("SELECT " + std::string(field) + " FROM arena WHERE guid = ?");
+  }
+  // Replays the fight on screen to its end; the winner the scene settles on.
+  int replayToTheEnd() {
+    stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
+    waitForLoading();
+    fightToTheEnd(9000);
+    return battle()->settlement()->win();
+  }
+};
+
+TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
+  const std::string firstVisit = "ArenaView_" + std::to_string(role().getGUID());
+  EXPECT_FALSE(app().settings().getBool(firstVisit));
+  openArena();
+  EXPECT_TRUE(app().settings().getBool(firstVisit)) << "the guide is due once";
+  EXPECT_EQ(textOf("lblAdd"), "5");
+  EXPECT_EQ(textOf("lblIntegral"), "1000");
+  EXPECT_FALSE(showing("imgPlus")) << "nothing to buy while fights are left";
+
+  // A rival's heroes, from its saved line-up.
+  tapInRow(0, "btnRow");
+  settle();
+  ASSERT_NE(screen("HeroTroopInfoView"), nullptr);
+  EXPECT_TRUE(showing("pnlHero1"));
+  screen("HeroTroopInfoView")->close();
+  step(2);
+
+  // A fight: the replay ends as the realm decided, and the arena comes back.
+  tapInRow(0, "btnGo");
+  const int won = replayToTheEnd();
+  EXPECT_EQ(storedArena("win"), won) << "the replay ends as the realm recorded";
+  EXPECT_EQ(storedArena("times"), 1);
+  stepUntil([this] { return showing("btnClose") && screen("mainView") == nullptr; }, 400,
+            "the result window");
+  EXPECT_EQ(battle()->startData().value()["window_list"][0]["window"].text(), "ArenaView");
+  tap("btnClose");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
+  step(10);
+  if (!screen("ArenaView")) openArena();  // the hub's building, when the hub did not reopen it
+  settle();
+  settle();
+  EXPECT_EQ(textOf("lblAdd"), "4") << "one fight fewer";
+  EXPECT_EQ(textOf("lblIntegral"), won ? "1030" : "990");
+
+  // Out of fights: the go button refuses, the purchase opens.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE arena SET times = 5 WHERE guid = ?").with(role().getGUID()).run();
+  });
+  screen("ArenaView")->close();
+  step(2);
+  openArena();
+  EXPECT_EQ(textOf("lblAdd"), "0");
+  EXPECT_TRUE(showing("imgPlus"));
+  tapInRow(0, "btnGo");
+  settle();
+  EXPECT_EQ(textOf("lblText"), "今日次数已用完");
+  screen("AlertView")->close();
+  step(2);
+  const int64_t stone = role().getStone();
+  tap("btn_add_add");
+  settle();
+  EXPECT_NE(textOf("lblText").find("20"), std::string::npos) << "the first purchase's price";
+  tap("btnOk");
+  settle();
+  EXPECT_EQ(textOf("lblAdd"), "1");
+  EXPECT_EQ(role().getStone(), stone - 20);
+  EXPECT_EQ(storedArena("times"), 4);
+  EXPECT_EQ(storedArena("buy_times"), 1);
+
+  // The log: the fight watched again ends as it did.
+  tap("btnLog");
+  settle();
+  ASSERT_NE(screen("BattleLogView"), nullptr);
+  tapInRow(0, "btn_look");
+  EXPECT_EQ(replayToTheEnd(), won);
+}
+
+TEST_F(ArenaJourney, TheGuideComesOnlyOnTheFirstVisitOfEachRole) {
+  const std::string key = "ArenaView_" + std::to_string(role().getGUID());
+  app().settings().setBool(key, true);
+  openArena();
+  EXPECT_TRUE(app().settings().getBool(key));
+  EXPECT_FALSE(app().settings().getBool("ArenaView_" + std::to_string(role().getGUID() + 1)))
+      << "another role on this device has its own first visit";
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,129 @@
+// Topping up against the real local realm, which pays each order itself: one alert, the
+// diamonds credited once however many verifications and heartbeats report the order, the VIP
+// bar and level move, and a restart shows the same balances. Through a payment service that
+// answers later: a cancelled payment credits nothing, and a late one arrives by heartbeat.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/views/shop/ChargeView.h"
+#include "platform/ScriptedBridge.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "realm/commands/ChargeOrders.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int kHeartbeatFrames = 6 * 30;  // a little over one heartbeat interval
+
+class ChargeJourney : public Journey {
+ protected:
+  void openTopUp() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    tap("btnCharge");
+    stepUntil([this] { return charge() && !charge()->packages().empty(); }, 60, "the packages");
+    settle();
+  }
+  bool alerting() const { return screen("AlertView") != nullptr; }
+  ChargeView* charge() const { return dynamic_cast<ChargeView*>(screen("ChargeView")); }
+
+  int64_t storedStone() {
+    int64_t stone = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT stone FROM roles WHERE guid = ?");
+      st.with(role().getGUID());
+      if (st.step()) stone = st.integer(0);
+    });
+    return stone;
+  }
+  std::string lastOrder() {
+    std::string id;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(
+          "SELECT orderid FROM charge_orders WHERE guid = ? ORDER BY stamp DESC, rowid DESC");
+      st.with(role().getGUID());
+      if (st.step()) id = st.text(0);
+    });
+    return id;
+  }
+  // The pay alert, once: closed by its button.
+  void closePayAlert() {
+    stepUntil([this] { return alerting(); }, kHeartbeatFrames * 2, "the pay alert");
+    tap("btnClose");
+    step(3);
+    EXPECT_FALSE(alerting());
+  }
+};
+
+TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
+  openTopUp();
+  const int64_t stone = role().getStone();
+  EXPECT_EQ(role().getVip(), 2);
+  EXPECT_EQ(textOf("lblVipExp"), "220/300");
+
+  tapInRow(1, "imgBg");  // 300 diamonds, with the first top-up's 300 more
+  settle();
+  closePayAlert();
+  EXPECT_EQ(role().getStone(), stone + 600);
+  EXPECT_EQ(storedStone(), stone + 600);
+  EXPECT_EQ(role().getVip(), 4);
+  EXPECT_EQ(textOf("lblVipExp"), "520/1000");
+  EXPECT_EQ(charge()->payFirst().substr(0, 3), "010");
+
+  // Heartbeats and a second verification bring no second credit.
+  step(kHeartbeatFrames * 2);
+  EXPECT_FALSE(alerting());
+  EXPECT_EQ(role().getStone(), stone + 600);
+  EXPECT_EQ(bridge().callsTo("invokePlatformPayMethod").size(), 1u);
+
+  restartGameAndRealm();
+  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+  tap("btnEnter");
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  EXPECT_EQ(role().getStone(), stone + 600);
+  EXPECT_EQ(role().getVip(), 4);
+}
+
+TEST_F(ChargeJourney, ACancelledPaymentCreditsNothingAndALateOneArrivesByHeartbeat) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  realm().transact([&](realm::CommandContext& context) {
+    realm::setPaysThroughPlatform(context, role().getGUID());
+  });
+  tap("btnCharge");
+  stepUntil([this] { return charge() && !charge()->packages().empty(); }, 60, "the packages");
+  settle();
+  const int64_t stone = role().getStone();
+
+  tapInRow(0, "imgBg");
+  settle();
+  const std::string order = lastOrder();
+  ASSERT_FALSE(order.empty());
+  ASSERT_TRUE(bridge().finishCall("invokePlatformPayMethod",
+                                  {Value("{\"errono\": 1, \"orderId\": \"" + order + "\"}")}));
+  step(kHeartbeatFrames);
+  EXPECT_FALSE(alerting());
+  EXPECT_EQ(role().getStone(), stone);
+  EXPECT_EQ(storedStone(), stone);
+
+  // The payment service reports the order paid later; the heartbeat brings it, once.
+  realm().transact([&](realm::CommandContext& context) { realm::markOrderPaid(context, order); });
+  closePayAlert();
+  EXPECT_EQ(role().getStone(), stone + 60);
+  step(kHeartbeatFrames * 2);
+  EXPECT_FALSE(alerting());
+  EXPECT_EQ(role().getStone(), stone + 60);
+  EXPECT_EQ(storedStone(), stone + 60);
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,108 @@
+// A new player's first minutes, against the real realm: the opening movie with its
+// subtitles, the scripted fight that stops eight times for the heroes' lines, the second
+// movie, the conversation, role creation, and the hub where the first guide points at the
+// inn. Again with every skip button, which must lead to the same place.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
+#include "app/views/guide/NavHelpView.h"
+#include "app/views/guide/NavMovieView.h"
+#include "engine/ui/Widget.h"
+#include "engine/video/VideoPlayer.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+constexpr size_t kPauses = 8;
+
+class OpeningJourney : public Journey {
+ protected:
+  void enterAsNewcomer(const std::string& name) {
+    start();
+    stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+    tap("btnRegister");
+    type("tfName", name);
+    type("tfPassword1", "hearth-and-home");
+    type("tfPassword2", "hearth-and-home");
+    tap("btnRegister");
+    stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+    tap("btnClose");
+    stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
+    auto& guide = app().sharedProxy<NavHelpProxy>();
+    guide.events().onNamed(listening_, "BATTLE_VIEW_PAUSE", [this](const NamedEvent&) {
+      if (screen("battleView")) ++pauses_;
+    });
+    tap("btnEnter");
+  }
+  // The hub with the inn guide pointing at the inn button.
+  void expectTheFirstGuide() {
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    stepUntil([this] { return screen("NavHelpView") != nullptr; }, 120, "the first guide");
+    step(3);
+    auto* overlay = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(find("btnInn")->worldBounds().contains(overlay->spotOnScreen()));
+    EXPECT_FALSE(role().getCharName().empty());
+    int64_t roles = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT COUNT(*) FROM roles WHERE char_name = ?");
+      st.with(role().getCharName());
+      if (st.step()) roles = st.integer(0);
+    });
+    EXPECT_EQ(roles, 1);
+  }
+
+  Lifetime listening_;
+  size_t pauses_ = 0;
+};
+
+TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuide) {
+  enterAsNewcomer("fern");
+  std::set<std::string> subtitles;
+  bool sawFight = false;
+  stepUntil(
+      [&] {
+        if (screen("CreateRoleView") && showing("btnCreate")) return true;
+        if (screen("battleView")) sawFight = true;
+        if (auto* movie = screen("NavMovieView"); movie && showing("lblSubtitles")) {
+          if (const std::string line = textOf("lblSubtitles"); !line.empty()) {
+            subtitles.insert(line);
+          }
+        }
+        if (showing("pnlDialgoue")) {
+          tap("pnlDialgoue");
+        } else if (screen("NavHelpView") && showing("pnlCenter")) {
+          tap("pnlCenter");
+        }
+        return false;
+      },
+      9000, "the opening up to role creation");
+  EXPECT_TRUE(sawFight);
+  EXPECT_EQ(pauses_, kPauses) << "the scripted fight stops for each of its lines";
+  if (VideoPlayer::available()) {
+    EXPECT_TRUE(subtitles.count("它的温暖照亮了整片大陆。")) << "the first movie's subtitles";
+    EXPECT_TRUE(subtitles.count("他们知道，真正的冒险才刚刚开始。")) << "the second movie's";
+  }
+  createRole("蕨叶");
+  expectTheFirstGuide();
+}
+
+TEST_F(OpeningJourney, EverySkipButtonLeadsToTheSameFirstGuide) {
+  enterAsNewcomer("gale");
+  stepUntil([this] { return screen("NavMovieView") != nullptr; }, 300, "the opening movie");
+  skipOpening();
+  EXPECT_LT(pauses_, kPauses);
+  createRole("疾风");
+  expectTheFirstGuide();
+}
+
+}  // namespace
+}  // namespace hm::test

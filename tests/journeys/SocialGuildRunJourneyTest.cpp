@@ -1,0 +1,150 @@
+// A lone player founds a guild and runs it against the real local realm: the founding costs
+// diamonds and opens the home screen on its information, an applicant sent by the realm's
+// bots is accepted, promoted and kicked, donations raise the second talent to level 1, and
+// the first guild skill bought with the donations' coins adds 2 to every hero's power.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/proxys/social/GuildProxy.h"
+#include "app/views/guild/GuildApplyListView.h"
+#include "app/views/guild/GuildDetailView.h"
+#include "app/views/guild/GuildMemberListView.h"
+#include "app/views/hub/HubPanorama.h"
+#include "app/views/hub/mainView.h"
+#include "base/Strings.h"
+#include "engine/Director.h"
+#include "engine/ui/TableView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int kGuildHall = 7;
+
+class SocialGuildRunJourney : public Journey {
+ protected:
+  void openGuildHall() {
+    auto* hub = dynamic_cast<mainView*>(screen("mainView"));
+    ASSERT_NE(hub, nullptr);
+    const Vec2 at = hub->panorama().buildingOnScreen(kGuildHall);
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
+    step(2);
+    settle();
+  }
+  // A list cell takes no touch of its own: the list reports the tap at its place.
+  void touchAt(Widget* cell) {
+    ASSERT_NE(cell, nullptr);
+    settle();
+    const Rect box = cell->worldBounds();
+    const Vec2 at{box.x + box.width / 2, box.y + box.height / 2};
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
+    step(2);
+  }
+  GuildDetailView* home() const {
+    return dynamic_cast<GuildDetailView*>(screen("GuildDetailView"));
+  }
+  int64_t titleOf(int64_t guid) {
+    int64_t title = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT title FROM guild_members WHERE guid = ?");
+      st.with(guid);
+      if (st.step()) title = st.integer(0);
+    });
+    return title;
+  }
+  void tapIn(std::string_view panel, std::string_view name) {
+    Widget* inside = home()->widget(panel)->find<Widget>(name);
+    ASSERT_NE(inside, nullptr);
+    tap(inside);
+    settle();
+  }
+};
+
+TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  const int64_t stone = role().getStone();
+  openGuildHall();
+  stepUntil([this] { return showing("btnPage2"); }, 120, "the lobby");
+  tap("btnPage2");
+  type("tfName", "炉边会");
+  tap("btnCreate");
+  stepUntil([this] { return home() != nullptr; }, 300, "the home screen");
+  settle();
+  EXPECT_EQ(role().getStone(), stone - 500);
+  EXPECT_EQ(home()->tab(), 2);
+
+  // Accept the first applicant.
+  tap("btnManage");
+  tap("btnApplyList");
+  stepUntil([this] { return screen("GuildApplyListView") != nullptr; }, 120, "the applications");
+  settle();
+  auto* applications = dynamic_cast<GuildApplyListView*>(screen("GuildApplyListView"));
+  ASSERT_EQ(applications->shownApplications().size(), 2u);
+  const std::string applicant = applications->shownApplications()[0].charName;
+  tapInRow(0, "btnAgree");
+  settle();
+  EXPECT_EQ(applications->shownApplications().size(), 1u);
+  screen("GuildApplyListView")->close();
+  step(2);
+  tap("btnPage2");
+  EXPECT_EQ(home()->shownMembers(), 2u);
+
+  // Promote, then kick, the new member.
+  tap("btnManage");
+  tap("btnMemberList");
+  stepUntil([this] { return screen("GuildMemberListView") != nullptr; }, 60, "the members");
+  const auto& members = home()->proxy().members();
+  const auto member = std::find_if(members.begin(), members.end(), [&](const GuildMember& m) {
+    return m.player.charName == applicant;
+  });
+  ASSERT_NE(member, members.end());
+  const int64_t guid = member->player.id;
+  const size_t row = static_cast<size_t>(member - members.begin());
+  EXPECT_EQ(titleOf(guid), 4);
+  tapInRow(row, "btnUp");
+  settle();
+  EXPECT_EQ(titleOf(guid), 3);
+  tapInRow(row, "btnKick");
+  stepUntil([this] { return showing("btnOk"); }, 60, "the kick confirmation");
+  tap("btnOk");
+  settle();
+  EXPECT_EQ(titleOf(guid), 0);
+  auto* list = dynamic_cast<GuildMemberListView*>(screen("GuildMemberListView"));
+  EXPECT_EQ(list->shownMembers(), 1u);
+  list->close();
+  step(2);
+  EXPECT_EQ(home()->shownMembers(), 1u) << "the kicked member left the home screen at once";
+
+  // Three diamond donations to talent 2 reach its level 1.
+  tap("btnPage4");
+  touchAt(home()->widget("pnlTalent")->find<TableView>("svTalents")->cellAt(1));
+  for (int i = 0; i < 3; ++i) tapIn("pnlDiamond", "btnUp");
+  const auto levels = splitWords(home()->proxy().guild()->talent);
+  ASSERT_GE(levels.size(), 2u);
+  EXPECT_EQ(levels[1], "1");
+
+  // Skill 1 now opens; one level adds 2 to every hero's power.
+  ASSERT_FALSE(role().getHeros().empty());
+  const int64_t power = role().getHeros().front()->getPower();
+  tap("btnPage3");
+  tapIn("pnlSkills", "btnUp");
+  EXPECT_EQ(role().record()["guild_skill"].text().substr(0, 1), "1");
+  EXPECT_EQ(role().getHeros().front()->getPower(), power + 2);
+}
+
+}  // namespace
+}  // namespace hm::test

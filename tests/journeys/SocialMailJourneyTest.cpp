@@ -1,0 +1,63 @@
+// The mailbox from the hub, against the real local realm: a veteran signs in with a supply
+// mail waiting, sees the badge, opens the mailbox (which takes the badge down), claims the
+// attachment into the reward popup, and the mail leaves the list and is stored as claimed.
+// The badge is read from the badge model, which the hub's button follows.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/hub/ShowTips.h"
+#include "app/views/social/MailView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int kBadgeTag = 2;  // the hub's tag of a badge
+
+class SocialMailJourney : public Journey {
+ protected:
+  int64_t claimedMails() {
+    int64_t claimed = -1;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT COUNT(*) FROM mails WHERE guid = ? AND got = 1");
+      st.with(role().getGUID());
+      if (st.step()) claimed = st.integer(0);
+    });
+    return claimed;
+  }
+};
+
+TEST_F(SocialMailJourney, AWaitingAttachmentLightsTheBadgeAndIsClaimedOnce) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  ASSERT_NE(find("btnMail"), nullptr);
+  EXPECT_EQ(ShowTips(app()).Mail(), 1) << "the badge model sees the waiting attachment";
+  const int64_t gold = role().getGold();
+
+  tap("btnMail");
+  stepUntil([this] { return screen("MailView") != nullptr; }, 60, "the mailbox");
+  settle();
+  auto* mailbox = dynamic_cast<MailView*>(screen("MailView"));
+  ASSERT_EQ(mailbox->shownMails(), 1u);
+  EXPECT_EQ(textOf("lblTitle"), "冒险补给");
+  EXPECT_EQ(ShowTips(app()).Mail(), 0) << "opening the mailbox takes the badge down";
+
+  tapInRow(0, "btnGet");
+  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
+  EXPECT_EQ(role().getGold(), gold + 5000);
+  EXPECT_EQ(mailbox->shownMails(), 0u);
+  EXPECT_FALSE(showing("btnGetAll"));
+  EXPECT_EQ(claimedMails(), 1);
+  screen("GetItemsListView")->close();
+  screen("MailView")->close();
+  step(2);
+  EXPECT_EQ(find("btnMail")->childByTag(kBadgeTag), nullptr);
+}
+
+}  // namespace
+}  // namespace hm::test

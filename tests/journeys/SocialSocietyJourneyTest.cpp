@@ -1,0 +1,97 @@
+// The society from the hub, against the real local realm: the first captain is hired for
+// gold, sent on a mission picked from the offers, and after the mission's time its reward is
+// claimed into the reward popup while the captain comes home idle.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/models/Config.h"
+#include "app/models/Role.h"
+#include "app/views/hub/HubPanorama.h"
+#include "app/views/hub/mainView.h"
+#include "app/views/social/CaptainState.h"
+#include "app/views/social/SocietyQuestSelectView.h"
+#include "app/views/social/SocietyView.h"
+#include "engine/Director.h"
+#include "engine/ui/TableView.h"
+#include "support/Journey.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int kSocietyHall = 10;
+
+class SocialSocietyJourney : public Journey {
+ protected:
+  void touchAt(Vec2 at) {
+    settle();
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
+    step(2);
+    settle();
+  }
+  void touchCell(TableCell* cell) {
+    ASSERT_NE(cell, nullptr);
+    const Rect box = cell->worldBounds();
+    touchAt({box.x + box.width / 2, box.y + box.height / 2});
+  }
+  const Value& captains() const { return role().attached("captain"); }
+};
+
+TEST_F(SocialSocietyJourney, HireSendClaim) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  auto* hub = dynamic_cast<mainView*>(screen("mainView"));
+  hub->panorama().surface().scrollToRight();
+  step(2);
+  touchAt(hub->panorama().buildingOnScreen(kSocietyHall));
+  stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
+  settle();
+  auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
+  ASSERT_TRUE(captains().empty());
+  ASSERT_EQ(society->rowCount(), 1u) << "the hire slot alone";
+
+  // The first captain costs the level times 10000 gold.
+  const int64_t gold = role().getGold();
+  tapInRow(0, "btnHire");
+  settle();
+  ASSERT_EQ(captains().size(), 1u);
+  EXPECT_EQ(role().getGold(), gold - role().getLevel() * SocietyView::kGoldPerLevel);
+  EXPECT_EQ(society->rowCount(), 2u);
+
+  // Start a mission that pays, not the one that hires.
+  tapInRow(0, "btnGet");
+  stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
+  auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
+  size_t row = 0;
+  while (row < picker->offers().size() && picker->offers()[row] == SocietyView::kHireMission) {
+    ++row;
+  }
+  ASSERT_LT(row, picker->offers().size());
+  const int mission = picker->offers()[row];
+  touchCell(picker->widget<TableView>("svList")->cellAt(row));
+  EXPECT_EQ(picker->selected(), row + 1);
+  tap("btnAccept");
+  stepUntil([this] { return screen("SocietyQuestSelectView") == nullptr; }, 60, "the picker gone");
+  EXPECT_EQ(captains()[0]["quest_id"].integer(), mission);
+  EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::OnMission);
+
+  // After the mission's time the reward waits; claiming it pays into the popup.
+  const MissionRow* row_ = role().data().content->quests().mission(mission);
+  ASSERT_NE(row_, nullptr);
+  clock().advanceSeconds(row_->time + 5);
+  step(40);
+  const CaptainState state = captainState(captains()[0], app().config().now());
+  ASSERT_TRUE(state == CaptainState::Finished || state == CaptainState::Fallen);
+  if (state == CaptainState::Fallen) GTEST_SKIP() << "the captain fell on this mission";
+  tapInRow(0, "btnGet");
+  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+  settle();
+  EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,56 @@
+// The shops, top-up and activity screens, each opened on the signed-in veteran against the
+// realm, as a player would meet them.
+#include "app/frame/AppBase.h"
+#include "app/frame/Endpoint.h"
+#include "app/models/Account.h"
+#include "app/proxys/shop/ShopProxy.h"
+#include "app/views/shop/ItemBuyView.h"
+#include "scene/ShotRegistry.h"
+
+namespace hm {
+
+namespace {
+
+// Screens that load from the realm talk to the veteran's realm server.
+void useRealm(AppBase& app) {
+  if (const auto& realm = app.account().getRealm()) {
+    app.setRemoteClientConfig(realm->ip, kRealmServerPrefix + realm->code);
+  }
+}
+
+ViewBase* onRealm(AppBase& app, const char* screen, Value data = {}) {
+  useRealm(app);
+  return app.showModal(screen, std::move(data));
+}
+
+}  // namespace
+
+HM_REGISTER_SHOT(ShopView, [](AppBase& app) -> ViewBase* { return onRealm(app, "ShopView"); });
+
+HM_REGISTER_SHOT(ChargeView, [](AppBase& app) -> ViewBase* { return onRealm(app, "ChargeView"); });
+
+// A good of the general shop: ten strengthening stones for gold.
+HM_REGISTER_SHOT(ItemBuyView, [](AppBase& app) -> ViewBase* {
+  useRealm(app);
+  const Value good{{"shop_id", 1}, {"type", 1},          {"item_id", 2001},
+                   {"amount", 10}, {"sell", "3 1 6000"}, {"buy", 0}};
+  return ItemBuyView::open(app, app.createProxy<ShopProxy>(), good, 2);
+});
+
+HM_REGISTER_SHOT(MonthSignedView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "MonthSignedView"); });
+
+HM_REGISTER_SHOT(buyGoldView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "buyGoldView"); });
+
+HM_REGISTER_SHOT(buyStaminaView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "buyStaminaView"); });
+
+HM_REGISTER_SHOT(CdkeyView, [](AppBase& app) -> ViewBase* { return onRealm(app, "CdkeyView"); });
+
+// The reward of the calendar's first day.
+HM_REGISTER_SHOT(MonthTipsView, [](AppBase& app) -> ViewBase* {
+  return onRealm(app, "MonthTipsView", Value{{"type", 3}, {"item_id", 1}});
+});
+
+}  // namespace hm
