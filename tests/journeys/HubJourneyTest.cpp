@@ -101,9 +101,9 @@ TEST_F(HubJourney, ABuildingAnswersATapOnItsOpaquePixelsButNotADrag) {
   touch(onBuilding(kBackdoor, {-3, 0}), {6, 0});
   EXPECT_EQ(app().storedView("MainMapView"), nullptr);
 
-  // A tap opens the world overview (not in this build yet: the frame reports it).
-  log().expect("not found view \"MainMapView\"");
+  // A tap opens the world overview.
   touch(onBuilding(kBackdoor, {53, 9}), {0, -20});
+  stepUntil([this] { return app().storedView("MainMapView") != nullptr; }, 30, "the overview");
 }
 
 TEST_F(HubJourney, ALockedBuildingSaysWhenItOpens) {

@@ -9,7 +9,9 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/views/common/GetItemsListView.h"
 #include "app/views/map/AStar.h"
+#include "app/views/map/MainMapView.h"
 #include "app/views/map/MapView.h"
 #include "app/views/map/RegionMap.h"
 #include "engine/Director.h"
@@ -110,11 +112,17 @@ class MapJourney : public Journey {
     });
     return open;
   }
+  // Waits for every gain of the popup to show, then closes it.
   void closePopup() {
     stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the gains");
-    while (screen("GetItemsListView") != nullptr) {
-      step(30);
-      tap("btnClose");
+    const auto popup = [this] {
+      return dynamic_cast<GetItemsListView*>(screen("GetItemsListView"));
+    };
+    while (popup() != nullptr) {
+      stepUntil([&] { return popup() == nullptr || popup()->remaining().empty(); }, 600,
+                "every gain shown");
+      step(40);
+      if (popup() != nullptr) tap("btnClose");
       step(5);
     }
     settle();
@@ -306,11 +314,7 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
 
   // The village elder is met once; the navigation moves on.
   settle();
-  while (screen("GetItemsListView") != nullptr) {
-    step(30);
-    tap("btnClose");
-    step(5);
-  }
+  if (screen("GetItemsListView") != nullptr) closePopup();
   step(120);
   driveOnto(cellOf(8));
   settle();
@@ -340,6 +344,66 @@ TEST_F(MapJourney, ATeleportCarriesTheCarAndSavesWhereItLands) {
   settle();
   EXPECT_EQ(region().avatarCell(), to);
   EXPECT_EQ(savedCell(1), MapView::cellIndex(to, region().grid().height()));
+}
+
+// The world overview from the hub's battle button: region 1 is next and every later region
+// closed; its flag enters the region, and the close button brings the overview back.
+TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
+  enterHub();
+  tap("btnBattle");
+  stepUntil([this] { return screen("MainMapView") != nullptr; }, 60, "the overview");
+  auto* overview = dynamic_cast<MainMapView*>(screen("MainMapView"));
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->page(), 1);
+  const auto states = overview->states(1);
+  EXPECT_EQ(states[0], MainMapView::FlagState::Next);
+  for (size_t i = 1; i < states.size(); ++i) EXPECT_EQ(states[i], MainMapView::FlagState::Locked);
+  EXPECT_FALSE(showing("btnNext")) << "page 2 waits for region 13";
+  EXPECT_FALSE(showing("btnLast"));
+  tap("flag1");
+  stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "region 1");
+  EXPECT_EQ(map()->catalog(), 1);
+  settle();
+  tap("btnClose");
+  stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the overview again");
+}
+
+// Journey 3: once every stage of region 1 is won, its exit leads into region 2, which the
+// realm lays out and the car enters at its start.
+TEST_F(MapJourney, TheExitLeadsIntoRegionTwoOnceRegionOneIsExplored) {
+  enterHub();
+  enterRegion(1);
+  const int64_t guid = role().getGUID();
+  // Every dungeon of region 1 won with three stars, in the realm and in the player's progress.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store
+        .prepare(
+            "UPDATE map_points SET star = '3', open = 1 WHERE guid = ? AND catalog = 1 AND "
+            "type = 3")
+        .with(guid)
+        .run();
+  });
+  for (MapItemData& point : role().getMapByCatalog(1)->points()) {
+    if (point.getType() == 3) {
+      point.mutableRecord().set("star", "3");
+      point.mutableRecord().set("open", 1);
+    }
+  }
+  GridPos exitCell;
+  for (const MapPoint& point : map()->points()) {
+    if (point.type == 1) exitCell = point.cell;
+  }
+  region().placeAvatar(exitCell);
+  tapCell(exitCell);
+  stepUntil([this] { return map() != nullptr && map()->built() && map()->catalog() == 2; }, 600,
+            "region 2");
+  settle();
+  EXPECT_EQ(textOf("lblName"), "絮语林");
+  const MapPoint* start = map()->pointAt(region().avatarCell());
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->type, 2) << "a new region starts at its entrance";
+  ASSERT_NE(role().getMapByCatalog(2), nullptr);
+  EXPECT_GE(role().getMapByCatalog(2)->points().size(), 20u);
 }
 
 }  // namespace

@@ -100,5 +100,23 @@ TEST(MapView, ExplorationIsFlooredAndARegionWithoutStagesShowsAll) {
   }
 }
 
+// The laid-out regions draw in their own terrains around the car; the pictures land in the
+// build's shots folder for a look.
+TEST_F(RegionMapTest, EveryTerrainDrawsAroundTheCar) {
+  const std::filesystem::path shots = std::filesystem::path(HM_BAKED_DIR).parent_path() / "shots";
+  std::filesystem::create_directories(shots / "map");
+  for (const int catalog : {2, 6, 10, 14, 18, 22}) {
+    RegionMap* map = open(catalog);
+    ASSERT_NE(map, nullptr) << catalog;
+    const GridPos middle{map->grid().width() / 2, map->grid().height() / 2};
+    map->placeAvatar(middle);
+    Director::instance().step();
+    const auto file = shots / "map" / ("region_" + std::to_string(catalog) + ".png");
+    EXPECT_TRUE(Director::instance().screenshot(file));
+    map->removeFromParent();
+    Director::instance().step();
+  }
+}
+
 }  // namespace
 }  // namespace hm

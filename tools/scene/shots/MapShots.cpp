@@ -6,7 +6,12 @@
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapInfoView.h"
+#include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapStoneView.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -29,6 +34,34 @@ HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
                     {"open", 1},   {"star", "0"}, {"data", ""}};
   return app.showModal<MapDungeonView>(
       {.proxy = app.createProxy<MapProxy>(), .info = point, .catalog = 1});
+});
+
+// The event dialogs, each on an event of region 1 as the realm would name it.
+template <class Dialog>
+ViewBase* eventDialog(AppBase& app, Value info) {
+  talkToTheRealm(app);
+  return app.showModal<Dialog>(
+      {.proxy = app.createProxy<MapProxy>(), .info = std::move(info), .catalog = 1});
+}
+
+HM_REGISTER_SHOT(MapBoxView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapBoxView>(app, Value{{"mapid", 10}, {"data", "2"}});
+});
+HM_REGISTER_SHOT(MapInfoView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapInfoView>(app, Value{{"mapid", 10}, {"data", "1"}});
+});
+HM_REGISTER_SHOT(MapStoneView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapStoneView>(app, Value{{"random_id", 1}});
+});
+HM_REGISTER_SHOT(MapGoldView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapGoldView>(app, Value{{"random_id", 1}});
+});
+HM_REGISTER_SHOT(MapNpcView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapNpcView>(app, Value{{"random_id", 1}, {"data", "1 1 1"}});
+});
+
+HM_REGISTER_SHOT(MainMapView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("MainMapView", Value{{"map_catalog", 1}});
 });
 
 HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* {

@@ -1,5 +1,6 @@
 #include "app/views/map/MapStoneView.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ HM_REGISTER_SCREEN(MapStoneView);
 namespace {
 
 constexpr int kGoldMine = 1;
+constexpr int64_t kGoldPerCost = 100;
 constexpr float kLootGap = 10;
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
@@ -67,8 +69,11 @@ void MapStoneView::draw() {
     copy->find<Text>("lblAmount")->setText(std::to_string(entry.amount));
     x += copy->contentSize().width + kLootGap;
   }
+  // What the realm charges per cut: a gold mine is cut for diamonds, a quarry for gold.
   const std::string price =
-      std::to_string(mine->cost) + texts().tip(mine->type == kGoldMine ? "GOLD" : "STONE");
+      mine->type == kGoldMine
+          ? std::to_string(mine->cost) + texts().tip("STONE")
+          : std::to_string(int64_t{mine->cost} * kGoldPerCost) + texts().tip("GOLD");
   widget<Text>("lblTips")->setText(texts().formatMsg("MAP_STONE_TIPS", {price}));
 }
 

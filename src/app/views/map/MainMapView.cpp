@@ -1,0 +1,196 @@
+#include "app/views/map/MainMapView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/models/Role.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MainMapView);
+
+namespace {
+
+constexpr float kFlagArea = 60;
+constexpr int kFlagZ = 4;
+constexpr double kSlideSeconds = 0.3;
+constexpr const char* kSelectedTab = "images/ui/tab_selected.png";
+constexpr const char* kTab = "images/ui/tab_normal.png";
+
+const char* flagPicture(MainMapView::FlagState state) {
+  switch (state) {
+    case MainMapView::FlagState::Done:
+      return "images/map/flag_done.png";
+    case MainMapView::FlagState::Next:
+      return "images/map/flag_next.png";
+    default:
+      return "images/map/flag_locked.png";
+  }
+}
+
+}  // namespace
+
+const std::array<MainMapView::Flag, MainMapView::kPerPage>& MainMapView::flags(int page) {
+  static const std::array<Flag, kPerPage> kFirst = {{{1, 246, 184},
+                                                     {2, 428, 288},
+                                                     {3, 296, 437},
+                                                     {4, 448, 480},
+                                                     {5, 657, 419},
+                                                     {6, 826, 367},
+                                                     {7, 734, 176},
+                                                     {8, 1003, 207},
+                                                     {9, 1079, 404},
+                                                     {10, 1331, 468},
+                                                     {11, 1232, 289},
+                                                     {12, 1365, 204}}};
+  static const std::array<Flag, kPerPage> kSecond = {{{13, 360, 436},
+                                                      {14, 530, 308},
+                                                      {15, 595, 484},
+                                                      {16, 703, 363},
+                                                      {17, 871, 427},
+                                                      {18, 912, 304},
+                                                      {19, 789, 163},
+                                                      {20, 1001, 251},
+                                                      {21, 1096, 365},
+                                                      {22, 1264, 435},
+                                                      {23, 1293, 260},
+                                                      {24, 1408, 201}}};
+  return page == 2 ? kSecond : kFirst;
+}
+
+bool MainMapView::regionOpen(int region) const {
+  const MapCatalogRow* row = role().data().content->maps().region(region);
+  return row != nullptr && role().mapInCondition(row->condition).met;
+}
+
+std::array<MainMapView::FlagState, MainMapView::kPerPage> MainMapView::states(int page) const {
+  std::array<FlagState, kPerPage> out{};
+  const int last = static_cast<int>(role().data().content->maps().regions().size());
+  bool passed = false;  // the next point has been shown
+  for (size_t i = 0; i < kPerPage; ++i) {
+    const int region = flags(page)[i].region;
+    const bool done = !passed && region < last && regionOpen(region + 1);
+    if (passed) {
+      out[i] = FlagState::Locked;
+    } else if (done) {
+      out[i] = FlagState::Done;
+    } else {
+      out[i] = FlagState::Next;
+      passed = true;
+    }
+  }
+  return out;
+}
+
+void MainMapView::onCreate() {
+  createUILayer("map/mainMapView");
+  const Size visible = Director::instance().visibleSize();
+  const float scale = visible.height / kPageHeight;
+  Widget* background = widget("bgPanel");
+  auto scroll = std::make_unique<ScrollView>();
+  scroll->setContentSize(visible);
+  scroll->setDirection(ScrollDirection::Horizontal);
+  scroll->setBounce(false);
+  scroll->setBarVisible(false);
+  scroll->setInnerSize({kPageWidth * scale, kPageHeight * scale});
+  scroll_ = background->addChild(std::move(scroll), 5);
+  for (int page = 1; page <= kPages; ++page) {
+    auto* button = widget<Button>("btnChangeMap" + std::to_string(page));
+    button->setTitle(std::to_string(page));
+    onTap(*button, [this, page] {
+      if (regionOpen(flags(page)[0].region)) showPage(page);
+    });
+  }
+  onTap("btnLast", [this] {
+    if (page_ > 1) showPage(page_ - 1);
+  });
+  onTap("btnNext", [this] {
+    if (page_ < kPages && regionOpen(flags(page_ + 1)[0].region)) showPage(page_ + 1);
+  });
+  onTap("btnClose", [this] { close(); });
+}
+
+void MainMapView::update(const Value& data) {
+  int page = 1;
+  if (data["map_catalog"].present()) {
+    page = std::clamp(data["map_catalog"].toInt(1), 1, kPages);
+  } else {
+    for (int p = 1; p <= kPages && regionOpen(flags(p)[0].region); ++p) page = p;
+  }
+  showPage(page);
+  // A region entered from here fetches fresh avatars of other players.
+  role().mutableRecord().erase("map_car_list");
+  if (const Value& offset = role().record()["map_point_offset"]; offset.present()) {
+    scroll_->setOffset({static_cast<float>(offset.number()), 0});
+  }
+  if (data["window_list"].isList() && !data["window_list"].items().empty()) {
+    const Value list = data["window_list"];
+    nextFrame([this, list] { replay(list); });
+  }
+}
+
+void MainMapView::replay(const Value& list) {
+  for (const Value& entry : list.items()) {
+    const std::string window = entry["window"].text();
+    if (window.empty()) continue;
+    app().showModal(window, entry["data"]);
+  }
+}
+
+void MainMapView::showPage(int page) {
+  if (page == page_) return;
+  const int previous = page_;
+  page_ = page;
+  for (int p = 1; p <= kPages; ++p) {
+    widget<Button>("btnChangeMap" + std::to_string(p))
+        ->setPictures(p == page ? kSelectedTab : kTab);
+  }
+  widget<Text>("lblName")->setText(texts().formatMsg("MAP_CATALOG_DESC", {page}));
+  widget("btnLast")->setVisible(page > 1);
+  widget("btnNext")->setVisible(page < kPages && regionOpen(flags(page + 1)[0].region));
+
+  const float scale = Director::instance().visibleSize().height / kPageHeight;
+  auto holder = std::make_unique<Node>();
+  holder->setScale(scale);
+  auto* picture = holder->add<ImageView>("images/map/world/page_" + std::to_string(page) + ".png");
+  picture->setAnchor({0, 0});
+  const std::array<FlagState, kPerPage> shown = states(page);
+  for (size_t i = 0; i < kPerPage; ++i) {
+    const Flag& flag = flags(page)[i];
+    auto* area = holder->addChild(std::make_unique<ImageView>(flagPicture(shown[i])), kFlagZ);
+    area->setName("flag" + std::to_string(flag.region));
+    area->setTag(flag.region);
+    area->setAnchor({0.5f, 0.5f});
+    area->setContentSize({kFlagArea, kFlagArea});
+    area->setPosition({flag.x, flag.y});
+    if (shown[i] == FlagState::Locked) continue;
+    onTap(*area, [this, region = flag.region] { enterRegion(region); });
+  }
+  Widget& content = scroll_->content();
+  Node* old = holder_;
+  holder_ = content.addChild(std::move(holder));
+  if (previous != 0 && old != nullptr) {
+    holder_->setPosition({kPageWidth * scale, 0});
+    holder_->runAction(sequence(easeOut(moveTo(kSlideSeconds, {0, 0}), 1.5f),
+                                call([old] { old->removeFromParent(); })));
+  } else if (old != nullptr) {
+    old->removeFromParent();
+  }
+}
+
+void MainMapView::enterRegion(int region) {
+  app().announceGuideEvent("MAP_VIEW_OPEN");
+  role().mutableRecord().set("map_point_offset", scroll_->offset().x);
+  app().enterScene("MapView", Value{{"catalog", region}, {"map_catalog", page_}});
+}
+
+}  // namespace hm

@@ -1,0 +1,50 @@
+#pragma once
+// The world overview: a painting of the world on two scrolled pages of twelve regions each,
+// with a flag for every region that says whether it is done, the next to explore or still
+// closed. A tap on an open flag enters that region's map; the page buttons and arrows turn
+// the pages. Shown over the hub, opened with {map_catalog} (the page) and {window_list} (the
+// dialogs to reopen over it) or with nothing, which shows the furthest open page.
+#include <array>
+
+#include "app/frame/ViewBase.h"
+
+namespace hm {
+
+class ScrollView;
+
+class MainMapView : public ViewBase {
+ public:
+  static constexpr const char* kClass = "MainMapView";
+  static constexpr int kPages = 2;
+  static constexpr int kPerPage = 12;
+  static constexpr float kPageWidth = 1600;
+  static constexpr float kPageHeight = 640;
+
+  enum class FlagState { Done, Next, Locked };
+  struct Flag {
+    int region;
+    float x, y;  // on the page's picture, from its lower left
+  };
+
+  void onCreate() override;
+  void update(const Value& data) override;
+
+  int page() const { return page_; }
+  // Whether the realm lets the player into the region: its row's condition holds.
+  bool regionOpen(int region) const;
+  // The flags of a page and the state each shows: done while the next region is open, the
+  // first not done is next, every later one locked.
+  std::array<FlagState, kPerPage> states(int page) const;
+  static const std::array<Flag, kPerPage>& flags(int page);
+
+ private:
+  void showPage(int page);
+  void enterRegion(int region);
+  void replay(const Value& list);
+
+  ScrollView* scroll_ = nullptr;
+  Node* holder_ = nullptr;
+  int page_ = 0;
+};
+
+}  // namespace hm
