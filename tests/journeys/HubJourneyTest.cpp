@@ -130,8 +130,8 @@ TEST_F(HubJourney, ALevelUpAnnouncesWhatItUnlocksAndOpensTheBuilding) {
   // The tower's plate lost its lock, and a tap now opens it.
   panorama().surface().scrollToRight();
   step(2);
-  log().expect("not found view \"TowerView\"");
   touch(onBuilding(kTower));
+  stepUntil([this] { return screen("TowerView") != nullptr; }, 120, "the tower");
 }
 
 }  // namespace

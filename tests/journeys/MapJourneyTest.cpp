@@ -261,7 +261,7 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 60, "the stage dialog");
   const int64_t before = role().getAP();
   tap("btnSweep10");
-  stepUntil([this] { return screen("AlertView") != nullptr; }, 120, "the sweep");
+  stepUntil([this] { return screen("SweepView") != nullptr; }, 120, "the sweep report");
   EXPECT_EQ(role().getAP(), before - 5 * 6);
 }
 
