@@ -1,5 +1,5 @@
 #pragma once
-// The per-level numbers of a skill, and the spec of the unit a summoning level calls up.
+// The per-level numbers of a skill, and the description of the unit a summoning level calls up.
 #include <array>
 #include <optional>
 #include <string>

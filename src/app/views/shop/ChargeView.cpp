@@ -7,6 +7,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/ChargeProxy.h"
+#include "app/views/shop/TemplateGrid.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -47,31 +48,11 @@ void ChargeView::onCreate() {
   }
 
   table_ = widget<TableView>("listPanel");
-  auto* model = widget("pnlCharge1");
-  model->setVisible(false);
-  const Size cellSize = model->contentSize();
-  table_->setCellsAcross(2);
-  table_->setSource({
-      .count = [this] { return packages_.size(); },
-      .cellSize = [cellSize](size_t) { return cellSize; },
-      .makeCell =
-          [this, model](TableCell& cell) {
-            auto copy = model->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
-            // Cells are reused: the touch reads the cell's entry when it lands.
-            auto* back = copy->find<Widget>("imgBg");
-            Widget* clicked = copy->find<Widget>("imgClicked");
-            back->onPress([clicked](bool down) { clicked->setVisible(down); });
-            // The order names the package's place in the shown list, not its sku.
-            back->onTap(
-                [this, at = &cell] { charge_->addOrder(static_cast<int>(at->index()) + 1); });
-            cell.addChild(std::move(copy));
-          },
-      .fillCell = [this](TableCell& cell, size_t index) { fillCell(cell, index); },
-  });
+  // The order names the package's place in the shown list, not its sku.
+  bindTemplateGrid(*table_, *widget("pnlCharge1"),
+                   {.count = [this] { return packages_.size(); },
+                    .tap = [this](size_t index) { charge_->addOrder(static_cast<int>(index) + 1); },
+                    .fill = [this](TableCell& cell, size_t index) { fillCell(cell, index); }});
 
   listen(charge_, [this](const ChargeListGetSuccess& e) { showList(e.data); });
   listen(charge_, [this](const PaySuccess& e) {

@@ -6,6 +6,7 @@
 #include "app/proxys/shop/ShopProxy.h"
 #include "app/views/shop/GoodsCell.h"
 #include "app/views/shop/ItemBuyView.h"
+#include "app/views/shop/TemplateGrid.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
@@ -30,37 +31,21 @@ void EquipShopView::onCreate() {
     currency_ = GoodsPrice::parse(row.sell).id;
   }
   list_ = widget<TableView>("svItems");
-  auto* model = list_->find<Widget>("templatePanel");
-  model->setVisible(false);
-  const Size cellSize = model->contentSize();
-  list_->setCellsAcross(2);
-  list_->setSource({
-      .count = [this] { return goods_.size(); },
-      .cellSize = [cellSize](size_t) { return cellSize; },
-      .makeCell =
-          [this, model](TableCell& cell) {
-            auto copy = model->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
-            auto* back = copy->find<Widget>("imgBg");
-            Widget* clicked = copy->find<Widget>("imgClicked");
-            back->onPress([clicked](bool down) { clicked->setVisible(down); });
-            back->onTap([this, at = &cell] {
-              if (at->index() < goods_.size()) {
-                ItemBuyView::open(app(), shop_, goods_[at->index()], 1);
-              }
-            });
-            cell.addChild(std::move(copy));
-          },
-      .fillCell =
-          [this](TableCell& cell, size_t index) {
-            if (index >= goods_.size()) return;
-            GoodsCell::fill(*this, cell, goods_[index], {}, "images/shop/icon_shop_chip.png");
-            cell.find<Widget>("imgClicked")->setVisible(false);
-          },
-  });
+  bindTemplateGrid(*list_, *list_->find<Widget>("templatePanel"),
+                   {.count = [this] { return goods_.size(); },
+                    .tap =
+                        [this](size_t index) {
+                          if (index < goods_.size()) {
+                            ItemBuyView::open(app(), shop_, goods_[index], 1);
+                          }
+                        },
+                    .fill =
+                        [this](TableCell& cell, size_t index) {
+                          if (index >= goods_.size()) return;
+                          GoodsCell::fill(*this, cell, goods_[index], {},
+                                          "images/shop/icon_shop_chip.png");
+                          cell.find<Widget>("imgClicked")->setVisible(false);
+                        }});
 }
 
 void EquipShopView::update(const Value& /*data*/) {

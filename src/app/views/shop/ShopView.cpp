@@ -13,6 +13,7 @@
 #include "app/views/shop/GoodsCell.h"
 #include "app/views/shop/ItemBuyView.h"
 #include "app/views/shop/ShopClock.h"
+#include "app/views/shop/TemplateGrid.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -137,29 +138,10 @@ void ShopView::onCreate() {
   }
 
   list_ = widget<TableView>("svItems");
-  auto* model = list_->find<Widget>("templatePanel");
-  model->setVisible(false);
-  const Size cellSize = model->contentSize();
-  list_->setCellsAcross(2);
-  list_->setSource({
-      .count = [this] { return goods_.size(); },
-      .cellSize = [cellSize](size_t) { return cellSize; },
-      .makeCell =
-          [this, model](TableCell& cell) {
-            auto copy = model->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
-            // Cells are reused: the touch reads the cell's entry when it lands.
-            auto* back = copy->find<Widget>("imgBg");
-            Widget* clicked = copy->find<Widget>("imgClicked");
-            back->onPress([clicked](bool down) { clicked->setVisible(down); });
-            back->onTap([this, at = &cell] { touchCell(at->index()); });
-            cell.addChild(std::move(copy));
-          },
-      .fillCell = [this](TableCell& cell, size_t index) { fillCell(cell, index); },
-  });
+  bindTemplateGrid(*list_, *list_->find<Widget>("templatePanel"),
+                   {.count = [this] { return goods_.size(); },
+                    .tap = [this](size_t index) { touchCell(index); },
+                    .fill = [this](TableCell& cell, size_t index) { fillCell(cell, index); }});
 
   Director::instance().scheduler().every(lifetime(), 1, [this] { tick(); });
   onClosed([this] { app().announceGuideEvent("SHOP_VIEW_CLOSE"); });
