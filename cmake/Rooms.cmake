@@ -3,7 +3,11 @@
 # stated here is the rule enforced.
 function(hm_room name)
   cmake_parse_arguments(ROOM "" "" "DEPENDS;SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(hm_${name} STATIC ${ROOM_SOURCES})
+  if(HM_SHARED_ROOMS)
+    add_library(hm_${name} SHARED ${ROOM_SOURCES})
+  else()
+    add_library(hm_${name} STATIC ${ROOM_SOURCES})
+  endif()
   target_include_directories(hm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS ROOM_DEPENDS)
     target_link_libraries(hm_${name} PUBLIC hm_${dep})
