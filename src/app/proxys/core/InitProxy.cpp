@@ -41,6 +41,7 @@ void InitProxy::doInit() {
 
   current_->setFailureWatcher({});
   current_.reset();
+  logInfo("InitProxy", "the player's state is loaded");
   dispatch(InitSuccess{});
   app().sharedProxy<HeartBeatProxy>().start();
   app().setLogin(true);
