@@ -253,6 +253,33 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
   link().setFault({});
 }
 
+// Entering the hub plainly on a day not yet signed brings up the month's calendar; a return
+// with data does not, and robberies suffered meanwhile are reported once.
+TEST_F(HubJourney, APlainEntryOffersTheCalendarAndReportsRobberies) {
+  enterHub();
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET sign = '' WHERE guid = ?").with(guid).run();
+  });
+  role().mutableRecord().set("sign", "");
+  app().enterScene("mainView", Value::record());
+  step(30);
+  settle();
+  EXPECT_EQ(screen("MonthSignedView"), nullptr) << "a return with data is not offered it";
+  app().enterScene("mainView");
+  stepUntil([this] { return screen("MonthSignedView") != nullptr; }, 60, "the calendar");
+
+  role().attach(
+      "rob_log_show",
+      Value::list({Value{{"d_name", "夜行者"}, {"type", 1}, {"level", 20}, {"stamp", 0}}}));
+  app().enterScene("mainView", Value{{"showNav", false}});
+  stepUntil([this] { return screen("RobResultLogView") != nullptr; }, 60, "the robbery report");
+  EXPECT_TRUE(role().attached("rob_log_show").empty());
+  app().enterScene("mainView", Value{{"showNav", false}});
+  step(30);
+  EXPECT_EQ(screen("RobResultLogView"), nullptr) << "reported once";
+}
+
 // A fight of the arena returns to the hub, which asks for the standing and reopens the arena.
 TEST_F(HubJourney, AnArenaFightReturnsToTheArena) {
   enterHub();
