@@ -14,10 +14,15 @@
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Roles.h"
 #include "support/Journey.h"
 
 namespace hm::test {
 namespace {
+
+constexpr int64_t kGuidesDone = 719;  // every guide's bit
 
 class SignInJourney : public Journey {
  protected:
@@ -38,6 +43,29 @@ class SignInJourney : public Journey {
   void waitForTheLoads() {
     stepUntil([this] { return app().isLogin(); }, 600, "the thirteen loads");
     stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
+  }
+  // A picker's cell, found by the row it shows.
+  Widget* cell(std::string_view screenName, std::string_view templ, int tag) const {
+    ViewBase* view = screen(screenName);
+    return view ? findTagged(*view, templ, tag) : nullptr;
+  }
+  static Widget* findTagged(Node& node, std::string_view name, int tag) {
+    for (const auto& child : node.children()) {
+      auto* widget = dynamic_cast<Widget*>(child.get());
+      if (widget && child->name() == name && child->tag() == tag) return widget;
+      if (Widget* found = findTagged(*child, name, tag)) return found;
+    }
+    return nullptr;
+  }
+  int64_t stored(std::string_view field) {
+    int64_t value = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      value = realm::Roles(context.store).number(role().getGUID(), field);
+    });
+    return value;
+  }
+  void waitUntilClosed(std::string_view name) {
+    stepUntil([this, name] { return screen(name) == nullptr; }, 60, std::string(name) + " closed");
   }
 };
 
@@ -108,6 +136,84 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   EXPECT_NE(role().getGUID(), first);
   EXPECT_EQ(role().getCharName(), "第二位");
   EXPECT_EQ(account().getUsername(), "dee");
+}
+
+TEST_F(SignInJourney, AProfileChangedInTraditionalChineseIsNotTheNextAccounts) {
+  start();
+  registerAccount("fay");
+  enterRealm();
+  skipOpening();
+  createRole("第一位");
+  waitForTheLoads();
+  const int64_t first = role().getGUID();
+  const int64_t diamonds = role().getStone();
+  // A player who has played the guides through: the hub is free to touch.
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("UPDATE roles SET nav = ? WHERE guid = ?");
+    st.with(kGuidesDone, first);
+    st.step();
+  });
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  enterRealm();
+  waitForTheLoads();
+  settle();
+  app().showModal("SystemSetupView");
+  stepUntil([this] { return screen("SystemSetupView") != nullptr; }, 30, "the settings");
+  settle();
+
+  tap("btnChangeLanguage");
+  stepUntil([this] { return screen("LanguagesListView") != nullptr; }, 30, "the languages");
+  tapInRow(1, "imgBg");
+  waitUntilClosed("LanguagesListView");
+  ASSERT_EQ(app().getCurrentLanguage(), "zh_TW");
+
+  tap("btnChangeHead");
+  stepUntil([this] { return cell("ChangeHeadView", "pnlHeadTemplate", 3); }, 30, "the heads");
+  settle();
+  tap(cell("ChangeHeadView", "pnlHeadTemplate", 3));
+  waitUntilClosed("ChangeHeadView");
+  EXPECT_EQ(role().record()["head"].integer(), 3);
+  EXPECT_EQ(stored("head"), 3);
+
+  // The one free frame is the one worn: choosing it changes nothing and closes the picker.
+  tap("btnChangeFrame");
+  stepUntil([this] { return cell("ChangeFrameView", "pnlFrameTemplate", 1); }, 30, "frames");
+  settle();
+  tap(cell("ChangeFrameView", "pnlFrameTemplate", 1));
+  waitUntilClosed("ChangeFrameView");
+  EXPECT_EQ(stored("frame"), 1);
+
+  tap("btnChangeName");
+  stepUntil([this] { return screen("ChangeNameView") != nullptr; }, 30, "the rename dialog");
+  settle();
+  type("lblName", "改过的名");
+  tap("btnOk");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the price");
+  tap("btnOk");
+  waitUntilClosed("ChangeNameView");
+  EXPECT_EQ(role().getCharName(), "改过的名");
+  EXPECT_EQ(role().getStone(), diamonds - 100);
+  EXPECT_EQ(stored("stone"), diamonds - 100);
+
+  // The settings screen's sign-out, by its button; the language is the device's and stays.
+  tap("btnQuit");
+  stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+  EXPECT_EQ(role().getGUID(), 0);
+  EXPECT_TRUE(role().getCharName().empty());
+  registerAccount("gus");
+  enterRealm();
+  skipOpening();
+  EXPECT_EQ(role().getGUID(), 0);
+  createRole("第二位");
+  waitForTheLoads();
+  EXPECT_NE(role().getGUID(), first);
+  EXPECT_EQ(account().getUsername(), "gus");
+  EXPECT_EQ(role().getCharName(), "第二位");
+  EXPECT_EQ(role().record()["head"].integer(), stored("head"));
+  EXPECT_NE(stored("head"), 3);
+  EXPECT_EQ(role().getStone(), diamonds);
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
 }
 
 TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStart) {
