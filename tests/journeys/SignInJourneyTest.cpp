@@ -11,6 +11,7 @@
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/social/FriendProxy.h"
 #include "app/proxys/social/GuildProxy.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
@@ -72,7 +73,24 @@ class SignInJourney : public Journey {
 TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredToken) {
   start();
   registerAccount("amy");
-  enterRealm();
+  // The notice read, another realm chosen from the list.
+  tap("btnClose");
+  stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
+  const std::string offered = textOf("lblRealmName");
+  tap("btnChange");
+  stepUntil([this] { return screen("RealmListView") != nullptr; }, 60, "the realm list");
+  settle();
+  auto* realms = dynamic_cast<TableView*>(find("svList"));
+  ASSERT_NE(realms, nullptr);
+  ASSERT_NE(realms->cellAt(1), nullptr);
+  const std::string chosen = realms->cellAt(1)->find<Text>("lblName")->text();
+  tap(realms->cellAt(1));
+  settle();
+  tap("btnOk");
+  stepUntil([this] { return screen("RealmListView") == nullptr; }, 60, "the list closed");
+  EXPECT_EQ(textOf("lblRealmName"), chosen);
+  EXPECT_NE(chosen, offered);
+  tap("btnEnter");
   skipOpening();
   createRole("炉边客");
   waitForTheLoads();
@@ -80,6 +98,15 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   EXPECT_GT(guid, 0);
   EXPECT_EQ(role().getCharName(), "炉边客");
   EXPECT_EQ(bridge().callsTo("setAccountInfo").back().args["type"].text(), "enterServer");
+  ASSERT_TRUE(account().getRealm().has_value());
+  EXPECT_EQ(account().getRealm()->name, chosen);
+  int64_t storedRealm = 0;
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT realm_id FROM roles WHERE guid = ?");
+    st.with(guid);
+    if (st.step()) storedRealm = st.integer(0);
+  });
+  EXPECT_EQ(storedRealm, account().getRealm()->id);
 
   restartGameAndRealm();
   // The stored token signs in at once: no account panel, straight to the notice board.
