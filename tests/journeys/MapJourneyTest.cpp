@@ -35,6 +35,22 @@ class MapJourney : public Journey {
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
     settle();
+    readStory();
+  }
+  // The region's story on a first visit, line by line, until its overlay closes.
+  int readStory() {
+    int lines = 0;
+    for (int frame = 0; frame < 60 && screen("NavHelpView") == nullptr; ++frame) step();
+    if (screen("NavHelpView") == nullptr) return 0;
+    stepUntil(
+        [&] {
+          if (readGuideLine()) ++lines;
+          step(5);
+          return screen("NavHelpView") == nullptr;
+        },
+        900, "the story told");
+    settle();
+    return lines;
   }
   MapView* map() const { return dynamic_cast<MapView*>(screen("MapView")); }
   RegionMap& region() const { return *map()->regionMap(); }
