@@ -61,6 +61,7 @@ int CarView::blessingPercent(int64_t blessing, int64_t meter) {
 void CarView::onCreate() {
   createUILayer("map/carView");
   initTopPanel();
+  widget<ProgressBar>("pbBack")->setPercent(100);
   onTap("btnClose", [this] { close(); });
   onTap("btnUpgrade", [this] {
     if (proxy_ && !upgradeBlocked()) proxy_->up_level(widget("btnUpgrade"));

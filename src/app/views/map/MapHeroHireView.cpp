@@ -31,6 +31,7 @@ constexpr size_t kGreetings = 0;  // dialogue1 to dialogue3
 constexpr size_t kThanks = 3;     // dialogue4 to dialogue6
 constexpr float kNeedGap = 5;
 constexpr int kFull = 100;
+constexpr float kHeroScale = 2;
 
 }  // namespace
 
@@ -54,6 +55,7 @@ int MapHeroHireView::percentOf(int64_t prestige, int threshold) {
 void MapHeroHireView::onCreate() {
   createUILayer("map/mapHeroHire");
   widget("imgItem")->setVisible(false);
+  widget<ProgressBar>("pbBack")->setPercent(100);
   onTap("btnClose", [this] { close(); });
   onTap("btnSend", [this] {
     if (proxy_) proxy_->recruit(catalog_, mapId_, widget("btnSend"));
@@ -105,7 +107,7 @@ void MapHeroHireView::drawLevel() {
   if (!open) level = steps ? static_cast<int>(steps->size()) + 1 : 1;
   widget<Text>("lblLevel")
       ->setText(texts().tip("PRESTIGE_LEVEL") + ":" +
-                texts().listItem(TextTable::Msg, "RENOWN_LEVEL", static_cast<size_t>(level - 1)));
+                texts().listItem(TextTable::Msg, "RENOWN_LEVEL", static_cast<size_t>(level)));
   const RecruitStepRow* step = open ? &(*steps)[static_cast<size_t>(level - 1)] : nullptr;
   const bool bar = step != nullptr && step->prestige_min > 0;
   widget<ProgressBar>("pbExp")->setPercent(
@@ -145,8 +147,8 @@ void MapHeroHireView::drawHero() {
   const HeroRow* hero = role().data().heroes->hero(steps->front().hero);
   if (hero == nullptr) return;
   auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
-  figure->setAnchor({0.5f, 0});
-  figure->setPosition({place->contentSize().width / 2, 0});
+  figure->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
+  figure->setScale(kHeroScale);
   widget<Text>("lblName")->setText(steps->front().desc);
 }
 

@@ -29,6 +29,7 @@ namespace {
 constexpr int kLineUp = 2;
 constexpr int kAllOfThem = 1;
 constexpr int kHeroes = 3;
+constexpr float kHeroScale = 1.1f;
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
 // The parts of the encounter's `data`: loot, (unused), loot mode, heroes.
@@ -82,8 +83,8 @@ void MapRandomNpcView::draw() {
                            : nullptr;
     if (hero == nullptr) continue;
     auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
-    figure->setAnchor({0.5f, 0});
-    figure->setPosition({place->contentSize().width / 2, 0});
+    figure->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
+    figure->setScale(kHeroScale);
   }
   widget<Text>("lblName")->setText(info()["char_name"].text());
 }

@@ -23,6 +23,7 @@ constexpr const char* kDigSound = "music/effects/dig.wav";
 // The radar's steps end at these distances in points; beyond the last is the fifth.
 constexpr double kStepLimits[] = {300, 750, 1350, 2100};
 constexpr Size kDesign{960, 640};
+constexpr float kRadarScale = 1.6f;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ int MapTreasureView::distanceStep(GridPos from, GridPos to) {
 
 void MapTreasureView::onCreate() {
   createUILayer("map/mapTreasureView");
-  onTap("activePanel", [this] {
+  onTap("pnlTouch", [this] {
     if (closable_) close();
   });
 }
@@ -108,15 +109,15 @@ void MapTreasureView::dug() {
           : std::string();
   widget<Text>("lblTips")->setText(hint);
   showFigure(("images/map/radar_" + std::to_string(step) + ".png").c_str())->setScale(0.2f);
-  figure_->runAction(
-      sequence(easeOut(scaleTo(kRadarSeconds, 1), 2), call([this] {
-                 phase_ = Phase::Shown;
-                 closable_ = true;
-                 widget("lblTips")->setVisible(true);
-                 widget("imgTipsBg")->setVisible(true);
-                 figure_->runAction(repeatForever(
-                     sequence(easeInOut(scaleTo(0.6, 1.06f), 2), easeInOut(scaleTo(0.6, 1), 2))));
-               })));
+  figure_->runAction(sequence(
+      easeOut(scaleTo(kRadarSeconds, kRadarScale), 2), call([this] {
+        phase_ = Phase::Shown;
+        closable_ = true;
+        widget("lblTips")->setVisible(true);
+        widget("imgTipsBg")->setVisible(true);
+        figure_->runAction(repeatForever(sequence(easeInOut(scaleTo(0.6, kRadarScale * 1.06f), 2),
+                                                  easeInOut(scaleTo(0.6, kRadarScale), 2))));
+      })));
 }
 
 }  // namespace hm
