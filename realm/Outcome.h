@@ -130,6 +130,7 @@ enum class Refusal : int {
   ListingsFull = 2411,
   OwnListing = 2412,
   AllSigned = 2413,
+  GuildBossClosed = 2901,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

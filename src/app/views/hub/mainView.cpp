@@ -335,7 +335,7 @@ void mainView::replayWindows(const Value& list) {
       }
       if (window == "GuildDetailView") {
         pendingWindows_ = rest;
-        app().showModal("GuildView");
+        app().showModal("GuildView", Value{{"window_list", rest}});
         return;
       }
       if (ViewBase* loading = app().storedView("LoadingLongView")) loading->close();
