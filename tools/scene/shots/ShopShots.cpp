@@ -58,6 +58,9 @@ HM_REGISTER_SHOT(MapShopView, [](AppBase& app) -> ViewBase* {
   return onRealm(app, "MapShopView", Value{{"catalog", 2}});
 });
 
+HM_REGISTER_SHOT(StoneShopView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "StoneShopView"); });
+
 HM_REGISTER_SHOT(EquipShopView,
                  [](AppBase& app) -> ViewBase* { return onRealm(app, "EquipShopView"); });
 
