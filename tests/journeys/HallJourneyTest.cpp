@@ -86,10 +86,11 @@ TEST_F(HallJourney, ADuelIsDecidedReplayedAndReadFromThePlayersSide) {
     auto st = context.store.prepare("SELECT char_name FROM roles WHERE guid = ?");
     st.with(attacker);
     if (st.step()) attackerName = st.text(0);
-    realm::RankedLogs(context).log(
-        {.kind = realm::LogKind::Hall, .attacker = attacker, .defender = guid,
-         .attackerWon = false},
-        Value::record());
+    realm::RankedLogs(context).log({.kind = realm::LogKind::Hall,
+                                    .attacker = attacker,
+                                    .defender = guid,
+                                    .attackerWon = false},
+                                   Value::record());
   });
   tap("btnLog");
   settle();

@@ -40,8 +40,9 @@ TEST_F(LadderJourney, TheOwnPlaceIsTheRealmsOnEveryBoard) {
   step(2);
   sql("UPDATE roles SET tower = 999 WHERE guid = ?");
   sql("UPDATE roles SET honor = CASE WHEN guid = ? THEN 5 ELSE 10 END");
-  const int64_t roles = stored("SELECT COUNT(*) FROM roles WHERE realm_id = "
-                               "(SELECT realm_id FROM roles WHERE guid = ?)");
+  const int64_t roles = stored(
+      "SELECT COUNT(*) FROM roles WHERE realm_id = "
+      "(SELECT realm_id FROM roles WHERE guid = ?)");
   ASSERT_GT(roles, 3);
 
   // The tower tab (the fourth page asked for is the third tab).
