@@ -44,6 +44,7 @@ class MapCarSprite : public Node {
   void doResume();
   bool paused() const { return paused_; }
   bool shown() const { return shown_; }
+  bool walking() const { return walking_; }
 
   // A path (target first, start last) as the legs walked: straight runs are merged, but a
   // cell holding a map object always ends a leg. The first leg walked comes last.
