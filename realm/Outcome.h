@@ -130,6 +130,9 @@ enum class Refusal : int {
   ListingsFull = 2411,
   OwnListing = 2412,
   AllSigned = 2413,
+  CarAtTop = 2601,
+  NotACarLevelStep = 2602,
+  NotACarStageStep = 2603,
   GuildBossClosed = 2901,
 };
 

@@ -39,6 +39,7 @@ void addItemCommands(RealmSetup& setup);
 void addItemUseCommands(RealmSetup& setup);
 void addQuestCommands(RealmSetup& setup);
 void addMapCommands(RealmSetup& setup);
+void addCarCommands(RealmSetup& setup);
 void addTroopCommands(RealmSetup& setup);
 void addAssociationCommands(RealmSetup& setup);
 void addInnCommands(RealmSetup& setup);
