@@ -134,9 +134,8 @@ TEST_F(SocialRobJourney, RobbedOnTheMapTheNoticeShowsOnceWithItsHintAndItsReplay
   EXPECT_EQ(realmNumber("SELECT robot_times FROM role_society WHERE guid = ?", guid), 1);
   EXPECT_FALSE(notice["code"].text().empty());
   EXPECT_EQ(role().itemAmount(kLostItem), storedItem(kLostItem)) << "the bag as the realm has it";
-  if (!notice["d_loot"].text().empty()) {
-    EXPECT_LT(role().itemAmount(kLostItem), held);
-  }
+  EXPECT_EQ(notice["d_loot"].text(), "2001 2") << "a lone level-1 hero loses to any robber";
+  EXPECT_EQ(role().itemAmount(kLostItem), held - 2);
 
   // The region map takes the record and opens the notice.
   app().showModal("MapChallengeAcceptView", Value{{"catalog", kRegion}, {"info", notice}});
