@@ -19,6 +19,7 @@
 #include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -297,13 +298,7 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
     return Outcome::refuse(Refusal::NothingToClaim);
   }
   const ActivityLotteryRow& stage = *stages[static_cast<size_t>(record.sort)];
-  const auto& levels = context.content().rules()["vip_exp"];
-  const int64_t vipExp = Roles(context.store).number(context.guid, "vip_exp");
-  int64_t vip = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (vipExp >= levels[i].integer()) vip = static_cast<int64_t>(i);
-  }
-  if (vip < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
+  if (vipLevelOf(context) < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
   Payout payout(context);
   const bool paidFor = stone ? payout.delta().spendStone(stage.req_number, "lottery")
                              : payout.delta().spendGold(stage.req_number);
