@@ -95,6 +95,8 @@ SavedRole RealmSaves::veteran(Realm& realm, const std::string& username,
                        {"action_point", 85},
                        {"ap_stamp", context.now()},
                        {"nav", kAllGuidesDone},
+                       // Signed in today: the hub does not bring up the month calendar.
+                       {"sign", "1 0 " + std::to_string(context.now())},
                        {"head", 3},
                        {"tower", 12}};
     for (const auto& [field, value] : played.fields()) start.set(field, value);

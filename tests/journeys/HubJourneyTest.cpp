@@ -3,7 +3,13 @@
 // a locked building says when it opens, and action points come back as the clock runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
@@ -11,6 +17,9 @@
 #include "app/views/hub/mainView.h"
 #include "engine/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
 #include "support/Journey.h"
 
 namespace hm::test {
@@ -29,6 +38,36 @@ class HubJourney : public Journey {
   mainView* hub() const { return dynamic_cast<mainView*>(screen("mainView")); }
   HubPanorama& panorama() const { return hub()->panorama(); }
 
+  // Back to a fresh hub with nothing over it, as a return from elsewhere would be.
+  void freshHub() {
+    ViewBase* fresh = app().enterScene("mainView", Value{{"showNav", false}});
+    stepUntil([this, fresh] { return screen("mainView") == fresh; }, 60, "the hub");
+    settle();
+  }
+  // A building brought into view and touched in its middle.
+  void touchBuilding(int id) {
+    ScrollView& surface = panorama().surface();
+    surface.scrollToLeft();
+    step(2);
+    const float width = Director::instance().visibleSize().width;
+    for (int i = 0; i < 40 && onBuilding(id).x > width * 0.6f; ++i) {
+      surface.setOffset({surface.offset().x - 60, surface.offset().y});
+      step();
+    }
+    // The opaque point nearest its centre, clear of the panels at the screen's edges.
+    const Size visible = Director::instance().visibleSize();
+    for (float r = 0; r < 120; r += 8) {
+      for (const Vec2 dir : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
+                             Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}}) {
+        const Vec2 at = onBuilding(id, {dir.x * r, dir.y * r});
+        if (at.x < 140 || at.x > visible.width - 140 || at.y < 130 || at.y > visible.height - 110) {
+          continue;
+        }
+        if (panorama().buildingAt(at, false) == id) return touch(at);
+      }
+    }
+    ADD_FAILURE() << "building " << id << " shows no opaque point in view";
+  }
   // A touch that goes down at `from`, moves by `by` in small steps and lifts.
   void touch(Vec2 from, Vec2 by = {}) {
     auto& director = Director::instance();
@@ -132,6 +171,127 @@ TEST_F(HubJourney, ALevelUpAnnouncesWhatItUnlocksAndOpensTheBuilding) {
   step(2);
   touch(onBuilding(kTower));
   stepUntil([this] { return screen("TowerView") != nullptr; }, 120, "the tower");
+}
+
+// Every building and button of the hub opens its own screen, the arena only once the realm
+// has answered with the standing it shows.
+TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
+  enterHub();
+  // Every level lock open.
+  role().setExp(30, 0);
+  // The commands answered, each marked with whether the arena screen was open by then.
+  std::vector<std::pair<std::string, bool>> sent;
+  link().setFault([this, &sent](const RemoteCall& call, CallResult&) {
+    sent.emplace_back(call.target.substr(call.target.find('.') + 1),
+                      app().storedView("ArenaView") != nullptr);
+    return 0;
+  });
+  const auto opens = [&](const std::string& what, const char* view, const auto& touchIt) {
+    SCOPED_TRACE(what);
+    freshHub();
+    touchIt();
+    stepUntil([&] { return app().storedView(view) != nullptr; }, 120, view);
+    settle();
+  };
+  struct ButtonCase {
+    const char* widget;
+    const char* view;
+    bool mayHide = false;  // a reward button, gone once its rewards are all claimed
+  };
+  const ButtonCase buttons[] = {
+      {"btnStoneShop", "StoneShopView"},
+      {"btnStorage", "StorageView"},
+      {"btnAuction", "MapShopView"},
+      {"btnHall", "HallView"},
+      {"btnDaily", "DailyActivityView"},
+      {"btn_chatroom", "ChatroomView"},
+      {"userInfoPanel", "SystemSetupView"},
+      {"btnSign", "MonthSignedView"},
+      {"btnAcitivity", "ActivityView"},
+      {"btnMail", "MailView"},
+      {"btnFirstCharge", "ActivityFirstChargeView", true},
+      {"btnLoginReward", "ActivityLoginSignView", true},
+      {"btnInvite", "RecruitView", true},
+      {"btnChargeHero", "ActivityChargeHeroView", true},
+      {"btn_add_gold", "buyGoldView"},
+      {"btn_add_diamond", "ChargeView"},
+      {"btn_add_stamina", "buyStaminaView"},
+      {"btnCharge", "ChargeView"},
+      {"btnMercenary", "HerosView"},
+      {"btnInn", "InnView"},
+      {"btnBattle", "MainMapView"},
+      {"btnQuestion", "QuestView"},
+  };
+  // The activity screens are not built yet: their buttons are left out, by name, until they are.
+  std::vector<std::string> unbuilt;
+  for (const ButtonCase& button : buttons) {
+    if (!ScreenRegistry::find(button.view)) {
+      unbuilt.push_back(button.view);
+      continue;
+    }
+    freshHub();
+    if (button.mayHide && !showing(button.widget)) continue;
+    opens(button.widget, button.view, [&] { tap(button.widget); });
+  }
+  for (const std::string& view : unbuilt) std::cout << "not built yet: " << view << "\n";
+  const std::pair<int, const char*> buildings[] = {
+      {1, "MainMapView"}, {3, "ArenaView"},  {4, "MeltingView"}, {5, "TimeDoorView"},
+      {6, "LadderView"},  {7, "GuildView"},  {8, "ShopView"},    {10, "SocietyView"},
+      {11, "InnView"},    {12, "TowerView"},
+  };
+  for (const auto& [id, view] : buildings) {
+    opens("building " + std::to_string(id), view, [&] {
+      sent.clear();
+      touchBuilding(id);
+    });
+    if (id == 3) {
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.front().first, "arena.info");
+      EXPECT_FALSE(sent.front().second) << "the standing is answered before the screen opens";
+    }
+  }
+  link().setFault({});
+}
+
+// Entering the hub plainly on a day not yet signed brings up the month's calendar; a return
+// with data does not, and robberies suffered meanwhile are reported once.
+TEST_F(HubJourney, APlainEntryOffersTheCalendarAndReportsRobberies) {
+  enterHub();
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET sign = '' WHERE guid = ?").with(guid).run();
+  });
+  role().mutableRecord().set("sign", "");
+  app().enterScene("mainView", Value::record());
+  step(30);
+  settle();
+  EXPECT_EQ(screen("MonthSignedView"), nullptr) << "a return with data is not offered it";
+  app().enterScene("mainView");
+  stepUntil([this] { return screen("MonthSignedView") != nullptr; }, 60, "the calendar");
+
+  role().attach(
+      "rob_log_show",
+      Value::list({Value{{"d_name", "夜行者"}, {"type", 1}, {"level", 20}, {"stamp", 0}}}));
+  app().enterScene("mainView", Value{{"showNav", false}});
+  stepUntil([this] { return screen("RobResultLogView") != nullptr; }, 60, "the robbery report");
+  EXPECT_TRUE(role().attached("rob_log_show").empty());
+  app().enterScene("mainView", Value{{"showNav", false}});
+  step(30);
+  EXPECT_EQ(screen("RobResultLogView"), nullptr) << "reported once";
+}
+
+// A fight of the arena returns to the hub, which asks for the standing and reopens the arena.
+TEST_F(HubJourney, AnArenaFightReturnsToTheArena) {
+  enterHub();
+  std::vector<std::string> sent;
+  link().setFault([&sent](const RemoteCall& call, CallResult&) {
+    sent.push_back(call.target.substr(call.target.find('.') + 1));
+    return 0;
+  });
+  app().enterScene("mainView", Value{{"type", "typeArena"}, {"retval", Value::record()}});
+  stepUntil([this] { return app().storedView("ArenaView") != nullptr; }, 120, "the arena");
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "arena.info"), sent.end());
+  link().setFault({});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/core/SystemProxy.h"
+#include "app/proxys/social/FriendProxy.h"
+#include "app/proxys/social/GuildProxy.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
@@ -85,12 +87,16 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   createRole("第一位");
   waitForTheLoads();
   const int64_t first = role().getGUID();
+  // The shared services that the loads filled hold the first player's lists.
+  ASSERT_TRUE(app().sharedProxy<FriendProxy>().friends().has_value());
 
   // The settings screen's sign-out: the token goes, the state is emptied, the game restarts.
   ASSERT_TRUE(app().context().platform().credentials().erase(kTokenName));
   app().createProxy<InitProxy>()->clearData(PlatformLogout::Yes);
   EXPECT_EQ(role().getGUID(), 0);
   EXPECT_TRUE(role().getCharName().empty());
+  EXPECT_FALSE(app().sharedProxy<FriendProxy>().friends().has_value());
+  EXPECT_FALSE(app().sharedProxy<GuildProxy>().guild().has_value());
   app().restart();
   step(3);
   registerAccount("dee");

@@ -33,6 +33,8 @@ class NavHelpView : public ViewBase {
 
   // The number of the step shown next, from 1.
   size_t nextStep() const { return next_; }
+  // The step on screen now; Absent before the first.
+  Value shownStep() const { return next_ >= 2 ? dialogue_[next_ - 2] : Value(); }
   // Where the current spotlight points, in the scene's points.
   Vec2 spotOnScreen() const;
   bool spotlit() const { return spotlit_; }

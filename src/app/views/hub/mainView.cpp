@@ -6,6 +6,8 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/activity/ActivityProxy.h"
+#include "app/proxys/challenge/ArenaProxy.h"
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/hub/ShowTips.h"
@@ -16,6 +18,7 @@
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/SystemSetupView.h"
 #include "base/Format.h"
+#include "battle/BattleConfig.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
@@ -49,21 +52,21 @@ constexpr BadgeButton kBadges[] = {
     {9, "btnAcitivity"}, {10, "btnMail"},       {11, "btnFirstCharge"},
 };
 
-// The screen a building opens; buildings 2 and 9 are scenery.
+constexpr int kArenaBuilding = 3;
+constexpr int kGuildBuilding = 7;
+
+// The screen a building opens at once; the arena and the guild ask their service first, and
+// buildings 2 and 9 are scenery.
 const char* buildingView(int id) {
   switch (id) {
     case 1:
       return "MainMapView";
-    case 3:
-      return "ArenaView";
     case 4:
       return "MeltingView";
     case 5:
       return "TimeDoorView";
     case 6:
       return "LadderView";
-    case 7:
-      return "GuildView";
     case 8:
       return "ShopView";
     case 10:
@@ -84,6 +87,7 @@ void mainView::onCreate() {
   roles_ = app().createProxy<RoleProxy>();
   hold(roles_);
   guide_ = app().createProxy<NavHelpProxy>(true);
+  listenToServices();
   listen(*roles_, [this](const UpdateHeadSuccess&) { showUserInfo(); });
   listen(*roles_, [this](const UpdateFrameSuccess&) { showUserInfo(); });
   listen(*roles_, [this](const UpdateNameSuccess&) { showUserInfo(); });
@@ -119,6 +123,21 @@ void mainView::onExit() {
   ViewBase::onExit();
 }
 
+// The replies the hub waits for before it opens a screen.
+void mainView::listenToServices() {
+  arena_ = app().createProxy<ArenaProxy>();
+  listen(arena_, [this](const ArenaInfoSuccess& info) {
+    const Value standing = info.retval;
+    nextFrame([this, standing] { app().showModal("ArenaView", standing); });
+  });
+  activity_ = app().createProxy<ActivityProxy>();
+  listen(activity_, [this](const SignInfoSuccess& info) {
+    if (!info.retval.present()) return;
+    const Value month = info.retval;
+    nextFrame([this, month] { app().showModal("MonthSignedView", month); });
+  });
+}
+
 // ---- Panorama ----
 
 void mainView::buildPanorama() {
@@ -147,7 +166,14 @@ void mainView::activateBuilding(int id) {
     app().showTips(texts().tip("OPEN_REQ") + std::to_string(lockLevel(row.lock)));
     return;
   }
-  if (const char* view = buildingView(id)) app().showModal(view);
+  if (const char* view = buildingView(id)) {
+    app().showModal(view);
+  } else if (id == kArenaBuilding) {
+    arena_->getInfo();
+  } else if (id == kGuildBuilding) {
+    // The guild screen asks for the player's guild and shows the lobby or the guild itself.
+    app().showModal("GuildView");
+  }
 }
 
 // ---- Buttons ----
@@ -186,7 +212,7 @@ void mainView::setUpButtons() {
       setup->useRoleProxy(roles_);
     }
   });
-  button("btnSign", open("MonthSignedView"));
+  button("btnSign", [this] { activity_->getInfo(); });
   button("btnAcitivity", open("ActivityView"));
   button("btnMail", open("MailView"));
   button("btnFirstCharge", open("ActivityFirstChargeView"));
@@ -289,17 +315,37 @@ void mainView::update(const Value& data) {
     return;
   }
   if (showNav && data.present()) {
+    BattleType type{};
+    if (battleTypeFromName(data["type"].text(), type) && type == BattleType::Arena) {
+      nextFrame([this] { arena_->getInfo(); });
+    }
     if (data["tips"].present()) {
       const Value tips = data["tips"];
       nextFrame([this, tips] {
         app().showTips(tips["msg"].present() ? tips["msg"].text() : tips.text());
       });
     }
-    pendingWindows_ = Value::list();
     if (data["window_list"].present()) replayWindows(data["window_list"]);
+  } else if (showNav) {
+    offerMonthSignIn();
   }
   limitBtnShow();
   updateLock();
+  showRobberies();
+}
+
+// Entering the hub plainly on a day not yet signed brings up the month's calendar.
+void mainView::offerMonthSignIn() {
+  if (ShowTips(app()).MonthSigned() == 1) activity_->getInfo();
+}
+
+// The robberies suffered while away are reported once every guide is done and none shows.
+void mainView::showRobberies() {
+  if (role().attached("rob_log_show").empty() || !roles_->checkAllNavEnd()) return;
+  if (auto guide = guide_.lock(); guide && guide->isViewVisible()) return;
+  nextFrame([this] {
+    if (!role().attached("rob_log_show").empty()) app().showModal("RobResultLogView");
+  });
 }
 
 // A guide that is due takes the refresh: the return data waits for a later one.
@@ -330,12 +376,12 @@ void mainView::replayWindows(const Value& list) {
         Value data = entry["data"].present() ? entry["data"] : Value::record();
         data.set("window_list", rest);
         app().showModal(window, data);
-        pendingWindows_ = Value::list();
         return;
       }
       if (window == "GuildDetailView") {
-        pendingWindows_ = rest;
-        app().showModal("GuildView");
+        // The guild screen asks for the guild and hands these on to its detail screen; a
+        // player who has left the guild meanwhile sees the lobby and they are dropped.
+        app().showModal("GuildView", Value{{"window_list", rest}});
         return;
       }
       if (ViewBase* loading = app().storedView("LoadingLongView")) loading->close();

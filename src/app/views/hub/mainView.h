@@ -12,6 +12,8 @@
 
 namespace hm {
 
+class ActivityProxy;
+class ArenaProxy;
 class HubPanorama;
 class NavHelpProxy;
 class RoleProxy;
@@ -45,6 +47,9 @@ class mainView : public ViewBase {
   void updateLock();
   bool startDueGuide();
   void replayWindows(const Value& list);
+  void listenToServices();
+  void offerMonthSignIn();
+  void showRobberies();
   void onTipsEvent(const Value& payload);
   void setBadge(int index, bool on);
   void onLevelUp();
@@ -53,9 +58,10 @@ class mainView : public ViewBase {
 
   HubPanorama* panorama_ = nullptr;
   std::shared_ptr<RoleProxy> roles_;
+  std::shared_ptr<ArenaProxy> arena_;
+  std::shared_ptr<ActivityProxy> activity_;
   std::weak_ptr<NavHelpProxy> guide_;
   bool firstUpdate_ = true;
-  Value pendingWindows_ = Value::list();
 };
 
 }  // namespace hm

@@ -9,17 +9,24 @@
 #include "app/frame/WeakNode.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/map/CarProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapInfoView.h"
 #include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapStoneView.h"
+#include "app/views/map/MapStory.h"
+#include "app/views/map/MapTreasureHunt.h"
 #include "app/views/map/RegionMap.h"
+#include "app/views/map/StrongHoldView.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -45,6 +52,7 @@ constexpr int kEventInstantBox = 99;
 constexpr int kMeetBattle = 1;
 constexpr int kMeetMine = 2;
 constexpr int kMeetGold = 3;
+constexpr int kMeetWanderer = 4;
 constexpr int kLoadingStep = 10;
 constexpr int kLoadingMax = 100;
 constexpr double kBannerIn = 0.6;
@@ -94,6 +102,9 @@ const MapPoint* MapView::pointAt(GridPos cell) const {
 }
 
 // ---- Opening ----
+
+MapView::MapView() = default;
+MapView::~MapView() = default;
 
 void MapView::onCreate() {
   createUILayer("map/mapView");
@@ -187,7 +198,9 @@ void MapView::build(const Value& reply) {
   showBanner();
   inited_ = true;
   updateNavigation();
-  reopenAfterBattle();
+  treasureHunt_ = std::make_unique<MapTreasureHunt>(*this, proxy_);
+  // A story or tutorial that starts takes the place of the dialog a battle would reopen.
+  if (!MapStory(*this, catalog_).showNavHelp()) reopenAfterBattle();
 }
 
 void MapView::joinPoints() {
@@ -319,8 +332,12 @@ bool MapView::act(GridPos cell) {
     case MapPointType::Recruit:
       recruitAt(*point);
       return false;
-    case MapPointType::StoryNpc:
     case MapPointType::PrestigeNpc:
+      openHire(point->mapid);
+      proxy_->dialogue_npc(catalog_, point->mapid);
+      return false;
+    case MapPointType::StoryNpc:
+      if (point->row != nullptr) MapStory(*this, catalog_).talk(*point->row);
       proxy_->dialogue_npc(catalog_, point->mapid);
       return false;
     default:
@@ -362,8 +379,11 @@ void MapView::meet(const Value& encounter) {
     case kMeetGold:
       app().showModal<MapGoldView>(params, {.parent = this});
       return;
+    case kMeetWanderer:
+      app().showModal<MapRandomNpcView>(params, {.parent = this});
+      return;
     default:
-      return;  // the wandering fighter's dialog is not in this build
+      return;
   }
 }
 
@@ -389,9 +409,12 @@ void MapView::recruitAt(const MapPoint& point) {
   const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
   if (entry == nullptr) return;
   if (entry->getOpen() == 0) return openStage(point.mapid, true, false);
-  app().showModal("MapHeroHireView",
-                  Value{{"obj", entry->record()}, {"map_id", point.mapid}, {"catalog", catalog_}},
-                  {.parent = this});
+  openHire(point.mapid);
+}
+
+void MapView::openHire(int mapid) {
+  app().showModal<MapHeroHireView>({.proxy = proxy_, .mapId = mapid, .catalog = catalog_},
+                                   {.parent = this});
 }
 
 // After a fight the scene was entered from, the dialog that led to it opens again: a
@@ -410,9 +433,7 @@ void MapView::reopenAfterBattle() {
     if (entry->getOpen() == 0) {
       openStage(mapid, true, false);
     } else {
-      app().showModal("MapHeroHireView",
-                      Value{{"obj", entry->record()}, {"map_id", mapid}, {"catalog", catalog_}},
-                      {.parent = this});
+      openHire(mapid);
     }
   }
 }
@@ -555,20 +576,25 @@ void MapView::wireControls() {
   onTap("btnQuestion", [this] { app().showModal("QuestView"); });
   onTap("btn_add_stamina", open("buyStaminaView"));
   onTap("btnStronghold", [this] {
-    app().showModal("StrongHoldView", Value{{"catalog", catalog_}}, {.parent = this});
+    if (!inited_) return;
+    app().showModal<StrongHoldView>({.proxy = proxy_, .catalog = catalog_}, {.parent = this});
   });
-  const auto locked = [this](const char* key, const char* view) {
-    return [this, key, view] {
-      const int64_t level = config().data()["open_level_limit_new"][key].integer();
-      if (role().getLevel() < level) {
-        app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
-      } else {
-        app().showModal(view, {}, {.parent = this});
-      }
-    };
-  };
-  onTap("btnCar", locked("l_car", "CarView"));
-  onTap("btnTreasur", locked("l_xunbao", "MapTreasureView"));
+  onTap("btnCar", [this] {
+    if (!unlocked("l_car")) return;
+    if (!car_) car_ = app().createProxy<CarProxy>();
+    app().showModal<CarView>({.proxy = car_}, {.parent = this});
+  });
+  onTap("btnTreasur", [this] {
+    if (inited_ && unlocked("l_xunbao")) treasureHunt_->dig();
+  });
+}
+
+// A control waits for its team level; below it the tip names the level.
+bool MapView::unlocked(const char* key) const {
+  const int64_t level = config().data()["open_level_limit_new"][key].integer();
+  if (role().getLevel() >= level) return true;
+  app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
+  return false;
 }
 
 int64_t MapView::actionPointCap() const {

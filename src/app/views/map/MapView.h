@@ -17,7 +17,9 @@
 
 namespace hm {
 
+class CarProxy;
 class MapProxy;
+class MapTreasureHunt;
 class RegionMap;
 struct MapPointRow;
 struct MapRandomRow;
@@ -34,6 +36,8 @@ struct MapPoint {
 class MapView : public ViewBase {
  public:
   static constexpr const char* kClass = "MapView";
+  MapView();
+  ~MapView() override;
   void onCreate() override;
   void update(const Value& data) override;
 
@@ -80,6 +84,8 @@ class MapView : public ViewBase {
   void removePoint(int mapid);
   void openStage(int mapid, bool recruit, bool showCheckpoint);
   void recruitAt(const MapPoint& point);
+  void openHire(int mapid);
+  bool unlocked(const char* key) const;
   void reopenAfterBattle();
   std::optional<MapPoint> navigationTarget() const;
   void updateNavigation();
@@ -88,6 +94,8 @@ class MapView : public ViewBase {
   void saveCell(GridPos cell);
 
   std::shared_ptr<MapProxy> proxy_;
+  std::shared_ptr<CarProxy> car_;
+  std::unique_ptr<MapTreasureHunt> treasureHunt_;
   RegionMap* map_ = nullptr;
   Value data_;
   int catalog_ = 0;
