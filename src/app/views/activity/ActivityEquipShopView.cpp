@@ -31,7 +31,6 @@ void ActivityEquipShopView::onCreate() {
       *this, "svItems", [this] { return list_.size(); },
       [this](Widget& cell, size_t i) { fillCell(cell, i); });
   table_->setCellsAcross(kCellsAcross);
-  table_->onCellTouched([this](TableCell& cell) { buy(cell.index()); });
   onTap("btnRefresh", [this] { refresh(); });
 }
 
@@ -68,6 +67,7 @@ void ActivityEquipShopView::takeCounts(std::string_view data1) {
 
 void ActivityEquipShopView::fillCell(Widget& cell, size_t index) {
   const Value& offer = list_[index];
+  cell.find<Widget>("imgBg")->onTap([this, index] { buy(index); });
   auto* icon = cell.find<ImageView>("imgIcon");
   const int heroId = static_cast<int>(offer["hero_id"].integer());
   if (heroId > 0) {

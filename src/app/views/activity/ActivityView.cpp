@@ -31,7 +31,6 @@ void ActivityView::onCreate() {
   table_ = ActivityRows::bind(
       *this, "svItems", [this] { return shown_.size(); },
       [this](Widget& row, size_t i) { fillRow(row, i); });
-  table_->onCellTouched([this](TableCell& cell) { select(cell.index()); });
 }
 
 void ActivityView::update(const Value& data) {
@@ -89,6 +88,7 @@ void ActivityView::fillRow(Widget& row, size_t index) {
   row.find<Text>("lblName")->setText(activity.title);
   row.find<Widget>("imgSelect")->setVisible(index == selected_);
   row.find<Widget>("imgNewMsg")->setVisible(isNew(activity));
+  row.find<Widget>("imgBg")->onTap([this, index] { select(index); });
 }
 
 // The hub's badge follows what was seen, including activities not listed yet.

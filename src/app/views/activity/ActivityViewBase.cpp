@@ -13,6 +13,16 @@ namespace {
 constexpr size_t kMinutePrefix = 16;  // "2026-12-01 05:00" of "2026-12-01 05:00:00"
 constexpr const char* kDateTime = "ACTIVITY_DATETIME";
 
+// A picture name from the server may only name a file of the activity pictures.
+bool plainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letter && c != '_' && c != '-') return false;
+  }
+  return true;
+}
+
 std::string remaining(int64_t seconds, const TextTables& texts) {
   const RemainingTime time = DatetimeFormator::remainActivityDateTime(seconds, texts);
   return std::to_string(time.count) + time.unit;
@@ -68,7 +78,7 @@ std::string ActivityViewBase::contentText(std::string_view content) {
 void ActivityViewBase::fillHeader(const ActivityConfig& row, DateLine line, bool withContent) {
   if (auto* title = optionalWidget<Text>("lblTitle")) title->setText(row.title);
   if (auto* desc = optionalWidget<Text>("lblDesc")) desc->setText(row.titleDesc);
-  if (auto* back = optionalWidget<ImageView>("imgBg"); back && !row.icon.empty()) {
+  if (auto* back = optionalWidget<ImageView>("imgBg"); back && plainName(row.icon)) {
     back->setPicture("images/activity/" + row.icon + ".png");
   }
   if (auto* date = optionalWidget<Text>("lblDate")) {

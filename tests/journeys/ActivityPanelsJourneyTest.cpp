@@ -1,0 +1,190 @@
+// The activity list and the hub's gift screens against the real local realm: a reward tier
+// is claimed once and moves last, a lottery stage is drawn for its price after the chest's
+// opening, an exchange spends its items, an egg is smashed with a hammer, and the seven-day
+// gift opens one day at a time. Amounts are read from the role and the realm's database.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/views/activity/ActivityView.h"
+#include "app/views/activity/ActivityViewBase.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Widget.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+class ActivityPanelsJourney : public Journey {
+ protected:
+  void enterHub() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    step(5);
+    if (ViewBase* calendar = screen("MonthSignedView")) {
+      tap(calendar->widget("btnClose"));
+      settle();
+    }
+  }
+  // Opens the list from the hub and chooses the activity of that id.
+  void openActivity(const std::string& id) {
+    tap("btnAcitivity");
+    stepUntil([this] { return list() != nullptr; }, 60, "the activity list");
+    settle();
+    const auto& shown = list()->shown();
+    size_t index = shown.size();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].id == id) index = i;
+    }
+    ASSERT_LT(index, shown.size()) << id << " is not listed";
+    list()->widget<TableView>("svItems")->scrollToIndex(index);
+    step(2);
+    tapInRow(index, "imgBg");
+    settle();
+    ASSERT_EQ(list()->selected(), index);
+  }
+  ActivityView* list() const { return dynamic_cast<ActivityView*>(screen("ActivityView")); }
+  void closePopup() {
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+    step(30);  // the gains fade in
+    tap("btnClose");
+    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+  }
+  struct Record {
+    int64_t sort = -1;
+    std::string data;
+  };
+  Record stored(int catalog) {
+    Record record;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(
+          "SELECT sort, data FROM activity_rewards WHERE guid = ? AND catalog = ?");
+      st.with(role().getGUID(), catalog);
+      if (st.step()) record = {st.integer(0), st.text(1)};
+    });
+    return record;
+  }
+  int64_t storedItem(int item) {
+    int64_t amount = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
+      st.with(role().getGUID(), item);
+      if (st.step()) amount = st.integer(0);
+    });
+    return amount;
+  }
+  // Items the player is given before the hub opens, so that the client loads them too.
+  void giveBeforeSignIn(int item, int64_t amount) { gifts_.push_back({item, amount}); }
+  void signInWithGifts() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    realm().transact([&](realm::CommandContext& context) {
+      for (const auto& [item, amount] : gifts_) {
+        context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+            .with(role().getGUID(), item, amount)
+            .run();
+      }
+    });
+    restartGameAndRealm();
+    stepUntil([this] { return showing("svText"); }, 300, "the notice board");
+    tap("btnClose");
+    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+    tap("btnEnter");
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    step(5);
+    if (ViewBase* calendar = screen("MonthSignedView")) {
+      tap(calendar->widget("btnClose"));
+      settle();
+    }
+  }
+
+ private:
+  std::vector<std::pair<int, int64_t>> gifts_;
+};
+
+TEST_F(ActivityPanelsJourney, ALevelTierIsClaimedOnceAndMovesLast) {
+  enterHub();
+  openActivity("activity_level");
+  const int64_t gold = role().getGold();
+  tapInRow(0, "btnGet");  // level 10: the veteran is level 25
+  closePopup();
+  EXPECT_EQ(role().getGold(), gold + 10000);
+  EXPECT_EQ(stored(100).data.substr(0, 2), "10");
+  // The claimed tier stands last with its stamp; the first row is now level 15's.
+  TableView* tiers = list()->panel()->widget<TableView>("svItems");
+  ASSERT_NE(tiers->cellAt(0), nullptr);
+  EXPECT_FALSE(tiers->cellAt(0)->find<Widget>("imgGet")->visibleInTree());
+  tiers->scrollToIndex(6);
+  step(2);
+  TableCell* last = tiers->cellAt(6);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->find<Widget>("imgGet")->visibleInTree());
+  EXPECT_FALSE(last->find<Widget>("btnGet")->visibleInTree());
+  EXPECT_EQ(role().getGold(), gold + 10000) << "claimed once";
+}
+
+TEST_F(ActivityPanelsJourney, AGoldLotteryStageIsDrawnForItsPriceAfterTheChestOpens) {
+  enterHub();
+  openActivity("activity_lottery_gold");
+  const int64_t gold = role().getGold();
+  EXPECT_EQ(textOf("lblReqStone"), "10000");
+  tap("btnChallenge");
+  step(3);
+  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the chest";
+  closePopup();
+  const int64_t prize = role().getGold() - gold + 10000;
+  EXPECT_GE(prize, 10000);
+  EXPECT_LE(prize, 15000);
+  EXPECT_EQ(stored(102).sort, 1);
+  EXPECT_EQ(textOf("lblReqStone"), "20000") << "the next stage";
+}
+
+TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
+  giveBeforeSignIn(6005, 7);  // one exchange of the first row's price, 5
+  signInWithGifts();
+  openActivity("activity_exchange");
+  const int64_t before = storedItem(2001);
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(storedItem(6005), 2);
+  EXPECT_EQ(storedItem(2001), before + 10);
+  EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
+  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
+}
+
+TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
+  giveBeforeSignIn(2007, 2);
+  signInWithGifts();
+  openActivity("activity_smashing_eggs");
+  EXPECT_EQ(textOf("lblAmount"), "X 2");
+  tap("eggPanel2");
+  step(3);
+  EXPECT_EQ(textOf("lblAmount"), "X 1") << "the counter follows the reply at once";
+  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the egg";
+  closePopup();
+  EXPECT_EQ(storedItem(2007), 1);
+}
+
+TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
+  enterHub();
+  tap("btnLoginReward");
+  stepUntil([this] { return screen("ActivityLoginSignView") != nullptr; }, 60, "the sign-in");
+  settle();
+  const int64_t stone = role().getStone();
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone + 60);
+  EXPECT_EQ(stored(2).sort, 1);
+  EXPECT_TRUE(find("imgOk") != nullptr);
+  EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+}
+
+}  // namespace
+}  // namespace hm::test
