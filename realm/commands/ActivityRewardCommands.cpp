@@ -424,6 +424,7 @@ Outcome betaReward(CommandContext& context) {
 // ---- The diamond mall: orange pieces in stock, and hero skins ----
 
 constexpr int64_t kShopOffers = 6;
+constexpr int kShopRestockHours[] = {9, 12, 18, 21};
 constexpr int64_t kShopStock = 20;
 constexpr int64_t kShopRefreshStone = 50;
 constexpr int64_t kStonePerLevel = 10;
@@ -655,9 +656,13 @@ void addActivityRewardCommands(RealmSetup& setup) {
   for (const auto& command : commands) {
     setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
   }
-  setup.resets.add("activity_shop", 0, [](CommandContext& context, int64_t guid) {
-    context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
-  });
+  // The equipment shop restocks at 9, 12, 18 and 21 o'clock, as its panel counts down to.
+  for (const int hour : kShopRestockHours) {
+    setup.resets.add(
+        "activity_shop_" + std::to_string(hour), hour, [](CommandContext& context, int64_t guid) {
+          context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
+        });
+  }
   setup.resets.add("money_today", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE role_money SET money_today = 0 WHERE guid = ?").with(guid).run();
   });
