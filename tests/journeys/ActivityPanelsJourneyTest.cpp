@@ -11,6 +11,7 @@
 #include "app/views/activity/ActivityViewBase.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Widget.h"
+#include "platform/ScriptedBridge.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -52,6 +53,14 @@ class ActivityPanelsJourney : public Journey {
   void closePopup() {
     stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
     step(30);  // the gains fade in
+    // A new hero is revealed first.
+    for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
+      if (showing("btnOk")) {
+        tap("btnOk");
+      } else {
+        step();
+      }
+    }
     tap("btnClose");
     stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
   }
@@ -184,6 +193,51 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   EXPECT_EQ(stored(2).sort, 1);
   EXPECT_TRUE(find("imgOk") != nullptr);
   EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+}
+
+// A refused acknowledgement of the market visit leaves the buttons working; then the visit,
+// the five-second check and the claim of the second hero.
+TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheButtons) {
+  enterHub();
+  bridge().setAnswer("launchAppMarket", BridgeAnswer{true, R"({"result":"success"})"});
+  const auto setRating = [this](const char* sql) {
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare(sql).with(role().getGUID()).run();
+    });
+  };
+  // The realm already counts the reward as taken; the client has not heard.
+  setRating(
+      "INSERT INTO activity_rewards (guid, catalog, sort, stamp, data) VALUES (?, 8, 1, 0, '0')");
+  app().showModal("ActivityFiveStarsView");
+  settle();
+  tap("btnZan");
+  settle();
+  ASSERT_NE(screen("AlertView"), nullptr) << "the refusal's tip";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  tap("btnZan");
+  settle();
+  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 2u) << "the button still works";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+
+  setRating("DELETE FROM activity_rewards WHERE guid = ? AND catalog = 8");
+  tap("btnZan");
+  settle();
+  step(40);  // the visit is acknowledged a second later
+  EXPECT_EQ(stored(8).data, "1");
+  EXPECT_FALSE(showing("btnZan"));
+  tap("btnGo");
+  stepUntil([this] { return screen("CheckView") != nullptr; }, 30, "the rating check");
+  stepUntil([this] { return screen("CheckView") == nullptr; }, 200, "the check to run out");
+  settle();
+  EXPECT_EQ(stored(8).data, "2");
+  Widget* second = screen("ActivityFiveStarsView")->widget("itemPnl2")->find<Widget>("btnGet");
+  ASSERT_TRUE(second->visibleInTree());
+  tap(second);
+  closePopup();
+  EXPECT_EQ(stored(8).sort, 1);
+  EXPECT_FALSE(showing("btnGet")) << "nothing more to claim";
 }
 
 }  // namespace
