@@ -10,6 +10,7 @@
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ActivityViewBase.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/ScriptedBridge.h"
 #include "realm/CommandContext.h"
@@ -193,6 +194,47 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   EXPECT_EQ(stored(2).sort, 1);
   EXPECT_TRUE(find("imgOk") != nullptr);
   EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+}
+
+// Today's top-up track: its go button leads to the top-up screen; a payment raises the
+// progress beneath at once and the reached tier is claimed and moves last.
+TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
+  enterHub();
+  openActivity("activity_daily_charge");
+  TableView* tiers = list()->panel()->widget<TableView>("svItems");
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblCharge")->text(), "0/60");
+  tapInRow(0, "btnGo");
+  stepUntil([this] { return screen("ChargeView") != nullptr; }, 60, "the top-up screen");
+  settle();
+  ViewBase* topUp = screen("ChargeView");
+  TableView* packages = topUp->widget<TableView>("listPanel");
+  stepUntil([&] { return packages->cellAt(1) != nullptr; }, 60, "the packages");
+  tap(packages->cellAt(1)->find<Widget>("imgBg"));  // 300 diamonds
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 400, "the pay alert");
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  tap(topUp->widget("btnClose"));
+  settle();
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblCharge")->text(), "300/60");
+  EXPECT_TRUE(tiers->cellAt(2)->find<Widget>("btnGet")->visibleInTree()) << "280 reached";
+  EXPECT_TRUE(tiers->cellAt(3)->find<Widget>("btnGo")->visibleInTree()) << "560 not yet";
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(stored(5).data.substr(0, 3), "100");
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblDesc")->text(), "今日累计充值180钻石");
+
+  // The first top-up's gift is now there to take, once.
+  tap(list()->widget("btnClose"));
+  settle();
+  tap("btnFirstCharge");
+  stepUntil([this] { return screen("ActivityFirstChargeView") != nullptr; }, 60, "the gift");
+  settle();
+  EXPECT_FALSE(showing("btn_charge"));
+  tap("btn_get");
+  closePopup();
+  EXPECT_EQ(screen("ActivityFirstChargeView"), nullptr);
+  EXPECT_EQ(stored(1).sort, 1);
+  EXPECT_EQ((*role().getActivityRewardByCatalog(1))["sort"].integer(), 1);
 }
 
 // A refused acknowledgement of the market visit leaves the buttons working; then the visit,
