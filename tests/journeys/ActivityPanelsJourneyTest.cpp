@@ -7,12 +7,14 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
+#include "app/proxys/hub/ShowTips.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ActivityViewBase.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/ScriptedBridge.h"
+#include "platform/Settings.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -194,6 +196,32 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   EXPECT_EQ(stored(2).sort, 1);
   EXPECT_TRUE(find("imgOk") != nullptr);
   EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+}
+
+// Every listed activity, once opened, loses its new dot; closing the list then lowers the
+// hub's activity badge, and the marks are kept per role on the device.
+TEST_F(ActivityPanelsJourney, ViewingEveryActivityClearsTheDotsAndTheBadge) {
+  enterHub();
+  tap("btnAcitivity");
+  stepUntil([this] { return list() != nullptr; }, 60, "the activity list");
+  settle();
+  EXPECT_EQ(ShowTips(app()).Activity(), 1);
+  const size_t count = list()->shown().size();
+  ASSERT_GE(count, 20u);
+  TableView* rows = list()->widget<TableView>("svItems");
+  for (size_t i = 0; i < count; ++i) {
+    rows->scrollToIndex(i);
+    step(2);
+    tapInRow(i, "imgBg");
+    settle();
+    ASSERT_NE(list()->panel(), nullptr) << list()->shown()[i].view;
+    EXPECT_FALSE(rows->cellAt(i)->find<Widget>("imgNewMsg")->visibleInTree()) << i;
+  }
+  const std::string key = ActivityView::seenKey(list()->shown()[0], role().getGUID());
+  EXPECT_EQ(app().settings().getString(key), list()->shown()[0].startDate);
+  tap(list()->widget("btnClose"));
+  settle();
+  EXPECT_EQ(ShowTips(app()).Activity(), 0);
 }
 
 // Today's top-up track: its go button leads to the top-up screen; a payment raises the

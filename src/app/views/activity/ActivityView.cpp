@@ -50,7 +50,9 @@ void ActivityView::update(const Value& data) {
     }
   }
   table_->reload(false);
-  if (!shown_.empty()) select(chosen);
+  if (shown_.empty()) return;
+  select(chosen);
+  table_->scrollToIndex(chosen);
 }
 
 void ActivityView::select(size_t index) {
