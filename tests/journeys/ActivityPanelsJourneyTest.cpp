@@ -155,6 +155,21 @@ TEST_F(ActivityPanelsJourney, AGoldLotteryStageIsDrawnForItsPriceAfterTheChestOp
   EXPECT_LE(prize, 15000);
   EXPECT_EQ(stored(102).sort, 1);
   EXPECT_EQ(textOf("lblReqStone"), "20000") << "the next stage";
+
+  // Stage 4 needs VIP 4; the veteran is VIP 2 and is shown the top-up screen instead.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE activity_rewards SET sort = 3 WHERE guid = ? AND catalog = 102")
+        .with(role().getGUID())
+        .run();
+  });
+  role().getActivityRewardByCatalog(102)->set("sort", 3);
+  tap(list()->widget("btnClose"));
+  settle();
+  openActivity("activity_lottery_gold");
+  EXPECT_EQ(textOf("lblReq"), "VIP4");
+  tap("btnChallenge");
+  stepUntil([this] { return screen("ChargeView") != nullptr; }, 60, "the top-up screen");
+  EXPECT_EQ(stored(102).sort, 3) << "no draw was sent";
 }
 
 TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
