@@ -33,8 +33,10 @@ ViewBase* listWith(AppBase& app, std::string_view view) {
 
 }  // namespace
 
-#define HM_ACTIVITY_PANEL_SHOT(Panel) \
-  HM_REGISTER_SHOT(activity / Panel, [](AppBase& app) { return listWith(app, #Panel); })
+// A panel's picture is the list with its activity chosen.
+#define HM_ACTIVITY_PANEL_SHOT(Panel)                                                       \
+  static const bool HM_SHOT_JOIN(kRegisteredPanelShot, __LINE__) = ::hm::ShotRegistry::add( \
+      "activity/" #Panel, [](AppBase& app) -> ViewBase* { return listWith(app, #Panel); })
 
 HM_REGISTER_SHOT(ActivityView, [](AppBase& app) { return onRealm(app, "ActivityView"); });
 HM_ACTIVITY_PANEL_SHOT(ActivityDailyChargeView);
