@@ -248,6 +248,8 @@ std::string_view textKey(Refusal refusal) {
       return "FEATURE_LOCKED";
     case Refusal::UnknownBoard:
       return "UNKNOWN_BOARD";
+    case Refusal::GuildBossClosed:
+      return "GUILD_BOSS_CLOSED";
   }
   return "UNKNOWN_REFUSAL";
 }

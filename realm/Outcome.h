@@ -133,6 +133,7 @@ enum class Refusal : int {
   CarAtTop = 2601,
   NotACarLevelStep = 2602,
   NotACarStageStep = 2603,
+  GuildBossClosed = 2901,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -45,6 +45,9 @@ void addAssociationCommands(RealmSetup& setup);
 void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
+// Called by addGuildCommands, after the guild tables exist.
+void addGuildGrowthCommands(RealmSetup& setup);
+void addGuildBossCommands(RealmSetup& setup);
 void addFriendCommands(RealmSetup& setup);
 void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);
