@@ -11,6 +11,7 @@
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/proxys/challenge/ChallengeProxy.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapCarSprite.h"
 #include "base/Format.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -175,7 +176,7 @@ void MainMapView::drawHolders() {
     name->setText(castle["name"].text());
     name->setTextColor(Color::white());
     name->setFontSize(16);
-    name->setPosition({plate->contentSize().width / 2, plate->contentSize().height / 2});
+    MapCarSprite::fitPlate(*plate, *name);
   }
   for (const Value& boss : castles_["boss"].items()) {
     const std::string skin = boss["skin"].text();
