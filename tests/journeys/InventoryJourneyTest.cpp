@@ -22,6 +22,7 @@
 #include "realm/Realm.h"
 #include "realm/Statement.h"
 #include "realm/Store.h"
+#include "tables/content/ContentTables.h"
 #include "tables/content/EquipTables.h"
 
 namespace hm::test {
@@ -33,6 +34,17 @@ constexpr int64_t kFangPrice = 30;
 constexpr int kGoodsTab = 2;  // goods and usable items
 constexpr int kMaterialsTab = 1;
 constexpr int64_t kGranted = 100000;  // melting points enough for any offer
+
+// A number the realm stores, with `id` bound to its one "?".
+int64_t storedFor(realm::Realm& realm, const std::string& sql, int64_t id) {
+  int64_t value = -1;
+  realm.transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare(sql);
+    st.bind(1, id);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
 
 class InventoryJourney : public HeroesJourney {
  protected:
@@ -193,6 +205,51 @@ TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) 
   EXPECT_LT(savedRole("melting"), points + worth + kGranted);
   EXPECT_EQ(role().getEquips().size(), pieces + 1);
   EXPECT_NE(screen("GetItemsListView"), nullptr);
+}
+
+// The swap page: two orange bag pieces and refine stones become one new orange piece; both old
+// pieces leave the role, the saved rows and the page's grid.
+TEST_F(InventoryJourney, TwoOrangePiecesAreSwappedForANewOne) {
+  enterHub();
+  std::vector<int> orange;
+  for (const EquipRow& row : role().data().content->equipment().equipment()) {
+    if (row.class_ == MeltingView::kSwapClass && row.equip_hero == 0) orange.push_back(row.id);
+  }
+  ASSERT_GE(orange.size(), 1u);
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    for (int i = 0; i < 2; ++i) {
+      context.store.prepare("INSERT INTO equips (guid, equip_id) VALUES (?, ?)")
+          .with(guid, orange[static_cast<size_t>(i) % orange.size()])
+          .run();
+    }
+  });
+  giveItem(2001, 50);
+  reloadEquipment();
+
+  app().showModal("MeltingView", Value{{"index", 3}});
+  settleCalls();
+  auto* melting = dynamic_cast<MeltingView*>(screen("MeltingView"));
+  ASSERT_NE(melting, nullptr);
+  ASSERT_EQ(melting->page(), MeltingView::Page::Swap);
+  ASSERT_EQ(melting->gridList().size(), 2u) << "only the two orange bag pieces";
+  tapCell("tvEquips", 0);
+  tapCell("tvEquips", 1);
+  ASSERT_EQ(melting->selection().size(), 2u);
+  const std::vector<std::shared_ptr<Equip>> chosen = melting->selection();
+  const int64_t stones = savedItem(2001);
+  const size_t pieces = role().getEquips().size();
+  tap("btnChange");
+  settleCalls();
+  for (const auto& piece : chosen) {
+    EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
+    EXPECT_EQ(storedFor(realm(), "SELECT COUNT(*) FROM equips WHERE id = ?", piece->getId()), 0);
+  }
+  EXPECT_EQ(role().getEquips().size(), pieces - 1);
+  EXPECT_LT(savedItem(2001), stones) << "the swap costs refine stones";
+  EXPECT_EQ(role().itemAmount(2001), savedItem(2001));
+  ASSERT_EQ(melting->gridList().size(), 1u) << "the new orange piece";
+  EXPECT_EQ(melting->gridList().front()->getClass(), MeltingView::kSwapClass);
 }
 
 }  // namespace
