@@ -76,10 +76,14 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   EXPECT_EQ(textOf("lblAdd"), "4") << "one fight fewer";
   EXPECT_EQ(textOf("lblIntegral"), won ? "1030" : "990");
 
-  // Out of fights: the go button refuses, the purchase opens.
+  // Out of fights: the go button refuses, the purchase opens (VIP 3 buys one a day).
   realm().transact([&](realm::CommandContext& context) {
     context.store.prepare("UPDATE arena SET times = 5 WHERE guid = ?").with(role().getGUID()).run();
+    context.store.prepare("UPDATE roles SET vip_exp = 300 WHERE guid = ?")
+        .with(role().getGUID())
+        .run();
   });
+  role().setVipExp(300);
   screen("ArenaView")->close();
   step(2);
   openArena();
