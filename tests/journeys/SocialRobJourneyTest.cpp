@@ -12,6 +12,7 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/social/AssociationProxy.h"
+#include "app/views/map/MapStory.h"
 #include "app/views/map/MapView.h"
 #include "app/views/social/MapChallengeAcceptView.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,8 @@ class SocialRobJourney : public SocialJourney {
           .with(guid, int64_t{kRegion})
           .run();
     });
+    // Having been there, the veteran has heard the region's story.
+    app().settings().setString(MapStory::storyKey(guid, kRegion), "1");
     app().enterScene("MapView", Value{{"catalog", kRegion}});
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
