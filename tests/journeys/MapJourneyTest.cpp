@@ -232,6 +232,7 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
   stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "region 1");
   EXPECT_EQ(map()->catalog(), 1);
   settle();
+  EXPECT_GT(readStory(), 0) << "the region's story on the first visit";
   tap("btnClose");
   stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the overview again");
 }

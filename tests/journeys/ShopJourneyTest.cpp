@@ -11,11 +11,14 @@
 #include "app/models/Role.h"
 #include "app/views/shop/ShopView.h"
 #include "base/Strings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "net/RemoteTransport.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "scene/RealmTransport.h"
 #include "support/Journey.h"
 
 namespace hm::test {
@@ -135,6 +138,34 @@ TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
   EXPECT_EQ(screen("AlertView"), nullptr);
   EXPECT_EQ(role().getStone(), stone);
   EXPECT_EQ(bought(1), 0);
+}
+
+// A coin shop whose goods the realm refuses leaves the general goods on screen, and the tab
+// selection goes back to them: a touch buys from the general shop, not the coin shop.
+TEST_F(ShopJourney, ARefusedTabKeepsTheShownGoodsAndTheirTab) {
+  openShop();
+  const Value shown = shop()->goods();
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    if (call.target.ends_with(".shop.getOtherShop")) {
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2401}, {"msg", "竞技场商店正在盘点"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  tap(shop()->widget("btnCatalog3"));
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the refusal's tip");
+  link().setFault({});
+  step(20);
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(shop()->shownTab(), ShopView::kGeneralTab);
+  EXPECT_TRUE(shop()->widget<Button>("btnCatalog2")->selected());
+  EXPECT_FALSE(shop()->widget<Button>("btnCatalog3")->selected());
+  EXPECT_EQ(shop()->goods(), shown);
+  // The same tab can be asked for again.
+  showTab(3);
+  EXPECT_EQ(shop()->shownTab(), 3);
 }
 
 TEST_F(ShopJourney, PaidRefreshesCostDoubleFromTheFourth) {

@@ -11,6 +11,7 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/social/AssociationProxy.h"
+#include "app/views/map/MapStory.h"
 #include "app/views/map/MapView.h"
 #include "app/views/social/MapChallengeAcceptView.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,8 @@ class SocialRobJourney : public SocialJourney {
           .with(guid, int64_t{kRegion})
           .run();
     });
+    // Having been there, the veteran has heard the region's story.
+    app().settings().setString(MapStory::storyKey(guid, kRegion), "1");
     app().enterScene("MapView", Value{{"catalog", kRegion}});
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
@@ -131,9 +134,8 @@ TEST_F(SocialRobJourney, RobbedOnTheMapTheNoticeShowsOnceWithItsHintAndItsReplay
   EXPECT_EQ(realmNumber("SELECT robot_times FROM role_society WHERE guid = ?", guid), 1);
   EXPECT_FALSE(notice["code"].text().empty());
   EXPECT_EQ(role().itemAmount(kLostItem), storedItem(kLostItem)) << "the bag as the realm has it";
-  if (!notice["d_loot"].text().empty()) {
-    EXPECT_LT(role().itemAmount(kLostItem), held);
-  }
+  EXPECT_EQ(notice["d_loot"].text(), "2001 2") << "a lone level-1 hero loses to any robber";
+  EXPECT_EQ(role().itemAmount(kLostItem), held - 2);
 
   // The region map takes the record and opens the notice.
   app().showModal("MapChallengeAcceptView", Value{{"catalog", kRegion}, {"info", notice}});

@@ -172,6 +172,19 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
   return view;
 }
 
+bool SceneLauncher::signIn() {
+  if (!realm_) return false;
+  startGame();
+  signInToVeteran();
+  return host_->app() && host_->app()->isLogin();
+}
+
+ViewBase* SceneLauncher::openAlone(const std::string& screen) {
+  Director::instance().replaceScene(std::make_unique<Scene>());
+  step(1);
+  return show(screen);
+}
+
 bool SceneLauncher::open(const std::string& screen) {
   if (!realm_ || !ScreenRegistry::find(screen)) {
     std::fprintf(stderr, "no screen named %s\n", screen.c_str());

@@ -37,11 +37,16 @@ class SceneLauncher {
   // One line per screen and missing thing, with the languages and shapes it was missing in.
   std::vector<std::string> sweep();
 
+  // For the bench's long runs: the game started and signed in to the veteran; then screens
+  // opened one at a time, each on a scene of its own, and frames stepped at 1/30 s.
+  bool signIn();
+  ViewBase* openAlone(const std::string& screen);
+  void step(int frames);
+
  private:
   void startGame();
   void signInToVeteran();
   ViewBase* show(const std::string& screen);
-  void step(int frames);
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
   std::filesystem::path folder_;
