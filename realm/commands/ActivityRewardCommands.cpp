@@ -19,6 +19,7 @@
 #include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int64_t kDiamondsPerUnit = 10;  // top-up sums are kept in tens of diamonds
 constexpr size_t kFlags = 18;
+constexpr const char* kDayLoginActivity = "activity_day_login";
 
 enum Catalog : int64_t {
   FirstCharge = 1,
@@ -164,6 +166,8 @@ Outcome loginReward(CommandContext& context) {
 }
 
 Outcome continuityLoginReward(CommandContext& context) {
+  if (!activityOpen(context, "activity_login_reward"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   std::vector<std::string> gifts;
   for (const ActivityDayRow& row : context.content().tables().activities().loginRewards()) {
     gifts.push_back(row.reward);
@@ -171,15 +175,18 @@ Outcome continuityLoginReward(CommandContext& context) {
   return dayByDay(context, ContinuityLogin, gifts);
 }
 
+// The day-login gift is the one its activity's row names, once.
 Outcome dayLogin(CommandContext& context) {
+  if (!activityOpen(context, kDayLoginActivity)) return Outcome::refuse(Refusal::ActivityClosed);
   Record record = load(context, DayLogin);
-  if (record.sort != 0 && dayStart(context) <= record.stamp) {
-    return Outcome::refuse(Refusal::ComeBackTomorrow);
+  if (record.sort != 0) return Outcome::refuse(Refusal::NothingToClaim);
+  const Value rows = activityRows(context);
+  for (const Value& row : rows.items()) {
+    if (row["id"].text() != kDayLoginActivity || row["extra"].text().empty()) continue;
+    record.sort = 1;
+    return paid(context, DayLogin, record, row["extra"].text());
   }
-  const auto& days = context.content().tables().activities().signRewards();
-  if (days.empty()) return Outcome::refuse(Refusal::NothingToClaim);
-  record.sort = 1;
-  return paid(context, DayLogin, record, days.front().reward);
+  return Outcome::refuse(Refusal::NothingToClaim);
 }
 
 // The next tier of a total, once the total reaches it; tiers are claimed in order.
@@ -297,13 +304,7 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
     return Outcome::refuse(Refusal::NothingToClaim);
   }
   const ActivityLotteryRow& stage = *stages[static_cast<size_t>(record.sort)];
-  const auto& levels = context.content().rules()["vip_exp"];
-  const int64_t vipExp = Roles(context.store).number(context.guid, "vip_exp");
-  int64_t vip = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (vipExp >= levels[i].integer()) vip = static_cast<int64_t>(i);
-  }
-  if (vip < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
+  if (vipLevelOf(context) < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
   Payout payout(context);
   const bool paidFor = stone ? payout.delta().spendStone(stage.req_number, "lottery")
                              : payout.delta().spendGold(stage.req_number);
@@ -324,15 +325,20 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
 }
 
 Outcome lotteryStone(CommandContext& context) {
+  if (!activityOpen(context, "activity_lottery_stone"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   return lottery(context, LotteryStone, 1, true);
 }
 
 Outcome lotteryGold(CommandContext& context) {
+  if (!activityOpen(context, "activity_lottery_gold"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   return lottery(context, LotteryGold, 2, false);
 }
 
 // `times` exchanges of one row, each for the row's price, up to its limit.
 Outcome exchange(CommandContext& context) {
+  if (!activityOpen(context, "activity_exchange")) return Outcome::refuse(Refusal::ActivityClosed);
   const int64_t id = context.request["id"].integer();
   const int64_t times = context.request["times"].integer();
   const auto& rows = context.content().tables().activities().exchange();
@@ -364,6 +370,8 @@ Outcome exchange(CommandContext& context) {
 
 // A golden hammer smashes an egg for one prize of the realm's egg list.
 Outcome smashingEggs(CommandContext& context) {
+  if (!activityOpen(context, "activity_smashing_eggs"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   const Value& prizes = context.content().rules()["eggs"];
   Payout payout(context);
   if (!payout.delta().spendItem(2007, 1)) return Outcome::refuse(Refusal::NotEnoughItems);
@@ -429,6 +437,7 @@ Outcome betaReward(CommandContext& context) {
 // ---- The diamond mall: orange pieces in stock, and hero skins ----
 
 constexpr int64_t kShopOffers = 6;
+constexpr int kShopRestockHours[] = {9, 12, 18, 21};
 constexpr int64_t kShopStock = 20;
 constexpr int64_t kShopRefreshStone = 50;
 constexpr int64_t kStonePerLevel = 10;
@@ -660,9 +669,13 @@ void addActivityRewardCommands(RealmSetup& setup) {
   for (const auto& command : commands) {
     setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
   }
-  setup.resets.add("activity_shop", 0, [](CommandContext& context, int64_t guid) {
-    context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
-  });
+  // The equipment shop restocks at 9, 12, 18 and 21 o'clock, as its panel counts down to.
+  for (const int hour : kShopRestockHours) {
+    setup.resets.add(
+        "activity_shop_" + std::to_string(hour), hour, [](CommandContext& context, int64_t guid) {
+          context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
+        });
+  }
   setup.resets.add("money_today", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE role_money SET money_today = 0 WHERE guid = ?").with(guid).run();
   });

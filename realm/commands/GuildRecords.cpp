@@ -117,12 +117,7 @@ Value GuildRecords::record() {
 }
 
 Value GuildRecords::members(int64_t guild) {
-  std::vector<int64_t> guids;
-  auto who = context_.store.prepare("SELECT guid FROM guild_members WHERE guild_id = ?");
-  who.with(guild);
-  while (who.step()) guids.push_back(who.integer(0));
-  LineUpPower power(context_);
-  for (int64_t guid : guids) power.refresh(guid);
+  LineUpPower(context_).refreshEach("SELECT guid FROM guild_members WHERE guild_id = ?", guild);
   auto st = context_.store.prepare(
       "SELECT m.guid, r.char_name, r.level, r.power, r.head, r.frame, m.title, m.lastlogin "
       "FROM guild_members m JOIN roles r ON r.guid = m.guid WHERE m.guild_id = ? "
@@ -139,12 +134,7 @@ Value GuildRecords::members(int64_t guild) {
 }
 
 Value GuildRecords::applications(int64_t guild) {
-  std::vector<int64_t> guids;
-  auto who = context_.store.prepare("SELECT guid FROM guild_applies WHERE guild_id = ?");
-  who.with(guild);
-  while (who.step()) guids.push_back(who.integer(0));
-  LineUpPower power(context_);
-  for (int64_t guid : guids) power.refresh(guid);
+  LineUpPower(context_).refreshEach("SELECT guid FROM guild_applies WHERE guild_id = ?", guild);
   auto st = context_.store.prepare(
       "SELECT a.id, r.char_name, r.level, r.power, r.head, r.frame FROM guild_applies a "
       "JOIN roles r ON r.guid = a.guid WHERE a.guild_id = ? ORDER BY a.id");

@@ -105,4 +105,12 @@ int64_t LineUpPower::refresh(int64_t guid) {
   return power;
 }
 
+void LineUpPower::refreshEach(const std::string& guidQuery, int64_t param) {
+  std::vector<int64_t> guids;
+  auto st = context_.store.prepare(guidQuery);
+  st.with(param);
+  while (st.step()) guids.push_back(st.integer(0));
+  for (int64_t guid : guids) refresh(guid);
+}
+
 }  // namespace hm::realm

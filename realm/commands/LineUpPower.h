@@ -4,6 +4,7 @@
 // plus the role's guild skills and car. Guild member lists, applications and friend rows show
 // it; the figure the client reports is never trusted for them.
 #include <cstdint>
+#include <string>
 
 namespace hm::realm {
 
@@ -18,6 +19,8 @@ class LineUpPower {
   // Works the power out again and stores it on the role, so that every list reading
   // `roles.power` shows the current figure; returns it.
   int64_t refresh(int64_t guid);
+  // The same for every role a query lists: its first column, `param` its one parameter.
+  void refreshEach(const std::string& guidQuery, int64_t param);
 
  private:
   CommandContext& context_;

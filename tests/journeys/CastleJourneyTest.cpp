@@ -5,7 +5,7 @@
 // realm recorded.
 #include <gtest/gtest.h>
 
-#include "app/battle/BattleSceneFixture.h"
+#include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
 #include "app/models/MapData.h"
@@ -29,10 +29,10 @@
 namespace hm::test {
 namespace {
 
-class CastleJourney : public BattleScene {
+class CastleJourney : public RankedJourney {
  protected:
   void SetUp() override {
-    BattleScene::SetUp();
+    RankedJourney::SetUp();
     map_ = app().createProxy<MapProxy>();
     map_->events().on<CastleListSuccess>(listening_, [this](const CastleListSuccess& list) {
       if (wantList_) app().showModal<MapCastleListView>({.data = list.retval, .proxy = map_});
@@ -187,9 +187,7 @@ TEST_F(CastleJourney, AFightFromTheRegionsDialogEndsAsTheRealmDecided) {
   stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
   EXPECT_EQ(battle()->startData().value()["castle_id"].integer(), 2);
   EXPECT_EQ(battle()->returnScene(), "MapView");
-  waitForLoading();
-  fightToTheEnd(9000);
-  const int won = battle()->settlement()->win();
+  const int won = replayToTheEnd();
   EXPECT_EQ(castle(2, "holder") == guid, won == 1) << "the replay ends as the realm decided";
   EXPECT_EQ(castle(2, "win"), won ? 0 : 1);
 }

@@ -3,7 +3,7 @@
 // log read from the player's side, a defence as much as an attack.
 #include <gtest/gtest.h>
 
-#include "app/battle/BattleSceneFixture.h"
+#include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
 #include "app/views/battle/BattleSettlement.h"
@@ -18,7 +18,7 @@
 namespace hm::test {
 namespace {
 
-class HallJourney : public BattleScene {
+class HallJourney : public RankedJourney {
  protected:
   void openHall() {
     app().showModal("HallView");
@@ -66,12 +66,8 @@ TEST_F(HallJourney, ADuelIsDecidedReplayedAndReadFromThePlayersSide) {
   } else {
     EXPECT_EQ(ownPlace(), place) << "the replay ends as the realm decided: the places stay";
   }
-  stepUntil([this] { return showing("btnClose") && screen("mainView") == nullptr; }, 400,
-            "the result window");
-  tap("btnClose");
-  stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
-  step(10);
-  if (!screen("HallView")) openHall();
+  leaveTheBattle();
+  stepUntil([this] { return screen("HallView") != nullptr; }, 120, "the hall, reopened");
   settle();
   EXPECT_EQ(mine("lblTimes"), "1/5");
   EXPECT_EQ(mine("lblLadder"), std::to_string(ownPlace()));
@@ -86,10 +82,11 @@ TEST_F(HallJourney, ADuelIsDecidedReplayedAndReadFromThePlayersSide) {
     auto st = context.store.prepare("SELECT char_name FROM roles WHERE guid = ?");
     st.with(attacker);
     if (st.step()) attackerName = st.text(0);
-    realm::RankedLogs(context).log(
-        {.kind = realm::LogKind::Hall, .attacker = attacker, .defender = guid,
-         .attackerWon = false},
-        Value::record());
+    realm::RankedLogs(context).log({.kind = realm::LogKind::Hall,
+                                    .attacker = attacker,
+                                    .defender = guid,
+                                    .attackerWon = false},
+                                   Value::record());
   });
   tap("btnLog");
   settle();

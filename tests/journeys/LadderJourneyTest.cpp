@@ -3,7 +3,7 @@
 // gives, under the board's rows.
 #include <gtest/gtest.h>
 
-#include "app/battle/BattleSceneFixture.h"
+#include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
 #include "app/views/challenge/LadderView.h"
@@ -16,13 +16,8 @@
 namespace hm::test {
 namespace {
 
-class LadderJourney : public BattleScene {
+class LadderJourney : public RankedJourney {
  protected:
-  void sql(const std::string& statement) {
-    realm().transact([&](realm::CommandContext& context) {
-      context.store.prepare(statement).with(role().getGUID()).run();
-    });
-  }
   Widget* mine(std::string_view name) {
     return screen("LadderView")->widget("myLadder")->findOptional<Widget>(name);
   }
@@ -40,8 +35,9 @@ TEST_F(LadderJourney, TheOwnPlaceIsTheRealmsOnEveryBoard) {
   step(2);
   sql("UPDATE roles SET tower = 999 WHERE guid = ?");
   sql("UPDATE roles SET honor = CASE WHEN guid = ? THEN 5 ELSE 10 END");
-  const int64_t roles = stored("SELECT COUNT(*) FROM roles WHERE realm_id = "
-                               "(SELECT realm_id FROM roles WHERE guid = ?)");
+  const int64_t roles = stored(
+      "SELECT COUNT(*) FROM roles WHERE realm_id = "
+      "(SELECT realm_id FROM roles WHERE guid = ?)");
   ASSERT_GT(roles, 3);
 
   // The tower tab (the fourth page asked for is the third tab).

@@ -4,10 +4,19 @@
 // hunt hides one chest per region that the radar points to and a dig on its cell finds.
 #include "journeys/MapJourney.h"
 
+#include "app/proxys/map/MapProxy.h"
 #include "app/views/map/CarView.h"
+#include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapHeroHireView.h"
+#include "app/views/map/MapRandomNpcView.h"
+#include "app/views/map/MapRivals.h"
 #include "app/views/map/MapTreasureView.h"
 #include "engine/ui/Button.h"
+#include "realm/Roles.h"
+#include "realm/commands/Bots.h"
+
+#include <set>
+#include <utility>
 
 namespace hm::test {
 namespace {
@@ -19,11 +28,11 @@ constexpr int kStageMaterial = 2003;
 
 class MapDialogsJourney : public MapJourney {
  protected:
-  void enterRegionTwo() {
+  void enterRegionTwo(bool others = false) {
     enterHub();
     enterRegion(1);
     exploreRegionOne();
-    enterRegion(2);
+    enterRegion(2, others);
     ASSERT_EQ(map()->catalog(), 2);
   }
   int64_t treasurePoint(int catalog) {
@@ -157,6 +166,99 @@ TEST_F(MapDialogsJourney, TheTreasureIsHiddenOnceTheRadarPointsAndADigOnItsCellF
   EXPECT_EQ(treasurePoint(1), 0);
   EXPECT_EQ(role().getMapByCatalog(1)->record()["treasure_point"].integer(), 0);
   EXPECT_EQ(role().record()["treasure"].text().substr(0, 1), "1");
+}
+
+// A wandering fighter met on the road: the realm fights the player's line-up against it,
+// the battle scene replays that fight, and the encounter is over, once.
+TEST_F(MapDialogsJourney, AWanderingFighterIsFoughtByTheRealmOnce) {
+  enterRegionTwo();
+  const int64_t guid = role().getGUID();
+  int64_t wanderer = 0;
+  std::string name;
+  realm().transact([&](realm::CommandContext& context) {
+    wanderer = realm::Bots(context).ensure().front();
+    name = realm::Roles(context.store).text(wanderer, "char_name");
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_encounters (guid, catalog, type, info) "
+            "VALUES (?, 2, 4, ?)")
+        .with(guid, wanderer)
+        .run();
+  });
+  const int64_t met = savedRole("map_random_times");
+  const Value info{{"playerguid", wanderer}, {"char_name", name}, {"data", "3 1 900||1|1,5,9"}};
+  const auto open = [&] {
+    app().showModal<MapRandomNpcView>(
+        {.proxy = app().createProxy<MapProxy>(), .info = info, .catalog = 2}, {.parent = map()});
+    stepUntil([this] { return screen("MapRandomNpcView") != nullptr; }, 30, "the wanderer");
+    settle();
+  };
+  open();
+  EXPECT_EQ(textOf("lblName"), name);
+  tap("btnBattle");
+  stepUntil([this] { return screen("battleView") != nullptr; }, 120, "the fight");
+  stepUntil(
+      [this] {
+        for (const char* result : {"BattleResultWinView", "BattleResultLoseView"}) {
+          if (screen(result) != nullptr && showing("btnClose")) tap("btnClose");
+        }
+        return map() != nullptr && map()->built();
+      },
+      9000, "back on the map");
+  settle();
+  EXPECT_EQ(savedRole("map_random_times"), met + 1) << "the encounter counts once";
+  int64_t pending = -1;
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT COUNT(*) FROM map_encounters WHERE guid = ?");
+    st.with(guid);
+    if (st.step()) pending = st.integer(0);
+  });
+  EXPECT_EQ(pending, 0);
+
+  // A second challenge of the same fighter is refused and leaves the dialog open.
+  readStory();
+  open();
+  tap("btnBattle");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 120, "the refusal");
+  EXPECT_NE(screen("MapRandomNpcView"), nullptr);
+  EXPECT_EQ(savedRole("map_random_times"), met + 1);
+}
+
+// Other players' cars stand on the region's free starting cells, each on its own, and wander;
+// a tap on one asks the realm about that player and offers the duel.
+TEST_F(MapDialogsJourney, OtherPlayersCarsWanderAndATapOnOneOffersADuel) {
+  enterRegionTwo(true);
+  stepUntil([this] { return map()->rivals() && !map()->rivals()->cars().empty(); }, 120,
+            "the other cars");
+  const auto& cars = map()->rivals()->cars();
+  std::set<std::pair<int, int>> cells;
+  for (const MapCarSprite* car : cars) cells.insert({car->cell().x, car->cell().y});
+  EXPECT_EQ(cells.size(), cars.size()) << "no two cars start on one cell";
+  // A car at rest is tapped; one that drove off in between is tapped again.
+  stepUntil(
+      [&] {
+        for (const MapCarSprite* car : cars) {
+          if (!car->shown() || car->walking()) continue;
+          // The camera follows the player's car: stand it beside the other one first.
+          const GridPos at = car->cell();
+          for (const GridPos side :
+               {GridPos{2, 0}, GridPos{-2, 0}, GridPos{0, 2}, GridPos{0, -2}}) {
+            const GridPos beside{at.x + side.x, at.y + side.y};
+            if (region().grid().contains(beside) && !region().grid().at(beside).blocked) {
+              region().placeAvatar(beside);
+              break;
+            }
+          }
+          tapCell(at);
+          break;
+        }
+        step(10);
+        return screen("MapChallengeLaunchView") != nullptr;
+      },
+      1200, "the duel offer");
+  settle();
+  EXPECT_FALSE(textOf("lblTitle").empty());
+  for (const MapCarSprite* car : cars) EXPECT_TRUE(car->paused()) << "the cars wait for the dialog";
 }
 
 }  // namespace

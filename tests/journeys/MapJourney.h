@@ -42,7 +42,10 @@ class MapJourney : public Journey {
     stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
     settle();
   }
-  void enterRegion(int catalog) {
+  // Enters a region; without `others` no other player's car wanders there.
+  void enterRegion(int catalog, bool others = false) {
+    // A fresh list, as after the world overview, or nobody around.
+    role().attach("map_car_list", others ? Value() : Value::list());
     app().enterScene("MapView", Value{{"catalog", catalog}, {"map_catalog", 1}});
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/hub/QuestProxy.h"
 #include "app/views/shop/ShopView.h"
 #include "base/Strings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "net/RemoteTransport.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "scene/RealmTransport.h"
 #include "support/Journey.h"
 
 namespace hm::test {
@@ -137,6 +142,34 @@ TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
   EXPECT_EQ(bought(1), 0);
 }
 
+// A coin shop whose goods the realm refuses leaves the general goods on screen, and the tab
+// selection goes back to them: a touch buys from the general shop, not the coin shop.
+TEST_F(ShopJourney, ARefusedTabKeepsTheShownGoodsAndTheirTab) {
+  openShop();
+  const Value shown = shop()->goods();
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    if (call.target.ends_with(".shop.getOtherShop")) {
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2401}, {"msg", "竞技场商店正在盘点"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  tap(shop()->widget("btnCatalog3"));
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the refusal's tip");
+  link().setFault({});
+  step(20);
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(shop()->shownTab(), ShopView::kGeneralTab);
+  EXPECT_TRUE(shop()->widget<Button>("btnCatalog2")->selected());
+  EXPECT_FALSE(shop()->widget<Button>("btnCatalog3")->selected());
+  EXPECT_EQ(shop()->goods(), shown);
+  // The same tab can be asked for again.
+  showTab(3);
+  EXPECT_EQ(shop()->shownTab(), 3);
+}
+
 TEST_F(ShopJourney, PaidRefreshesCostDoubleFromTheFourth) {
   openShop();
   const int64_t base = app().config().getData()["shop_refresh_req"][0].integer();
@@ -220,6 +253,32 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   closePopup();
   EXPECT_EQ(role().getStone(), stone - prices[0].integer());
   EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
+}
+
+// Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes
+// and gives, the day's count rises on screen and in the realm, and daily quest 6 counts it.
+TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
+  signInAtTheHub();
+  QuestProxy& quests = app().sharedProxy<QuestProxy>();
+  const int64_t questBefore = quests.dailyCount(6);
+  app().showModal("buyGoldView");
+  stepUntil([this] { return screen("buyGoldView") != nullptr; }, 30, "the gold dialog");
+  settle();
+  const int64_t used = role().record()["buy_gold"].integer();
+  const int64_t price = toInteger(textOf("lblDiamond"), -1);
+  const int64_t amount = toInteger(textOf("lblGold"), -1);
+  ASSERT_GT(price, 0);
+  ASSERT_GT(amount, 0);
+  const int64_t stone = role().getStone(), gold = role().getGold();
+  tap("btnBuy");
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone - price);
+  EXPECT_EQ(role().getGold(), gold + amount);
+  EXPECT_EQ(role().record()["buy_gold"].integer(), used + 1);
+  EXPECT_EQ(scalar("SELECT buy_gold FROM roles WHERE guid = ? AND ? = 0", 0), used + 1);
+  EXPECT_TRUE(startsWith(textOf("lblAmount"),
+                         app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
+  stepUntil([&] { return quests.dailyCount(6) == questBefore + 1; }, 60, "quest 6 to count it");
 }
 
 }  // namespace

@@ -64,10 +64,17 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   step(40);
   const CaptainState state = captainState(captains()[0], app().config().now());
   ASSERT_TRUE(state == CaptainState::Finished || state == CaptainState::Fallen);
-  if (state == CaptainState::Fallen) GTEST_SKIP() << "the captain fell on this mission";
-  tapInRow(0, "btnGet");
-  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-  settle();
+  if (state == CaptainState::Fallen) {
+    // The mission's odds felled the captain: diamonds revive it.
+    const int64_t stone = role().getStone();
+    tapInRow(0, "btnGet");
+    settle();
+    EXPECT_LT(role().getStone(), stone);
+  } else {
+    tapInRow(0, "btnGet");
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+    settle();
+  }
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
 }
 

@@ -16,12 +16,15 @@
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
+#include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
 #include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapInfoView.h"
 #include "app/views/map/MapNpcView.h"
 #include "app/views/map/MapRandomNpcView.h"
+#include "app/views/map/MapRivals.h"
 #include "app/views/map/MapStoneView.h"
 #include "app/views/map/MapStory.h"
 #include "app/views/map/MapTreasureHunt.h"
@@ -112,7 +115,10 @@ void MapView::onCreate() {
   wireControls();
   listen(role(), [this](const RoleActionPointChanged&) { showStamina(); });
   if (AudioEngine::exists()) AudioEngine::instance().playMusic(kMusic);
-  every(1, [this] { tickActionPoints(); });
+  every(1, [this] {
+    tickActionPoints();
+    if (inited_) features_->tick();
+  });
 }
 
 void MapView::update(const Value& data) {
@@ -199,6 +205,15 @@ void MapView::build(const Value& reply) {
   inited_ = true;
   updateNavigation();
   treasureHunt_ = std::make_unique<MapTreasureHunt>(*this, proxy_);
+  features_ = std::make_unique<MapFeaturePoints>(*this, proxy_);
+  rivals_ = std::make_unique<MapRivals>(*this, proxy_);
+  rivals_->start();
+  map_->onWalkStarted([this] { app().announceGuideEvent("CAR_MOVED"); });
+  map_->onTapCell([this](GridPos cell) {
+    const MapCarSprite* car = rivals_->carOn(cell);
+    return car != nullptr && features_->askAbout(car->record());
+  });
+  showCar();
   // A story or tutorial that starts takes the place of the dialog a battle would reopen.
   if (!MapStory(*this, catalog_).showNavHelp()) reopenAfterBattle();
 }
@@ -287,6 +302,7 @@ void MapView::saveCell(GridPos cell) {
 // A battle creature at a random event point stops the car on the cell it stands on.
 void MapView::entered(GridPos cell) {
   ++runTimes_;
+  features_->forget();
   const MapPoint* point = pointAt(cell);
   if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
     const MapRandomRow* event = eventOf(point->mapid);
@@ -328,6 +344,11 @@ bool MapView::act(GridPos cell) {
       return false;
     case MapPointType::Dungeon:
       openStage(point->mapid, false, false);
+      return false;
+    case MapPointType::Shop:
+    case MapPointType::Arena:
+    case MapPointType::Castle:
+      features_->act(*point);
       return false;
     case MapPointType::Recruit:
       recruitAt(*point);
@@ -422,6 +443,7 @@ void MapView::openHire(int mapid) {
 void MapView::reopenAfterBattle() {
   const std::optional<BattleType> type = BattleStartData(data_).type();
   const int mapid = data_["mapid"].toInt();
+  if (type == BattleType::Castle) return features_->reopenCastle(data_["castle_id"].integer());
   if (!type || mapid <= 0) return;
   const MapData* region = role().getMapByCatalog(catalog_);
   const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
@@ -429,6 +451,9 @@ void MapView::reopenAfterBattle() {
   const bool goon = data_["goon"].truthy();
   if (*type == BattleType::Dungeons && (entry->getStar().toInt() == 0 || goon)) {
     openStage(mapid, false, !goon);
+  } else if (*type == BattleType::GladiatorChallengeNPC ||
+             *type == BattleType::GladiatorChallengePlayer) {
+    features_->reopenArena(mapid);
   } else if (*type == BattleType::Recruit) {
     if (entry->getOpen() == 0) {
       openStage(mapid, true, false);
@@ -558,6 +583,21 @@ void MapView::followNavigation() {
 
 // ---- Controls ----
 
+// Other players' cars rest while a dialog covers the map.
+void MapView::onOpenModal(ViewBase& /*dialog*/) {
+  if (rivals_) rivals_->pause();
+}
+
+void MapView::onCloseModal(ViewBase& /*dialog*/) {
+  if (rivals_) rivals_->resume();
+}
+
+void MapView::showCar() {
+  const CarRow* car = role().data().content->maps().carLevel(role().record()["car"].toInt());
+  if (car != nullptr && map_ != nullptr)
+    map_->setCarPicture("images/map/cars/" + car->icon + ".png");
+}
+
 void MapView::wireControls() {
   onTap("btnClose", [this] {
     const Value page = data_["map_catalog"].present() ? data_["map_catalog"] : Value(1);
@@ -579,9 +619,15 @@ void MapView::wireControls() {
     if (!inited_) return;
     app().showModal<StrongHoldView>({.proxy = proxy_, .catalog = catalog_}, {.parent = this});
   });
+  onTap("btnAround", [this] {
+    if (inited_) features_->showAround();
+  });
   onTap("btnCar", [this] {
     if (!unlocked("l_car")) return;
-    if (!car_) car_ = app().createProxy<CarProxy>();
+    if (!car_) {
+      car_ = app().createProxy<CarProxy>();
+      listen(car_, [this](const CarUpStageSuccess&) { showCar(); });
+    }
     app().showModal<CarView>({.proxy = car_}, {.parent = this});
   });
   onTap("btnTreasur", [this] {

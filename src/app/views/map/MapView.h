@@ -20,6 +20,8 @@ namespace hm {
 class CarProxy;
 class MapProxy;
 class MapTreasureHunt;
+class MapFeaturePoints;
+class MapRivals;
 class RegionMap;
 struct MapPointRow;
 struct MapRandomRow;
@@ -40,11 +42,14 @@ class MapView : public ViewBase {
   ~MapView() override;
   void onCreate() override;
   void update(const Value& data) override;
+  void onOpenModal(ViewBase& dialog) override;
+  void onCloseModal(ViewBase& dialog) override;
 
   RegionMap* regionMap() const { return map_; }
   int catalog() const { return catalog_; }
   bool built() const { return inited_; }
   const std::vector<MapPoint>& points() const { return points_; }
+  const MapRivals* rivals() const { return rivals_.get(); }
   // The point standing on a cell, if any.
   const MapPoint* pointAt(GridPos cell) const;
 
@@ -70,6 +75,7 @@ class MapView : public ViewBase {
   int64_t actionPointCap() const;
   void showExploration();
   void showBanner();
+  void showCar();
 
   // What reaching or tapping a point does.
   // True when the action saved the car's cell itself.
@@ -96,6 +102,8 @@ class MapView : public ViewBase {
   std::shared_ptr<MapProxy> proxy_;
   std::shared_ptr<CarProxy> car_;
   std::unique_ptr<MapTreasureHunt> treasureHunt_;
+  std::unique_ptr<MapFeaturePoints> features_;
+  std::unique_ptr<MapRivals> rivals_;
   RegionMap* map_ = nullptr;
   Value data_;
   int catalog_ = 0;

@@ -98,11 +98,9 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
   const TextTables& texts = screen_.texts();
   for (int type = 0; type <= kTypes; ++type) {
     auto* button = listPanel_->find<Button>(typeButton(type));
-    // The type buttons share their names with the screen's tabs; their label is their own.
-    button->setTitle("");
-    button->find<Text>("lblAcPage" + std::to_string(type))
-        ->setText(
-            texts.listItem(TextTable::Tips, "EQUIP_TYPE_LITS", static_cast<size_t>(type + 1)));
+    // The type buttons share their names with the screen's tabs; their title is their own.
+    button->setTitle(
+        texts.listItem(TextTable::Tips, "EQUIP_TYPE_LITS", static_cast<size_t>(type + 1)));
     screen_.onTap(*button, [this, type] { pickType(type); });
   }
   auto* prev = listPanel_->find<Widget>("btnPrev");
@@ -187,10 +185,13 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
   screen_.listen(proxy_, [this](const AuctionLoadFailed&) { screen_.restoreTab(); });
 }
 
+// A level's pages hold still; the player's own short list may bounce.
 void AuctionTabs::enter(int tab) {
   if (tab == MapShopView::kListTab) {
+    listTable_->setBounce(false);
     proxy_->reload();
   } else if (tab == MapShopView::kMineTab) {
+    listTable_->setBounce(true);
     proxy_->getInfo();
   } else {
     drawSale();

@@ -87,6 +87,10 @@ void MapShopView::update(const Value& data) {
       catalog_ > 0 ? role().data().content->maps().region(catalog_) : nullptr;
   auction_->proxy().equip_level_ = region ? region->auction_equip_level : 0;
   app().announceGuideEvent("SHOP_VIEW_OPEN");
+  // The title names the region whose shop this is; the hub's house is the auction house.
+  widget<Text>("lblTitle")
+      ->setText(region ? texts().formatTip("MAP_SHOP_TITLE", {region->name})
+                       : texts().tip("AUCTION_HOUSE"));
   if (catalog_ > 0) {
     show(kShopTab);
     return;

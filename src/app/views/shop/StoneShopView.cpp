@@ -74,8 +74,8 @@ void StoneShopView::onCreate() {
     copy->clearLayoutParams();
     copy->setPosition(model->position().x + static_cast<float>(tab - 1) * kTabSpacing,
                       model->position().y);
-    copy->find<Text>("lblDescShop2")
-        ->setText(texts().listItem(TextTable::Tips, "STONE_SHOP_TABS", static_cast<size_t>(tab)));
+    static_cast<Button&>(*copy).setTitle(
+        texts().listItem(TextTable::Tips, "STONE_SHOP_TABS", static_cast<size_t>(tab)));
     Widget* button = copy.get();
     model->parent()->addChild(std::move(copy));
     onTap(*button, [this, tab] { show(tab); });
