@@ -29,6 +29,7 @@ namespace {
 
 constexpr int64_t kDiamondsPerUnit = 10;  // top-up sums are kept in tens of diamonds
 constexpr size_t kFlags = 18;
+constexpr const char* kDayLoginActivity = "activity_day_login";
 
 enum Catalog : int64_t {
   FirstCharge = 1,
@@ -165,6 +166,8 @@ Outcome loginReward(CommandContext& context) {
 }
 
 Outcome continuityLoginReward(CommandContext& context) {
+  if (!activityOpen(context, "activity_login_reward"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   std::vector<std::string> gifts;
   for (const ActivityDayRow& row : context.content().tables().activities().loginRewards()) {
     gifts.push_back(row.reward);
@@ -172,15 +175,18 @@ Outcome continuityLoginReward(CommandContext& context) {
   return dayByDay(context, ContinuityLogin, gifts);
 }
 
+// The day-login gift is the one its activity's row names, once.
 Outcome dayLogin(CommandContext& context) {
+  if (!activityOpen(context, kDayLoginActivity)) return Outcome::refuse(Refusal::ActivityClosed);
   Record record = load(context, DayLogin);
-  if (record.sort != 0 && dayStart(context) <= record.stamp) {
-    return Outcome::refuse(Refusal::ComeBackTomorrow);
+  if (record.sort != 0) return Outcome::refuse(Refusal::NothingToClaim);
+  const Value rows = activityRows(context);
+  for (const Value& row : rows.items()) {
+    if (row["id"].text() != kDayLoginActivity || row["extra"].text().empty()) continue;
+    record.sort = 1;
+    return paid(context, DayLogin, record, row["extra"].text());
   }
-  const auto& days = context.content().tables().activities().signRewards();
-  if (days.empty()) return Outcome::refuse(Refusal::NothingToClaim);
-  record.sort = 1;
-  return paid(context, DayLogin, record, days.front().reward);
+  return Outcome::refuse(Refusal::NothingToClaim);
 }
 
 // The next tier of a total, once the total reaches it; tiers are claimed in order.
@@ -319,15 +325,20 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
 }
 
 Outcome lotteryStone(CommandContext& context) {
+  if (!activityOpen(context, "activity_lottery_stone"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   return lottery(context, LotteryStone, 1, true);
 }
 
 Outcome lotteryGold(CommandContext& context) {
+  if (!activityOpen(context, "activity_lottery_gold"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   return lottery(context, LotteryGold, 2, false);
 }
 
 // `times` exchanges of one row, each for the row's price, up to its limit.
 Outcome exchange(CommandContext& context) {
+  if (!activityOpen(context, "activity_exchange")) return Outcome::refuse(Refusal::ActivityClosed);
   const int64_t id = context.request["id"].integer();
   const int64_t times = context.request["times"].integer();
   const auto& rows = context.content().tables().activities().exchange();
@@ -359,6 +370,8 @@ Outcome exchange(CommandContext& context) {
 
 // A golden hammer smashes an egg for one prize of the realm's egg list.
 Outcome smashingEggs(CommandContext& context) {
+  if (!activityOpen(context, "activity_smashing_eggs"))
+    return Outcome::refuse(Refusal::ActivityClosed);
   const Value& prizes = context.content().rules()["eggs"];
   Payout payout(context);
   if (!payout.delta().spendItem(2007, 1)) return Outcome::refuse(Refusal::NotEnoughItems);

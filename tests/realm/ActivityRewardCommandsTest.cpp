@@ -146,6 +146,20 @@ TEST_F(ActivityRewardCommandsTest, ActivitiesRunOnDaysAroundTodayWithTheirDatesW
   EXPECT_NE(again[0]["startDate"].text(), rows[0]["startDate"].text());
 }
 
+// The day-login gift is the one its activity names, taken once.
+TEST_F(ActivityRewardCommandsTest, TheDayLoginGiftIsItsActivitysOnce) {
+  const Player player = veteran();
+  const int64_t stone = roleNumber(player, "stone");
+  const Value gift = ok(player, "activity_reward.activity_day_login");
+  EXPECT_EQ(gift["sort"].integer(), 1);
+  EXPECT_EQ(roleNumber(player, "stone"), stone + 100);
+  clock_.advanceSeconds(86400);
+  Player tomorrow = signIn("veteran");
+  enterRealm(tomorrow);
+  refused(tomorrow, "activity_reward.activity_day_login", {}, Refusal::NothingToClaim);
+  EXPECT_EQ(roleNumber(tomorrow, "stone"), stone + 100);
+}
+
 // The equipment shop restocks at 9, 12, 18 and 21 o'clock.
 TEST_F(ActivityRewardCommandsTest, TheEquipmentShopRestocksByTheClock) {
   const Player player = veteran();
