@@ -186,6 +186,23 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
 }
 
+// Items enough for more than three exchanges open the picker, whose most is what they buy.
+TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
+  giveBeforeSignIn(6005, 32);  // six exchanges of the first row at 5 each
+  signInWithGifts();
+  openActivity("activity_exchange");
+  const int64_t before = storedItem(2001);
+  tapInRow(0, "btnGet");
+  stepUntil([this] { return screen("ItemChangeView") != nullptr; }, 30, "the picker");
+  settle();
+  tap("btnMax");
+  tap("btnUse");
+  closePopup();
+  EXPECT_EQ(storedItem(6005), 2);
+  EXPECT_EQ(storedItem(2001), before + 60);
+  EXPECT_EQ(stored(104).data.substr(0, 2), "6 ");
+}
+
 TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
   giveBeforeSignIn(2007, 2);
   signInWithGifts();
