@@ -20,6 +20,7 @@
 #include "realm/commands/Rivals.h"
 #include "realm/commands/StageCounts.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/ItemTable.h"
 
 namespace hm::realm {
 
@@ -79,6 +80,34 @@ std::string stageLoot(int64_t catalog, int64_t sort) {
   return "1 " + std::to_string(5020 + std::min<int64_t>(4, 1 + (catalog + sort) / 8)) + ",3 1";
 }
 
+// The items whose sources name this stage ("catalog point stage" entries of a source of
+// kind 3): a won or swept stage pays one of each, so that the item guide leads where the item
+// is had.
+std::vector<int> stageItems(const CommandContext& context, int64_t catalog, int64_t mapid,
+                            int64_t sort) {
+  std::vector<int> found;
+  for (const ItemRow& item : context.content().tables().items().items()) {
+    if (item.sourceKind() != ItemSource::ChallengeStages) continue;
+    for (const std::string& entry : split(item.source, ',')) {
+      const std::vector<std::string> v = splitWords(entry);
+      if (v.size() == 3 && toInteger(v[0], 0) == catalog && toInteger(v[1], 0) == mapid &&
+          toInteger(v[2], 0) == sort) {
+        found.push_back(item.id);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// The loot preview: the stage's own items first, then its potion and gold.
+std::string shownLoot(const CommandContext& context, int64_t catalog, int64_t mapid, int64_t sort) {
+  std::string shown;
+  for (int item : stageItems(context, catalog, mapid, sort))
+    shown += "1 " + std::to_string(item) + ",";
+  return shown + stageLoot(catalog, sort);
+}
+
 // The defender of a player stage: the strongest other player the stage's cap admits.
 int64_t defenderOf(CommandContext& context, int64_t catalog) {
   Roles roles(context.store);
@@ -94,7 +123,7 @@ int64_t defenderOf(CommandContext& context, int64_t catalog) {
   return best;
 }
 
-Value npcStage(int64_t catalog, int64_t sort) {
+Value npcStage(const CommandContext& context, int64_t catalog, int64_t mapid, int64_t sort) {
   return Value{{"catalog", 1},
                {"sort", sort},
                {"sort_name", kStageNames[sort - 1]},
@@ -104,7 +133,7 @@ Value npcStage(int64_t catalog, int64_t sort) {
                {"frame", 1},
                {"playerguid", 0},
                {"player_name", ""},
-               {"show_loots", stageLoot(catalog, sort)},
+               {"show_loots", shownLoot(context, catalog, mapid, sort)},
                {"action_point", kActionPoints}};
 }
 
@@ -143,7 +172,8 @@ Outcome getInfo(CommandContext& context) {
   const auto arena = requested(context);
   if (!arena) return Outcome::refuse(Refusal::UnknownPoint);
   Value list = Value::list();
-  for (int64_t sort = 1; sort <= kNpcStages; ++sort) list.push(npcStage(arena->catalog, sort));
+  for (int64_t sort = 1; sort <= kNpcStages; ++sort)
+    list.push(npcStage(context, arena->catalog, arena->mapid, sort));
   list.push(playerStage(context, *arena));
   return Outcome::reply(
       Value{{"catalog", arena->catalog}, {"mapid", arena->mapid}, {"list", std::move(list)}});
@@ -178,6 +208,9 @@ Outcome fightStart(CommandContext& context) {
   CombatData combat(context);
   std::vector<std::string> loot = split(stageLoot(arena->catalog, sort), ',');
   for (std::string& entry : loot) entry += " 1";
+  for (int item : stageItems(context, arena->catalog, arena->mapid, sort)) {
+    loot.push_back("1 " + std::to_string(item) + " 1");
+  }
   loot.push_back("3 1 " + std::to_string(kGoldPerLevel * level));
   Value record =
       combat.record(combat.playerLine(kChallengeLineUp),
@@ -255,13 +288,15 @@ Outcome sweep(CommandContext& context) {
   const std::string item = loot.front() + " 1";
   const int64_t gold = kGoldPerLevel * level;
   payout.pay(item + ",3 1 " + std::to_string(gold), 1, "sweep");
+  std::string items = splitWords(item).at(1) + " 1";
+  for (int extra : stageItems(context, arena->catalog, arena->mapid, sort)) {
+    payout.pay("1 " + std::to_string(extra) + " 1", 1, "sweep");
+    items += "," + std::to_string(extra) + " 1";
+  }
   payout.addTeamExp(kExpPerLevel * level);
   point.used.add(sort, 1);
   point.save(context);
-  const auto words = splitWords(item);
-  Value pass{{"add_exp", kExpPerLevel * level},
-             {"inc_gold", gold},
-             {"inc_item", words.at(1) + " " + words.at(2)}};
+  Value pass{{"add_exp", kExpPerLevel * level}, {"inc_gold", gold}, {"inc_item", items}};
   Value reply = pointFields(point);
   reply.set("sort", sort);
   reply.set("loot_list", Value::list({std::move(pass)}));

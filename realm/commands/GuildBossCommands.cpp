@@ -1,7 +1,7 @@
 // The guild boss, one per guild: its health, kept until members have beaten it down, the
 // members' damage ranking, and the fights, decided here with the member's boss line-up. A
 // member fights a few times a day and waits a little between two fights; each fight pays
-// guild coins by the damage done.
+// guild coins by the damage done. A fallen boss rises again with the next day.
 #include <algorithm>
 
 #include "battle/StandardUnit.h"
@@ -143,8 +143,22 @@ Outcome bossFight(CommandContext& context) {
   return Outcome::reply(std::move(reply));
 }
 
+// A new day gives the member its attempts back; the first member whose day begins after
+// the boss fell raises it again at full health, for a new ranking.
 void renewBossTimes(CommandContext& context, int64_t guid) {
   context.store.prepare("UPDATE guild_members SET boss_times = 0 WHERE guid = ?").with(guid).run();
+  const auto mine = GuildRecords(context).membership(guid);
+  if (!mine) return;
+  auto boss = context.store.prepare("SELECT hp FROM guild_boss WHERE guild_id = ?");
+  boss.with(mine->guild);
+  if (!boss.step() || boss.integer(0) > 0) return;
+  context.store.prepare("UPDATE guild_boss SET hp = ? WHERE guild_id = ?")
+      .with(kBossHp, mine->guild)
+      .run();
+  context.store
+      .prepare("UPDATE guild_members SET boss_damage = 0, boss_next = 0 WHERE guild_id = ?")
+      .with(mine->guild)
+      .run();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ int64_t Clock::localMidnight(int64_t epochSeconds) const {
 }
 
 int64_t Clock::lastLocalHour(int64_t epochSeconds, int hour) const {
-  const int64_t at = localMidnight(epochSeconds) + hour * 3600;
+  const int64_t at = localMidnight(epochSeconds) + int64_t{hour} * 3600;
   return at <= epochSeconds ? at : at - 86400;
 }
 

@@ -278,6 +278,9 @@ class BattleUnitBase {
   void leaveBattle();
   void recordRoute(const RouteEntry& entry, int serial = 0);
   bool recordingQuiet() const;
+  // What is left of a loss once the buffs that absorb hits (shields, last first) took theirs;
+  // an absorbed share shows the reduce word.
+  double afterShields(double damage, HitWords& words);
 
   const HeroRow* basic_;
   BattleUnitRecord data_;

@@ -64,14 +64,7 @@ bool BattleUnitBase::doHurt(const HurtObject& hurt, int type, BattleUnitBase* at
   words.first = hurt.hurtIndex && *hurt.hurtIndex == 1;
   if (hurt.skill) hurt.skill->hurtChangeToHp(damage);
   dispatchEventOnHurt(damage, type, attacker);
-  const double before = damage;
-  for (size_t i = buffs_.size(); i-- > 0 && damage > 0;) {
-    if (i < buffs_.size()) damage -= buffs_[i]->negativeHurt(damage);
-  }
-  if (damage < before) {
-    doShowReduce();
-    words.reduce = true;
-  }
+  damage = afterShields(damage, words);
   if (damage <= 0) {
     recordWords(*this, words, live);
     return false;
@@ -93,6 +86,18 @@ bool BattleUnitBase::doHurt(const HurtObject& hurt, int type, BattleUnitBase* at
   return true;
 }
 
+double BattleUnitBase::afterShields(double damage, HitWords& words) {
+  const double before = damage;
+  for (size_t i = buffs_.size(); i-- > 0 && damage > 0;) {
+    if (i < buffs_.size()) damage -= buffs_[i]->negativeHurt(damage);
+  }
+  if (damage < before) {
+    doShowReduce();
+    words.reduce = true;
+  }
+  return damage;
+}
+
 bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacker) {
   if (die_) return false;
   const bool live = !replayed() && !recordingQuiet();
@@ -104,15 +109,7 @@ bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacke
     return false;
   }
   if (isMoveToBattle_) return false;
-  double damage = amount;
-  const double before = damage;
-  for (size_t i = buffs_.size(); i-- > 0 && damage > 0;) {
-    if (i < buffs_.size()) damage -= buffs_[i]->negativeHurt(damage);
-  }
-  if (damage < before) {
-    doShowReduce();
-    words.reduce = true;
-  }
+  const double damage = afterShields(amount, words);
   if (damage <= 0) {
     recordWords(*this, words, live);
     return false;

@@ -12,6 +12,7 @@
 #include "app/proxys/shop/ShopProxy.h"
 #include "app/views/shop/AuctionTabs.h"
 #include "app/views/shop/MapShopView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -172,6 +173,34 @@ TEST_F(AuctionJourney, APieceBoughtIsListedAgainAndWithdrawn) {
   EXPECT_EQ(house.selected(), nullptr);
   const int64_t mine = scalar("SELECT COUNT(*) FROM auction_listings WHERE seller = ? AND ? = 0");
   EXPECT_EQ(mine, 1);
+
+  // In the level's list, filtered by the piece's type, the player's own listing offers the
+  // withdrawal in place of the purchase; it is the newest, so it may be a page further on.
+  openTab(MapShopView::kListTab);
+  const int64_t pieceType = scalar(
+      "SELECT equip_type FROM auction_listings WHERE seller = ? AND ? = 0 ORDER BY id DESC", 0);
+  tap(view()->widget("shopAcListPanel")->find<Widget>("btnCatalog" + std::to_string(pieceType)));
+  settle();
+  EXPECT_EQ(house.proxy().select_type_, pieceType);
+  size_t own = house.listings().size();
+  for (int page = 0; page < 3 && own == house.listings().size(); ++page) {
+    for (size_t i = 0; i < house.listings().size(); ++i) {
+      EXPECT_EQ(house.listings()[i]["equip_type"].integer(), pieceType);
+      if (house.listings()[i]["playerguid"].integer() == role().getGUID()) own = i;
+    }
+    if (own == house.listings().size()) {
+      tap(view()->widget("shopAcListPanel")->find<Widget>("btnNext"));
+      settle();
+    }
+  }
+  ASSERT_LT(own, house.listings().size()) << "the own listing is listed";
+  auto* table = view()->widget("shopAcListPanel")->find<TableView>("svItems");
+  table->scrollToIndex(own);
+  settle();
+  auto* cell = table->cellAt(own);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->find<Widget>("btnCancelAc")->visible());
+  EXPECT_FALSE(cell->find<Widget>("btnBuyAc")->visible());
 
   // Among the player's own listings, and withdrawn from there.
   openTab(MapShopView::kMineTab);

@@ -3,6 +3,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
+#include "app/proxys/inventory/EquipProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
 #include "base/Lifetime.h"
 #include "engine/Director.h"
@@ -41,6 +42,16 @@ void HeroesJourney::reloadItems() {
                                          [&loaded](const ItemGetListSuccess&) { loaded = true; });
   proxy->init();
   stepUntil([&loaded] { return loaded; }, 300, "the items loaded");
+}
+
+void HeroesJourney::reloadEquipment() {
+  bool loaded = false;
+  Lifetime listening;
+  auto proxy = app().createProxy<EquipProxy>(true);
+  proxy->events().on<EquipGetListSuccess>(listening,
+                                          [&loaded](const EquipGetListSuccess&) { loaded = true; });
+  proxy->init();
+  stepUntil([&loaded] { return loaded; }, 300, "the equipment loaded");
 }
 
 int64_t HeroesJourney::savedRole(std::string_view column) {

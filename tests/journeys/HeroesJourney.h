@@ -21,6 +21,8 @@ class HeroesJourney : public Journey {
   // Sets the saved amount of an item, then has the client load the items again.
   void giveItem(int itemId, int64_t amount);
   void reloadItems();
+  // Has the client load the equipment again, as at sign-in.
+  void reloadEquipment();
   // One number of the role's saved row, or of a saved hero's row.
   int64_t savedRole(std::string_view column);
   int64_t savedHero(int heroId, std::string_view column);

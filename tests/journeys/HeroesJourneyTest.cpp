@@ -24,6 +24,7 @@
 #include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
@@ -231,6 +232,62 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getPower(), power);
 }
 
+// A second bag piece for a filled slot is compared before it is worn: the marks foretell how
+// each main attribute moves when it is worn, and the comparison itself changes nothing.
+TEST_F(HeroesScreenJourney, AComparisonForetellsWhatWearingThePieceChanges) {
+  enterHub();
+  openHeroes();
+  selectHero(kGearedHero);
+  Hero* hero = heroes()->hero();
+  tap("equip4");
+  tapCell("tvCandidates", 0);
+  tap("btnUnload");  // the first boots worn
+  settleCalls();
+  ASSERT_NE(hero->getEquip(4), nullptr);
+  // Another pair of boots in the bag, of a different make.
+  int other = 0;
+  for (const EquipRow& row : role().data().content->equipment().equipment()) {
+    if (row.type == 4 && row.equip_hero == 0 && row.id != hero->getEquip(4)->getEquipId() &&
+        row.level <= hero->getLevel()) {
+      other = row.id;
+    }
+  }
+  ASSERT_GT(other, 0);
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("INSERT INTO equips (guid, equip_id) VALUES (?, ?)")
+        .with(guid, other)
+        .run();
+  });
+  reloadEquipment();
+  tap("equip1");  // another slot first: the slot's candidates are gathered when it is touched
+  step(2);
+  const Hero::Attributes before = hero->getAttribute();
+  const int64_t power = hero->getPower();
+  tap("equip4");
+  ASSERT_EQ(heroes()->equipment().candidates().size(), 1u);
+  tapCell("tvCandidates", 0);
+  ASSERT_TRUE(showing("pnlDiff"));
+  std::vector<std::string> marks;
+  for (int id = 1; id <= 4; ++id) {
+    auto* row = find("pnlDiff")->find<Widget>("pnlItem" + std::to_string(id));
+    marks.push_back(row->find<ImageView>("imgDiff")->picture());
+  }
+  EXPECT_EQ(hero->getPower(), power) << "comparing wears nothing";
+  EXPECT_EQ(hero->getAttribute(), before);
+  tap("btnUnload");  // the bag detail's wear button
+  settleCalls();
+  EXPECT_EQ(hero->getEquip(4)->getEquipId(), other);
+  const Hero::Attributes after = hero->getAttribute();
+  for (int id = 1; id <= 4; ++id) {
+    const double change = after[static_cast<size_t>(id)] - before[static_cast<size_t>(id)];
+    const std::string expected = change > 0   ? "images/herosview/diff_up.png"
+                                 : change < 0 ? "images/herosview/diff_down.png"
+                                              : "images/herosview/diff_same.png";
+    EXPECT_EQ(marks[static_cast<size_t>(id - 1)], expected) << "attribute " << id;
+  }
+}
+
 // Each refine either raises the stage or fails with its tip and leaves it; the stones and the
 // saved stage follow either way.
 TEST_F(HeroesScreenJourney, RefiningAWornPieceRaisesItsStageOrSaysItFailed) {
@@ -419,6 +476,28 @@ TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {
   settle();
   EXPECT_NE(screen("TroopView"), nullptr) << "the tip shows and the editor stays";
   EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0");
+}
+
+// A role of level 20 or below is pointed at the hero list until its line-up is full; the list
+// emptied, the hint lets go.
+TEST_F(HeroesScreenJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
+  enterHub();
+  role().mutableRecord().set("level", 15);
+  app().showModal("TroopView", Value{{"troop_idx", 1}});
+  settle();
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->list().empty()) << "every hero of the veteran stands in line-up 1";
+  EXPECT_EQ(screen("NavHelpView"), nullptr) << "nobody left to add: no hint";
+  tap("itemPanel1");
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 120, "the troop hint");
+  ASSERT_FALSE(editor->list().empty());
+  for (int added = 0; added < 6 && !editor->list().empty(); ++added) {
+    tapCell(*editor->widget<TableView>("tvHeroes"), 0);
+  }
+  settle();
+  EXPECT_TRUE(editor->list().empty() || editor->current().at(6) != 0);
+  stepUntil([this] { return screen("NavHelpView") == nullptr; }, 120, "the hint let go");
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "app/frame/AppBase.h"
 #include "app/models/Equip.h"
 #include "app/models/Hero.h"
+#include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/views/battle/BattleSettlement.h"
+#include "app/views/battle/battleView.h"
+#include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
@@ -17,12 +21,16 @@
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "app/views/inventory/MeltingView.h"
 #include "app/views/inventory/StorageView.h"
+#include "base/Strings.h"
 #include "engine/ui/Button.h"
+#include "platform/Settings.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Statement.h"
 #include "realm/Store.h"
+#include "tables/content/ContentTables.h"
 #include "tables/content/EquipTables.h"
+#include "tables/content/ItemTable.h"
 
 namespace hm::test {
 namespace {
@@ -33,6 +41,17 @@ constexpr int64_t kFangPrice = 30;
 constexpr int kGoodsTab = 2;  // goods and usable items
 constexpr int kMaterialsTab = 1;
 constexpr int64_t kGranted = 100000;  // melting points enough for any offer
+
+// A number the realm stores, with `id` bound to its one "?".
+int64_t storedFor(realm::Realm& realm, const std::string& sql, int64_t id) {
+  int64_t value = -1;
+  realm.transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare(sql);
+    st.bind(1, id);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
+}
 
 class InventoryJourney : public HeroesJourney {
  protected:
@@ -193,6 +212,144 @@ TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) 
   EXPECT_LT(savedRole("melting"), points + worth + kGranted);
   EXPECT_EQ(role().getEquips().size(), pieces + 1);
   EXPECT_NE(screen("GetItemsListView"), nullptr);
+}
+
+// The swap page: two orange bag pieces and refine stones become one new orange piece; both old
+// pieces leave the role, the saved rows and the page's grid.
+TEST_F(InventoryJourney, TwoOrangePiecesAreSwappedForANewOne) {
+  enterHub();
+  std::vector<int> orange;
+  for (const EquipRow& row : role().data().content->equipment().equipment()) {
+    if (row.class_ == MeltingView::kSwapClass && row.equip_hero == 0) orange.push_back(row.id);
+  }
+  ASSERT_GE(orange.size(), 1u);
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    for (int i = 0; i < 2; ++i) {
+      context.store.prepare("INSERT INTO equips (guid, equip_id) VALUES (?, ?)")
+          .with(guid, orange[static_cast<size_t>(i) % orange.size()])
+          .run();
+    }
+  });
+  giveItem(2001, 50);
+  reloadEquipment();
+
+  app().showModal("MeltingView", Value{{"index", 3}});
+  settleCalls();
+  auto* melting = dynamic_cast<MeltingView*>(screen("MeltingView"));
+  ASSERT_NE(melting, nullptr);
+  ASSERT_EQ(melting->page(), MeltingView::Page::Swap);
+  ASSERT_EQ(melting->gridList().size(), 2u) << "only the two orange bag pieces";
+  tapCell("tvEquips", 0);
+  tapCell("tvEquips", 1);
+  ASSERT_EQ(melting->selection().size(), 2u);
+  const std::vector<std::shared_ptr<Equip>> chosen = melting->selection();
+  const int64_t stones = savedItem(2001);
+  const size_t pieces = role().getEquips().size();
+  tap("btnChange");
+  settleCalls();
+  for (const auto& piece : chosen) {
+    EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
+    EXPECT_EQ(storedFor(realm(), "SELECT COUNT(*) FROM equips WHERE id = ?", piece->getId()), 0);
+  }
+  EXPECT_EQ(role().getEquips().size(), pieces - 1);
+  EXPECT_LT(savedItem(2001), stones) << "the swap costs refine stones";
+  EXPECT_EQ(role().itemAmount(2001), savedItem(2001));
+  ASSERT_EQ(melting->gridList().size(), 1u) << "the new orange piece";
+  EXPECT_EQ(melting->gridList().front()->getClass(), MeltingView::kSwapClass);
+}
+
+// A missing crystal's guide leads to a challenge stage that pays it: the stage screen opens on
+// the map the guide asked for, and after the fight the hub reopens the hero screen and the
+// guide over it, which shows the amount the fight brought.
+TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  // Hero 1's crystals come from challenge stages.
+  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
+  const auto& entries = heroes->roster().entries();
+  const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == 1;
+  });
+  ASSERT_NE(first, entries.end());
+  tapCell("tvHeroes", static_cast<size_t>(first - entries.begin()));
+  const int crystal = heroes->hero()->getHeroId();
+  const ItemRow* row = role().data().content->items().item(crystal);
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->sourceKind(), ItemSource::ChallengeStages);
+  // The easiest of its stages, reached, with the stages before it won.
+  int catalog = 0;
+  int point = 0;
+  int stage = 0;
+  for (const std::string& entry : split(row->source, ',')) {
+    const std::vector<std::string> v = splitWords(entry);
+    const int c = static_cast<int>(toInteger(v[0]));
+    const int s = static_cast<int>(toInteger(v[2]));
+    if (catalog == 0 || 2 * c + 2 * s < 2 * catalog + 2 * stage) {
+      catalog = c;
+      point = static_cast<int>(toInteger(v[1]));
+      stage = s;
+    }
+  }
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+        .with(guid, catalog)
+        .run();
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, "
+            "data, data2) VALUES (?, ?, ?, 7, '3 3 3 0 0 0 0 0 0 0', ?, '', '')")
+        .with(guid, catalog, point, stage - 1)
+        .run();
+  });
+  role().addMap(MapData(Value{{"catalog", catalog},
+                              {"item_list", Value::list({Value{{"map_id", point},
+                                                               {"catalog", catalog},
+                                                               {"type", 7},
+                                                               {"star", "3 3 3 0 0 0 0 0 0 0"},
+                                                               {"open", stage - 1},
+                                                               {"data", ""},
+                                                               {"data2", ""}}})}}));
+  // The stage screen's first-visit guide was seen before.
+  app().settings().setBool("GladiatorArenaView_" + std::to_string(guid), true);
+  tap("btn_upStar");  // no crystals held: the guide instead of a star-up
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  const auto& rows = guide->rows();
+  const auto go = std::find_if(rows.begin(), rows.end(), [&](const GetItemPathView::Row& r) {
+    return r.catalog == catalog && r.id == point && r.sort == stage;
+  });
+  ASSERT_NE(go, rows.end());
+  ASSERT_TRUE(go->bOpen);
+  tapInRow(static_cast<size_t>(go - rows.begin()), "btn_go");
+  stepUntil([this] { return screen("GladiatorArenaView") != nullptr; }, 120, "the stage screen");
+  settleCalls();
+  auto* stages = dynamic_cast<GladiatorArenaView*>(screen("GladiatorArenaView"));
+  tap("pnlStage" + std::to_string(stage));
+  ASSERT_EQ(stages->selected(), static_cast<size_t>(stage - 1));
+  tap("btnChallenge");
+  stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
+  auto* fight = dynamic_cast<battleView*>(screen("battleView"));
+  ASSERT_NE(fight, nullptr);
+  stepUntil([&] { return fight->stopped(); }, 9000, "the end of the fight");
+  const bool won = fight->settlement()->win() == 1;
+  ViewBase* result = nullptr;
+  stepUntil(
+      [&] {
+        result = screen(won ? "BattleResultWinView" : "BattleResultLoseView");
+        return result != nullptr && result->widget("btnClose")->visibleInTree();
+      },
+      600, "the result window");
+  tap(result->widget("btnClose"));
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 600,
+            "the hero screen and the guide, reopened");
+  settleCalls();
+  EXPECT_NE(screen("HerosView"), nullptr);
+  EXPECT_EQ(savedItem(crystal), won ? 1 : 0) << "a won stage pays the crystal it is a source of";
+  EXPECT_EQ(textOf("lblHas"), won ? "拥有：1" : "拥有：0");
 }
 
 }  // namespace

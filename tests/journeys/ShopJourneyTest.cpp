@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/hub/QuestProxy.h"
 #include "app/views/shop/ShopView.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
@@ -251,6 +253,32 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   closePopup();
   EXPECT_EQ(role().getStone(), stone - prices[0].integer());
   EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
+}
+
+// Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes
+// and gives, the day's count rises on screen and in the realm, and daily quest 6 counts it.
+TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
+  signInAtTheHub();
+  QuestProxy& quests = app().sharedProxy<QuestProxy>();
+  const int64_t questBefore = quests.dailyCount(6);
+  app().showModal("buyGoldView");
+  stepUntil([this] { return screen("buyGoldView") != nullptr; }, 30, "the gold dialog");
+  settle();
+  const int64_t used = role().record()["buy_gold"].integer();
+  const int64_t price = toInteger(textOf("lblDiamond"), -1);
+  const int64_t amount = toInteger(textOf("lblGold"), -1);
+  ASSERT_GT(price, 0);
+  ASSERT_GT(amount, 0);
+  const int64_t stone = role().getStone(), gold = role().getGold();
+  tap("btnBuy");
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone - price);
+  EXPECT_EQ(role().getGold(), gold + amount);
+  EXPECT_EQ(role().record()["buy_gold"].integer(), used + 1);
+  EXPECT_EQ(scalar("SELECT buy_gold FROM roles WHERE guid = ? AND ? = 0", 0), used + 1);
+  EXPECT_TRUE(startsWith(textOf("lblAmount"),
+                         app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
+  stepUntil([&] { return quests.dailyCount(6) == questBefore + 1; }, 60, "quest 6 to count it");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -66,6 +67,16 @@ TEST_F(ShopStoneJourney, AnOfferIsBoughtAfterAQuestionAndItsStockFalls) {
   EXPECT_EQ(mall()->list()[0]["number"].integer(), 1);
   EXPECT_EQ(stockShown(0), "19/20");
   EXPECT_TRUE(savedBought().starts_with("1,")) << savedBought();
+
+  // The paid refresh asks at the activity's one price and draws new offers, none bought.
+  const int64_t beforeRefresh = role().getStone();
+  tap(mall()->widget("btnRefresh")->find<Widget>("Button"));
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh question");
+  tap("btnOk");
+  settle();
+  EXPECT_EQ(role().getStone(), beforeRefresh - 50);
+  EXPECT_EQ(savedBought().find_first_not_of("0,"), std::string::npos) << savedBought();
+  EXPECT_EQ(stockShown(0), "20/20");
 }
 
 TEST_F(ShopStoneJourney, ASkinBoughtShowsAsOwned) {

@@ -36,10 +36,12 @@ TEST_F(SocialGuildBossJourney, AFightIsReplayedAndTheBossScreenComesBackWithTheR
   ASSERT_GT(guild, 0);
 
   tap("btnPage5");
-  tap(guildHome()->widget("pnlActivity")->find<Widget>("pnlBoss"));
+  shoot("guild_activities.png");
+  tap(guildHome()->widget("pnlActivity")->find<Widget>("pnlActivity1"));
   stepUntil([this] { return bossScreen() != nullptr; }, 120, "the boss screen");
   settle();
   EXPECT_EQ(textOf("lbl_hp"), "5000000/5000000");
+  shoot("guild_boss_before.png");
   EXPECT_EQ(bossScreen()->widget<TableView>("svItems")->count(), 0u) << "nobody fought yet";
   const int64_t coins = role().itemAmount(kGuildCoin);
   tap("btnGo");

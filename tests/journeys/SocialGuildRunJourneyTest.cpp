@@ -42,6 +42,9 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   foundGuild("炉边会");
   EXPECT_EQ(role().getStone(), stone - 500);
   EXPECT_EQ(home()->tab(), 2);
+  // The realm reckons the founder's power from its own records as the hero screens do.
+  ASSERT_EQ(home()->proxy().members().size(), 1u);
+  EXPECT_EQ(home()->proxy().members()[0].player.power, role().getPower(1));
 
   // Accept the first applicant.
   tap("btnManage");

@@ -1,11 +1,15 @@
 // Invitations from the settings screen, against the real local realm: the code screen asks
 // the realm for the role's code the first time and shows it, later at once; another player's
 // code bound in the binding dialog pays the binding gift into the reward popup, and once
-// bound the dialog no longer opens: the realm's refusal is shown instead.
+// bound the dialog no longer opens: the realm's refusal is shown instead. A refused code
+// opens no screen.
 #include <gtest/gtest.h>
 
 #include "SocialJourney.h"
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
+#include "net/RemoteTransport.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
@@ -75,6 +79,32 @@ TEST_F(SocialInviteJourney, TheCodeIsAskedForOnceAndAnotherPlayersCodeIsBoundOnc
   tap("btnBinding");
   dismissTip();
   EXPECT_EQ(screen("BindingView"), nullptr) << "a bound role is refused the dialog";
+}
+
+// The realm refuses the code: neither the settings nor the hub's invitation button open the
+// code screen; the server's message is what remains.
+TEST_F(SocialInviteJourney, ARefusedCodeOpensNoScreen) {
+  signIn(Save::veteran());
+  enterHub();
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    if (call.target.ends_with(".invite.getInvite")) {
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2301}, {"msg", "邀请码暂时无法领取"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  openSettings();
+  tap("btnRecruit");
+  dismissTip();
+  EXPECT_EQ(screen("RecruitView"), nullptr);
+  screen("SystemSetupView")->close();
+  step(2);
+  tap("btnInvite");
+  dismissTip();
+  EXPECT_EQ(screen("RecruitView"), nullptr);
+  link().setFault({});
+  EXPECT_TRUE(role().record()["invite_code"].text().empty());
 }
 
 }  // namespace

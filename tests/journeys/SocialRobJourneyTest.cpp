@@ -3,7 +3,8 @@
 // way back leads to the region map, with one robbery fewer left both in the realm and on the
 // list. Long enough on the map, the player is robbed by one of the realm's players: the
 // heartbeat brings the notice once, the first one with the guide's hint, the items lost leave
-// the bag as they left the realm's store, and the notice's replay runs.
+// the bag as they left the realm's store, and the notice's replay runs. A player met on the
+// map is challenged to a duel, counted by the realm and replayed.
 #include <gtest/gtest.h>
 
 #include "SocialJourney.h"
@@ -19,6 +20,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "realm/commands/Bots.h"
 
 namespace hm::test {
 namespace {
@@ -46,6 +48,18 @@ class SocialRobJourney : public SocialJourney {
     app().enterScene("MapView", Value{{"catalog", kRegion}});
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
+    settle();
+    readTheRegionsWords();
+  }
+  // A region's first visit has its heroes speak; the player reads every line.
+  void readTheRegionsWords() {
+    stepUntil(
+        [this] {
+          readGuideLine();
+          step(5);
+          return screen("NavHelpView") == nullptr;
+        },
+        600, "the region's first words read");
     settle();
   }
   MapView* map() const { return dynamic_cast<MapView*>(screen("MapView")); }
@@ -156,6 +170,37 @@ TEST_F(SocialRobJourney, RobbedOnTheMapTheNoticeShowsOnceWithItsHintAndItsReplay
   leaveTheFight();
   EXPECT_EQ(map()->catalog(), kRegion);
   EXPECT_EQ(screen("NavHelpView"), nullptr);
+}
+
+TEST_F(SocialRobJourney, ADuelWithAPlayerMetOnTheMapIsCountedAndReplayed) {
+  const int64_t guid = role().getGUID();
+  // Another player's car on the map: its owner, as the realm describes them.
+  int64_t other = 0;
+  realm().transact([&](realm::CommandContext& context) {
+    context.guid = guid;
+    other = realm::Bots(context).ensure().front();
+  });
+  ASSERT_GT(other, 0);
+  Value met;
+  Lifetime listening;
+  society().events().on<GetRoleCarSuccess>(listening,
+                                           [&](const GetRoleCarSuccess& got) { met = got.retval; });
+  society().getRoleCar(other, 1);
+  stepUntil([&] { return met.present(); }, 120, "the player met");
+  app().showModal("MapChallengeLaunchView", Value{{"info", met["data"]}, {"catalog", kRegion}});
+  stepUntil([this] { return screen("MapChallengeLaunchView") != nullptr; }, 60, "the offer");
+  settle();
+  EXPECT_EQ(textOf("lblTitle"), met["data"]["char_name"].text());
+  const int64_t most = app().config().data()["map_challenge_max_times"].integer();
+  EXPECT_NE(textOf("lblDesc").find("0/" + std::to_string(most)), std::string::npos);
+  tap("btnOk");
+  stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 300, "the duel");
+  EXPECT_EQ(realmNumber("SELECT challenge_times FROM role_society WHERE guid = ?", guid), 1);
+  EXPECT_EQ(role().attached("prestige_obj")["challenge_times"].integer(), 1);
+  waitForLoading();
+  fightToTheEnd(12000);
+  leaveTheFight();
+  EXPECT_EQ(map()->catalog(), kRegion);
 }
 
 }  // namespace

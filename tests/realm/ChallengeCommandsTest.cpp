@@ -85,6 +85,37 @@ TEST_F(ChallengeCommandsTest, StagesOpenInTurnAndAttemptsAreChargedOnWins) {
   refused(player, "challenge.addTimes", stage(3), Refusal::NothingToReset);
 }
 
+// Hero 1's crystal names stage 2 of region 8's map among its sources: the stage shows it,
+// a won fight pays it and so does a sweep.
+TEST_F(ChallengeCommandsTest, AStageNamedByAnItemsSourcePaysThatItem) {
+  const Player player = veteran();
+  reach(player, 8);
+  const Value where{{"catalog", 8}, {"mapid", 10}};
+  const Value info = ok(player, "challenge.getInfo", where);
+  EXPECT_EQ(info["list"][1]["show_loots"].text().rfind("1 1,", 0), 0u) << "the crystal first";
+  EXPECT_EQ(info["list"][0]["show_loots"].text().find("1 1,"), std::string::npos);
+  realm().transact([&](CommandContext& context) {
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, "
+            "data, data2) VALUES (?, 8, 10, 7, '3 0 0 0 0 0 0 0 0 0', 1, '', '')")
+        .with(player.guid)
+        .run();
+  });
+  Value second = where;
+  second.set("sort", 2);
+  const Value start = ok(player, "challenge.fight_start", second);
+  EXPECT_NE(start["loots"].text().find("1 1 1"), std::string::npos);
+  Value won = second;
+  won.set("win", 1);
+  won.set("star", 3);
+  ok(player, "challenge.fight_end", won);
+  EXPECT_EQ(itemAmount(player, 1), 1);
+  const Value swept = ok(player, "challenge.sweep", second);
+  EXPECT_NE(swept["loot_list"][0]["inc_item"].text().find(",1 1"), std::string::npos);
+  EXPECT_EQ(itemAmount(player, 1), 2);
+}
+
 TEST_F(ChallengeCommandsTest, ThePlayerStageIsDecidedAndListedForEveryRegion) {
   const Player player = veteran();
   const Value list = ok(player, "challenge.getList")["list"];

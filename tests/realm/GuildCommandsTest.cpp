@@ -4,6 +4,7 @@
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
 #include "realm/Roles.h"
+#include "realm/Store.h"
 
 namespace hm::realm::test {
 
@@ -151,6 +152,29 @@ TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
   }
   waitForTheCooldown();
   refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossFightsUsed);
+}
+
+TEST_F(GuildCommandsTest, AFallenBossIsRefusedUntilItRisesWithTheNextDay) {
+  Player player = veteran();
+  const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
+  ok(player, "guild.apply", {{"id", list[0]["id"]}});
+  const int64_t guild = list[0]["id"].integer();
+  ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_boss SET hp = 0 WHERE guild_id = ?").with(guild).run();
+    context.store.prepare("UPDATE guild_members SET boss_damage = 900 WHERE guid = ?")
+        .with(player.guid)
+        .run();
+  });
+  refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossDown);
+  clock_.advanceSeconds(24 * 3600);
+  Player tomorrow = signIn("veteran");
+  enterRealm(tomorrow);
+  const Value info = ok(tomorrow, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_EQ(info["boss"]["hp"].integer(), 5'000'000);
+  EXPECT_TRUE(info["list"].empty()) << "a new ranking";
+  EXPECT_GT(
+      ok(tomorrow, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}})["damage"].integer(), 0);
 }
 
 TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {

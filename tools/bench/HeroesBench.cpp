@@ -132,6 +132,17 @@ HM_BENCH(heroesRosterOfEveryHero) {
   }
 }
 
+// In play the hub always comes first: its layout has loaded the shared styles, fonts and
+// pictures before the hero screen first opens.
+HM_BENCH(heroesRosterAfterTheHub) {
+  Fixture fixture;
+  if (!fixture.ready) return;
+  ListScene hub("hub/mainView", "", "");
+  hub.show();
+  frameMs(*hub.scene);
+  openRoster(fixture.role, report, "_first_after_hub");
+}
+
 static void openRoster(hm::Role& role, hm::bench::Report& report, const std::string& when) {
   const auto start = Clock::now();
   std::vector<std::shared_ptr<hm::Hero>> heroes;
@@ -159,7 +170,7 @@ static void openRoster(hm::Role& role, hm::bench::Report& report, const std::str
   frameMs(*list.scene);
   report.figure("heroes_roster_open_" + std::to_string(heroes.size()) + "_heroes" + when,
                 msSince(start), "ms");
-  if (when[0] == '\0') report.figure("heroes_roster_scroll_frame", list.scrollMs(), "ms");
+  if (when.empty()) report.figure("heroes_roster_scroll_frame", list.scrollMs(), "ms");
 }
 
 HM_BENCH(heroesStorageOfAThousandPieces) {

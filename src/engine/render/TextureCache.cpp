@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -25,9 +26,9 @@ void greyInPlace(SDL_Surface* surface) {
   SDL_LockSurface(surface);
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    uint8_t* row = pixels + y * surface->pitch;
+    uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < surface->w; ++x) {
-      uint8_t* p = row + x * 4;  // RGBA32: r, g, b, a in memory order
+      uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;  // RGBA32: r, g, b, a in memory order
       const int grey = std::min(255, (4 * (p[0] + p[1] + p[2]) + 5) / 10);
       p[0] = p[1] = p[2] = static_cast<uint8_t>(grey);
     }
@@ -74,7 +75,8 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, float density, bool k
       std::vector<uint8_t> alpha(static_cast<size_t>(rgba->w) * rgba->h);
       SDL_LockSurface(rgba);
       for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x)
           alpha[static_cast<size_t>(y) * rgba->w + x] = row[x * 4 + 3];
       }
@@ -180,7 +182,8 @@ bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold
     mask.alpha.resize(static_cast<size_t>(surface->w) * surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      const auto* row =
+          static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
       for (int x = 0; x < surface->w; ++x) {
         mask.alpha[static_cast<size_t>(y) * surface->w + x] = row[x * 4 + 3];
       }

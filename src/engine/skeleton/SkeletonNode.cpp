@@ -34,7 +34,7 @@ SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale
 
 SkeletonNode::~SkeletonNode() = default;
 
-void SkeletonNode::adopt(std::shared_ptr<const SkeletonData> data) {
+void SkeletonNode::adopt(const std::shared_ptr<const SkeletonData>& data) {
   if (!data) return;
   skeleton_ = std::make_unique<Skeleton>(data);
   player_ = std::make_unique<AnimationPlayer>(data);

@@ -78,7 +78,7 @@ class SkeletonNode : public Node {
   std::unique_ptr<Node> cloneSelf() const override;
 
  private:
-  void adopt(std::shared_ptr<const SkeletonData> data);
+  void adopt(const std::shared_ptr<const SkeletonData>& data);
   void pose();
   Affine rootTransform() const;
   const SpriteFrame& frameFor(const RegionAttachment& attachment);

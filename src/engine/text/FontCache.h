@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
 
 namespace hm {
 

@@ -54,7 +54,7 @@ void MovieDecoder::run() {
     }
   }
   state_.store(State::Open);
-  std::vector<int16_t> scratch(kAudioChunkFrames * 2);
+  std::vector<int16_t> scratch(size_t{kAudioChunkFrames} * 2);
   for (;;) {
     {
       std::unique_lock lock(mutex_);

@@ -3,6 +3,9 @@
 // road moves by exactly the camera's step.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "app/views/battle/BackdropPicture.h"
 #include "app/views/battle/Background.h"
 #include "app/views/battle/BattleBackgroundLayout.h"
 #include "base/SearchPaths.h"
@@ -135,6 +138,55 @@ TEST_F(BackgroundTest, LayersScaleUpOnlyOnScreensNarrowerThanThreeToTwo) {
   Node wide;
   Background three(wide, 1, &scaled, {960, 640});
   EXPECT_FLOAT_EQ(wide.scaleX(), 1.f);
+}
+
+// A backdrop picture is sent as columns, only those on the screen, each cut to the screen;
+// scaled and at a fractional place (a zoom while scrolling) it still covers every pixel.
+TEST_F(BackgroundTest, ABackdropPictureCoversTheScreenWithOnlyTheColumnsOnIt) {
+  Director& director = Director::instance();
+  auto owned = std::make_unique<Scene>();
+  Scene& scene = *owned;
+  director.replaceScene(std::move(owned));
+  director.step();
+  const Size screen = director.visibleSize();
+  auto* wall = scene.add<BackdropPicture>("images/battle/maps/cave/cave_wall.png", screen);
+  ASSERT_EQ(wall->contentSize().width, 1920.f);
+  const auto screenPixels = [&] {
+    std::vector<uint32_t> pixels(static_cast<size_t>(screen.width * screen.height));
+    EXPECT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                   pixels.data(), static_cast<int>(screen.width) * 4),
+              0);
+    return pixels;
+  };
+  wall->setVisible(false);
+  director.forceRedraw();
+  director.step();
+  const uint32_t empty = screenPixels()[0];
+  wall->setVisible(true);
+  struct Case {
+    float x;
+    float y;
+    float scale;
+    int columns;
+  };
+  // 128-point columns: from -100 the screen's 960 points reach into column 8; scaled by 1.2
+  // from -137.3 the screen shows local x 114.4 to 914.4, columns 0 to 7.
+  for (const Case c : {Case{-100, 0, 1, 9}, Case{-137.3f, -40.6f, 1.2f, 8}}) {
+    wall->setPosition({c.x, c.y});
+    wall->setScale(c.scale);
+    director.forceRedraw();
+    director.step();
+    EXPECT_EQ(wall->drawnColumns(), c.columns) << c.scale;
+    const std::vector<uint32_t> pixels = screenPixels();
+    int uncovered = 0;
+    for (int y : {0, 320, 639}) {
+      for (int x = 0; x < static_cast<int>(screen.width); ++x) {
+        const uint32_t p = pixels[static_cast<size_t>(y * static_cast<int>(screen.width) + x)];
+        if (p == empty) ++uncovered;
+      }
+    }
+    EXPECT_EQ(uncovered, 0) << "scale " << c.scale;
+  }
 }
 
 }  // namespace

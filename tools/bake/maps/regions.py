@@ -36,9 +36,10 @@ TERRAINS = {
     'snow': {'green': 'snow', 'green_dark': 'snow_shade', 'green_light': 'ice',
              'ochre': 'grey_light', 'ochre_shade': 'grey', 'blue': 'ice_shade',
              'forest': 'forest_shade'},
-    'swamp': {'green': 'bg_swamp', 'green_dark': 'bg_swamp_shade', 'green_light': 'moss',
-              'ochre': 'bark', 'ochre_shade': 'bark_shade', 'blue': 'bg_swamp_water',
-              'forest': 'moss_shade'},
+    'swamp': {'green': 'bg_swamp_water', 'green_dark': 'bg_swamp_water_shade',
+              'green_light': 'toxic_shade', 'ochre': 'bark_shade', 'ochre_shade': 'bg_floor_shade',
+              'blue': 'teal_shade', 'blue_light': 'teal', 'forest': 'plum_shade',
+              'wood_light': 'bark', 'red': 'plum', 'red_light': 'shadow_violet'},
     'lava': {'green': 'ash', 'green_dark': 'ash_shade', 'green_light': 'grey_light',
              'ochre': 'ochre_shade', 'ochre_shade': 'bark_shade', 'blue': 'fire',
              'blue_light': 'fire_light', 'forest': 'bg_ash_rock'},
@@ -90,14 +91,23 @@ class Layout:
                     self.kept[y + dy][x + dx] = True
 
     def line(self, a, b):
-        """An L-shaped road from a to b, the bend chosen at random."""
-        (x0, y0), (x1, y1) = a, b
-        corner = (x1, y0) if self.rng.random() < 0.5 else (x0, y1)
-        for (sx, sy), (ex, ey) in ((a, corner), (corner, b)):
-            for x in range(min(sx, ex), max(sx, ex) + 1):
-                self.carve(x, sy)
-            for y in range(min(sy, ey), max(sy, ey) + 1):
-                self.carve(ex, y)
+        """A winding road from a to b: it heads for b in short runs, across or along as much
+        as is left of each way, so that it bends like a track instead of turning square."""
+        x, y = a
+        self.carve(x, y)
+        run, across = 0, True
+        while (x, y) != tuple(b):
+            dx, dy = (b[0] > x) - (b[0] < x), (b[1] > y) - (b[1] < y)
+            left_x, left_y = abs(b[0] - x), abs(b[1] - y)
+            if run <= 0 or (across and dx == 0) or (not across and dy == 0):
+                across = self.rng.random() < left_x / (left_x + left_y)
+                run = self.rng.randint(2, 4)
+            if across:
+                x += dx
+            else:
+                y += dy
+            run -= 1
+            self.carve(x, y)
 
     def main_road(self):
         """From the west edge to the east, wandering up and down between waypoints."""
@@ -188,7 +198,7 @@ class Layout:
         clusters = self.w * self.h // (30 if dense else 45)
         weights = {
             'forest': [9, 1, 1, 3, 3, 0], 'desert': [1, 6, 1, 1, 2, 0],
-            'snow': [6, 3, 2, 1, 2, 0], 'swamp': [4, 1, 6, 2, 4, 0],
+            'snow': [6, 3, 2, 1, 2, 0], 'swamp': [2, 1, 9, 1, 6, 0],
             'lava': [1, 7, 4, 0, 1, 0], 'meadow': [4, 2, 2, 3, 3, 2],
         }[terrain]
         for _ in range(clusters):

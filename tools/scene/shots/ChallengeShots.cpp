@@ -126,6 +126,13 @@ HM_REGISTER_SHOT(MapCastleListView, [](AppBase& app) -> ViewBase* {
   static Lifetime listening;
   std::weak_ptr<MapProxy> weak = map;
   map->events().on<CastleListSuccess>(listening, [&app, weak](const CastleListSuccess& list) {
+    // The first two castles stand in regions the player has reached.
+    for (size_t k = 0; k < 2 && k < list.retval["list"].size(); ++k) {
+      const int catalog = list.retval["list"][k]["catalog"].toInt();
+      if (!app.role().getMapByCatalog(catalog)) {
+        app.role().addMap(MapData(Value{{"catalog", catalog}, {"item_list", Value::list()}}));
+      }
+    }
     if (auto held = weak.lock())
       app.showModal<MapCastleListView>({.data = list.retval, .proxy = held});
   });

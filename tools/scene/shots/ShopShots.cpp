@@ -48,9 +48,9 @@ HM_REGISTER_SHOT(buyStaminaView,
 
 HM_REGISTER_SHOT(CdkeyView, [](AppBase& app) -> ViewBase* { return onRealm(app, "CdkeyView"); });
 
-// The reward of the calendar's first day.
+// A calendar day's reward: a stack of strengthening stones, which the veteran holds too.
 HM_REGISTER_SHOT(MonthTipsView, [](AppBase& app) -> ViewBase* {
-  return onRealm(app, "MonthTipsView", Value{{"type", 3}, {"item_id", 1}});
+  return onRealm(app, "MonthTipsView", Value{{"type", 1}, {"item_id", 2001}});
 });
 
 // The map shop of the second region, as its shop point opens it.

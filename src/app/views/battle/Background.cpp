@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/views/battle/BackdropPicture.h"
 #include "app/views/battle/BattleArt.h"
 #include "engine/scene/Node.h"
 
@@ -50,7 +51,10 @@ Background::Background(Node& parent, double ratio, const BackgroundLayer* layer,
     copy->setPosition({static_cast<float>(nextX_), 0});
     for (const BackgroundPiece& piece : layer->pieces) {
       std::unique_ptr<Node> picture =
-          BattleArt::picture(piece.file, standInSize(*layer, screen), standInColour(layer->name));
+          BattleArt::hasPicture(piece.file)
+              ? std::make_unique<BackdropPicture>(piece.file, screen)
+              : BattleArt::picture(piece.file, standInSize(*layer, screen),
+                                   standInColour(layer->name));
       picture->setAnchor(piece.anchor);
       picture->setPosition({piece.x, piece.y});
       copy->addChild(std::move(picture));

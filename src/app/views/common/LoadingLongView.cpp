@@ -4,11 +4,13 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/views/battle/BattleArt.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/SearchPaths.h"
 #include "engine/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,9 @@ HM_REGISTER_SCREEN(LoadingLongView);
 namespace {
 constexpr const char* kHintsTable = "tables/basic_loading.json";
 constexpr int kFramesPerSecond = 30;
+// The hint's hero runs above the bar, at this place of the loading panel.
+constexpr Vec2 kRunnerAt{321, 150};
+constexpr float kRunnerScale = 0.9f;
 }  // namespace
 
 void LoadingLongView::onCreate() {
@@ -44,7 +49,12 @@ void LoadingLongView::showHint() {
     return;
   }
   const auto pick = app().random().between(0, static_cast<int64_t>(rows->size()) - 1);
-  widget<Text>("lblTips")->setText((*rows)[static_cast<size_t>(pick)]["desc"].text());
+  const Value& row = (*rows)[static_cast<size_t>(pick)];
+  widget<Text>("lblTips")->setText(row["desc"].text());
+  auto runner = BattleArt::figure(row["skin"].text(), kRunnerScale);
+  if (runner->hasClip("run")) runner->play("run", true);
+  runner->setPosition(kRunnerAt);
+  widget("loadingPanel")->addChild(std::move(runner));
 }
 
 void LoadingLongView::update(const Value& data) {

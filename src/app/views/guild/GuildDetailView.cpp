@@ -16,6 +16,7 @@
 #include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -27,6 +28,15 @@ HM_REGISTER_SCREEN(GuildDetailView);
 namespace {
 const char* const kTabPanels[GuildDetailView::kTabs] = {"pnlList", "pnlInfo", "pnlSkills",
                                                         "pnlTalent", "pnlActivity"};
+// The guild's activities, of which the guild boss is the only one.
+struct Activity {
+  const char* picture;
+  const char* nameKey;
+};
+constexpr Activity kActivities[] = {{"images/guild/guild_boss.png", "GUILD_ACTIVITY_BOSS"}};
+constexpr float kCountdownSize = 16;
+constexpr float kCountdownRise = 50;  // above the entry's bottom
+constexpr Color kCountdownColour{242, 53, 15, 255};
 }  // namespace
 
 GuildDetailView::GuildDetailView() = default;
@@ -227,16 +237,47 @@ void GuildDetailView::replayWindows(const Value& list) {
   }
 }
 
+// The guild's activities side by side, each a copy of the template; the guild boss, the only
+// one, carries the countdown to its opening.
 void GuildDetailView::showActivities() {
-  Widget* panel = widget("pnlActivity");
-  auto* entry = panel->find<Widget>("pnlBoss");
-  onTap(*entry, [this] { proxy_->getBossInfo(); });
+  auto* list = widget("pnlActivity")->find<ScrollView>("svActivity");
+  Widget* shape = list->find<Widget>("pnlTemplate");
+  std::vector<Node*> shown;
+  for (const auto& child : list->content().children()) {
+    if (child.get() != shape) shown.push_back(child.get());
+  }
+  for (Node* entry : shown) entry->removeFromParent();
+  const float width = shape->contentSize().width;
+  for (size_t i = 0; i < std::size(kActivities); ++i) {
+    std::unique_ptr<Widget> copy = shape->cloneWidget();
+    copy->clearLayoutParams();
+    copy->setVisible(true);
+    copy->setName("pnlActivity" + std::to_string(i + 1));
+    copy->setTag(static_cast<int>(i + 1));
+    copy->setAnchor({0, 0});
+    copy->setPosition(width * static_cast<float>(i), 0);
+    copy->find<ImageView>("imgActivity")->setPicture(kActivities[i].picture);
+    copy->find<Text>("lblName")->setText(texts().msg(kActivities[i].nameKey));
+    if (i == 0) {
+      auto* countdown = copy->add<Text>();
+      countdown->setName("lblCountdown");
+      countdown->setFontSize(kCountdownSize);
+      countdown->setBold(true);
+      countdown->setTextColor(kCountdownColour);
+      countdown->setPosition(width / 2, kCountdownRise);
+      onTap(*copy, [this] { proxy_->getBossInfo(); });
+    }
+    list->content().addChild(std::move(copy));
+  }
+  list->setInnerSize(
+      {width * static_cast<float>(std::size(kActivities)), list->contentSize().height});
   tickCountdown();
   if (countdown_ == 0) countdown_ = every(1.0, [this] { tickCountdown(); });
 }
 
 void GuildDetailView::tickCountdown() {
-  auto* label = widget("pnlActivity")->find<Text>("lblCountdown");
+  auto* label = widget("pnlActivity")->findOptional<Text>("lblCountdown");
+  if (!label) return;
   const int64_t start = proxy_->bossStart();
   if (start == 0) {
     label->setText({});

@@ -48,6 +48,7 @@ class CastleTroopView : public TroopView {
  protected:
   bool listed(const Hero& hero) const override;
   int slotLimit() const override { return number_; }
+  bool hintsNewcomers() const override { return false; }
 
  private:
   void showIcons();

@@ -19,6 +19,7 @@
 #include "app/views/heroes/HerosView.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -38,6 +39,7 @@ constexpr float kTallFigureScale = kFigureScale * 0.8f;
 constexpr float kTallFigureDrop = 30;
 constexpr int kFigureSlots = 6;  // main skill, skills 1 to 4, normal attack
 constexpr double kEffectSeconds = 0.8;
+constexpr float kEffectScale = 1.6f;
 constexpr const char* kEffectPicture = "images/popup/beams.png";
 
 std::deque<std::string> initialActions() {
@@ -245,6 +247,27 @@ void HeroHeader::playAnimation() {
 
 void HeroHeader::playEffect(const std::string& clip, std::function<void()> done) {
   auto* holder = screen_.widget("pnl_skeleton");
+  const Vec2 middle{holder->contentSize().width / 2, holder->contentSize().height / 2};
+  // A stage-up raises a column of light, a star-up drops stars into their sockets.
+  const bool stage = clip == "hero_up_stage";
+  const std::string rig = stage ? "effects/levelup" : "effects/star";
+  const std::string take = stage ? "animation" : "star3";
+  if (Director::instance().paths().exists(RigLibrary::fileOf(rig))) {
+    auto figure = std::make_unique<SkeletonNode>(rig, kEffectScale);
+    if (figure->hasClip(take)) {
+      figure->setName(clip);
+      figure->setPosition(middle.x, middle.y);
+      figure->setLocalZ(5);
+      SkeletonNode* shown = figure.get();
+      // Each effect takes only itself away when it ends, whatever else still plays.
+      shown->onEnd(shown->lifetime(), [this, take, done](const ClipNotice& notice) {
+        if (notice.clip == take && notice.track == 0) screen_.nextFrame(done);
+      });
+      holder->addChild(std::move(figure));
+      shown->removeOnAnimationEnd(take);
+      return;
+    }
+  }
   auto effect = std::make_unique<ImageView>(kEffectPicture);
   effect->setName(clip);
   effect->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);

@@ -7,8 +7,10 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/TemplateCell.h"
 #include "base/Random.h"
 #include "engine/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -58,15 +60,7 @@ void TroopView::wireLineUp() {
       .cellSize = [](size_t) { return kCellSize; },
       .fillCell =
           [this](TableCell& cell, size_t index) {
-            if (cell.childCount() == 0) {
-              auto content = widget("heroCellTemplate")->cloneWidget();
-              content->clearLayoutParams();
-              content->setAnchor({0, 0});
-              content->setPosition(0, 0);
-              content->setVisible(true);
-              cell.addChild(std::move(content));
-            }
-            auto& content = static_cast<Widget&>(*cell.children().front());
+            Widget& content = TemplateCell::contentOf(cell, *widget("heroCellTemplate"));
             const Hero& hero = *list_[index];
             content.find<ImageView>("imgFrame")->setPicture(HeroArt::stageFrame(hero.getStage()));
             content.find<ImageView>("imgIcon")->setPicture(HeroArt::portrait(hero));
@@ -221,6 +215,29 @@ void TroopView::showList() {
     }
   }
   widget<TableView>("tvHeroes")->reload();
+  if (hintsNewcomers()) hintTheList();
+}
+
+// A role of level 20 or below is shown the list's first cell until six heroes stand in the
+// line-up or the list runs empty; the tutorial overlay already showing is updated in place.
+void TroopView::hintTheList() {
+  constexpr int64_t kHintedLevels = 20;
+  if (role().getLevel() > kHintedLevels) return;
+  int placed = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) placed += heroInSlot(slot) ? 1 : 0;
+  if (placed >= kSlots || list_.empty()) {
+    app().announceGuideEvent("TROOP_FULL");
+    return;
+  }
+  const Value point{
+      {"circle", Value{{"eventCatch", "TROOP_FULL"},
+                       {"hold", false},
+                       {"pt", Value::list({"89 + (W - 960) / 2", "151 + (H - 640) / 2"})}}},
+      {"npc", Value{{"text", texts().msg("HELP_TROOP_UP")}, {"x", 0}, {"y", "H - 300"}}}};
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({Value{{"viewName", "NavHelpView"},
+                                   {"dialogue", Value::list({point, Value{{"close", true}}})}}}));
+  guide.showNext(guide.getView());
 }
 
 void TroopView::addFromList(size_t index) {

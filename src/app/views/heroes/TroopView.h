@@ -52,12 +52,15 @@ class TroopView : public ViewBase {
   virtual bool listed(const Hero& hero) const;
   // The slots a hero may be added to, from 1.
   virtual int slotLimit() const { return kSlots; }
+  // Whether a young role is pointed at the hero list until the line-up is full.
+  virtual bool hintsNewcomers() const { return true; }
   Hero* heroInSlot(int slot) const;
 
  private:
   void showLineUp(int lineUp);
   void showSlots();
   void showList();
+  void hintTheList();
   void addFromList(size_t index);
   void wireSlot(int slot);
   void slotTouch(int slot, TouchPhase phase);

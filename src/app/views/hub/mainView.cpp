@@ -12,6 +12,7 @@
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/proxys/social/InviteProxy.h"
 #include "app/views/battle/GuideValues.h"
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/hub/HubGuides.h"
@@ -217,7 +218,7 @@ void mainView::setUpButtons() {
   button("btnMail", open("MailView"));
   button("btnFirstCharge", open("ActivityFirstChargeView"));
   button("btnLoginReward", open("ActivityLoginSignView"));
-  button("btnInvite", open("RecruitView"));
+  button("btnInvite", [this] { InviteProxy::openRecruit(*this); });
   button("btnChargeHero", open("ActivityChargeHeroView"));
   onTap("btn_add_gold", open("buyGoldView"));
   onTap("btn_add_diamond", open("ChargeView"));

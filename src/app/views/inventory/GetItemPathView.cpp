@@ -9,6 +9,7 @@
 #include "app/proxys/challenge/ChallengeProxy.h"
 #include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/TemplateCell.h"
 #include "base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -109,15 +110,7 @@ void GetItemPathView::buildRows(const ItemRow& item) {
 }
 
 void GetItemPathView::fillRow(TableCell& cell, size_t index) {
-  if (cell.childCount() == 0) {
-    auto content = widget("rowTemplate")->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
-    cell.addChild(std::move(content));
-  }
-  auto& content = static_cast<Widget&>(*cell.children().front());
+  Widget& content = TemplateCell::contentOf(cell, *widget("rowTemplate"));
   const Row& row = rows_[index];
   auto* title = content.find<Text>("lblName");
   title->setText(row.str);

@@ -13,6 +13,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/inventory/EquipProxy.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/TemplateCell.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -97,9 +98,8 @@ void MeltingView::onCreate() {
   const auto& maps = role().getMapList();
   const MapCatalogRow* region =
       maps.empty() ? nullptr : role().data().content->maps().region(maps.back().getCatalog());
-  widget<Text>("lblNote")->setText("注：最高可获得" +
-                                   std::to_string(region ? region->auction_equip_level : 0) +
-                                   "级装备（随冒险进度改变）");
+  widget<Text>("lblNote")->setText(
+      texts().formatMsg("MELTING_SWAP_NOTE", {region ? region->auction_equip_level : 0}));
 }
 
 void MeltingView::update(const Value& data) {
@@ -179,15 +179,7 @@ void MeltingView::buildGrid(bool swap) {
 }
 
 void MeltingView::fillCell(TableCell& cell, size_t index) {
-  if (cell.childCount() == 0) {
-    auto content = widget("cellTemplate")->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
-    cell.addChild(std::move(content));
-  }
-  auto& content = static_cast<Widget&>(*cell.children().front());
+  Widget& content = TemplateCell::contentOf(cell, *widget("cellTemplate"));
   const auto& piece = list_[index];
   showPiece(content, piece.get());
   content.find("imgSelect")

@@ -13,6 +13,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/inventory/ItemProxy.h"
 #include "app/views/heroes/HeroArt.h"
+#include "app/views/heroes/TemplateCell.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "base/Format.h"
 #include "engine/ui/Button.h"
@@ -136,17 +137,9 @@ bool StorageView::sameEntry(const Entry& a, const Entry& b) const {
 }
 
 void StorageView::fillCell(TableCell& cell, size_t index) {
-  if (cell.childCount() == 0) {
-    auto content = widget("cellTemplate")->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
-    cell.addChild(std::move(content));
-  }
+  Widget& content = TemplateCell::contentOf(cell, *widget("cellTemplate"));
   const Entry& entry = list_[index];
-  drawEntry(static_cast<Widget&>(*cell.children().front()), role(), entry,
-            selected_ && sameEntry(*selected_, entry));
+  drawEntry(content, role(), entry, selected_ && sameEntry(*selected_, entry));
 }
 
 void StorageView::drawEntry(Widget& content, const Role& role, const Entry& entry, bool selected) {

@@ -1,11 +1,18 @@
 #include "app/views/map/MainMapView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/BossProxy.h"
+#include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapCarSprite.h"
+#include "base/Format.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/Button.h"
@@ -93,8 +100,6 @@ std::array<MainMapView::FlagState, MainMapView::kPerPage> MainMapView::states(in
 
 void MainMapView::onCreate() {
   createUILayer("map/mainMapView");
-  // A region entered from here meets other players than the last visit did.
-  role().attach("map_car_list", Value());
   const Size visible = Director::instance().visibleSize();
   const float scale = visible.height / kPageHeight;
   Widget* background = widget("bgPanel");
@@ -119,6 +124,98 @@ void MainMapView::onCreate() {
     if (page_ < kPages && regionOpen(flags(page_ + 1)[0].region)) showPage(page_ + 1);
   });
   onTap("btnClose", [this] { close(); });
+  onTap("btnArena", [this] {
+    if (challenge_) challenge_->getList(widget("btnArena"));
+  });
+  onTap("btnCastle", [this] {
+    if (map_) map_->getCastleList();
+  });
+  every(1, [this] { tickBosses(); });
+}
+
+bool MainMapView::plainName(std::string_view skin) {
+  if (skin.empty()) return false;
+  return std::all_of(skin.begin(), skin.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+  });
+}
+
+// A screen this game does not have opens nothing.
+void MainMapView::openScreen(std::string_view name, Value data) {
+  if (ScreenRegistry::find(name)) app().showModal(name, std::move(data));
+}
+
+void MainMapView::wireServices() {
+  if (challenge_) return;
+  challenge_ = app().createProxy<ChallengeProxy>();
+  map_ = app().createProxy<MapProxy>();
+  listen(challenge_, [this](const ChallengeGetListSuccess& got) {
+    const Value data = got.retval;
+    nextFrame([this, data] { openScreen("MapArenaView", Value{{"data", data}}); });
+  });
+  listen(map_, [this](const CastleListSuccess& got) {
+    openScreen("MapCastleListView", Value{{"data", got.retval}});
+  });
+  listen(map_, [this](const MapCastlePlayerListSuccess& got) {
+    castles_ = got.retval;
+    drawHolders();
+  });
+}
+
+void MainMapView::drawHolders() {
+  bosses_.clear();
+  if (holder_ == nullptr || !castles_.present()) return;
+  for (const Value& castle : castles_["list"].items()) {
+    if (castle["playerguid"].integer() <= 0) continue;
+    Node* flag = holder_->childByTag(castle["catalog"].toInt());
+    if (flag == nullptr || flag->child("holder") != nullptr) continue;
+    auto* plate = flag->add<ImageView>("images/map/name_plate.png");
+    plate->setName("holder");
+    plate->setPosition({kFlagArea / 2, kFlagArea + 20});
+    auto* name = plate->add<Text>();
+    name->setText(castle["name"].text());
+    name->setTextColor(Color::white());
+    name->setFontSize(16);
+    MapCarSprite::fitPlate(*plate, *name);
+  }
+  for (const Value& boss : castles_["boss"].items()) {
+    const std::string skin = boss["skin"].text();
+    if (boss["catalog"].toInt() != page_ || !plainName(skin)) continue;
+    const std::string picture = "images/heros/" + skin + ".png";
+    if (!Director::instance().paths().exists(picture)) continue;
+    auto* area = holder_->addChild(std::make_unique<ImageView>(picture), kFlagZ);
+    area->setPosition(
+        {static_cast<float>(boss["x"].number()), static_cast<float>(boss["y"].number())});
+    auto* countdown = area->add<Text>();
+    countdown->setFontSize(16);
+    countdown->setTextColor(Color::white());
+    countdown->setPosition({area->contentSize().width / 2, -20});
+    bosses_.emplace_back(countdown, boss);
+    const int64_t id = boss["bossId"].integer();
+    onTap(*area, [this, id] {
+      auto boss = app().createProxy<BossProxy>();
+      hold(boss);
+      listen(boss, [this](const BossGetInfoSuccess& got) {
+        Value data = got.retval;
+        data.set("map_catalog", page_);
+        openScreen("BossView", std::move(data));
+      });
+      boss->getInfo(id);
+    });
+  }
+  tickBosses();
+}
+
+// A boss awake counts down to its end, a sleeping one to its start.
+void MainMapView::tickBosses() {
+  const int64_t now = config().now();
+  for (auto& [label, boss] : bosses_) {
+    const int64_t start = boss["startStamp"].integer();
+    const int64_t end = boss["endStamp"].integer();
+    const bool awake = now >= start && now <= end && boss["hp"].integer() > 0;
+    const int64_t left = std::max<int64_t>(0, (awake ? end : start) - now);
+    label->setText(formatCountdown(left));
+  }
 }
 
 void MainMapView::update(const Value& data) {
@@ -130,10 +227,12 @@ void MainMapView::update(const Value& data) {
   }
   showPage(page);
   // A region entered from here fetches fresh avatars of other players.
-  role().mutableRecord().erase("map_car_list");
+  role().attach("map_car_list", Value());
   if (const Value& offset = role().record()["map_point_offset"]; offset.present()) {
     scroll_->setOffset({static_cast<float>(offset.number()), 0});
   }
+  wireServices();
+  map_->castle_player();
   if (data["window_list"].isList() && !data["window_list"].items().empty()) {
     const Value list = data["window_list"];
     nextFrame([this, list] { replay(list); });
@@ -187,6 +286,7 @@ void MainMapView::showPage(int page) {
   } else if (old != nullptr) {
     old->removeFromParent();
   }
+  drawHolders();
 }
 
 void MainMapView::enterRegion(int region) {

@@ -6,9 +6,18 @@
 // dialogs to reopen over it) or with nothing, which shows the furthest open page.
 #include <array>
 
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "app/frame/ViewBase.h"
 
 namespace hm {
+
+class ChallengeProxy;
+class MapProxy;
+class Text;
 
 class ScrollView;
 
@@ -27,6 +36,8 @@ class MainMapView : public ViewBase {
   };
 
   void onCreate() override;
+  // A boss's skin names its picture: a plain name only, never a path.
+  static bool plainName(std::string_view skin);
   void update(const Value& data) override;
 
   int page() const { return page_; }
@@ -41,7 +52,16 @@ class MainMapView : public ViewBase {
   void showPage(int page);
   void enterRegion(int region);
   void replay(const Value& list);
+  void wireServices();
+  // The world bosses of the page and the holders of its castles, from the last castle reply.
+  void drawHolders();
+  void tickBosses();
+  void openScreen(std::string_view name, Value data);
 
+  std::shared_ptr<ChallengeProxy> challenge_;
+  std::shared_ptr<MapProxy> map_;
+  Value castles_;                                // the last "castle.castle_player" reply
+  std::vector<std::pair<Text*, Value>> bosses_;  // countdown labels with their boss records
   ScrollView* scroll_ = nullptr;
   Node* holder_ = nullptr;
   int page_ = 0;

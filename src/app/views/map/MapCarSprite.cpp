@@ -20,6 +20,13 @@ constexpr float kPlateScale = 0.8f;
 
 }  // namespace
 
+void MapCarSprite::fitPlate(ImageView& plate, Text& name) {
+  constexpr float kMargin = 12;
+  const Size size = plate.contentSize();
+  plate.setContentSize({std::max(size.width, name.contentSize().width + 2 * kMargin), size.height});
+  name.setPosition({plate.contentSize().width / 2, size.height / 2});
+}
+
 MapCarSprite::MapCarSprite(Value record, std::string_view carPicture) : record_(std::move(record)) {
   auto figure = std::make_unique<Sprite>(carPicture);
   figure->setAnchor({0.5f, 0.3f});
@@ -31,7 +38,7 @@ MapCarSprite::MapCarSprite(Value record, std::string_view carPicture) : record_(
   name->setText(record_["char_name"].text());
   name->setFontSize(14);
   name->setTextColor(Color::white());
-  name->setPosition({plate->contentSize().width / 2, plate->contentSize().height / 2});
+  fitPlate(*plate, *name);
 }
 
 void MapCarSprite::placeOn(GridPos at, int mapHeight) {

@@ -17,7 +17,9 @@
 
 namespace hm {
 
+class ImageView;
 class Random;
+class Text;
 
 class MapCarSprite : public Node {
  public:
@@ -49,6 +51,9 @@ class MapCarSprite : public Node {
   // A path (target first, start last) as the legs walked: straight runs are merged, but a
   // cell holding a map object always ends a leg. The first leg walked comes last.
   static std::vector<Leg> legsOf(const std::vector<GridPos>& path, const MapGrid& grid);
+  // Widens a name plate to its name, with a margin each side (the overview's castle holders
+  // wear the same plate).
+  static void fitPlate(ImageView& plate, Text& name);
 
  private:
   void rest(double seconds);

@@ -208,6 +208,7 @@ void MapView::build(const Value& reply) {
   features_ = std::make_unique<MapFeaturePoints>(*this, proxy_);
   rivals_ = std::make_unique<MapRivals>(*this, proxy_);
   rivals_->start();
+  map_->onWalkStarted([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapCell([this](GridPos cell) {
     const MapCarSprite* car = rivals_->carOn(cell);
     return car != nullptr && features_->askAbout(car->record());

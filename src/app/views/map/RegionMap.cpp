@@ -136,7 +136,7 @@ void RegionMap::tapped(const Touch& touch) {
     return;
   }
   if (onTapCell_ && onTapCell_(cell)) return;
-  beginPath(cell);
+  if (beginPath(cell) && onWalkStarted_) onWalkStarted_();
 }
 
 void RegionMap::setCarPicture(std::string_view picture) {

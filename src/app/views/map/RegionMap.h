@@ -87,6 +87,8 @@ class RegionMap : public Node {
   static Window windowAround(GridPos start, int width, int height, Size visible);
   // A tap on the car's own cell, which walks nowhere.
   void onTapOwnCell(std::function<void(GridPos)> fn) { onTapOwn_ = std::move(fn); }
+  // Told when a tapped walk was accepted (the map tutorial waits for one).
+  void onWalkStarted(std::function<void()> fn) { onWalkStarted_ = std::move(fn); }
   // Asked first about a tap on another cell; true takes the tap, which then walks nowhere.
   void onTapCell(std::function<bool(GridPos)> fn) { onTapCell_ = std::move(fn); }
   // A figure of the map (another player's car), drawn with the tiles at z.
@@ -125,6 +127,7 @@ class RegionMap : public Node {
   std::map<int, Sprite*> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
   std::function<bool(GridPos)> onTapCell_;
+  std::function<void()> onWalkStarted_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
 };

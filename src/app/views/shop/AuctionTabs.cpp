@@ -185,10 +185,13 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
   screen_.listen(proxy_, [this](const AuctionLoadFailed&) { screen_.restoreTab(); });
 }
 
+// A level's pages hold still; the player's own short list may bounce.
 void AuctionTabs::enter(int tab) {
   if (tab == MapShopView::kListTab) {
+    listTable_->setBounce(false);
     proxy_->reload();
   } else if (tab == MapShopView::kMineTab) {
+    listTable_->setBounce(true);
     proxy_->getInfo();
   } else {
     drawSale();

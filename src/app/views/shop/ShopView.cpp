@@ -16,7 +16,7 @@
 #include "app/views/shop/TemplateGrid.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
-#include "engine/actions/Action.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -34,6 +34,8 @@ constexpr int kPiecesItem = 1202;
 constexpr int kKeyItem = 2004;
 constexpr const char* kKeyIcon = "images/shop/icon_key.png";
 constexpr const char* kDiamondIcon = "images/ui/icon_diamond.png";
+constexpr const char* kChestRig = "shop/box";
+constexpr float kChestGround = 20;
 
 // The balance of a tab's shop: its currency's icon and the amount the role holds.
 struct Balance {
@@ -212,25 +214,37 @@ void ShopView::showChest() {
   };
   price("btnOpen1", 1, role().record()["equip_twisted"].integer() == 0);
   price("btnOpen10", 10, false);
-  auto* chest = widget("imgChest");
-  chest->stopAllActions();
-  chest->setScale(1);
-  chest->runAction(repeatForever(sequence(scaleTo(0.8, 1.04F, 0.97F), scaleTo(0.8, 1, 1))));
+  if (!chest_) chest_ = addChest("stand", true);
 }
 
-// The chest shakes and springs open, then the popup shows what came out.
+// The chest is a rig in its holder; a new one takes the old one's place.
+SkeletonNode* ShopView::addChest(const char* clip, bool loop) {
+  auto* holder = widget("pnl_skeleton");
+  auto chest = std::make_unique<SkeletonNode>(kChestRig);
+  chest->setSkin("default");
+  chest->setPosition(holder->contentSize().width / 2, kChestGround);
+  chest->play(clip, loop);
+  SkeletonNode* placed = chest.get();
+  holder->addChild(std::move(chest));
+  return placed;
+}
+
+// The chest shakes and springs open; on the frame after, the popup shows what came out.
 void ShopView::draw(int times, const Value& retval) {
   chestBusy_ = true;
-  auto* chest = widget("imgChest");
-  chest->stopAllActions();
-  chest->setScale(1);
-  chest->runAction(sequence(repeat(sequence(rotateTo(0.06, -6), rotateTo(0.06, 6)), 4),
-                            rotateTo(0.05, 0), scaleTo(0.15, 1.25F), scaleTo(0.1, 1),
-                            call([this, times, retval] { chestOpened(times, retval); })));
+  if (chest_) chest_->removeFromParent();
+  chest_ = addChest("open", false);
+  chest_->onEnd(lifetime(), [this, times, retval](const ClipNotice& notice) {
+    if (notice.clip != "open") return;
+    Director::instance().scheduler().nextFrame(
+        lifetime(), [this, times, retval] { chestOpened(times, retval); });
+  });
   app().announceGuideEvent("SHOP_TWISTED_SUCCESS");
 }
 
 void ShopView::chestOpened(int times, Value retval) {
+  if (chest_) chest_->removeFromParent();
+  chest_ = nullptr;
   retval.set("_type", "shop");
   retval.set("click_times", times);
   app().showModal("GetItemsListView", retval);

@@ -11,6 +11,7 @@
 namespace hm {
 
 class ShopProxy;
+class SkeletonNode;
 class TableCell;
 class TableView;
 
@@ -41,6 +42,7 @@ class ShopView : public ViewBase {
   void tick();
   void draw(int times, const Value& retval);
   void chestOpened(int times, Value retval);
+  SkeletonNode* addChest(const char* clip, bool loop);
 
   std::shared_ptr<ShopProxy> shop_;
   TableView* list_ = nullptr;
@@ -49,6 +51,7 @@ class ShopView : public ViewBase {
   Value goods_ = Value::list();
   int drawTimes_ = 1;
   bool chestBusy_ = false;
+  SkeletonNode* chest_ = nullptr;
 };
 
 }  // namespace hm
