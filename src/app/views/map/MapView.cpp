@@ -9,10 +9,13 @@
 #include "app/frame/WeakNode.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
+#include "app/views/battle/GuideValues.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/hub/HubGuides.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapGoldView.h"
@@ -180,6 +183,7 @@ void MapView::build(const Value& reply) {
   map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
   map_->onStep([this](GridPos cell) { entered(cell); });
   map_->onArrive([this](GridPos cell) { arrived(cell); });
+  map_->onWalk([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapOwnCell([this](GridPos cell) {
     if (pointAt(cell) != nullptr && !act(cell)) saveCell(cell);
   });
@@ -187,7 +191,18 @@ void MapView::build(const Value& reply) {
   showBanner();
   inited_ = true;
   updateNavigation();
-  reopenAfterBattle();
+  if (!startDueGuide()) reopenAfterBattle();
+}
+
+// The first drive's guide, or a feature guide whose stage has just been won.
+bool MapView::startDueGuide() {
+  const GuideScript& script = role().data().content->guides();
+  const std::string key = HubGuides::dueOnMap(role(), script);
+  if (key.empty()) return false;
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({guideEntryValue(*script.guide(key))}));
+  guide.showNext(nullptr, this);
+  return true;
 }
 
 void MapView::joinPoints() {

@@ -81,6 +81,7 @@ class MapView : public ViewBase {
   void openStage(int mapid, bool recruit, bool showCheckpoint);
   void recruitAt(const MapPoint& point);
   void reopenAfterBattle();
+  bool startDueGuide();
   std::optional<MapPoint> navigationTarget() const;
   void updateNavigation();
   void followNavigation();
