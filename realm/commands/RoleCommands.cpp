@@ -67,10 +67,10 @@ Outcome login(CommandContext& context) {
 void giveStartingParty(CommandContext& context, int64_t guid) {
   std::vector<std::string> slots;
   for (const Value& hero : context.content().newRole()["heroes"].items()) {
-    context.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id) VALUES (?, ?)")
-        .with(guid, hero.integer())
+    context.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id, level) VALUES (?, ?, ?)")
+        .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)))
         .run();
-    slots.push_back(std::to_string(hero.integer()));
+    slots.push_back(std::to_string(hero["id"].integer()));
   }
   if (slots.empty()) return;
   slots.resize(kTroopSlots, "0");
