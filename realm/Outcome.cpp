@@ -208,6 +208,12 @@ std::string_view textKey(Refusal refusal) {
       return "OWN_LISTING";
     case Refusal::AllSigned:
       return "ALL_SIGNED";
+    case Refusal::CarAtTop:
+      return "CAR_AT_TOP";
+    case Refusal::NotACarLevelStep:
+      return "NOT_A_CAR_LEVEL_STEP";
+    case Refusal::NotACarStageStep:
+      return "NOT_A_CAR_STAGE_STEP";
     case Refusal::ChatEmpty:
       return "CHAT_EMPTY";
     case Refusal::UnknownChannel:
@@ -242,6 +248,8 @@ std::string_view textKey(Refusal refusal) {
       return "FEATURE_LOCKED";
     case Refusal::UnknownBoard:
       return "UNKNOWN_BOARD";
+    case Refusal::GuildBossClosed:
+      return "GUILD_BOSS_CLOSED";
   }
   return "UNKNOWN_REFUSAL";
 }

@@ -130,6 +130,10 @@ enum class Refusal : int {
   ListingsFull = 2411,
   OwnListing = 2412,
   AllSigned = 2413,
+  CarAtTop = 2601,
+  NotACarLevelStep = 2602,
+  NotACarStageStep = 2603,
+  GuildBossClosed = 2901,
 };
 
 // Failures of the call as a whole, sent as `error.code`: nothing was carried out.

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Result.h"
@@ -47,6 +49,9 @@ class RealmContent {
   const ContentTables& tables() const { return *tables_; }
   // The hero, skill and fate tables the hero families' rules read.
   const HeroCatalog& heroes() const { return *heroes_; }
+  // The hero that an NPC id of a stage, door or recruit chain fights as (the NPC unit
+  // table); nothing for an id the table lacks.
+  std::optional<int> npcHero(int npcId) const;
   // The texts of a supported language, simplified Chinese for any other.
   const RealmTexts& texts(std::string_view locale) const;
 
@@ -60,6 +65,7 @@ class RealmContent {
   Value rules_;
   std::shared_ptr<const ContentTables> tables_;
   std::shared_ptr<const HeroCatalog> heroes_;
+  std::shared_ptr<const std::unordered_map<int, int>> npcHeroes_;
   RealmTexts simplified_;
   RealmTexts traditional_;
   Value simplifiedConfig_;

@@ -11,6 +11,7 @@
 #include "realm/commands/ActionPoints.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -42,15 +43,6 @@ SignState signState(CommandContext& context) {
   return state;
 }
 
-int64_t vipLevel(const CommandContext& context) {
-  const int64_t exp = Roles(context.store).number(context.guid, "vip_exp");
-  int64_t level = 0;
-  for (const VipDataRow& row : context.content().tables().shops().vipData()) {
-    if (row.exp <= exp) level = row.level;
-  }
-  return level;
-}
-
 const Value& monthRows(const CommandContext& context) {
   return context.content().rules()["month_sign"];
 }
@@ -59,7 +51,7 @@ Outcome signInfo(CommandContext& context) {
   Value list = Value::list();
   for (const Value& row : monthRows(context).items()) list.push(row);
   return Outcome::reply(
-      Value{{"sign", signState(context).text()}, {"vip", vipLevel(context)}, {"list", list}});
+      Value{{"sign", signState(context).text()}, {"vip", vipLevelOf(context)}, {"list", list}});
 }
 
 // Today's cell, or its second claim on a VIP day.
@@ -79,7 +71,7 @@ Outcome sign(CommandContext& context) {
   } else {
     if (state.vipFlag != 1 || state.count < 1) return Outcome::refuse(Refusal::ComeBackTomorrow);
     const Value& row = rows[static_cast<size_t>(state.count - 1)];
-    if (vipLevel(context) < row["vip"].integer()) return Outcome::refuse(Refusal::VipTooLow);
+    if (vipLevelOf(context) < row["vip"].integer()) return Outcome::refuse(Refusal::VipTooLow);
     state.vipFlag = 0;
     payout.pay(row["reward"].text(), 1, "sign");
   }
@@ -93,7 +85,7 @@ Outcome sign(CommandContext& context) {
 // The allowance of the role's VIP level for one kind of purchase.
 int64_t allowance(const CommandContext& context, int VipDataRow::*field) {
   const VipDataRow* row =
-      context.content().tables().shops().vipLevel(static_cast<int>(vipLevel(context)));
+      context.content().tables().shops().vipLevel(static_cast<int>(vipLevelOf(context)));
   return row ? row->*field : 0;
 }
 

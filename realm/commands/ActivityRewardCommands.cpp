@@ -19,6 +19,7 @@
 #include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -297,13 +298,7 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
     return Outcome::refuse(Refusal::NothingToClaim);
   }
   const ActivityLotteryRow& stage = *stages[static_cast<size_t>(record.sort)];
-  const auto& levels = context.content().rules()["vip_exp"];
-  const int64_t vipExp = Roles(context.store).number(context.guid, "vip_exp");
-  int64_t vip = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (vipExp >= levels[i].integer()) vip = static_cast<int64_t>(i);
-  }
-  if (vip < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
+  if (vipLevelOf(context) < stage.req_vip) return Outcome::refuse(Refusal::VipTooLow);
   Payout payout(context);
   const bool paidFor = stone ? payout.delta().spendStone(stage.req_number, "lottery")
                              : payout.delta().spendGold(stage.req_number);
@@ -429,6 +424,7 @@ Outcome betaReward(CommandContext& context) {
 // ---- The diamond mall: orange pieces in stock, and hero skins ----
 
 constexpr int64_t kShopOffers = 6;
+constexpr int kShopRestockHours[] = {9, 12, 18, 21};
 constexpr int64_t kShopStock = 20;
 constexpr int64_t kShopRefreshStone = 50;
 constexpr int64_t kStonePerLevel = 10;
@@ -660,9 +656,13 @@ void addActivityRewardCommands(RealmSetup& setup) {
   for (const auto& command : commands) {
     setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
   }
-  setup.resets.add("activity_shop", 0, [](CommandContext& context, int64_t guid) {
-    context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
-  });
+  // The equipment shop restocks at 9, 12, 18 and 21 o'clock, as its panel counts down to.
+  for (const int hour : kShopRestockHours) {
+    setup.resets.add(
+        "activity_shop_" + std::to_string(hour), hour, [](CommandContext& context, int64_t guid) {
+          context.store.prepare("DELETE FROM activity_shop WHERE guid = ?").with(guid).run();
+        });
+  }
   setup.resets.add("money_today", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE role_money SET money_today = 0 WHERE guid = ?").with(guid).run();
   });

@@ -1,6 +1,7 @@
 #include "realm/commands/ActivityWindow.h"
 
 #include <optional>
+#include <string>
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
@@ -31,11 +32,42 @@ std::optional<int64_t> timeToday(const CommandContext& context, std::string_view
          toInteger(time[1], 0) * 60 + toInteger(time[2], 0);
 }
 
+std::string two(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string written(const CommandContext& context, int64_t seconds) {
+  const LocalTime t = context.clock().local(seconds);
+  return std::to_string(t.year) + "-" + two(t.month) + "-" + two(t.day) + " " + two(t.hour) + ":" +
+         two(t.minute) + ":" + two(t.second);
+}
+
+constexpr int64_t kDay = 86400;
+
 }  // namespace
+
+Value activityRows(const CommandContext& context) {
+  Value rows = Value::list();
+  const int64_t today = context.clock().localMidnight(context.now());
+  for (const Value& configured : context.config()["system_activity_config"].items()) {
+    Value row = configured;
+    const auto days = [&](const Value& span, const char* from, const char* to) {
+      if (span.size() != 2) return;
+      row.set(from, written(context, today + span[0].integer() * kDay));
+      row.set(to, written(context, today + (span[1].integer() + 1) * kDay - 1));
+    };
+    days(configured["run"], "startDate", "endDate");
+    days(configured["run"], "startShowTime", "endShowTime");
+    days(configured["show"], "startShowTime", "endShowTime");
+    rows.push(std::move(row));
+  }
+  return rows;
+}
 
 bool activityOpen(const CommandContext& context, std::string_view id) {
   const int64_t now = context.now();
-  for (const Value& row : context.config()["system_activity_config"].items()) {
+  const Value rows = activityRows(context);
+  for (const Value& row : rows.items()) {
     if (row["id"].text() != id) continue;
     const auto start = dateTime(context, row["startDate"].text());
     if (start && now < *start) return false;

@@ -105,7 +105,14 @@ Outcome getList(CommandContext& context) {
   const int64_t level = context.request["req_level"].integer();
   const int64_t page = std::max<int64_t>(1, context.request["page"].integer());
   const int64_t type = context.request["type"].integer();
-  stockBots(context, level);
+  // The hub's auction house lists every level: bots keep each region's level stocked.
+  if (level == 0) {
+    for (const MapCatalogRow& row : context.content().tables().maps().regions()) {
+      stockBots(context, row.auction_equip_level);
+    }
+  } else {
+    stockBots(context, level);
+  }
   auto st = context.store.prepare(std::string(kListingFields) +
                                   "WHERE realm = ? AND expire_stamp > ? AND (? = 0 OR level = ?) "
                                   "AND (? = 0 OR equip_type = ?) ORDER BY id LIMIT ? OFFSET ?");

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kSlots = 6;
 constexpr int kFrontSlots = 3;
-// The stage's units: the monsters of the unit table, one for every six NPC ids.
-constexpr int kFirstMonster = 400;
-constexpr int kMonsters = 59;
-constexpr int kNpcIdsPerUnit = 6;
 // Each star beyond the first adds a tenth, each stage beyond the first a twentieth.
 constexpr int kStarPercent = 10;
 constexpr int kStagePercent = 5;
@@ -147,8 +143,8 @@ BattleLineRecord CombatData::lineFrom(int64_t guid, std::string_view troop) {
   return line;
 }
 
-int CombatData::unitOf(int npcId) const {
-  return kFirstMonster + (npcId / kNpcIdsPerUnit) % kMonsters;
+std::optional<int> CombatData::unitOf(int npcId) const {
+  return context_.content().npcHero(npcId);
 }
 
 std::vector<BattleLineRecord> CombatData::enemyWaves(std::string_view npcIds, int level) {
@@ -157,9 +153,14 @@ std::vector<BattleLineRecord> CombatData::enemyWaves(std::string_view npcIds, in
   for (const std::string& wave : split(npcIds, ',')) {
     BattleLineRecord line;
     for (const std::string& id : splitWords(wave)) {
-      const HeroRow* row =
-          context_.content().heroes().hero(unitOf(static_cast<int>(toInteger(id, 0))));
-      if (row) line.list.push_back(StandardUnit::record(*row, std::max(1, level), index++));
+      const int npc = static_cast<int>(toInteger(id, 0));
+      const std::optional<int> unit = unitOf(npc);
+      const HeroRow* row = unit ? context_.content().heroes().hero(*unit) : nullptr;
+      if (!row) {
+        logWarning("CombatData", "no unit for NPC " + id);
+        continue;
+      }
+      line.list.push_back(StandardUnit::record(*row, std::max(1, level), index++));
     }
     if (!line.list.empty()) waves.push_back(std::move(line));
   }

@@ -31,8 +31,8 @@ class CombatData {
   BattleLineRecord playerLine(int troopIdx = kMapLineUp);
   // The enemies of a stage: waves separated by ",", NPC ids by blanks ("42 48,54").
   std::vector<BattleLineRecord> enemyWaves(std::string_view npcIds, int level);
-  // The unit that stands for an NPC id.
-  int unitOf(int npcId) const;
+  // The unit that stands for an NPC id, as the NPC unit table gives it.
+  std::optional<int> unitOf(int npcId) const;
 
   // The whole record the client is sent; `pays` are the fields the submission reads.
   Value record(BattleLineRecord attackers, std::vector<BattleLineRecord> waves,

@@ -1,6 +1,7 @@
 // The game configuration. Its reply is the one that carries its record in `message` itself,
 // beside `error`; `fix_time` is this server's clock, from which the client takes its offset.
 #include "realm/CommandContext.h"
+#include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
 
 namespace hm::realm {
@@ -12,7 +13,7 @@ Outcome getConfig(CommandContext& context) {
   Value& message = outcome.messageFields();
   for (const auto& [key, value] : context.config().fields()) message.set(key, value);
   message.set("fix_time", context.now());
-  if (!message.has("system_activity_config")) message.set("system_activity_config", Value::list());
+  message.set("system_activity_config", activityRows(context));
   return outcome;
 }
 

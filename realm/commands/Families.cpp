@@ -37,6 +37,7 @@ void addAllFamilies(RealmSetup& setup) {
   addItemUseCommands(setup);
   addQuestCommands(setup);
   addMapCommands(setup);
+  addCarCommands(setup);
   addTroopCommands(setup);
   addAssociationCommands(setup);
   addInnCommands(setup);

@@ -39,11 +39,15 @@ void addItemCommands(RealmSetup& setup);
 void addItemUseCommands(RealmSetup& setup);
 void addQuestCommands(RealmSetup& setup);
 void addMapCommands(RealmSetup& setup);
+void addCarCommands(RealmSetup& setup);
 void addTroopCommands(RealmSetup& setup);
 void addAssociationCommands(RealmSetup& setup);
 void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
+// Called by addGuildCommands, after the guild tables exist.
+void addGuildGrowthCommands(RealmSetup& setup);
+void addGuildBossCommands(RealmSetup& setup);
 void addFriendCommands(RealmSetup& setup);
 void addCastleCommands(RealmSetup& setup);
 void addBattleCommands(RealmSetup& setup);

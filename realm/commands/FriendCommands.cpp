@@ -13,6 +13,7 @@
 #include "realm/commands/Bots.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/LineUpPower.h"
 
 namespace hm::realm {
 
@@ -30,6 +31,7 @@ Value playerRows(Statement& st, const char* idField) {
 }
 
 Outcome getList(CommandContext& context) {
+  LineUpPower(context).refreshEach("SELECT friend_guid FROM friends WHERE guid = ?", context.guid);
   auto st = context.store.prepare(std::string("SELECT r.guid, ") + kPlayerColumns +
                                   " FROM friends f JOIN roles r ON r.guid = f.friend_guid "
                                   "WHERE f.guid = ? ORDER BY f.rowid");
@@ -38,6 +40,8 @@ Outcome getList(CommandContext& context) {
 }
 
 Outcome getApply(CommandContext& context) {
+  LineUpPower(context).refreshEach("SELECT from_guid FROM friend_applies WHERE to_guid = ?",
+                                   context.guid);
   auto st = context.store.prepare(std::string("SELECT a.id, ") + kPlayerColumns +
                                   " FROM friend_applies a JOIN roles r ON r.guid = a.from_guid "
                                   "WHERE a.to_guid = ? ORDER BY a.id");
@@ -77,6 +81,7 @@ std::optional<Refusal> befriend(CommandContext& context, int64_t a, int64_t b) {
 }
 
 Value friendRow(CommandContext& context, int64_t guid) {
+  LineUpPower(context).refresh(guid);
   auto st = context.store.prepare(std::string("SELECT r.guid, ") + kPlayerColumns +
                                   " FROM roles r WHERE r.guid = ?");
   st.with(guid);
@@ -117,6 +122,8 @@ Outcome search(CommandContext& context) {
   ValueList found = playerRows(st, "guid").items();
   if (condition.empty()) context.random.shuffle(found);
   if (found.size() > kSearchResults) found.resize(kSearchResults);
+  LineUpPower power(context);
+  for (Value& row : found) row.set("power", power.refresh(row["guid"].integer()));
   return Outcome::reply(Value{{"list", Value::list(std::move(found))}});
 }
 

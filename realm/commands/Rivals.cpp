@@ -7,6 +7,7 @@
 #include "realm/Roles.h"
 #include "realm/Statement.h"
 #include "realm/commands/Bots.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -21,13 +22,7 @@ Value playerSummary(CommandContext& context, int64_t guid) {
 }
 
 int64_t vipOf(CommandContext& context) {
-  const Value& thresholds = context.content().rules()["vip_exp"];
-  const int64_t exp = Roles(context.store).number(context.guid, "vip_exp");
-  int64_t level = 0;
-  for (size_t i = 0; i < thresholds.size(); ++i) {
-    if (thresholds[i].integer() <= exp) level = static_cast<int64_t>(i);
-  }
-  return level;
+  return vipLevelOf(context);
 }
 
 const VipDataRow* vipRowOf(CommandContext& context) {

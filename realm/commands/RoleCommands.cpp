@@ -12,6 +12,7 @@
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/VipLevel.h"
 
 namespace hm::realm {
 
@@ -42,15 +43,6 @@ std::optional<Refusal> checkName(const CommandContext& context, std::string_view
     }
   }
   return std::nullopt;
-}
-
-int64_t vipLevel(const CommandContext& context, int64_t vipExp) {
-  int64_t level = 0;
-  const Value& thresholds = context.content().rules()["vip_exp"];
-  for (size_t i = 0; i < thresholds.size(); ++i) {
-    if (thresholds[i].integer() <= vipExp) level = static_cast<int64_t>(i);
-  }
-  return level;
 }
 
 Outcome login(CommandContext& context) {
@@ -130,7 +122,7 @@ Outcome updateFrame(CommandContext& context) {
   Roles roles(context.store);
   for (const Value& rule : context.content().rules()["frames"].items()) {
     if (rule["id"].integer() != frame) continue;
-    if (vipLevel(context, roles.number(context.guid, "vip_exp")) < rule["vip"].integer()) break;
+    if (vipLevelFor(context, roles.number(context.guid, "vip_exp")) < rule["vip"].integer()) break;
     roles.setNumber(context.guid, "frame", frame);
     return Outcome::reply(Value{{"frame", frame}});
   }

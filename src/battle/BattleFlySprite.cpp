@@ -102,17 +102,19 @@ void BattleFlySprite::passCheck() {
   }
   const double speed = skill_->getBasicData().getFlySpeed();
   const double x = node_.x;
-  // A unit one step ahead, or crossed since the last frame (a fast frame or a large time
-  // scale), is hit once; each is checked against the whole stretch flown.
-  const double low = facing_ > 0 ? lastX_ : x - speed;
-  const double high = facing_ > 0 ? x + speed : lastX_;
+  // A unit up to one step ahead, or crossed since the last frame (a fast frame or a large
+  // time scale), is hit once; each is checked against the whole stretch flown. The far end
+  // is closed, so a unit a whole number of steps away is hit on the frame it comes in reach.
+  const bool right = facing_ > 0;
+  const double from = lastX_;
   lastX_ = x;
   if (fight.isEnd()) return;
   const std::string& sound = skill_->getBasicData().getAudio().onHit;
   for (size_t i = 0; i < passList_.size();) {
     BattleUnitBase* unit = passList_[i];
     const double ux = unit->getPositionX();
-    if (low < ux && ux < high) {
+    const bool ahead = right ? from < ux && ux <= x + speed : x - speed <= ux && ux < from;
+    if (ahead) {
       passList_.erase(passList_.begin() + static_cast<std::ptrdiff_t>(i));
       hit(*unit, facing_ < 0);
       if (!sound.empty()) fight.presenter().sound(sound);

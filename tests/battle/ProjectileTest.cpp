@@ -1,6 +1,7 @@
 // Projectiles: flight times, passing hits, and what an ended fight lets land.
 #include "battle/BattleFlySprite.h"
 #include "battle/BulletFactory.h"
+#include "battle/Motion.h"
 #include "battle/SkillBase.h"
 #include "battle/Soldier.h"
 #include "battle/support/Arena.h"
@@ -37,6 +38,53 @@ TEST(Projectiles, APassingShotHitsWhatItCrossesOnce) {
   arena.frames(60);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(log.losses[&arena.unit(2, i)].size(), 1u) << "defender " << i;
+  }
+}
+
+TEST(Projectiles, APassingShotHitsAUnitExactlyOneStepAheadOnThatFrame) {
+  // The shot flies 45 a frame, as fast as skill 211 reckons one step; the unit stands two
+  // steps from the muzzle, so after the first frame it is exactly one step ahead.
+  constexpr double kStep = 45;
+  struct Case {
+    int casterSide;
+    double casterX;
+    double facing;
+  };
+  for (const Case c : {Case{1, 100, 1}, Case{2, 1000, -1}}) {
+    const int other = 3 - c.casterSide;
+    test::EventLog log;
+    Arena arena({ArenaUnit{.id = 21, .side = c.casterSide, .x = c.casterX},
+                 ArenaUnit{.id = 2,
+                           .side = other,
+                           .x = c.casterX + c.facing * 2 * kStep,
+                           .attrs = {{1, 1000000}},
+                           .bare = true}},
+                BattleType::Arena, 1, true, &log);
+    log.bind(arena.fight());
+    BattleUnitBase& lancer = arena.unit(c.casterSide, 1);
+    BattleUnitBase& target = arena.unit(other, 1);
+    lancer.setStatus(static_cast<int>(UnitStatus::Tied));
+    target.setStatus(static_cast<int>(UnitStatus::Tied));
+    SkillBase& skill = *lancer.getMainSkill();
+    ASSERT_EQ(skill.getBasicData().getFlySpeed(), kStep);
+    auto shot = std::make_unique<BattleFlySprite>(lancer, skill, 1);
+    BulletSpec spec;
+    spec.type = BulletType::Pass;
+    const auto flight = [&](MotionNode& node) {
+      node.x = c.casterX;
+      node.y = lancer.getPositionY();
+      return Motion::moveTo(c.casterX + c.facing * 20 * kStep, node.y, 20, Ease::linear());
+    };
+    BattleFlySprite* started = shot.get();
+    ASSERT_TRUE(shot->start(ProjectilePicture{}, spec, flight));
+    arena.fight().launch(std::move(shot));
+    started->enableTick();
+    // The flight starts on the frame after the launch.
+    for (int i = 0; i < 3 && started->node().x == c.casterX; ++i) arena.frames(1);
+    ASSERT_EQ(started->node().x, c.casterX + c.facing * kStep);
+    EXPECT_EQ(log.losses[&target].size(), 1u) << "caster side " << c.casterSide;
+    arena.frames(10);
+    EXPECT_EQ(log.losses[&target].size(), 1u) << "caster side " << c.casterSide;
   }
 }
 

@@ -3,7 +3,7 @@
 // the fights run out and one bought, and the fight watched again from the log.
 #include <gtest/gtest.h>
 
-#include "app/battle/BattleSceneFixture.h"
+#include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
 #include "app/views/battle/BattleSettlement.h"
@@ -18,7 +18,7 @@
 namespace hm::test {
 namespace {
 
-class ArenaJourney : public BattleScene {
+class ArenaJourney : public RankedJourney {
  protected:
   // The hub's arena building opens the screen, which asks the realm for its standing.
   void openArena() {
@@ -28,13 +28,6 @@ class ArenaJourney : public BattleScene {
   }
   int64_t storedArena(std::string_view field) {
     return stored("SELECT " + std::string(field) + " FROM arena WHERE guid = ?");
-  }
-  // Replays the fight on screen to its end; the winner the scene settles on.
-  int replayToTheEnd() {
-    stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
-    waitForLoading();
-    fightToTheEnd(9000);
-    return battle()->settlement()->win();
   }
 };
 
@@ -74,22 +67,23 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   const int won = replayToTheEnd();
   EXPECT_EQ(storedArena("win"), won) << "the replay ends as the realm recorded";
   EXPECT_EQ(storedArena("times"), 1);
-  stepUntil([this] { return showing("btnClose") && screen("mainView") == nullptr; }, 400,
-            "the result window");
-  EXPECT_EQ(battle()->startData().value()["window_list"][0]["window"].text(), "ArenaView");
-  tap("btnClose");
-  stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
-  step(10);
-  if (!screen("ArenaView")) openArena();  // the hub's building, when the hub did not reopen it
+  EXPECT_FALSE(battle()->startData().value()["window_list"].present())
+      << "the hub reopens the arena by the fight's type alone";
+  leaveTheBattle();
+  stepUntil([this] { return screen("ArenaView") != nullptr; }, 120, "the arena, reopened");
   settle();
   settle();
   EXPECT_EQ(textOf("lblAdd"), "4") << "one fight fewer";
   EXPECT_EQ(textOf("lblIntegral"), won ? "1030" : "990");
 
-  // Out of fights: the go button refuses, the purchase opens.
+  // Out of fights: the go button refuses, the purchase opens (VIP 3 buys one a day).
   realm().transact([&](realm::CommandContext& context) {
     context.store.prepare("UPDATE arena SET times = 5 WHERE guid = ?").with(role().getGUID()).run();
+    context.store.prepare("UPDATE roles SET vip_exp = 300 WHERE guid = ?")
+        .with(role().getGUID())
+        .run();
   });
+  role().setVipExp(300);
   screen("ArenaView")->close();
   step(2);
   openArena();

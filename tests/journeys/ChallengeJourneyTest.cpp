@@ -3,7 +3,7 @@
 // challenge map swept and bought back, and the time doors' runs and closed days.
 #include <gtest/gtest.h>
 
-#include "app/battle/BattleSceneFixture.h"
+#include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
@@ -12,8 +12,10 @@
 #include "app/views/battle/BattleSettlement.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/challenge/GladiatorArenaView.h"
+#include "app/views/challenge/MapArenaView.h"
 #include "app/views/challenge/TimeDoorView.h"
 #include "base/Lifetime.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -22,25 +24,20 @@
 namespace hm::test {
 namespace {
 
-class ChallengeJourney : public BattleScene {
+class ChallengeJourney : public RankedJourney {
  protected:
-  void sql(const std::string& statement) {
+  // The n-th number of a field of region 5's challenge point as the realm keeps it.
+  int64_t pointNumber(std::string_view field, size_t n) {
+    std::string text;
+    const int64_t guid = role().getGUID();
     realm().transact([&](realm::CommandContext& context) {
-      context.store.prepare(statement).with(role().getGUID()).run();
+      auto st = context.store.prepare("SELECT " + std::string(field) +
+                                      " FROM map_points WHERE guid = ? AND catalog = 5 AND "
+                                      "map_id = 9");
+      st.with(guid);
+      if (st.step()) text = st.text(0);
     });
-  }
-  int replayToTheEnd() {
-    stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
-    waitForLoading();
-    fightToTheEnd(9000);
-    return battle()->settlement()->win();
-  }
-  void leaveTheBattle() {
-    stepUntil([this] { return showing("btnClose") && screen("mainView") == nullptr; }, 400,
-              "the result window");
-    tap("btnClose");
-    stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
-    step(10);
+    return GladiatorArenaView::numberAt(text, n);
   }
   Lifetime listening_;
 };
@@ -60,7 +57,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
       << "the replay ends as the realm decided";
   EXPECT_EQ(role().record()["tower"].integer(), won ? 13 : 12);
   leaveTheBattle();
-  if (!screen("TowerView")) app().showModal("TowerView");
+  stepUntil([this] { return screen("TowerView") != nullptr; }, 120, "the tower, reopened");
   settle();
   EXPECT_EQ(textOf("lblNextFloor"), won ? "第14层奖励" : "第13层奖励");
 
@@ -163,6 +160,101 @@ TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
   settle();
   EXPECT_EQ(textOf("lblText"), "今日次数已用完");
   EXPECT_EQ(battle(), nullptr);
+}
+
+// Region 5's challenge map, reached, with nothing fought yet.
+void seedFreshMap(Role& role) {
+  role.addMap(MapData(Value{{"catalog", 5},
+                            {"item_list", Value::list({Value{{"map_id", 9},
+                                                             {"catalog", 5},
+                                                             {"type", 7},
+                                                             {"star", ""},
+                                                             {"open", 0},
+                                                             {"data", ""},
+                                                             {"data2", ""}}})}}));
+}
+
+TEST_F(ChallengeJourney, StageOneWonOpensStageTwoWhenTheScreenComesBack) {
+  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
+  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
+      "VALUES (?, 5, 9, 7, '', 0, '', '')");
+  seedFreshMap(role());
+  // As the item guide opens it: by name, back to the hub, which reopens it by name.
+  const Value back = Value::list(
+      {Value{{"window", "GladiatorArenaView"}, {"data", Value{{"catalog", 5}, {"mapid", 9}}}}});
+  app().showModal(
+      "GladiatorArenaView",
+      Value{{"window", "mainView"}, {"catalog", 5}, {"mapid", 9}, {"window_list", back}});
+  settle();
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the map's first guide");
+  screen("NavHelpView")->close();
+  step(2);
+  auto* stages = static_cast<GladiatorArenaView*>(screen("GladiatorArenaView"));
+  ASSERT_NE(stages, nullptr);
+  ASSERT_EQ(stages->stages(), 5u);
+  EXPECT_TRUE(stages->widget("pnlStage2")->find<Widget>("pnlLock")->visibleInTree());
+
+  tap("btnChallenge");
+  stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the stage's fight");
+  waitForLoading();
+  fightToTheEnd(9000);
+  const int won = battle()->settlement()->win();
+  leaveTheBattle();
+  stepUntil([this] { return screen("GladiatorArenaView") != nullptr; }, 120, "the map again");
+  settle();
+  stages = static_cast<GladiatorArenaView*>(screen("GladiatorArenaView"));
+  ASSERT_NE(stages, nullptr);
+  ASSERT_EQ(stages->stages(), 5u);
+  EXPECT_EQ(stored("SELECT open FROM map_points WHERE guid = ? AND map_id = 9 AND catalog = 5"),
+            won ? 1 : 0);
+  EXPECT_EQ(stages->widget("pnlStage2")->find<Widget>("pnlLock")->visibleInTree(), !won)
+      << "stage 2 opens with the win";
+  const int64_t stars = pointNumber("star", 1);
+  EXPECT_EQ(stars > 0, won == 1);
+  EXPECT_EQ(stages->widget("pnlStage1")->find<ImageView>("imgStar")->picture(),
+            "images/challenge/stars_" + std::to_string(stars) + ".png");
+}
+
+// Every region's arena, from the world overview: the player stage of the reached region is
+// fought and the replay lands on the overview.
+TEST_F(ChallengeJourney, AnArenaFoughtFromTheRegionListLandsOnTheOverview) {
+  sql("UPDATE roles SET level = 30 WHERE guid = ?");
+  role().mutableRecord().set("level", 30);
+  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
+  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
+      "VALUES (?, 5, 9, 7, '', 0, '', '')");
+  seedFreshMap(role());
+  auto challenge = app().createProxy<ChallengeProxy>();
+  Value list;
+  challenge->events().on<ChallengeGetListSuccess>(
+      listening_, [&list](const ChallengeGetListSuccess& e) { list = e.retval; });
+  challenge->getList();
+  settle();
+  app().showModal("MapArenaView", Value{{"data", list}});
+  settle();
+  auto* arenas = static_cast<MapArenaView*>(screen("MapArenaView"));
+  ASSERT_NE(arenas, nullptr);
+  ASSERT_FALSE(arenas->entries().empty());
+  size_t matched = 0;
+  for (const auto& entry : arenas->entries()) matched += entry.matched() ? 1 : 0;
+  EXPECT_EQ(matched, 1u) << "only the reached region's arena can be fought";
+  const MapArenaView::Entry first = arenas->entries()[arenas->selected()];
+  ASSERT_TRUE(first.matched()) << "the lowest cap is region 5's";
+  EXPECT_EQ(first.panel->find<Text>("lblTimes")->text(), "3/3");
+  EXPECT_TRUE(find("btnChallenge")->enabled());
+
+  tap("btnChallenge");
+  stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");
+  EXPECT_EQ(battle()->startData().value()["window_list"][0]["window"].text(), "MainMapView");
+  waitForLoading();
+  fightToTheEnd(9000);
+  const int won = battle()->settlement()->win();
+  const size_t sort = static_cast<size_t>(first.stage["sort"].integer());
+  EXPECT_EQ(pointNumber("data", sort), won ? 1 : 0) << "the realm charges a won fight only";
+  EXPECT_EQ(pointNumber("star", sort), won ? 3 : 0);
+  leaveTheBattle();
+  stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the world overview");
+  EXPECT_EQ(screen("MapArenaView"), nullptr) << "the list is not reopened";
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "HeroesJourney.h"
+#include "app/frame/AppBase.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/heroes/InnView.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 namespace hm::test {
@@ -84,6 +87,34 @@ TEST_F(InnJourney, DrawingAgainFromTheResultsReplacesThePopup) {
   EXPECT_LT(savedRole("gold"), afterFirst);
   EXPECT_EQ(role().getGold(), savedRole("gold"));
   EXPECT_FALSE(inn()->animating());
+}
+
+// The shop's equipment chest, as its screen opens the results by name: keys pay while they
+// last and the popup shows the keys owned as the price; without ten keys it shows diamonds.
+// Drawing again opens the next chest's page in this one's place, paid by the realm.
+TEST_F(InnJourney, AChestsResultsShowKeysOrDiamondsAndDrawAgain) {
+  enterHub();
+  giveItem(2004, 12);
+  const Value chest{{"_type", "shop"}, {"click_times", 10}, {"item_list", Value::list()}};
+  app().showModal("InnGetItemView", chest);
+  InnGetItemView* first = revealPage();
+  EXPECT_EQ(first->widget<ImageView>("imgCurrency")->picture(), "images/shop/icon_key.png");
+  EXPECT_EQ(first->widget<Text>("lblPrice")->text(), "招募十次：12");
+  first->close();
+  settle();
+  giveItem(2004, 9);
+  app().showModal("InnGetItemView", chest);
+  first = revealPage();
+  EXPECT_EQ(first->widget<ImageView>("imgCurrency")->picture(), "images/ui/icon_diamond.png");
+  const Value price = app().config().data()["twisted_equip_req"][1];
+  EXPECT_EQ(first->widget<Text>("lblPrice")->text(), "招募十次：" + price.text());
+  const int64_t stone = savedRole("stone");
+  tap("btnAgain");
+  stepUntil([this, first] { return results() != nullptr && results() != first; }, 300,
+            "the next chest's results");
+  InnGetItemView* next = revealPage();
+  EXPECT_GE(next->iconsShown(), 10u);
+  EXPECT_EQ(savedRole("stone"), stone - price.integer()) << "nine keys do not open ten chests";
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   Node* under = Director::instance().touchTargetAt({480, 560});
   ASSERT_NE(under, nullptr);
   EXPECT_FALSE(banner()->isAncestorOf(under)) << under->name();
-  log().expect("not found view \"StoneShopView\"");
   tap("btnStoneShop");
+  EXPECT_NE(screen("StoneShopView"), nullptr);
 
   // The banner moves at 60 points a second.
   const float before = banner()->offset();

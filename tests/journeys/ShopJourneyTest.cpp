@@ -1,17 +1,24 @@
 // The castle's shop against the real local realm: the general shop's goods as the realm
 // stocked them, a purchase that pays its price and leaves the sold mark (and the good no
-// longer opens the dialog), and a paid refresh that asks first and changes nothing when
-// declined.
+// longer opens the dialog), paid refreshes that ask first and cost more from the fourth on,
+// restocking by the clock (the general shop at its hours, the coin shops at 21), and the
+// chest draw: free once, then at its price, the popup after the chest's animation.
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/views/shop/ShopView.h"
+#include "base/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "net/RemoteTransport.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "scene/RealmTransport.h"
 #include "support/Journey.h"
 
 namespace hm::test {
@@ -40,25 +47,55 @@ class ShopJourney : public Journey {
     });
   }
   int64_t bought(int slot) {
-    int64_t buy = -1;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare(
-          "SELECT buy FROM shop_goods WHERE guid = ? AND shop = 1 AND slot = ?");
-      st.with(role().getGUID(), static_cast<int64_t>(slot));
-      if (st.step()) buy = st.integer(0);
-    });
-    return buy;
+    return scalar("SELECT buy FROM shop_goods WHERE guid = ? AND shop = 1 AND slot = ?", slot);
   }
-  void openShop() {
+  int64_t scalar(const std::string& sql, int64_t arg) {
+    int64_t value = -1;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(sql);
+      st.with(role().getGUID(), arg);
+      if (st.step()) value = st.integer(0);
+    });
+    return value;
+  }
+  std::string savedText(const char* field) {
+    std::string value;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st =
+          context.store.prepare(std::string("SELECT ") + field + " FROM roles WHERE guid = ?");
+      st.with(role().getGUID());
+      if (st.step()) value = st.text(0);
+    });
+    return value;
+  }
+  void signInAtTheHub() {
     signIn(Save::veteran());
     stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
     settle();
+  }
+  void openShop() {
+    signInAtTheHub();
     stockGold();
     // The hub's shop building opens it so, without data.
     app().showModal("ShopView");
     stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kGeneralTab; }, 90,
               "the general shop");
     settle();
+  }
+  void showTab(int tab) {
+    tap(shop()->widget("btnCatalog" + std::to_string(tab)));
+    stepUntil([this, tab] { return shop()->shownTab() == tab; }, 90, "the tab");
+    settle();
+  }
+  void closePopup() {
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+    step(30);
+    tap("btnClose");
+    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+    settle();
+  }
+  std::string drawPrice(const char* button) {
+    return shop()->widget(button)->find<Text>("lblPrice")->text();
   }
   ShopView* shop() const { return dynamic_cast<ShopView*>(screen("ShopView")); }
 };
@@ -101,6 +138,119 @@ TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
   EXPECT_EQ(screen("AlertView"), nullptr);
   EXPECT_EQ(role().getStone(), stone);
   EXPECT_EQ(bought(1), 0);
+}
+
+// A coin shop whose goods the realm refuses leaves the general goods on screen, and the tab
+// selection goes back to them: a touch buys from the general shop, not the coin shop.
+TEST_F(ShopJourney, ARefusedTabKeepsTheShownGoodsAndTheirTab) {
+  openShop();
+  const Value shown = shop()->goods();
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    if (call.target.ends_with(".shop.getOtherShop")) {
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2401}, {"msg", "竞技场商店正在盘点"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  tap(shop()->widget("btnCatalog3"));
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the refusal's tip");
+  link().setFault({});
+  step(20);
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(shop()->shownTab(), ShopView::kGeneralTab);
+  EXPECT_TRUE(shop()->widget<Button>("btnCatalog2")->selected());
+  EXPECT_FALSE(shop()->widget<Button>("btnCatalog3")->selected());
+  EXPECT_EQ(shop()->goods(), shown);
+  // The same tab can be asked for again.
+  showTab(3);
+  EXPECT_EQ(shop()->shownTab(), 3);
+}
+
+TEST_F(ShopJourney, PaidRefreshesCostDoubleFromTheFourth) {
+  openShop();
+  const int64_t base = app().config().getData()["shop_refresh_req"][0].integer();
+  for (int n = 0; n < 4; ++n) {
+    const int64_t stone = role().getStone();
+    tap(shop()->widget("btnRefresh")->find<Widget>("Button"));
+    stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh question");
+    tap("btnOk");
+    settle();
+    EXPECT_EQ(role().getStone(), stone - (n < 3 ? base : 2 * base)) << "refresh " << n + 1;
+  }
+  EXPECT_EQ(savedText("shop_refresh_times"), "4 0 0 0");
+  EXPECT_EQ(role().record()["shop_refresh_times"].text(), "4 0 0 0");
+  // The refreshes drew new goods in place of the gold stocked for the test.
+  EXPECT_NE(scalar("SELECT COUNT(*) FROM shop_goods WHERE guid = ? AND shop = 1 AND "
+                   "sell = '3 2 60' AND ? = 0",
+                   0),
+            56);
+}
+
+TEST_F(ShopJourney, TheShopsRestockByTheClock) {
+  openShop();
+  tapInRow(0, "imgBg");
+  stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
+  tap("btnBuy");
+  closePopup();
+  const int slot = static_cast<int>(shop()->goods()[0]["shop_id"].integer());
+  ASSERT_EQ(bought(slot), 1);
+  showTab(3);  // the arena shop, stocked until 21:00
+  const int64_t arenaPeriod =
+      scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2);
+
+  // The journey's day starts at 16:00; at 18:00 the general shop restocks, the arena's not.
+  clock().advanceSeconds(2 * 3600 + 1);
+  step(70);
+  EXPECT_TRUE(startsWith(textOf("lblTime"), "2:59:")) << textOf("lblTime") << ", to 21:00";
+  showTab(ShopView::kGeneralTab);
+  EXPECT_EQ(bought(slot), 0) << "restocked at 18:00";
+  EXPECT_EQ(shop()->goods()[0]["buy"].integer(), 0);
+  showTab(3);
+  EXPECT_EQ(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
+
+  // At 21:00 the coin shops restock too.
+  clock().advanceSeconds(3 * 3600);
+  showTab(4);
+  showTab(3);
+  EXPECT_GT(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
+  EXPECT_TRUE(startsWith(textOf("lblTime"), "23:59:")) << textOf("lblTime") << ", to 21:00";
+}
+
+TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
+  signInAtTheHub();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = 2004")
+        .with(role().getGUID())
+        .run();
+  });
+  ASSERT_EQ(role().record()["equip_twisted"].integer(), 0);
+  ASSERT_EQ(role().itemAmount(2004), 0) << "the veteran holds no chest key";
+  // The item source guide opens the chest tab so.
+  app().showModal("ShopView", Value{{"index", 1}});
+  stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kChestTab; }, 60,
+            "the chest tab");
+  settle();
+  const Value& prices = app().config().getData()["twisted_equip_req"];
+  EXPECT_NE(find("img_bg_free"), nullptr) << "the free badge";
+  EXPECT_EQ(drawPrice("btnOpen1"), "");
+  EXPECT_EQ(drawPrice("btnOpen10"), prices[1].text());
+
+  const int64_t stone = role().getStone();
+  tap(shop()->widget("btnOpen1")->find<Widget>("Button"));
+  step(5);
+  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the chest opens first";
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone);
+  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 1);
+  EXPECT_EQ(find("img_bg_free"), nullptr);
+  EXPECT_EQ(drawPrice("btnOpen1"), prices[0].text());
+
+  tap(shop()->widget("btnOpen1")->find<Widget>("Button"));
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone - prices[0].integer());
+  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
 }
 
 }  // namespace

@@ -9,13 +9,21 @@
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/core/SystemProxy.h"
+#include "app/proxys/social/FriendProxy.h"
+#include "app/proxys/social/GuildProxy.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Roles.h"
 #include "support/Journey.h"
 
 namespace hm::test {
 namespace {
+
+constexpr int64_t kGuidesDone = 719;  // every guide's bit
 
 class SignInJourney : public Journey {
  protected:
@@ -37,12 +45,52 @@ class SignInJourney : public Journey {
     stepUntil([this] { return app().isLogin(); }, 600, "the thirteen loads");
     stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   }
+  // A picker's cell, found by the row it shows.
+  Widget* cell(std::string_view screenName, std::string_view templ, int tag) const {
+    ViewBase* view = screen(screenName);
+    return view ? findTagged(*view, templ, tag) : nullptr;
+  }
+  static Widget* findTagged(Node& node, std::string_view name, int tag) {
+    for (const auto& child : node.children()) {
+      auto* widget = dynamic_cast<Widget*>(child.get());
+      if (widget && child->name() == name && child->tag() == tag) return widget;
+      if (Widget* found = findTagged(*child, name, tag)) return found;
+    }
+    return nullptr;
+  }
+  int64_t stored(std::string_view field) {
+    int64_t value = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      value = realm::Roles(context.store).number(role().getGUID(), field);
+    });
+    return value;
+  }
+  void waitUntilClosed(std::string_view name) {
+    stepUntil([this, name] { return screen(name) == nullptr; }, 60, std::string(name) + " closed");
+  }
 };
 
 TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredToken) {
   start();
   registerAccount("amy");
-  enterRealm();
+  // The notice read, another realm chosen from the list.
+  tap("btnClose");
+  stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
+  const std::string offered = textOf("lblRealmName");
+  tap("btnChange");
+  stepUntil([this] { return screen("RealmListView") != nullptr; }, 60, "the realm list");
+  settle();
+  auto* realms = dynamic_cast<TableView*>(find("svList"));
+  ASSERT_NE(realms, nullptr);
+  ASSERT_NE(realms->cellAt(1), nullptr);
+  const std::string chosen = realms->cellAt(1)->find<Text>("lblName")->text();
+  tap(realms->cellAt(1));
+  settle();
+  tap("btnOk");
+  stepUntil([this] { return screen("RealmListView") == nullptr; }, 60, "the list closed");
+  EXPECT_EQ(textOf("lblRealmName"), chosen);
+  EXPECT_NE(chosen, offered);
+  tap("btnEnter");
   skipOpening();
   createRole("炉边客");
   waitForTheLoads();
@@ -50,6 +98,15 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   EXPECT_GT(guid, 0);
   EXPECT_EQ(role().getCharName(), "炉边客");
   EXPECT_EQ(bridge().callsTo("setAccountInfo").back().args["type"].text(), "enterServer");
+  ASSERT_TRUE(account().getRealm().has_value());
+  EXPECT_EQ(account().getRealm()->name, chosen);
+  int64_t storedRealm = 0;
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT realm_id FROM roles WHERE guid = ?");
+    st.with(guid);
+    if (st.step()) storedRealm = st.integer(0);
+  });
+  EXPECT_EQ(storedRealm, account().getRealm()->id);
 
   restartGameAndRealm();
   // The stored token signs in at once: no account panel, straight to the notice board.
@@ -85,12 +142,16 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   createRole("第一位");
   waitForTheLoads();
   const int64_t first = role().getGUID();
+  // The shared services that the loads filled hold the first player's lists.
+  ASSERT_TRUE(app().sharedProxy<FriendProxy>().friends().has_value());
 
   // The settings screen's sign-out: the token goes, the state is emptied, the game restarts.
   ASSERT_TRUE(app().context().platform().credentials().erase(kTokenName));
   app().createProxy<InitProxy>()->clearData(PlatformLogout::Yes);
   EXPECT_EQ(role().getGUID(), 0);
   EXPECT_TRUE(role().getCharName().empty());
+  EXPECT_FALSE(app().sharedProxy<FriendProxy>().friends().has_value());
+  EXPECT_FALSE(app().sharedProxy<GuildProxy>().guild().has_value());
   app().restart();
   step(3);
   registerAccount("dee");
@@ -102,6 +163,84 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   EXPECT_NE(role().getGUID(), first);
   EXPECT_EQ(role().getCharName(), "第二位");
   EXPECT_EQ(account().getUsername(), "dee");
+}
+
+TEST_F(SignInJourney, AProfileChangedInTraditionalChineseIsNotTheNextAccounts) {
+  start();
+  registerAccount("fay");
+  enterRealm();
+  skipOpening();
+  createRole("第一位");
+  waitForTheLoads();
+  const int64_t first = role().getGUID();
+  const int64_t diamonds = role().getStone();
+  // A player who has played the guides through: the hub is free to touch.
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("UPDATE roles SET nav = ? WHERE guid = ?");
+    st.with(kGuidesDone, first);
+    st.step();
+  });
+  restartGameAndRealm();
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  enterRealm();
+  waitForTheLoads();
+  settle();
+  app().showModal("SystemSetupView");
+  stepUntil([this] { return screen("SystemSetupView") != nullptr; }, 30, "the settings");
+  settle();
+
+  tap("btnChangeLanguage");
+  stepUntil([this] { return screen("LanguagesListView") != nullptr; }, 30, "the languages");
+  tapInRow(1, "imgBg");
+  waitUntilClosed("LanguagesListView");
+  ASSERT_EQ(app().getCurrentLanguage(), "zh_TW");
+
+  tap("btnChangeHead");
+  stepUntil([this] { return cell("ChangeHeadView", "pnlHeadTemplate", 3); }, 30, "the heads");
+  settle();
+  tap(cell("ChangeHeadView", "pnlHeadTemplate", 3));
+  waitUntilClosed("ChangeHeadView");
+  EXPECT_EQ(role().record()["head"].integer(), 3);
+  EXPECT_EQ(stored("head"), 3);
+
+  // The one free frame is the one worn: choosing it changes nothing and closes the picker.
+  tap("btnChangeFrame");
+  stepUntil([this] { return cell("ChangeFrameView", "pnlFrameTemplate", 1); }, 30, "frames");
+  settle();
+  tap(cell("ChangeFrameView", "pnlFrameTemplate", 1));
+  waitUntilClosed("ChangeFrameView");
+  EXPECT_EQ(stored("frame"), 1);
+
+  tap("btnChangeName");
+  stepUntil([this] { return screen("ChangeNameView") != nullptr; }, 30, "the rename dialog");
+  settle();
+  type("lblName", "改过的名");
+  tap("btnOk");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the price");
+  tap("btnOk");
+  waitUntilClosed("ChangeNameView");
+  EXPECT_EQ(role().getCharName(), "改过的名");
+  EXPECT_EQ(role().getStone(), diamonds - 100);
+  EXPECT_EQ(stored("stone"), diamonds - 100);
+
+  // The settings screen's sign-out, by its button; the language is the device's and stays.
+  tap("btnQuit");
+  stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+  EXPECT_EQ(role().getGUID(), 0);
+  EXPECT_TRUE(role().getCharName().empty());
+  registerAccount("gus");
+  enterRealm();
+  skipOpening();
+  EXPECT_EQ(role().getGUID(), 0);
+  createRole("第二位");
+  waitForTheLoads();
+  EXPECT_NE(role().getGUID(), first);
+  EXPECT_EQ(account().getUsername(), "gus");
+  EXPECT_EQ(role().getCharName(), "第二位");
+  EXPECT_EQ(role().record()["head"].integer(), stored("head"));
+  EXPECT_NE(stored("head"), 3);
+  EXPECT_EQ(role().getStone(), diamonds);
+  EXPECT_EQ(app().getCurrentLanguage(), "zh_TW");
 }
 
 TEST_F(SignInJourney, TraditionalChineseReachesTheServerTheScreensAndTheNextStart) {

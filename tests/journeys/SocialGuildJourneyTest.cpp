@@ -4,6 +4,8 @@
 // records of who holds which title.
 #include <gtest/gtest.h>
 
+#include "SocialJourney.h"
+
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
@@ -11,23 +13,17 @@
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildApplyListView.h"
 #include "app/views/guild/GuildDetailView.h"
-#include "app/views/hub/HubPanorama.h"
-#include "app/views/hub/mainView.h"
 #include "app/views/social/ChatroomView.h"
-#include "engine/Director.h"
 #include "engine/ui/TextField.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
 #include "realm/Store.h"
-#include "support/Journey.h"
 
 namespace hm::test {
 namespace {
 
-constexpr int kGuildHall = 7;
-
-class SocialGuildJourney : public Journey {
+class SocialGuildJourney : public SocialJourney {
  protected:
   // Signs in as an account that exists, as a returning player does.
   void signInAgain(const std::string& username) {
@@ -47,10 +43,6 @@ class SocialGuildJourney : public Journey {
     tap("btnEnter");
     enterHub();
   }
-  void enterHub() {
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
   void signOut() {
     while (ViewBase* open = topDialog()) {
       open->close();
@@ -68,38 +60,10 @@ class SocialGuildJourney : public Journey {
     }
     return nullptr;
   }
-  void openGuildHall() {
-    auto* hub = dynamic_cast<mainView*>(screen("mainView"));
-    ASSERT_NE(hub, nullptr);
-    const Vec2 at = hub->panorama().buildingOnScreen(kGuildHall);
-    auto& director = Director::instance();
-    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
-    step();
-    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
-    step(2);
-    settle();
-  }
-  void dismissTip() {
-    stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the tip");
-    screen("AlertView")->close();
-    step(2);
-  }
-  int64_t realmNumber(const std::string& sql, int64_t guid) {
-    int64_t value = -1;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare(sql);
-      st.with(guid);
-      if (st.step()) value = st.integer(0);
-    });
-    return value;
-  }
   void rename(int64_t guid, const std::string& name) {
     realm().transact([&](realm::CommandContext& context) {
       context.store.prepare("UPDATE roles SET char_name = ? WHERE guid = ?").with(name, guid).run();
     });
-  }
-  GuildDetailView* guildHome() const {
-    return dynamic_cast<GuildDetailView*>(screen("GuildDetailView"));
   }
   void chatInGuild(const std::string& line) {
     tap("btn_chatroom");

@@ -4,6 +4,8 @@
 // the first guild skill bought with the donations' coins adds 2 to every hero's power.
 #include <gtest/gtest.h>
 
+#include "SocialJourney.h"
+
 #include <algorithm>
 
 #include "app/models/Hero.h"
@@ -12,57 +14,18 @@
 #include "app/views/guild/GuildApplyListView.h"
 #include "app/views/guild/GuildDetailView.h"
 #include "app/views/guild/GuildMemberListView.h"
-#include "app/views/hub/HubPanorama.h"
-#include "app/views/hub/mainView.h"
 #include "base/Strings.h"
-#include "engine/Director.h"
 #include "engine/ui/TableView.h"
-#include "realm/CommandContext.h"
-#include "realm/Realm.h"
-#include "realm/Store.h"
-#include "support/Journey.h"
 
 namespace hm::test {
 namespace {
 
-constexpr int kGuildHall = 7;
-
-class SocialGuildRunJourney : public Journey {
+class SocialGuildRunJourney : public SocialJourney {
  protected:
-  void openGuildHall() {
-    auto* hub = dynamic_cast<mainView*>(screen("mainView"));
-    ASSERT_NE(hub, nullptr);
-    const Vec2 at = hub->panorama().buildingOnScreen(kGuildHall);
-    auto& director = Director::instance();
-    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
-    step();
-    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
-    step(2);
-    settle();
-  }
-  // A list cell takes no touch of its own: the list reports the tap at its place.
-  void touchAt(Widget* cell) {
-    ASSERT_NE(cell, nullptr);
-    settle();
-    const Rect box = cell->worldBounds();
-    const Vec2 at{box.x + box.width / 2, box.y + box.height / 2};
-    auto& director = Director::instance();
-    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
-    step();
-    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
-    step(2);
-  }
-  GuildDetailView* home() const {
-    return dynamic_cast<GuildDetailView*>(screen("GuildDetailView"));
-  }
+  GuildDetailView* home() const { return guildHome(); }
   int64_t titleOf(int64_t guid) {
-    int64_t title = 0;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT title FROM guild_members WHERE guid = ?");
-      st.with(guid);
-      if (st.step()) title = st.integer(0);
-    });
-    return title;
+    return std::max<int64_t>(0,
+                             realmNumber("SELECT title FROM guild_members WHERE guid = ?", guid));
   }
   void tapIn(std::string_view panel, std::string_view name) {
     Widget* inside = home()->widget(panel)->find<Widget>(name);
@@ -74,16 +37,9 @@ class SocialGuildRunJourney : public Journey {
 
 TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   signIn(Save::veteran());
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
+  enterHub();
   const int64_t stone = role().getStone();
-  openGuildHall();
-  stepUntil([this] { return showing("btnPage2"); }, 120, "the lobby");
-  tap("btnPage2");
-  type("tfName", "炉边会");
-  tap("btnCreate");
-  stepUntil([this] { return home() != nullptr; }, 300, "the home screen");
-  settle();
+  foundGuild("炉边会");
   EXPECT_EQ(role().getStone(), stone - 500);
   EXPECT_EQ(home()->tab(), 2);
 
@@ -131,7 +87,7 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
 
   // Three diamond donations to talent 2 reach its level 1.
   tap("btnPage4");
-  touchAt(home()->widget("pnlTalent")->find<TableView>("svTalents")->cellAt(1));
+  touchCell(home()->widget("pnlTalent")->find<TableView>("svTalents")->cellAt(1));
   for (int i = 0; i < 3; ++i) tapIn("pnlDiamond", "btnUp");
   const auto levels = splitWords(home()->proxy().guild()->talent);
   ASSERT_GE(levels.size(), 2u);

@@ -3,51 +3,29 @@
 // claimed into the reward popup while the captain comes home idle.
 #include <gtest/gtest.h>
 
+#include "SocialJourney.h"
+
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
-#include "app/views/hub/HubPanorama.h"
-#include "app/views/hub/mainView.h"
 #include "app/views/social/CaptainState.h"
 #include "app/views/social/SocietyQuestSelectView.h"
 #include "app/views/social/SocietyView.h"
-#include "engine/Director.h"
 #include "engine/ui/TableView.h"
-#include "support/Journey.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::test {
 namespace {
 
-constexpr int kSocietyHall = 10;
-
-class SocialSocietyJourney : public Journey {
+class SocialSocietyJourney : public SocialJourney {
  protected:
-  void touchAt(Vec2 at) {
-    settle();
-    auto& director = Director::instance();
-    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
-    step();
-    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
-    step(2);
-    settle();
-  }
-  void touchCell(TableCell* cell) {
-    ASSERT_NE(cell, nullptr);
-    const Rect box = cell->worldBounds();
-    touchAt({box.x + box.width / 2, box.y + box.height / 2});
-  }
   const Value& captains() const { return role().attached("captain"); }
 };
 
 TEST_F(SocialSocietyJourney, HireSendClaim) {
   signIn(Save::veteran());
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
-  auto* hub = dynamic_cast<mainView*>(screen("mainView"));
-  hub->panorama().surface().scrollToRight();
-  step(2);
-  touchAt(hub->panorama().buildingOnScreen(kSocietyHall));
+  enterHub();
+  openBuilding(kSocietyHall);
   stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
   settle();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
@@ -86,10 +64,17 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   step(40);
   const CaptainState state = captainState(captains()[0], app().config().now());
   ASSERT_TRUE(state == CaptainState::Finished || state == CaptainState::Fallen);
-  if (state == CaptainState::Fallen) GTEST_SKIP() << "the captain fell on this mission";
-  tapInRow(0, "btnGet");
-  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-  settle();
+  if (state == CaptainState::Fallen) {
+    // The mission's odds felled the captain: diamonds revive it.
+    const int64_t stone = role().getStone();
+    tapInRow(0, "btnGet");
+    settle();
+    EXPECT_LT(role().getStone(), stone);
+  } else {
+    tapInRow(0, "btnGet");
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+    settle();
+  }
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
 }
 

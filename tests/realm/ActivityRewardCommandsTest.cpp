@@ -108,6 +108,67 @@ TEST_F(ActivityRewardCommandsTest, TheMallSellsItsPiecesAndSkinsForDiamonds) {
   EXPECT_EQ(roleNumber(player, "stone"), stone - offer["sell"].integer() - 240);
 }
 
+// Activities run on days around today: the configuration sent to the client has their dates
+// written out, an upcoming one is listed before it runs, and the limited top-up claims while
+// its activity runs.
+TEST_F(ActivityRewardCommandsTest, ActivitiesRunOnDaysAroundTodayWithTheirDatesWritten) {
+  const Player player = veteran();
+  const Value rows = onRealm(player, "config.get")["message"]["system_activity_config"];
+  ASSERT_GE(rows.size(), 20u);
+  const auto row = [&](std::string_view id) {
+    for (const Value& r : rows.items()) {
+      if (r["id"].text() == id) return r;
+    }
+    return Value();
+  };
+  const Value level = row("activity_level");
+  EXPECT_EQ(level["startDate"].text().size(), 19u) << level["startDate"].text();
+  EXPECT_EQ(level["startDate"].text().substr(11), "00:00:00");
+  EXPECT_EQ(level["endDate"].text().substr(11), "23:59:59");
+  EXPECT_EQ(level["startShowTime"].text(), level["startDate"].text());
+  const Value inn = row("activity_inn_discount");
+  EXPECT_LT(inn["startShowTime"].text(), inn["startDate"].text()) << "listed before it runs";
+  EXPECT_EQ(row("activity_equip_shop")["extra"].text(), "50");
+
+  setMoney(player, 0);
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE role_money SET money_limit = 6 WHERE guid = ?")
+        .with(player.guid)
+        .run();
+  });
+  ok(player, "activity_reward.activity_charge_reward", {{"id", 1}});  // 60 diamonds
+  refused(player, "activity_reward.activity_charge_reward", {{"id", 2}}, Refusal::QuestNotReady);
+  // Days around today move with the clock: a week later the activity still runs.
+  clock_.advanceSeconds(8 * 86400);
+  Player later = signIn("veteran");
+  enterRealm(later);
+  const Value again = onRealm(later, "config.get")["message"]["system_activity_config"];
+  EXPECT_NE(again[0]["startDate"].text(), rows[0]["startDate"].text());
+}
+
+// The equipment shop restocks at 9, 12, 18 and 21 o'clock.
+TEST_F(ActivityRewardCommandsTest, TheEquipmentShopRestocksByTheClock) {
+  const Player player = veteran();
+  const Value first = ok(player, "activity_reward.shop_info");
+  ASSERT_FALSE(first["list"].empty());
+  ok(player, "activity_reward.shop_buy", {{"id", first["list"][0]["id"]}});
+  EXPECT_EQ(ok(player, "activity_reward.shop_info")["info"]["data1"].text().substr(0, 1), "1");
+  const LocalTime now = clock_.local(clock_.nowSeconds());
+  int64_t toNext = 0;
+  for (const int hour : {9, 12, 18, 21, 33}) {
+    const int64_t seconds = (hour - now.hour) * 3600 - now.minute * 60 - now.second;
+    if (seconds > 0) {
+      toNext = seconds;
+      break;
+    }
+  }
+  clock_.advanceSeconds(toNext + 1);
+  Player later = signIn("veteran");
+  enterRealm(later);
+  const std::string bought = ok(later, "activity_reward.shop_info")["info"]["data1"].text();
+  EXPECT_EQ(bought.find('1'), std::string::npos) << "restocked: " << bought;
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -55,7 +55,7 @@ TEST_F(ArenaCommandsTest, AFightIsDecidedAgainstAnOfferedRivalAndCountsForTheDay
 }
 
 TEST_F(ArenaCommandsTest, FightsRunOutArePurchasedByVipAndComeBackTheNextDay) {
-  const Player player = veteran();  // VIP 4
+  const Player player = veteran();
   setRoleNumber(player, "vip_exp", 0);
   for (int i = 0; i < 5; ++i) {
     const int64_t rival = ok(player, "arena.info")["list"][0]["playerguid"].integer();
@@ -65,7 +65,7 @@ TEST_F(ArenaCommandsTest, FightsRunOutArePurchasedByVipAndComeBackTheNextDay) {
   refused(player, "arena.fight", {{"d_guid", rival}}, Refusal::ArenaFightsUsed);
   const int64_t stone = roleNumber(player, "stone");
   refused(player, "arena.addTimes", {}, Refusal::PurchasesUsed);  // VIP 0 buys none
-  setRoleNumber(player, "vip_exp", 220);
+  setRoleNumber(player, "vip_exp", 300);                          // VIP 3 buys one a day
   const Value bought = ok(player, "arena.addTimes");
   EXPECT_EQ(bought["times"].integer(), 4) << "a purchase lowers the used count";
   EXPECT_EQ(bought["buy_times"].integer(), 1);

@@ -47,6 +47,19 @@ TEST_F(AuctionCommandsTest, BotsListPiecesAndAListingSellsOnce) {
   refused(player_, "auction.buy", {{"id", first[0]["id"]}}, Refusal::ListingGone);
 }
 
+// The hub's house asks for level 0: every region's level is stocked and listed together.
+TEST_F(AuctionCommandsTest, TheWholeHouseListsEveryLevel) {
+  EXPECT_EQ(page(player_, 0).size(), 5u);
+  int64_t levels = 0;
+  realm().transact([&](CommandContext& context) {
+    auto st =
+        context.store.prepare("SELECT COUNT(DISTINCT level) FROM auction_listings WHERE bot = 1");
+    st.step();
+    levels = st.integer(0);
+  });
+  EXPECT_GT(levels, 5);
+}
+
 TEST_F(AuctionCommandsTest, APieceIsListedForItsFeeWithdrawnAndBoughtByAnother) {
   const int64_t piece = givePiece(player_, 361);  // an orange level-10 necklace
   setRoleNumber(player_, "stone", 1000);

@@ -75,7 +75,7 @@ TEST_F(ChallengeCommandsTest, StagesOpenInTurnAndAttemptsAreChargedOnWins) {
   ok(player, "challenge.sweep", stage(1));
   refused(player, "challenge.sweep", stage(1), Refusal::AttemptsUsed);
 
-  setRoleNumber(player, "vip_exp", 50);  // VIP 2: one purchase a stage
+  setRoleNumber(player, "vip_exp", 100);  // VIP 2: one purchase a stage
   const int64_t stone = roleNumber(player, "stone");
   const Value bought = ok(player, "challenge.addTimes", stage(1));
   EXPECT_EQ(bought["data"].text(), "2 0 0 0 0 0 0 0 0 0");

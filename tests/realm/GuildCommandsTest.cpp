@@ -1,7 +1,9 @@
 // Guilds: founding one, applications agreed to and news of them, kicks, titles, the bots'
 // guilds that take anyone at once, donations to talents and guild skills bought with coins,
 // and refusals that change nothing.
+#include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
+#include "realm/Roles.h"
 
 namespace hm::realm::test {
 
@@ -120,6 +122,8 @@ TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
   const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
   ok(player, "guild.apply", {{"id", list[0]["id"]}});
   const int64_t guild = list[0]["id"].integer();
+  EXPECT_FALSE(ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}}).has("my_info"))
+      << "no line of its own before the first fight";
   refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild + 1}}, Refusal::NotInAGuild);
   const Value fight = ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
   EXPECT_GT(fight["damage"].integer(), 0);
@@ -128,9 +132,56 @@ TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
   EXPECT_EQ(info["boss"]["hp"].integer(), 5'000'000 - fight["damage"].integer());
   ASSERT_EQ(info["list"].size(), 1u);
   EXPECT_EQ(info["list"][0]["damage"].integer(), fight["damage"].integer());
-  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
-  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_EQ(info["my_info"]["ladder"].integer(), 1);
+  EXPECT_EQ(info["my_info"]["damage"].integer(), fight["damage"].integer());
+  const int64_t next = info["my_info"]["nextStamp"].integer();
+  EXPECT_GT(next, clock_.nowMilliseconds() / 1000);
+
+  // A second fight waits for the member's cooldown; a refused one changes nothing.
+  refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossCoolingDown);
+  EXPECT_EQ(count(player, "SELECT boss_times FROM guild_members WHERE guid = ?"), 1);
+  auto waitForTheCooldown = [&] {
+    const Value mine =
+        ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}})["my_info"];
+    clock_.advanceSeconds(mine["nextStamp"].integer() - clock_.nowMilliseconds() / 1000);
+  };
+  for (int i = 0; i < 2; ++i) {
+    waitForTheCooldown();
+    ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  }
+  waitForTheCooldown();
   refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossFightsUsed);
+}
+
+TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
+  const Player player = veteran();
+  setRoleNumber(player, "power", 0);
+  const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
+  ok(player, "guild.apply", {{"id", list[0]["id"]}});
+  const Value members = ok(player, "guild.getInfo")["members"];
+  int64_t shown = -1;
+  for (const Value& row : members.items()) {
+    EXPECT_GT(row["power"].integer(), 0) << row["char_name"].text();
+    if (row["playerguid"].integer() == player.guid) shown = row["power"].integer();
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(roleNumber(player, "power"), shown) << "kept on the role for every list";
+
+  // A guild skill level adds 2 for every hero of the line-up.
+  const int64_t heroes = count(player,
+                               "SELECT COUNT(*) FROM heroes h JOIN troops t ON t.guid = h.guid "
+                               "WHERE h.guid = ? AND t.idx = 1 AND instr(' ' || t.troop || ' ', "
+                               "' ' || h.hero_id || ' ') > 0");
+  ASSERT_GT(heroes, 0);
+  realm().transact([&](CommandContext& context) {
+    Roles(context.store).setText(player.guid, "guild_skill", "3 0 0 0");
+  });
+  const Value again = ok(player, "guild.getInfo")["members"];
+  for (const Value& row : again.items()) {
+    if (row["playerguid"].integer() == player.guid) {
+      EXPECT_EQ(row["power"].integer(), shown + 3 * 2 * heroes);
+    }
+  }
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(ShopCommandsTest, RefreshesRiseInPriceAndStopAtTheCap) {
     const Value refresh = ok(player_, "shop.refresh_shop", {{"index", 1}});
     EXPECT_EQ(refresh["index"].integer(), 1);
     EXPECT_EQ(refresh["list"].size(), 56u);
-    EXPECT_EQ(refresh["dec_stone"].integer(), n < 3 ? 20 : 40);
+    EXPECT_EQ(refresh["dec_stone"].integer(), n < 3 ? 50 : 100);
     paid += refresh["dec_stone"].integer();
   }
   EXPECT_EQ(roleText(player_, "shop_refresh_times"), "4 0 0 0");

@@ -236,7 +236,10 @@ void Journey::tap(Widget* widget) {
   auto& director = Director::instance();
   const Vec2 middle = widget->worldBounds().center();
   Node* target = director.touchTargetAt(middle);
-  ASSERT_TRUE(target == widget || (target && widget->isAncestorOf(target)))
+  // A list takes the touches of its cells and tells which cell was touched.
+  const bool cellOfTarget = dynamic_cast<TableCell*>(widget) && dynamic_cast<TableView*>(target) &&
+                            target->isAncestorOf(widget);
+  ASSERT_TRUE(target == widget || cellOfTarget || (target && widget->isAncestorOf(target)))
       << "\"" << widget->name() << "\" is covered by \"" << (target ? target->name() : "nothing")
       << "\"";
   const Vec2 pixels = director.worldToWindow(middle);

@@ -1,7 +1,7 @@
 // Start-up of the real game binary against the real local realm, each in a fresh folder: the
 // time from exec to the first drawn frame, and the resident memory once the sign-in screen
-// is up, with software rendering. The game says when it got there on its log; nothing else
-// of it is touched.
+// is up, with software rendering, and the share of a core it takes while that screen stands
+// still. The game says when it got there on its log; nothing else of it is touched.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 constexpr double kSettleSeconds = 1.0;  // the sign-in screen drawn and idle before measuring
+constexpr double kStillSeconds = 5.0;   // how long the still screen's processor time is taken
 
 // A child process whose stdout and stderr come back through one pipe.
 class Child {
@@ -97,6 +100,22 @@ class Child {
     }
   }
 
+  // Processor time (user and system) spent so far, in seconds.
+  double cpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold blanks: count fields after its end.
+    const size_t close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(all.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14 || i == 15) ticks += std::strtod(field.c_str(), nullptr);  // utime, stime
+    }
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  }
+
   // Resident memory in MiB, from the kernel's account of the process.
   double residentMiB() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -116,6 +135,7 @@ class Child {
 struct Startup {
   double firstFrameMs = -1;
   double signInMiB = -1;
+  double stillCorePercent = -1;
 };
 
 std::optional<Startup> startOnce(const fs::path& folder) {
@@ -144,6 +164,13 @@ std::optional<Startup> startOnce(const fs::path& folder) {
     const auto settled = Clock::now() + std::chrono::duration<double>(kSettleSeconds);
     while (Clock::now() < settled) game.waitFor("\x01", kSettleSeconds);  // drains the log
     figures.signInMiB = game.residentMiB();
+    const double before = game.cpuSeconds();
+    const auto start = Clock::now();
+    const auto until = start + std::chrono::duration<double>(kStillSeconds);
+    while (Clock::now() < until) game.waitFor("\x01", kStillSeconds);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double after = game.cpuSeconds();
+    if (before >= 0 && after >= 0) figures.stillCorePercent = (after - before) * 100 / wall;
   }
   return figures;
 }
@@ -157,14 +184,16 @@ double median(std::vector<double> values) {
 
 HM_BENCH(startup) {
   const fs::path folder = fs::temp_directory_path() / ("hm-startup-" + std::to_string(::getpid()));
-  std::vector<double> frames, memory;
+  std::vector<double> frames, memory, still;
   for (int run = 0; run < kRuns; ++run) {
     const auto figures = startOnce(folder);
     if (!figures) continue;
     if (figures->firstFrameMs >= 0) frames.push_back(figures->firstFrameMs);
     if (figures->signInMiB >= 0) memory.push_back(figures->signInMiB);
+    if (figures->stillCorePercent >= 0) still.push_back(figures->stillCorePercent);
   }
   fs::remove_all(folder);
   report.figure("startup_first_frame", median(frames), "ms");
   report.figure("startup_signin_resident", median(memory), "MiB");
+  report.figure("still_screen_cpu", median(still), "%core");
 }

@@ -1,10 +1,12 @@
 #include "scene/SceneLauncher.h"
 
+#include <map>
 #include <set>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/AppContext.h"
@@ -19,6 +21,7 @@
 #include "app/proxys/login/AccountProxy.h"
 #include "app/proxys/login/RealmProxy.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "net/HttpClient.h"
 #include "platform/CredentialStore.h"
@@ -32,6 +35,15 @@ namespace hm {
 namespace {
 
 constexpr int kSettleFrames = 45;  // long enough for a call and a one-second spinner
+
+// The window shapes a screen must hold: 4:3, 3:2 and 21:9.
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Shape kShapes[] = {{"4:3", 960, 720}, {"3:2", 960, 640}, {"21:9", 1512, 648}};
+constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
 
 }  // namespace
 
@@ -136,12 +148,17 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
                          {.opacity = kTransparentBackdrop});
   }
   if (screen == "UpdateView") {
-    // A patch under way, shown before its first answer comes.
-    const Value entry{{"filename", "p2.zip"}, {"size", 4 << 20}, {"cksum", std::string(64, '0')}};
+    // A patch under way: the first of two archives, resumed from the part fetched before.
+    constexpr int64_t kArchive = 2 << 20;
+    const Value first{{"filename", "p1.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
+    const Value second{{"filename", "p2.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
+    std::filesystem::create_directories(context_->cachesFolder());
+    std::ofstream(context_->cachesFolder() / "p1.zip", std::ios::binary)
+        << std::string(static_cast<size_t>(kArchive) * 7 / 10, 'p');
     return app.showModal(
         screen,
-        {{"totalSize", 4 << 20},
-         {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({entry})}}}},
+        {{"totalSize", 2 * kArchive},
+         {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({first, second})}}}},
         {.opacity = kNoBackdrop});
   }
   if (screen == "LoginView") {
@@ -153,6 +170,19 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     progress->setText(46, app.texts().tip("LOADING") + "6/13    46%");
   }
   return view;
+}
+
+bool SceneLauncher::signIn() {
+  if (!realm_) return false;
+  startGame();
+  signInToVeteran();
+  return host_->app() && host_->app()->isLogin();
+}
+
+ViewBase* SceneLauncher::openAlone(const std::string& screen) {
+  Director::instance().replaceScene(std::make_unique<Scene>());
+  step(1);
+  return show(screen);
 }
 
 bool SceneLauncher::open(const std::string& screen) {
@@ -183,6 +213,53 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
     if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
   }
   return written;
+}
+
+}  // namespace hm
+
+namespace hm {
+
+std::vector<std::string> SceneLauncher::sweep() {
+  if (!realm_) return {"the realm did not open"};
+  // What each screen logged as an error, with where it was seen.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> found;
+  std::string current;
+  std::string where;
+  LogSink previous = setLogSink([&](LogLevel level, std::string_view, std::string_view message) {
+    if (level == LogLevel::Error) found[{current, std::string(message)}].insert(where);
+  });
+  current = "(sign-in)";
+  where = "zh_CN";
+  startGame();
+  signInToVeteran();
+  for (const char* language : kLanguages) {
+    host_->app()->switchLanguage(language);
+    for (const Shape& shape : kShapes) {
+      Director::instance().resizeOffscreen(shape.width, shape.height);
+      where = std::string(language) + " " + shape.name;
+      for (const std::string& screen : ScreenRegistry::names()) {
+        current = screen;
+        Director::instance().replaceScene(std::make_unique<Scene>());
+        step(1);
+        if (!show(screen)) {
+          found[{screen, "the screen did not open"}].insert(where);
+          continue;
+        }
+        step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
+      }
+    }
+  }
+  current = "(end)";
+  Director::instance().replaceScene(std::make_unique<Scene>());
+  step(1);
+  setLogSink(std::move(previous));
+  std::vector<std::string> lines;
+  for (const auto& [key, places] : found) {
+    std::string line = key.first + ": " + key.second + " (";
+    for (const std::string& place : places) line += (line.back() == '(' ? "" : ", ") + place;
+    lines.push_back(line + ")");
+  }
+  return lines;
 }
 
 }  // namespace hm

@@ -1,10 +1,13 @@
 #pragma once
 // Opens screens of the game on a prepared save: the real application with the real realm in
 // this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
-// a picture of every registered screen, each filled with real data.
+// a picture of every registered screen, each filled with real data; `sweep` opens every
+// screen in both languages at three window shapes and lists what a screen asked for and did
+// not find (a picture, a widget, a text).
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Clock.h"
 #include "net/HttpClient.h"
@@ -31,12 +34,19 @@ class SceneLauncher {
   bool open(const std::string& screen);
   // DIR/<ScreenClass>.png for every screen; the number of pictures written.
   int shoot(const std::filesystem::path& folder);
+  // One line per screen and missing thing, with the languages and shapes it was missing in.
+  std::vector<std::string> sweep();
+
+  // For the bench's long runs: the game started and signed in to the veteran; then screens
+  // opened one at a time, each on a scene of its own, and frames stepped at 1/30 s.
+  bool signIn();
+  ViewBase* openAlone(const std::string& screen);
+  void step(int frames);
 
  private:
   void startGame();
   void signInToVeteran();
   ViewBase* show(const std::string& screen);
-  void step(int frames);
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
   std::filesystem::path folder_;

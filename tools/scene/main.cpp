@@ -1,10 +1,13 @@
 // hearthmarch-scene NAME          one screen in a window, on a prepared save
 // hearthmarch-scene KitDemo       the interface kit; MediaDemo: rig, tile map and movie
 // hearthmarch-scene --shots DIR   DIR/<ScreenClass>.png for every screen
+// hearthmarch-scene --sweep       every screen in both languages at 4:3, 3:2 and 21:9: what
+//                                 a screen asked for and did not find; fails on any
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/dev/MediaDemo.h"
@@ -43,6 +46,13 @@ int main(int argc, char** argv) {
     const int written = launcher.shoot(argv[2]);
     std::printf("%d screens written to %s\n", written, argv[2]);
     return written > 0 ? 0 : 1;
+  }
+  if (first == "--sweep") {
+    hm::SceneLauncher launcher(true);
+    const std::vector<std::string> missing = launcher.sweep();
+    for (const std::string& line : missing) std::printf("%s\n", line.c_str());
+    std::printf("%zu things missing\n", missing.size());
+    return missing.empty() ? 0 : 1;
   }
   if (first.empty() || first[0] == '-') {
     std::fprintf(stderr, "usage: hearthmarch-scene NAME | KitDemo | MediaDemo | --shots DIR\n");

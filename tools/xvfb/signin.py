@@ -3,9 +3,11 @@
 
 Starts Xvfb, the local realm on a free port and the game pointed at it through its settings
 file, each in a fresh folder; then registers an account, reads the notice, enters the realm
-and creates a role by moving the X pointer, clicking and typing through the XTest extension
-(libXtst, through ctypes). The realm's database must then hold the account and the role, and
-the screen (Xvfb's frame buffer, turned into a PNG) must show a drawn hub.
+plays through the opening (skipping its movies, tapping where its guide points in the fight),
+creates a role and waits for the loads and the hub, by moving the X pointer, clicking and
+typing through the XTest extension (libXtst, through ctypes). The realm's database must then
+hold the account and its role, and the screen (Xvfb's frame buffer, turned into a PNG) must
+show a drawn hub.
 
   tools/xvfb/signin.py --game build/asan/src/app/hearthmarch \
       --realm build/asan/realm/hearthmarch-realm [--png hub.png]
@@ -40,11 +42,19 @@ AT = {
     "register.btnRegister": (598, 480),
     "notice.btnClose": (480, 518),
     "realm.btnEnter": (480, 470),
-    "opening.btnSkip": (884, 42),
+    # Where the movies' skip button and the opening fight's overlap.
+    "opening.btnSkip": (850, 40),
     "opening.dialogue": (480, 555),
     "role.tfName": (419, 292),
     "role.btnCreate": (480, 415),
 }
+
+# The opening fight stops for the guide to point at a hero to switch in, then at a skill: the
+# guide's holes at 960 x 640, in the order it asks (its circles stand 90 and 103 pixels above
+# the bottom, centred on a 690-pixel bar). Outside the hole a click does nothing then.
+BAR_LEFT = (SCREEN[0] - 690) // 2
+GUIDE_HOLES = [(BAR_LEFT + x, SCREEN[1] - y) for x, y in
+               ((128, 90), (377, 90), (627, 90), (40, 103), (539, 103), (289, 103))]
 
 USERNAME = "xvfbpilot"
 PASSWORD = "hearth-and-home"
@@ -79,7 +89,7 @@ class XInput:
         self.x11.XCloseDisplay(self.display)
 
     def click(self, where):
-        x, y = AT[where]
+        x, y = AT[where] if isinstance(where, str) else where
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
         self.x11.XFlush(self.display)
         time.sleep(0.1)
@@ -232,30 +242,35 @@ def run(args, folder):
         keys.click("notice.btnClose")
         time.sleep(2)  # the realm screen asks for the last realm
         keys.click("realm.btnEnter")
-        # The opening: movies skipped, the fight's prompts and the speakers' lines read.
+        # The opening: movies skipped, the speakers' lines read, and in the fight each
+        # guide's hole tapped when it stops the fight, until it can be skipped.
         wait_until(lambda: query(database, "SELECT realm_id FROM sessions WHERE realm_id > 0"),
                    30, "the realm entered")
-        deadline = time.time() + 60
-        while not game_out.wait_for("the role creation screen is open", 1.5):
+        deadline = time.time() + 180
+        while not game_out.wait_for("the role creation screen is open", 0.5):
             if time.time() > deadline:
-                # The opening fight asks for taps at places this script does not know yet:
-                # signed in and in the realm is as far as it goes then.
-                return finish(keys, fbdir, args, folder, "entered the realm; the opening "
-                              "stopped the clicks before role creation")
-            keys.click("opening.btnSkip")
-            keys.click("opening.dialogue")
+                raise RuntimeError("the opening did not reach role creation")
+            for place in ["opening.btnSkip", "opening.dialogue"] + GUIDE_HOLES:
+                keys.click(place)
         time.sleep(1.5)
         keys.click("role.tfName")
         keys.type(ROLE_NAME)
         keys.click("role.btnCreate")
         wait_until(lambda: query(database, "SELECT guid FROM roles WHERE char_name = ?",
                                  ROLE_NAME), 30, "the role in the realm")
-        for _ in range(6):  # the speakers' closing lines, then the loads
-            time.sleep(1.5)
+        # The speakers' closing lines, then the thirteen loads and the hub.
+        deadline = time.time() + 120
+        while not game_out.wait_for("the player's state is loaded", 1.0):
+            if time.time() > deadline:
+                raise RuntimeError("the loads did not end")
             keys.click("opening.dialogue")
         time.sleep(args.settle)
         if game.poll() is not None:
             raise RuntimeError("the game ended with status %d" % game.returncode)
+        role = query(database, "SELECT r.level, a.username FROM roles r JOIN accounts a "
+                     "ON a.id = r.account_id WHERE r.char_name = ?", ROLE_NAME)
+        if not role or role[0][1] != USERNAME:
+            raise RuntimeError("the role is not the account's: %r" % (role,))
 
         return finish(keys, fbdir, args, folder, "created role " + ROLE_NAME)
     except RuntimeError as error:
@@ -280,7 +295,7 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--realm", required=True)
     parser.add_argument("--png", help="where to keep the picture of the screen")
-    parser.add_argument("--settle", type=float, default=8, help="seconds for the loads")
+    parser.add_argument("--settle", type=float, default=3, help="seconds for the hub to draw")
     args = parser.parse_args()
     if not shutil.which("Xvfb"):
         print("no Xvfb here")

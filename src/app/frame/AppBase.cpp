@@ -190,6 +190,12 @@ std::shared_ptr<ProxyBase> AppBase::createProxy(std::string_view name, bool shar
   return nullptr;
 }
 
+void AppBase::clearSharedProxies() {
+  // A copy: a service that clears itself may ask for another one.
+  const auto services = proxies_;
+  for (const auto& [name, service] : services) service->clearData();
+}
+
 void AppBase::announceGuideEvent(std::string_view name, Value payload) {
   if (auto guide = createProxy(kGuideService, true)) {
     guide->events().dispatchNamed(name, std::move(payload));

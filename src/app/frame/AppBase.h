@@ -101,6 +101,8 @@ class AppBase {
   P& sharedProxy() {
     return *createProxy<P>(true);
   }
+  // Every shared service made so far empties what it holds of the signed-in player.
+  void clearSharedProxies();
   // Announces a guide event on the tutorial service, which every screen reports to.
   void announceGuideEvent(std::string_view name, Value payload = {});
 

@@ -1,6 +1,7 @@
 #include "engine/tilemap/TmxReaders.h"
 
 #include <charconv>
+#include <cstdint>
 #include <pugixml.hpp>
 
 #include "base/Strings.h"
@@ -9,6 +10,11 @@
 
 namespace hm {
 namespace {
+
+// Bounds on what a tileset may claim, so that its arithmetic cannot overflow and a file
+// cannot ask for more tiles than any picture could hold.
+constexpr int kMaxPixels = 1 << 14;
+constexpr int kMaxTiles = 1 << 20;
 
 Value readProperty(const pugi::xml_node& property) {
   const std::string_view type = property.attribute("type").as_string("string");
@@ -24,8 +30,8 @@ Value readProperty(const pugi::xml_node& property) {
 
 // Where the tile with a local id lies in a one-picture tileset.
 Rect gridRegion(const TmxTileset& set, int id) {
-  const int column = id % set.columns;
-  const int row = id / set.columns;
+  const int64_t column = id % set.columns;
+  const int64_t row = id / set.columns;
   return {static_cast<float>(set.margin + column * (set.tileWidth + set.spacing)),
           static_cast<float>(set.margin + row * (set.tileHeight + set.spacing)),
           static_cast<float>(set.tileWidth), static_cast<float>(set.tileHeight)};
@@ -39,13 +45,19 @@ Status readGridImage(const pugi::xml_node& image, const std::string& file, TmxTi
   set.image = *name;
   set.imageWidth = image.attribute("width").as_int(0);
   set.imageHeight = image.attribute("height").as_int(0);
+  if (set.imageWidth < 0 || set.imageWidth > kMaxPixels || set.imageHeight < 0 ||
+      set.imageHeight > kMaxPixels) {
+    return fail("its picture's size is out of range");
+  }
+  // The sizes are bounded, so these sums fit; a tile and its spacing are at least a pixel.
   if (set.columns <= 0 && set.imageWidth > 0) {
     set.columns = (set.imageWidth - 2 * set.margin + set.spacing) / (set.tileWidth + set.spacing);
   }
   if (tileCount <= 0 && set.columns > 0 && set.imageHeight > 0) {
-    const int rows =
+    const int64_t rows =
         (set.imageHeight - 2 * set.margin + set.spacing) / (set.tileHeight + set.spacing);
-    tileCount = set.columns * rows;
+    if (rows > 0 && set.columns * rows <= kMaxTiles)
+      tileCount = static_cast<int>(set.columns * rows);
   }
   if (set.columns <= 0 || tileCount <= 0) {
     return fail("its picture has no size and it gives no columns and tilecount");
@@ -111,9 +123,15 @@ Result<TmxTileset> readTileset(const pugi::xml_node& node, const std::string& fi
   if (set.tileWidth <= 0 || set.tileHeight <= 0) {
     return fail(where + "it needs a positive tilewidth and tileheight");
   }
+  if (set.tileWidth > kMaxPixels || set.tileHeight > kMaxPixels || set.spacing < 0 ||
+      set.spacing > kMaxPixels || set.margin < 0 || set.margin > kMaxPixels || set.columns < 0 ||
+      set.columns > kMaxPixels) {
+    return fail(where + "its tile sizes, spacing, margin or columns are out of range");
+  }
   const pugi::xml_node offset = node.child("tileoffset");
   set.tileOffset = {offset.attribute("x").as_float(0), -offset.attribute("y").as_float(0)};
   const int tileCount = node.attribute("tilecount").as_int(0);
+  if (tileCount < 0 || tileCount > kMaxTiles) return fail(where + "its tilecount is out of range");
   if (const pugi::xml_node image = node.child("image")) {
     if (Status status = readGridImage(image, file, set, tileCount); !status) {
       return fail(where + status.error());
@@ -121,7 +139,7 @@ Result<TmxTileset> readTileset(const pugi::xml_node& node, const std::string& fi
   }
   for (const pugi::xml_node tile : node.children("tile")) {
     const int id = tile.attribute("id").as_int(-1);
-    if (id < 0 || id > (1 << 20)) return fail(where + "a tile has a bad id");
+    if (id < 0 || id >= kMaxTiles) return fail(where + "a tile has a bad id");
     if (static_cast<size_t>(id) >= set.tiles.size()) {
       if (!set.image.empty())
         return fail(where + "tile " + std::to_string(id) + " lies past its end");

@@ -23,7 +23,13 @@ void Text::follow() {
     label_->setBox({width_, label_->measure().height});
   }
   Widget::setContentSize(label_->contentSize());
-  contentResized();
+  // The layout may answer with a size the label cannot take (a stretch between edges that
+  // overlap is negative): the label's own size stands then, instead of asking without end.
+  if (!following_) {
+    following_ = true;
+    contentResized();
+    following_ = false;
+  }
   markDirty();
 }
 

@@ -58,6 +58,7 @@ class Text : public Widget {
   std::unique_ptr<Label> label_;
   Fit fit_ = Fit::Natural;
   float width_ = 0;
+  bool following_ = false;  // inside follow(): the layout's answer is not followed again
 };
 
 }  // namespace hm

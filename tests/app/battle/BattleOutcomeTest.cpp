@@ -8,9 +8,13 @@
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
 #include "app/views/battle/BattleSettlement.h"
+#include "base/Strings.h"
 #include "battle/FightCore.h"
 #include "engine/Director.h"
 #include "engine/ui/Widget.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
 #include "realm/commands/BattleFights.h"
 
 namespace hm::test {
@@ -21,6 +25,20 @@ using realm::pointKey;
 
 class BattleOutcome : public BattleScene {
  protected:
+  // Today's count of a daily quest, as the realm keeps it.
+  int64_t dailyCount(int id) {
+    std::string counts;
+    const int64_t guid = role().getGUID();
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT daily_quest FROM role_quests WHERE guid = ?");
+      st.with(guid);
+      if (st.step()) counts = st.text(0);
+    });
+    const std::vector<std::string> words = splitWords(counts);
+    return id <= static_cast<int>(words.size()) ? toInteger(words[static_cast<size_t>(id - 1)], 0)
+                                                : 0;
+  }
+
   // Taps a button of a result window and keeps the data the battle leaves with.
   Value leaveWith(std::string_view button) {
     battleView* view = battle();
@@ -128,6 +146,49 @@ TEST_F(BattleOutcome, ALostSubmissionIsAskedAgainAndGoesOnWhenTheRealmIsBack) {
   EXPECT_EQ(stored("SELECT star FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = 7"), 3);
   EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 0);
   EXPECT_EQ(leaveWith("btnClose")["catalog"].integer(), 1);
+}
+
+// The time door counts a won run, the challenge map every stage fought, won or lost; the
+// dungeon every stage submitted.
+TEST_F(BattleOutcome, SubmittedFightsCountTheirDailyQuests) {
+  struct Case {
+    const char* name;
+    BattleType type;
+    FightKind kind;
+    std::string key;
+    Value start;
+    bool win;
+    int quest;
+    int64_t counted;
+  };
+  const Case cases[] = {
+      {"door won", BattleType::TimeDoor, FightKind::TimeDoor, pointKey(1, 1),
+       Value{{"door_id", 1}, {"sort", 1}}, true, 11, 1},
+      {"door lost", BattleType::TimeDoor, FightKind::TimeDoor, pointKey(1, 2),
+       Value{{"door_id", 1}, {"sort", 2}}, false, 11, 0},
+      {"challenge won", BattleType::GladiatorChallengeNPC, FightKind::ChallengeNpc,
+       pointKey(1, 1) + ":1", Value{{"catalog", 1}, {"mapid", 1}, {"sort", 1}}, true, 2, 1},
+      {"challenge lost", BattleType::GladiatorChallengeNPC, FightKind::ChallengeNpc,
+       pointKey(1, 1) + ":2", Value{{"catalog", 1}, {"mapid", 1}, {"sort", 2}}, false, 2, 1},
+      {"dungeon lost", BattleType::Dungeons, FightKind::MapDungeon, pointKey(2, 3),
+       Value{{"catalog", 2}, {"mapid", 3}}, false, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t before = dailyCount(c.quest);
+    const BattleRecord record = c.win ? duel({1, 2, 3}, {300}, 40, 1) : duel({1}, {300}, 1, 60);
+    fightStarted(c.kind, c.key, record, Value{{"instance_id", 6}, {"ceng", 1}});
+    enter(c.type, record, c.start, "mainView", Value{{"background", 2}});
+    waitForLoading();
+    fightToTheEnd();
+    ASSERT_EQ(battle()->settlement()->win(), c.win ? 1 : 0);
+    const char* window = c.win ? "BattleResultWinView" : "BattleResultLoseView";
+    stepUntil([&] { return screen(window) != nullptr; }, 600, window);
+    step(10);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 0) << "submitted";
+    EXPECT_EQ(dailyCount(c.quest), before + c.counted) << "daily quest " << c.quest;
+    leaveWith("btnClose");
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(MapTables, RegionOneIsTheTutorialsVillage) {
     EXPECT_EQ(row->req_items, "1 4003 1");
     EXPECT_EQ(row->reward, rewards[step - 1]);
     EXPECT_EQ(row->prestige_min, 30);
-    EXPECT_EQ(row->prestige_max, 90);
+    EXPECT_EQ(row->prestige_max, 50 * step) << "the prestige one hand-in brings";
   }
 }
 

@@ -148,7 +148,7 @@ class World:
                               dialogue1=greet[0], dialogue2=greet[1], dialogue3=greet[2],
                               dialogue4=thanks[0], dialogue5=thanks[1], dialogue6=thanks[2],
                               req_items='1 %d %d' % (gift, gift_count * level if chain > 1 else 1),
-                              reward=reward, prestige_min=30, prestige_max=90))
+                              reward=reward, prestige_min=30, prestige_max=50 * level))
         self.recruits.append(steps)
         return chain
 

@@ -10,7 +10,9 @@
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/challenge/HeroTroopInfoView.h"
+#include "app/views/challenge/MapArenaView.h"
 #include "app/views/challenge/MapCastleListView.h"
+#include "app/views/challenge/MapCastleView.h"
 #include "app/views/challenge/SweepView.h"
 #include "base/Lifetime.h"
 #include "scene/ShotRegistry.h"
@@ -128,6 +130,37 @@ HM_REGISTER_SHOT(MapCastleListView, [](AppBase& app) -> ViewBase* {
       app.showModal<MapCastleListView>({.data = list.retval, .proxy = held});
   });
   map->getCastleList();
+  return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
+});
+
+// Every region's arena as the world overview opens it: the realm's list.
+HM_REGISTER_SHOT(MapArenaView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  auto challenge = app.createProxy<ChallengeProxy>();
+  static Lifetime listening;
+  std::weak_ptr<ChallengeProxy> weak = challenge;
+  challenge->events().on<ChallengeGetListSuccess>(
+      listening, [&app, weak](const ChallengeGetListSuccess& list) {
+        if (auto held = weak.lock())
+          app.showModal<MapArenaView>({.data = list.retval, .proxy = held});
+      });
+  challenge->getList();
+  return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
+});
+
+// The first castle as the region map opens it when the player steps on it.
+HM_REGISTER_SHOT(MapCastleView, [](AppBase& app) -> ViewBase* {
+  onRealm(app);
+  auto map = app.createProxy<MapProxy>();
+  static Lifetime listening;
+  std::weak_ptr<MapProxy> weak = map;
+  map->events().on<MapCastleInfo>(listening, [&app, weak](const MapCastleInfo& info) {
+    if (auto held = weak.lock()) {
+      app.showModal<MapCastleView>(
+          {.obj = info.retval, .proxy = held, .catalog = info.retval["info"]["catalog"].integer()});
+    }
+  });
+  map->getCastleInfo(1);
   return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
 });
 

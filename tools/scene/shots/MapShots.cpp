@@ -5,13 +5,19 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
+#include "app/proxys/map/CarProxy.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapInfoView.h"
 #include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapStoneView.h"
+#include "app/views/map/MapTreasureView.h"
+#include "app/views/map/StrongHoldView.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -58,6 +64,38 @@ HM_REGISTER_SHOT(MapGoldView, [](AppBase& app) -> ViewBase* {
 });
 HM_REGISTER_SHOT(MapNpcView, [](AppBase& app) -> ViewBase* {
   return eventDialog<MapNpcView>(app, Value{{"random_id", 1}, {"data", "1 1 1"}});
+});
+
+// A wandering fighter with five pieces of loot and three heroes.
+HM_REGISTER_SHOT(MapRandomNpcView, [](AppBase& app) -> ViewBase* {
+  return eventDialog<MapRandomNpcView>(
+      app, Value{{"char_name", "流浪剑客"},
+                 {"data", "3 1 4500,1 2001 2,1 2002 3,1 2003 1,1 4003 2||1|1,5,9"}});
+});
+
+// The prestige character of region 2, before its first gift.
+HM_REGISTER_SHOT(MapHeroHireView, [](AppBase& app) -> ViewBase* {
+  talkToTheRealm(app);
+  return app.showModal<MapHeroHireView>(
+      {.proxy = app.createProxy<MapProxy>(), .mapId = 8, .catalog = 2});
+});
+
+// The fights of region 1.
+HM_REGISTER_SHOT(StrongHoldView, [](AppBase& app) -> ViewBase* {
+  talkToTheRealm(app);
+  return app.showModal<StrongHoldView>({.proxy = app.createProxy<MapProxy>(), .catalog = 1});
+});
+
+HM_REGISTER_SHOT(CarView, [](AppBase& app) -> ViewBase* {
+  talkToTheRealm(app);
+  return app.showModal<CarView>({.proxy = app.createProxy<CarProxy>()});
+});
+
+// A dig that missed a treasure eight cells away: the radar's second step.
+HM_REGISTER_SHOT(MapTreasureView, [](AppBase& app) -> ViewBase* {
+  return app.showModal<MapTreasureView>(
+      {.obj = Value{{"bOk", 0}}, .carPoint = {10, 10}, .endPoint = {18, 10}, .rolePos = {480, 300}},
+      {.opacity = kTransparentBackdrop});
 });
 
 HM_REGISTER_SHOT(MainMapView, [](AppBase& app) -> ViewBase* {

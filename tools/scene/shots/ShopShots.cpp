@@ -53,6 +53,14 @@ HM_REGISTER_SHOT(MonthTipsView, [](AppBase& app) -> ViewBase* {
   return onRealm(app, "MonthTipsView", Value{{"type", 3}, {"item_id", 1}});
 });
 
+// The map shop of the second region, as its shop point opens it.
+HM_REGISTER_SHOT(MapShopView, [](AppBase& app) -> ViewBase* {
+  return onRealm(app, "MapShopView", Value{{"catalog", 2}});
+});
+
+HM_REGISTER_SHOT(StoneShopView,
+                 [](AppBase& app) -> ViewBase* { return onRealm(app, "StoneShopView"); });
+
 HM_REGISTER_SHOT(EquipShopView,
                  [](AppBase& app) -> ViewBase* { return onRealm(app, "EquipShopView"); });
 

@@ -195,15 +195,25 @@ bool ActivityRewardProxy::activity_five_stars_click() {
   if (answer.text.empty()) return false;
   const auto decoded = parseJson(answer.text);
   if (!decoded || (*decoded)["result"].text() != "success") return false;
-  call(std::string(kPrefix) + "activity_five_stars_click", Value::record(),
-       [this](const Reply& reply) {
-         record(
-             RewardCatalog::FiveStars,
-             Value{
-                 {"catalog", static_cast<int>(RewardCatalog::FiveStars)}, {"data", 1}, {"sort", 0}})
-             .set("data", 1);
-         dispatch(FiveStarsClickSuccess{reply.retval()});
-       });
+  call(
+      std::string(kPrefix) + "activity_five_stars_click", Value::record(),
+      [this](const Reply& reply) {
+        record(
+            RewardCatalog::FiveStars,
+            Value{
+                {"catalog", static_cast<int>(RewardCatalog::FiveStars)}, {"data", 1}, {"sort", 0}})
+            .set("data", 1);
+        dispatch(FiveStarsClickSuccess{reply.retval()});
+      },
+      [this](const CallFailure& failure) {
+        // The screen must hear of the failure too, or its market buttons stay dead.
+        if (failure.kind != FailureKind::Transport) {
+          const Value& why = failure.record;
+          app().showTips(why["msg"].present() ? why["msg"].text()
+                                              : "errorno:" + std::to_string(failure.code()));
+        }
+        dispatch(FiveStarsClickFailed{failure.record});
+      });
   return true;
 }
 

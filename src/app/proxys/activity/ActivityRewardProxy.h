@@ -62,6 +62,8 @@ HM_REWARD_EVENT(LotteryGoldRewardSuccess, "LOTTERY_GOLD_REWARD_SUCCESS")
 HM_REWARD_EVENT(ExchangeSuccess, "EXCHANGE_SUCCESS")
 HM_REWARD_EVENT(SmashingEggsSuccess, "SMASHING_EGGS_SUCCESS")
 HM_REWARD_EVENT(FiveStarsClickSuccess, "FIVE_STARS_CLICK_SUCCESS")
+// The market visit was not acknowledged (the tip or alert has been shown).
+HM_REWARD_EVENT(FiveStarsClickFailed, "FIVE_STARS_CLICK_FAILED")
 HM_REWARD_EVENT(FiveStarsCheckSuccess, "FIVE_STARS_CHECK_SUCCESS")
 HM_REWARD_EVENT(FiveStarsRewardSuccess, "FIVE_STARS_REWARD_SUCCESS")
 HM_REWARD_EVENT(BetaRewardSuccess, "BETA_REWARD_SUCCESS")

@@ -41,6 +41,7 @@ void InitProxy::doInit() {
 
   current_->setFailureWatcher({});
   current_.reset();
+  logInfo("InitProxy", "the player's state is loaded");
   dispatch(InitSuccess{});
   app().sharedProxy<HeartBeatProxy>().start();
   app().setLogin(true);
@@ -87,7 +88,11 @@ void InitProxy::offerRetry(const CallFailure& failure) {
 void InitProxy::clearData(PlatformLogout logout) {
   auto roles = app().createProxy<RoleProxy>();
   const auto info = roles->getAccountInfo("exitServer");
+  // The shared instances hold the lists the screens show; a load that runs on a fresh
+  // instance keeps its state in the role, which a fresh instance clears just as well.
+  app().clearSharedProxies();
   for (const Load& load : loads()) {
+    if (load.shared) continue;
     if (auto service = app().createProxy(load.service, false)) service->clearData();
   }
   role().setGUID(0);

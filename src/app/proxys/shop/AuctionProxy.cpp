@@ -8,13 +8,26 @@ namespace hm {
 HM_REGISTER_SERVICE(AuctionProxy);
 
 void AuctionProxy::getInfo() {
-  call("auction.getInfo", Value::record(),
-       [this](const Reply& reply) { dispatch(AuctionGetInfoSuccess{reply.retval()}); });
+  call(
+      "auction.getInfo", Value::record(),
+      [this](const Reply& reply) { dispatch(AuctionGetInfoSuccess{reply.retval()}); },
+      [this](const CallFailure& failure) { loadFailed(failure); });
 }
 
 void AuctionProxy::getList(int64_t reqLevel, int64_t listPage, int type) {
-  call("auction.getList", {{"req_level", reqLevel}, {"page", listPage}, {"type", type}},
-       [this](const Reply& reply) { dispatch(AuctionGetListSuccess{reply.retval()}); });
+  call(
+      "auction.getList", {{"req_level", reqLevel}, {"page", listPage}, {"type", type}},
+      [this](const Reply& reply) { dispatch(AuctionGetListSuccess{reply.retval()}); },
+      [this](const CallFailure& failure) { loadFailed(failure); });
+}
+
+// The tip of a refusal, as the server link would show it; a lost call had its alert.
+void AuctionProxy::loadFailed(const CallFailure& failure) {
+  if (failure.kind != FailureKind::Transport) {
+    const std::string msg = failure.msg();
+    app().showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
+  }
+  dispatch(AuctionLoadFailed{});
 }
 
 // A refused purchase (a listing sold or withdrawn meanwhile) shows why and reloads the page.

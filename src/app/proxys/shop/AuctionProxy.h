@@ -21,6 +21,12 @@ HM_AUCTION_EVENT(AuctionSellSuccess, "AUCTION_SELL_SUCCESS")
 HM_AUCTION_EVENT(AuctionCancelSuccess, "AUCTION_CANCEL_SUCCESS")
 #undef HM_AUCTION_EVENT
 
+// A list did not load (after the tip or alert of the server link): the screen keeps what it
+// shows and puts its tab selection back on it.
+struct AuctionLoadFailed {
+  static constexpr const char* kName = "AUCTION_LOAD_FAILED";
+};
+
 class AuctionProxy : public ProxyBase {
  public:
   static constexpr const char* kClass = "AuctionProxy";
@@ -39,6 +45,9 @@ class AuctionProxy : public ProxyBase {
   int64_t equip_level_ = 0;
   int64_t page = 1;
   int select_type_ = 0;
+
+ private:
+  void loadFailed(const CallFailure& failure);
 };
 
 }  // namespace hm

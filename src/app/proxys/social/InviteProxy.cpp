@@ -1,6 +1,8 @@
 #include "app/proxys/social/InviteProxy.h"
 
+#include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 
 namespace hm {
@@ -30,6 +32,25 @@ void InviteProxy::getBinding(Node* sender) {
 
 std::string InviteProxy::code() const {
   return role().record()["invite_code"].text();
+}
+
+void InviteProxy::openRecruit(ViewBase& from, Node* sender) {
+  auto invite = from.app().createProxy<InviteProxy>();
+  if (!invite->code().empty()) {
+    from.app().showModal("RecruitView");
+    return;
+  }
+  from.hold(invite);
+  from.listen(*invite, [&from](const InviteGetSuccess&) { from.app().showModal("RecruitView"); });
+  invite->get(sender);
+}
+
+void InviteProxy::openBinding(ViewBase& from, Node* sender) {
+  auto invite = from.app().createProxy<InviteProxy>();
+  from.hold(invite);
+  from.listen(*invite,
+              [&from](const InviteGetBindingSuccess&) { from.app().showModal("BindingView"); });
+  invite->getBinding(sender);
 }
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 namespace hm {
 
 class Node;
+class ViewBase;
 
 struct InviteGetSuccess {
   static constexpr const char* kName = "INVITE_GET_SUCCESS";
@@ -32,6 +33,13 @@ class InviteProxy : public ProxyBase {
   void getBinding(Node* sender = nullptr);
   // The role's code; empty until the server has handed one out.
   std::string code() const;
+
+  // The ways into the invitation screens from another screen (the settings, the hub), each
+  // with a fresh instance that `from` keeps: the code screen opens at once when the role has
+  // a code, else once the realm handed one out; the binding dialog opens once the realm
+  // allows a binding. A refusal opens nothing.
+  static void openRecruit(ViewBase& from, Node* sender = nullptr);
+  static void openBinding(ViewBase& from, Node* sender = nullptr);
 };
 
 }  // namespace hm

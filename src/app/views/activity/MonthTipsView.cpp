@@ -27,7 +27,7 @@ void MonthTipsView::update(const Value& data) {
   const GameData& tables = role().data();
   if (type == 1) {
     if (const ItemRow* row = tables.content->items().item(id)) {
-      picture = "items/" + std::to_string(row->icon) + ".png";
+      picture = "images/items/" + std::to_string(row->icon) + ".png";
       name = row->name;
       text = row->desc;
       frame = row->class_;

@@ -1,8 +1,10 @@
 #include "app/views/battle/BattleSettlement.h"
 
 #include "app/frame/AppBase.h"
-#include "app/proxys/battle/BattleProxy.h"
+#include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/proxys/challenge/DoorProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStage.h"
 #include "app/views/battle/battleView.h"
 #include "battle/FightCore.h"
@@ -49,53 +51,42 @@ void BattleSettlement::settle(BattleOutcome outcome) {
   submit();
 }
 
+template <class Service, class Reply>
+std::shared_ptr<Service> BattleSettlement::submitter() {
+  auto service = scene_->app().createProxy<Service>();
+  service->events().template on<Reply>(lifetime_,
+                                       [this](const Reply& event) { onReply(event.retval); });
+  proxy_ = service;
+  submitted_ = true;
+  return service;
+}
+
+// Each fight the client decides is submitted by a fresh instance of the service that owns its
+// command, which also writes what the reply changed (points, counters, daily quests).
 void BattleSettlement::submit() {
   const BattleStartData& data = scene_->startData();
-  const BattleType type = scene_->fight()->config().TYPE;
-  const auto listen = [this]<class E>(const E*) {
-    proxy_->events().on<E>(lifetime_, [this](const E& event) { onReply(event.retval); });
-  };
-  switch (type) {
+  switch (scene_->fight()->config().TYPE) {
     case BattleType::NPC:
+      return submitter<MapProxy, MapNpcSubmit>()->npc_submit(data.catalog(), data.mapid(), win_,
+                                                             star_);
     case BattleType::RandomNPC:
+      return submitter<MapProxy, MapRandomBattleSubmit>()->random_battle(data.catalog(),
+                                                                         data.sort(), win_, star_);
     case BattleType::Dungeons:
     case BattleType::StrongHold:
+      return submitter<MapProxy, MapDungeonsSubmit>()->dungeons_submit(data.catalog(), data.mapid(),
+                                                                       win_, star_);
     case BattleType::Recruit:
+      return submitter<MapProxy, MapRecruitSubmit>()->recruit_end(data.catalog(), data.mapid(),
+                                                                  win_, star_);
     case BattleType::TimeDoor:
+      return submitter<DoorProxy, DoorSubmitSuccess>()->door_submit(data.doorId(), data.sort(),
+                                                                    win_, star_);
     case BattleType::GladiatorChallengeNPC:
-      proxy_ = scene_->app().createProxy<BattleProxy>();
-      submitted_ = true;
-      break;
+      return submitter<ChallengeProxy, ChallengeSubmitSuccess>()->fight_end(
+          data.catalog(), data.mapid(), data.sort(), win_, star_);
     default:
-      later([this] { serverDecided(); });
-      return;
-  }
-  switch (type) {
-    case BattleType::NPC:
-      listen(static_cast<MapNpcSubmit*>(nullptr));
-      proxy_->npcSubmit(data.catalog(), data.mapid(), win_, star_);
-      break;
-    case BattleType::RandomNPC:
-      listen(static_cast<MapRandomBattleSubmit*>(nullptr));
-      proxy_->randomBattle(data.catalog(), data.sort(), win_, star_);
-      break;
-    case BattleType::Dungeons:
-    case BattleType::StrongHold:
-      listen(static_cast<MapDungeonsSubmit*>(nullptr));
-      proxy_->dungeonsSubmit(data.catalog(), data.mapid(), win_, star_);
-      break;
-    case BattleType::Recruit:
-      listen(static_cast<MapRecruitSubmit*>(nullptr));
-      proxy_->recruitEnd(data.catalog(), data.mapid(), win_, star_);
-      break;
-    case BattleType::TimeDoor:
-      listen(static_cast<CombatDoorSubmit*>(nullptr));
-      proxy_->doorSubmit(data.doorId(), data.sort(), win_, star_);
-      break;
-    default:
-      listen(static_cast<ChallengeFightSubmitSuccess*>(nullptr));
-      proxy_->fightEnd(data.catalog(), data.mapid(), data.sort(), win_, star_);
-      break;
+      return later([this] { serverDecided(); });
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How a fight is settled once it is decided or its time has run out: win or loss and the
-// stars; for the fights the client decides, the submission through a fresh battle service;
+// stars; for the fights the client decides, the submission through a fresh instance of the
+// service that owns the command;
 // the winners' victory walk; the result window; and then the one way back to the scene that
 // started the fight. The tutorial's opening fight hands over to the tutorial instead.
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace hm {
 
-class BattleProxy;
+class ProxyBase;
 class battleView;
 
 class BattleSettlement {
@@ -32,6 +33,9 @@ class BattleSettlement {
 
  private:
   void submit();
+  // A fresh instance of the service, its reply event heard until the scene goes.
+  template <class Service, class Reply>
+  std::shared_ptr<Service> submitter();
   void onReply(const Value& reply);
   void serverDecided();
   void walkThenWindow(const Value& reply, BattleResultParams params);
@@ -41,7 +45,7 @@ class BattleSettlement {
   void later(std::function<void()> fn);
 
   battleView* scene_;
-  std::shared_ptr<BattleProxy> proxy_;
+  std::shared_ptr<ProxyBase> proxy_;  // the submitting service, alive until its reply
   int win_ = 0;
   int star_ = 0;
   std::string windowName_ = "BattleResultLoseView";

@@ -44,8 +44,8 @@ void ArenaView::onCreate() {
   });
   listen(arena_, [this](const ArenaFightSuccess& fight) {
     // The hub opens the arena again once the replay is over.
-    challenge::enterBattle(*this, "mainView", BattleType::Arena, fight.retval,
-                           Value{{"window_list", Value::list({Value{{"window", "ArenaView"}}})}});
+    // The hub reopens the arena for every arena fight it is entered from, by the fight's type.
+    challenge::enterBattle(*this, "mainView", BattleType::Arena, fight.retval);
   });
   listen(arena_, [this](const ArenaGetLogSuccess& log) {
     app().showModal<BattleLogView>(

@@ -54,6 +54,20 @@ std::vector<std::pair<int, int>> CastleLook::requirementIcons(const std::string&
   return icons;
 }
 
+std::string CastleLook::iconPicture(int kind, int value) {
+  if (value < 1) return {};
+  switch (kind) {
+    case 2:
+      return value <= 2 ? "images/herosview/gender_" + std::to_string(value) + ".png" : "";
+    case 3:
+      return value <= 3 ? "images/herosview/type_" + std::to_string(value) + ".png" : "";
+    case 4:
+      return value <= 3 ? "images/herosview/row_" + std::to_string(value) + ".png" : "";
+    default:
+      return {};
+  }
+}
+
 int64_t CastleLook::held(const Value& list, int64_t guid, int64_t realmId) {
   int64_t count = 0;
   for (const Value& castle : list.items()) count += own(castle, guid, realmId) ? 1 : 0;

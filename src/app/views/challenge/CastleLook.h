@@ -26,6 +26,9 @@ class CastleLook {
   // other clauses' (kind, value) pairs in order.
   static int64_t levelCap(const std::string& condition);
   static std::vector<std::pair<int, int>> requirementIcons(const std::string& condition);
+  // The picture of a requirement's value (a gender, a main attribute, a formation row); empty
+  // for a value without one.
+  static std::string iconPicture(int kind, int value);
   static int64_t held(const Value& list, int64_t guid, int64_t realmId);
   // Leaving empties the row: no holder, no holding time left, the payouts the reply reports.
   static void markLeft(Value& castle, const Value& info);

@@ -8,6 +8,7 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/GuideValues.h"
 #include "app/views/battle/battleView.h"
+#include "app/views/challenge/CastleLook.h"
 #include "app/views/common/Portraits.h"
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
@@ -63,6 +64,22 @@ void showFrame(const ViewBase& view, ImageView* image, int64_t frameId) {
   const auto& data = view.role().data();
   if (!data.content || !data.content->profile().frame(static_cast<int>(frameId))) return;
   showIfKnown(image, Portraits::frame(data, static_cast<int>(frameId)));
+}
+
+void showCastleIcons(Widget& row, const std::string& condition, float scale) {
+  constexpr float kIcon = 34;
+  row.removeAllChildren();
+  float x = 0;
+  for (const auto& [kind, value] : CastleLook::requirementIcons(condition)) {
+    const std::string picture = CastleLook::iconPicture(kind, value);
+    if (picture.empty()) continue;
+    auto icon = std::make_unique<ImageView>(picture);
+    icon->setContentSize({kIcon * scale, kIcon * scale});
+    icon->setStretch(true);
+    icon->setPosition(x + kIcon * scale / 2, row.contentSize().height / 2);
+    row.addChild(std::move(icon));
+    x += kIcon * scale + 2;
+  }
 }
 
 void firstVisit(ViewBase& view, std::string_view guideKey) {

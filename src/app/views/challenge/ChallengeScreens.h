@@ -32,6 +32,10 @@ void useTemplate(TableView& list, std::string_view templateName, RowTemplate row
 void showHead(const ViewBase& view, ImageView* image, int64_t headId);
 void showFrame(const ViewBase& view, ImageView* image, int64_t frameId);
 
+// A castle's requirement icons laid left to right in `row`, vertically centred, each `scale`
+// times its size with 2 points between them.
+void showCastleIcons(Widget& row, const std::string& condition, float scale);
+
 // The screen's tutorial on the role's first visit: its guide of the tutorial script, once
 // per role and device.
 void firstVisit(ViewBase& view, std::string_view guideKey);

@@ -75,6 +75,32 @@ MapItemData* GladiatorArenaView::point() const {
   return region ? region->getItemById(params_.data["mapid"].toInt()) : nullptr;
 }
 
+void GladiatorArenaView::update(const Value& data) {
+  Params params{.data = data["data"],
+                .proxy = proxy_ ? proxy_ : app().createProxy<ChallengeProxy>(),
+                .window = data["window"].present() ? data["window"].text() : "mainView"};
+  if (data["window_list"].isList()) params.windowList = data["window_list"];
+  if (params.data.present()) {
+    update(params);
+    return;
+  }
+  const int64_t catalog = data["catalog"].integer();
+  const int64_t mapid =
+      data["mapid"].present() ? data["mapid"].integer() : data["item"]["map_id"].integer();
+  if (catalog <= 0 || mapid <= 0) return;
+  // Asked here: the screen fills in when the map arrives.
+  waiting_ = true;
+  params_ = params;
+  listen(params.proxy, [this](const ChallengeGetInfoSuccess& info) {
+    if (!waiting_) return;
+    waiting_ = false;
+    Params asked = params_;
+    asked.data = info.retval;
+    update(asked);
+  });
+  params.proxy->getInfo(catalog, mapid);
+}
+
 void GladiatorArenaView::update(const Params& params) {
   if (!params.proxy) return;
   params_ = params;

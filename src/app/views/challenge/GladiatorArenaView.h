@@ -29,6 +29,10 @@ class GladiatorArenaView : public ViewBase {
   };
 
   void onCreate() override;
+  // Opened by name: {data, window, window_list}, or only the region's `catalog` and the
+  // point's `mapid` (or its record as `item`), when the screen asks for the map itself. It
+  // then sends through a service of its own.
+  void update(const Value& data) override;
   void update(const Params& params);
 
   // The challenge point's three strings as the screen reads them: absent, empty or (for the
@@ -62,6 +66,7 @@ class GladiatorArenaView : public ViewBase {
   Params params_;
   std::vector<Stage> stages_;
   size_t selected_ = 0;
+  bool waiting_ = false;  // for the map the screen asked for itself
 };
 
 }  // namespace hm

@@ -10,6 +10,7 @@
 #include "app/views/challenge/CastleLook.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/heroes/CastleTroopView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -146,6 +147,7 @@ void MapCastleListView::fillRow(Widget& row, size_t index) {
       ->setText(
           texts().formatMsg("LEVEL_STRING", {CastleLook::levelCap(castle["condition"].text())}));
   row.find<Text>("lblNumber")->setText(std::to_string(castle["number"].integer()));
+  challenge::showCastleIcons(*row.find<Widget>("pnlIcon"), castle["condition"].text(), 0.8f);
   row.find<Text>("lblWin")->setText(std::to_string(castle["win"].integer()));
   row.find<Text>("lblFee")->setText(castle["fee"].text());
   const bool tooHigh = role().getLevel() > castle["max_level"].integer();
@@ -171,7 +173,12 @@ void MapCastleListView::act(size_t index) {
   const VipDataRow* vip =
       role().data().content->shops().vipLevel(static_cast<int>(role().getVip()));
   if (held_ < (vip ? vip->castle_battle : 1)) {
-    app().showModal("CastleTroopView", Value{{"castle", selected_}});
+    app().showModal<CastleTroopView>(
+        {.proxy = proxy_,
+         .castle = selected_,
+         .func = [this](CastleTroopView&, const TroopString& troop, const Value& castle) {
+           save(troop.text(), castle);
+         }});
     return;
   }
   app().showAlert({.text = texts().msg("CASTLE_VIP_NOT") + texts().msg("BY_CHARGE"),

@@ -10,6 +10,7 @@
 #include "app/views/common/DescView.h"
 #include "app/views/social/SocialRows.h"
 #include "base/Format.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -23,7 +24,8 @@ HM_REGISTER_SCREEN(GuildBossView);
 
 namespace {
 constexpr int64_t kMedals = 3;
-constexpr uint8_t kFallenOpacity = 110;
+constexpr const char* kRig = "guild/BossGuild";
+constexpr float kFigureScale = 0.62f;
 }  // namespace
 
 void GuildBossView::onCreate() {
@@ -75,13 +77,33 @@ void GuildBossView::refresh() {
                                        ? formatText(texts().msg("GUILD_BOSS_PALYER_INFO"),
                                                     {mine["ladder"], mine["damage"], times})
                                        : texts().msg("GUILD_BOSS_TIME") + std::to_string(times));
-  // A fallen boss stands faded.
-  widget("imgBoss")->setOpacity(hp <= 0 ? kFallenOpacity : 255);
+  showFigure(hp <= 0);
+  widget("lblNoRank")->setVisible(info["list"].empty());
   table_->reload(false);
   refreshFightButton();
   if (!ticking_) {
     ticking_ = true;
     every(1.0, [this] { refreshFightButton(); });
+  }
+}
+
+// The boss stands facing the ranking, its feet on the stage's floor; a fallen one falls once.
+void GuildBossView::showFigure(bool fallen) {
+  if (!figure_) {
+    Widget* stage = widget("pnl_heroSkeleton");
+    auto figure = std::make_unique<SkeletonNode>(kRig);
+    figure->setSkin("default");
+    figure->setPosition(stage->contentSize().width / 2, widget("imgBoss")->position().y);
+    figure->setScale(-kFigureScale, kFigureScale);
+    widget("imgBoss")->setVisible(!figure->valid());
+    figure_ = stage->addChild(std::move(figure), 1);
+  }
+  if (fallen) {
+    figure_->setToSetupPose();
+    figure_->play("die", false);
+  } else {
+    figure_->setTimeScale(1);
+    figure_->play("stand", true);
   }
 }
 

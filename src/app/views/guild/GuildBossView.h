@@ -6,6 +6,7 @@
 
 namespace hm {
 
+class SkeletonNode;
 class TableView;
 
 class GuildBossView : public GuildDialog {
@@ -24,8 +25,10 @@ class GuildBossView : public GuildDialog {
  private:
   void fillRow(Widget& row, size_t index);
   void fight();
+  void showFigure(bool fallen);
 
   TableView* table_ = nullptr;
+  SkeletonNode* figure_ = nullptr;
   bool ticking_ = false;
 };
 

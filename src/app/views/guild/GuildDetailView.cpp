@@ -25,8 +25,6 @@ namespace hm {
 HM_REGISTER_SCREEN(GuildDetailView);
 
 namespace {
-constexpr const char* kBadgeName = "imgBadge";
-constexpr float kBadgeInset = 15;
 const char* const kTabPanels[GuildDetailView::kTabs] = {"pnlList", "pnlInfo", "pnlSkills",
                                                         "pnlTalent", "pnlActivity"};
 }  // namespace
@@ -184,14 +182,7 @@ void GuildDetailView::showMembers() {
 }
 
 void GuildDetailView::fillGuild(Widget& row, const GuildListRow& guild) {
-  row.find<Text>("lblName")->setText(guild.guildName);
-  row.find<Text>("lblActive")->setText(guild.notice1);
-  row.find<Text>("lblDesc")->setText(guild.chairmanName);
-  row.find<ImageView>("imgIcon")->setPicture(
-      SocialRows::guildIcon(guild.icon, config().data()["guild_icon"].integer()));
-  row.find<Text>("lblNumber")
-      ->setText(std::to_string(guild.number) + "/" +
-                std::to_string(SocialRows::memberCap(role().data(), guild.talent)));
+  SocialRows::showGuild(role().data(), row, guild, config().data()["guild_icon"].integer());
 }
 
 void GuildDetailView::fillMember(Widget& row, const GuildMember& member) {
@@ -208,17 +199,7 @@ void GuildDetailView::setBadge() {
   const auto& guild = proxy_->guild();
   const bool show =
       guild && (guild->title == 1 || guild->title == 2) && !proxy_->applications().empty();
-  Node* badge = button->child(kBadgeName);
-  if (show && !badge) {
-    auto* image = button->add<ImageView>();
-    image->setName(kBadgeName);
-    image->setPicture("images/ui/badge_dot.png");
-    image->setAnchor({0.5f, 0.5f});
-    image->setPosition(button->contentSize().width - kBadgeInset,
-                       button->contentSize().height - kBadgeInset);
-  } else if (!show && badge) {
-    badge->removeFromParent();
-  }
+  SocialRows::setBadge(*button, show);
 }
 
 void GuildDetailView::manage() {
@@ -226,7 +207,7 @@ void GuildDetailView::manage() {
   if (!guild) return;
   if (guild->title == 1 || guild->title == 2) {
     app().showModal<GuildManageView>({.proxy = proxy_});
-    if (Node* badge = widget("btnManage")->child(kBadgeName)) badge->removeFromParent();
+    SocialRows::setBadge(*widget<Button>("btnManage"), false);
     return;
   }
   proxy_->quit(widget<Button>("btnManage"));

@@ -8,17 +8,13 @@
 #include "app/views/guild/GuildMemberListView.h"
 #include "app/views/guild/GuildModifyView.h"
 #include "app/views/guild/GuildSetupView.h"
+#include "app/views/social/SocialRows.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
 namespace hm {
 
 HM_REGISTER_SCREEN(GuildManageView);
-
-namespace {
-constexpr const char* kBadgeName = "imgBadge";
-constexpr float kBadgeInset = 15;
-}  // namespace
 
 void GuildManageView::onCreate() {
   createUILayer("guild/guildManageView");
@@ -54,17 +50,7 @@ void GuildManageView::refresh() {
       ->setTitle(texts().msg(title == 1 ? "GUILD_BUTTON_DISMISS_TEXT" : "GUILD_BUTTON_EXIT_TEXT"));
   auto* button = widget<Button>("btnApplyList");
   const bool show = (title == 1 || title == 2) && !guild().applications().empty();
-  Node* badge = button->child(kBadgeName);
-  if (show && !badge) {
-    auto* image = button->add<ImageView>();
-    image->setName(kBadgeName);
-    image->setPicture("images/ui/badge_dot.png");
-    image->setAnchor({0.5f, 0.5f});
-    image->setPosition(button->contentSize().width - kBadgeInset,
-                       button->contentSize().height - kBadgeInset);
-  } else if (!show && badge) {
-    badge->removeFromParent();
-  }
+  SocialRows::setBadge(*button, show);
 }
 
 void GuildManageView::dismiss() {

@@ -104,14 +104,7 @@ void GuildView::showList() {
 }
 
 void GuildView::fillRow(Widget& row, const GuildListRow& guild) {
-  row.find<Text>("lblName")->setText(guild.guildName);
-  row.find<Text>("lblActive")->setText(guild.notice1);
-  row.find<Text>("lblDesc")->setText(guild.chairmanName);
-  row.find<ImageView>("imgIcon")->setPicture(
-      SocialRows::guildIcon(guild.icon, config().data()["guild_icon"].integer()));
-  row.find<Text>("lblNumber")
-      ->setText(std::to_string(guild.number) + "/" +
-                std::to_string(SocialRows::memberCap(role().data(), guild.talent)));
+  SocialRows::showGuild(role().data(), row, guild, config().data()["guild_icon"].integer());
   auto* apply = row.find<Button>("btnApplay");
   const int64_t id = guild.id;
   apply->onTap([this, id, apply] { proxy_->apply(id, apply); });

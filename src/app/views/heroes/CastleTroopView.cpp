@@ -9,6 +9,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/challenge/CastleLook.h"
 #include "base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -20,21 +21,6 @@ HM_REGISTER_SCREEN(CastleTroopView);
 
 namespace {
 constexpr float kIconStep = 40;
-
-// The picture of a condition's value; empty for one without a picture.
-std::string iconOf(int kind, int value) {
-  if (value < 1) return {};
-  switch (static_cast<CastleConditionString::Kind>(kind)) {
-    case CastleConditionString::Kind::Gender:
-      return value <= 2 ? "images/herosview/gender_" + std::to_string(value) + ".png" : "";
-    case CastleConditionString::Kind::MainAttribute:
-      return value <= 3 ? "images/herosview/type_" + std::to_string(value) + ".png" : "";
-    case CastleConditionString::Kind::FormationRow:
-      return value <= 3 ? "images/herosview/row_" + std::to_string(value) + ".png" : "";
-    default:
-      return {};
-  }
-}
 
 bool anyOf(const std::vector<int>& values, int wanted) {
   return std::find(values.begin(), values.end(), wanted) != values.end();
@@ -131,7 +117,7 @@ void CastleTroopView::showIcons() {
   float x = 0;
   for (const auto& clause : condition_.clauses) {
     for (int value : clause.values) {
-      const std::string picture = iconOf(clause.kind, value);
+      const std::string picture = CastleLook::iconPicture(clause.kind, value);
       if (picture.empty()) continue;
       auto icon = std::make_unique<ImageView>(picture);
       icon->setContentSize({34, 34});

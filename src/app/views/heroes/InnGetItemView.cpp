@@ -8,6 +8,7 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/heroes/InnProxy.h"
+#include "app/proxys/shop/ShopProxy.h"
 #include "app/views/common/FloatDetailView.h"
 #include "app/views/common/GetHeroView.h"
 #include "app/views/heroes/HeroArt.h"
@@ -29,6 +30,8 @@ constexpr Vec2 kSingleSlot{474, 341};
 constexpr float kColumns[] = {204, 344, 485, 625, 766};
 constexpr float kRows[] = {418, 278};
 constexpr double kFullPrice = 10;
+constexpr int kChestKey = 2004;    // the key that opens an equipment chest
+constexpr int kChestBonus = 1202;  // the equipment piece every chest adds
 }  // namespace
 
 void InnGetItemView::onCreate() {
@@ -39,14 +42,30 @@ void InnGetItemView::onCreate() {
     if (!bClick_) return;
     if (type_ == Kind::Inn && proxy_) {
       proxy_->twisted(static_cast<InnDraw>(clickCatalog_), clickTimes_, widget("btnAgain"));
-    } else if (drawAgain_) {
-      drawAgain_(widget("btnAgain"));
+    } else if (type_ == Kind::Shop && shopProxy_) {
+      shopProxy_->twisted(clickTimes_, widget("btnAgain"));
     }
   });
 }
 
 void InnGetItemView::onModalClose() {
   app().announceGuideEvent("INN_GET_ITEM_VIEW_CLOSE");
+}
+
+void InnGetItemView::update(const Value& data) {
+  const bool shop = data["_type"].text() == "shop";
+  Params params{.result = data,
+                .type = shop ? Kind::Shop : Kind::Inn,
+                .clickCatalog = data["click_catalog"].toInt(1),
+                .clickTimes = data["click_times"].toInt(1)};
+  if (shop) {
+    params.shopProxy = shopProxy_ ? shopProxy_ : app().createProxy<ShopProxy>();
+  } else {
+    params.proxy = proxy_ ? proxy_ : app().createProxy<InnProxy>();
+  }
+  // No opener listens on this popup's own service: the popup opens the next result.
+  opensNext_ = true;
+  update(params);
 }
 
 void InnGetItemView::update(const Params& params) {
@@ -56,23 +75,54 @@ void InnGetItemView::update(const Params& params) {
   type_ = params.type;
   clickCatalog_ = params.clickCatalog;
   clickTimes_ = params.clickTimes;
-  drawAgain_ = params.drawAgain;
   app().announceGuideEvent("INN_GET_ITEM_VIEW_COMPLETED");
-  if (!proxy_ && params.proxy) {
-    proxy_ = params.proxy;
-    // The opener hears the same reply and opens the next popup in this one's place.
-    listen(proxy_, [this](const InnSuccess&) { close(); });
-  }
-  showPrice(params);
+  const bool fresh = (params.proxy && !proxy_) || (params.shopProxy && !shopProxy_);
+  if (!proxy_) proxy_ = params.proxy;
+  if (!shopProxy_) shopProxy_ = params.shopProxy;
+  if (fresh) listenForNext();
+  showPrice();
   showButtons(false);
   startPage();
 }
 
-void InnGetItemView::showPrice(const Params& params) {
+// The opener hears the same reply and opens the next popup in this one's place; a popup
+// opened by name has no such opener and opens the next one itself.
+void InnGetItemView::listenForNext() {
+  const auto next = [this](const Value& reply, const char* type) {
+    close();
+    if (!opensNext_) return;
+    Value data = reply;
+    data.set("_type", type);
+    data.set("click_catalog", clickCatalog_);
+    data.set("click_times", clickTimes_);
+    app().showModal(kClass, data);
+  };
+  if (proxy_) listen(proxy_, [next](const InnSuccess& drawn) { next(drawn.retval, "inn"); });
+  if (shopProxy_) {
+    listen(shopProxy_, [next](const TwistedSuccess& drawn) { next(drawn.retval, "shop"); });
+  }
+}
+
+void InnGetItemView::showPrice() {
   auto* price = widget<Text>("lblPrice");
   auto* currency = widget<ImageView>("imgCurrency");
+  const auto showBonus = [this](int itemId) {
+    const ItemRow* bonus = itemId > 0 ? role().data().content->items().item(itemId) : nullptr;
+    if (bonus) {
+      widget<Text>("lblBonus")
+          ->setText(texts().formatMsg("INN_BUY_SUCCESS_TEXT", {bonus->name, clickTimes_}));
+    }
+  };
+  const char* line = clickTimes_ == 10 ? "INN_BUY_10" : "INN_BUY_1";
   if (type_ == Kind::Shop) {
-    price->setText(params.priceText);
+    // Keys pay for a chest as long as they last; the popup shows the keys owned as the price.
+    const int64_t keys = role().itemAmount(kChestKey);
+    const bool byKey = keys >= clickTimes_;
+    currency->setPicture(byKey ? "images/shop/icon_key.png" : "images/ui/icon_diamond.png");
+    const Value cost =
+        byKey ? Value(keys) : config().data()["twisted_equip_req"][clickTimes_ == 10 ? 1 : 0];
+    price->setText(texts().formatMsg(line, {cost.text()}));
+    showBonus(kChestBonus);
     return;
   }
   const Value& data = config().data();
@@ -86,14 +136,8 @@ void InnGetItemView::showPrice(const Params& params) {
     if (index < factors.size()) factor = Value(std::string(trim(factors[index]))).number(factor);
   }
   const double cost = data["twisted_inn_req"][index].number() * factor / kFullPrice;
-  price->setText(
-      texts().formatMsg(clickTimes_ == 10 ? "INN_BUY_10" : "INN_BUY_1", {Value(cost).text()}));
-  const int bonusItem = data["twisted_inn_add"][gold ? 0 : 1].toInt();
-  const ItemRow* bonus = bonusItem > 0 ? role().data().content->items().item(bonusItem) : nullptr;
-  if (bonus) {
-    widget<Text>("lblBonus")
-        ->setText(texts().formatMsg("INN_BUY_SUCCESS_TEXT", {bonus->name, clickTimes_}));
-  }
+  price->setText(texts().formatMsg(line, {Value(cost).text()}));
+  showBonus(data["twisted_inn_add"][gold ? 0 : 1].toInt());
 }
 
 void InnGetItemView::showButtons(bool shown) {

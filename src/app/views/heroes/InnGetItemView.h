@@ -4,7 +4,6 @@
 // button that repeats the same draw on the opener's service, whose next result replaces this
 // popup with a new one.
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@ namespace hm {
 
 class InnProxy;
 class ImageView;
+class ShopProxy;
 
 class InnGetItemView : public ViewBase {
  public:
@@ -25,24 +25,25 @@ class InnGetItemView : public ViewBase {
   struct Params {
     Value result;  // the draw's reply, gains collected (`item_list`)
     Kind type = Kind::Inn;
-    std::shared_ptr<InnProxy> proxy;  // the inn's service
+    std::shared_ptr<InnProxy> proxy;       // the inn's service
+    std::shared_ptr<ShopProxy> shopProxy;  // the shop's service, for a chest draw
     int clickCatalog = 1;
     int clickTimes = 1;
-    // A chest draw's repeat and its price line, given by the shop that opens the popup.
-    std::function<void(Node* sender)> drawAgain;
-    std::string priceText;
   };
 
-  using ViewBase::update;
   void onCreate() override;
   void onModalClose() override;
+  // Opened by name with the draw's reply and `_type` ("inn" or "shop"), `click_catalog` and
+  // `click_times`; the popup then draws again through a service of its own and opens the
+  // next result itself.
+  void update(const Value& data) override;
   void update(const Params& params);
   bool pageComplete() const { return bClick_; }
   const std::deque<GainedItemEntry>& remaining() const { return itemList_; }
   size_t iconsShown() const { return icons_.size(); }
 
  private:
-  void showPrice(const Params& params);
+  void showPrice();
   void startPage();
   void reveal();
   void pageDone();
@@ -52,9 +53,11 @@ class InnGetItemView : public ViewBase {
   std::deque<GainedItemEntry> itemList_;
   std::vector<Vec2> slots_;
   std::vector<ImageView*> icons_;
+  void listenForNext();
   std::shared_ptr<InnProxy> proxy_;
-  std::function<void(Node*)> drawAgain_;
+  std::shared_ptr<ShopProxy> shopProxy_;
   Kind type_ = Kind::Inn;
+  bool opensNext_ = false;
   int clickCatalog_ = 1;
   int clickTimes_ = 1;
   size_t idx_ = 0;

@@ -9,8 +9,6 @@ namespace hm {
 namespace {
 
 constexpr int kArenaPoint = 7;
-constexpr int kInnBit = 1;
-constexpr int kMapBit = 2;
 
 bool bitSet(const Role& role, int bit) {
   return bit > 0 && (role.getNav() >> (bit - 1) & 1) != 0;
@@ -19,19 +17,10 @@ bool bitSet(const Role& role, int bit) {
 }  // namespace
 
 std::string HubGuides::due(const Role& role, const GuideScript& script) {
-  if (!bitSet(role, kInnBit) && script.guide(kInnGuide)) return kInnGuide;
-  return dueTrigger(role, script, true);
-}
-
-std::string HubGuides::dueOnMap(const Role& role, const GuideScript& script) {
-  if (!bitSet(role, kMapBit) && script.guide(kMapGuide)) return kMapGuide;
-  return dueTrigger(role, script, false);
-}
-
-std::string HubGuides::dueTrigger(const Role& role, const GuideScript& script, bool hub) {
+  if (!bitSet(role, 1) && script.guide(kInnGuide)) return kInnGuide;
   const auto& triggers = script.triggers();
   for (size_t i = 0; i < triggers.size(); ++i) {
-    if (hub && i == kSkippedTrigger) continue;
+    if (i == kSkippedTrigger) continue;
     const GuideTrigger& row = triggers[i];
     if (bitSet(role, row.bit) || !checkMap(role, row.catalog, row.point)) continue;
     if (script.guide(row.guide)) return row.guide;

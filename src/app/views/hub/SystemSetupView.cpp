@@ -8,6 +8,7 @@
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/proxys/social/InviteProxy.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/profile/ChangeFrameView.h"
@@ -56,8 +57,8 @@ void SystemSetupView::onCreate() {
   onTap("btnChangeFrame", [this, roles] { app().showModal<ChangeFrameView>({.proxy = roles()}); });
   onTap("btnChangeLanguage", [this] { app().showModal("LanguagesListView"); });
   onTap("btnCDKey", [this] { app().showModal("CdkeyView"); });
-  onTap("btnRecruit", [this] { app().showModal("RecruitView"); });
-  onTap("btnBinding", [this] { app().showModal("BindingView"); });
+  onTap("btnRecruit", [this] { InviteProxy::openRecruit(*this, widget("btnRecruit")); });
+  onTap("btnBinding", [this] { InviteProxy::openBinding(*this, widget("btnBinding")); });
   onTap("btn_bgm", [this] { toggleSound("btn_bgm", SoundKind::Music); });
   onTap("btn_effects", [this] { toggleSound("btn_effects", SoundKind::Effects); });
 

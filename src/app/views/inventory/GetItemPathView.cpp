@@ -6,6 +6,8 @@
 #include "app/models/MapData.h"
 #include "app/models/MapItemData.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/heroes/HeroArt.h"
 #include "base/Strings.h"
 #include "engine/ui/ImageView.h"
@@ -45,6 +47,10 @@ void GetItemPathView::onModalClose() {
 }
 
 void GetItemPathView::update(const Value& data) {
+  if (!challenge_) {
+    challenge_ = app().createProxy<ChallengeProxy>();
+    listen(challenge_, [this](const ChallengeGetInfoSuccess& info) { openChallenge(info.retval); });
+  }
   windowList_ = data["window_list"].isList() ? data["window_list"] : Value::list();
   const int itemId = data.has("item_id") ? data["item_id"].toInt() : data["item"]["id"].toInt();
   const ItemRow* item = role().data().content->items().item(itemId);
@@ -141,13 +147,9 @@ void GetItemPathView::go(const Row& row) {
     }
     case Source::Challenge: {
       MapData* region = role().getMapByCatalog(row.catalog);
-      MapItemData* point = region ? region->getItemById(row.id) : nullptr;
-      if (!row.bOpen || !point || !ScreenRegistry::find("GladiatorArenaView")) return;
-      app().showModal("GladiatorArenaView", {{"window", "mainView"},
-                                             {"catalog", row.catalog},
-                                             {"item", point->record()},
-                                             {"sort", row.sort},
-                                             {"window_list", getWindowList()}});
+      if (!row.bOpen || !region || !region->getItemById(row.id)) return;
+      asked_ = row;
+      challenge_->getInfo(row.catalog, row.id);
       break;
     }
     case Source::Shop:
@@ -165,6 +167,18 @@ Value GetItemPathView::getWindowList() {
   const Value before = windowList_;
   windowList_.push({{"window", kClass}, {"data", {{"item_id", itemId_}, {"window_list", before}}}});
   return windowList_;
+}
+
+// The stage screen opens on the map the guide asked for, while its region and point are still
+// the player's.
+void GetItemPathView::openChallenge(const Value& info) {
+  if (!asked_ || !info.present()) return;
+  const Row row = *asked_;
+  asked_.reset();
+  MapData* region = role().getMapByCatalog(row.catalog);
+  if (!region || !region->getItemById(row.id)) return;
+  app().showModal<GladiatorArenaView>(
+      {.data = info, .proxy = challenge_, .window = "mainView", .windowList = getWindowList()});
 }
 
 }  // namespace hm

@@ -3,6 +3,8 @@
 // free texts, dungeons, challenge-map stages and the shop. A source the player has opened
 // carries a go button, and the guide joins the return path so that after the battle the hub
 // reopens the screen that sent the player here, and the guide over it.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 namespace hm {
 
+class ChallengeProxy;
 struct ItemRow;
 class TableCell;
 
@@ -41,10 +44,14 @@ class GetItemPathView : public ViewBase {
   void showHeader();
   void fillRow(TableCell& cell, size_t index);
   void go(const Row& row);
+  void openChallenge(const Value& info);
 
   std::vector<Row> rows_;
   Value windowList_ = Value::list();
   int itemId_ = 0;
+  // The guide's own challenge service, and the stage row whose map it asked for.
+  std::shared_ptr<ChallengeProxy> challenge_;
+  std::optional<Row> asked_;
 };
 
 }  // namespace hm

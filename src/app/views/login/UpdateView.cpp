@@ -44,7 +44,6 @@ void UpdateView::update(const Value& data) {
     }
     queue_.push_back(std::move(entry));
   }
-  showProgress(0);
   downloadNext();
 }
 
@@ -55,6 +54,10 @@ std::filesystem::path UpdateView::archivePath(const Entry& entry) const {
 void UpdateView::downloadNext() {
   if (queue_.empty()) return unpackAll();
   const Entry& entry = queue_.front();
+  // A file left half-fetched resumes where it stopped: the bar starts from its part.
+  std::error_code noPart;
+  const auto part = std::filesystem::file_size(archivePath(entry), noPart);
+  showProgress(noPart ? 0 : static_cast<int64_t>(part));
   const int codeWidth = app().context().platform().native().codeWidth;
   app().context().http().download(
       {.url = cdn_ + "/static/m" + std::to_string(codeWidth) + "/" + entry.filename,

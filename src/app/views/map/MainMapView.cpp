@@ -93,6 +93,8 @@ std::array<MainMapView::FlagState, MainMapView::kPerPage> MainMapView::states(in
 
 void MainMapView::onCreate() {
   createUILayer("map/mainMapView");
+  // A region entered from here meets other players than the last visit did.
+  role().attach("map_car_list", Value());
   const Size visible = Director::instance().visibleSize();
   const float scale = visible.height / kPageHeight;
   Widget* background = widget("bgPanel");

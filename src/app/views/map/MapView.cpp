@@ -9,20 +9,27 @@
 #include "app/frame/WeakNode.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
-#include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/map/CarProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
-#include "app/views/battle/GuideValues.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/hub/ActionPointClock.h"
-#include "app/views/hub/HubGuides.h"
+#include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
+#include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
+#include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapInfoView.h"
 #include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapRandomNpcView.h"
+#include "app/views/map/MapRivals.h"
 #include "app/views/map/MapStoneView.h"
+#include "app/views/map/MapStory.h"
+#include "app/views/map/MapTreasureHunt.h"
 #include "app/views/map/RegionMap.h"
+#include "app/views/map/StrongHoldView.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -48,6 +55,7 @@ constexpr int kEventInstantBox = 99;
 constexpr int kMeetBattle = 1;
 constexpr int kMeetMine = 2;
 constexpr int kMeetGold = 3;
+constexpr int kMeetWanderer = 4;
 constexpr int kLoadingStep = 10;
 constexpr int kLoadingMax = 100;
 constexpr double kBannerIn = 0.6;
@@ -98,13 +106,19 @@ const MapPoint* MapView::pointAt(GridPos cell) const {
 
 // ---- Opening ----
 
+MapView::MapView() = default;
+MapView::~MapView() = default;
+
 void MapView::onCreate() {
   createUILayer("map/mapView");
   widget("infoPanel")->setVisible(false);
   wireControls();
   listen(role(), [this](const RoleActionPointChanged&) { showStamina(); });
   if (AudioEngine::exists()) AudioEngine::instance().playMusic(kMusic);
-  every(1, [this] { tickActionPoints(); });
+  every(1, [this] {
+    tickActionPoints();
+    if (inited_) features_->tick();
+  });
 }
 
 void MapView::update(const Value& data) {
@@ -191,18 +205,17 @@ void MapView::build(const Value& reply) {
   showBanner();
   inited_ = true;
   updateNavigation();
-  if (!startDueGuide()) reopenAfterBattle();
-}
-
-// The first drive's guide, or a feature guide whose stage has just been won.
-bool MapView::startDueGuide() {
-  const GuideScript& script = role().data().content->guides();
-  const std::string key = HubGuides::dueOnMap(role(), script);
-  if (key.empty()) return false;
-  auto& guide = app().sharedProxy<NavHelpProxy>();
-  guide.setData(Value::list({guideEntryValue(*script.guide(key))}));
-  guide.showNext(nullptr, this);
-  return true;
+  treasureHunt_ = std::make_unique<MapTreasureHunt>(*this, proxy_);
+  features_ = std::make_unique<MapFeaturePoints>(*this, proxy_);
+  rivals_ = std::make_unique<MapRivals>(*this, proxy_);
+  rivals_->start();
+  map_->onTapCell([this](GridPos cell) {
+    const MapCarSprite* car = rivals_->carOn(cell);
+    return car != nullptr && features_->askAbout(car->record());
+  });
+  showCar();
+  // A story or tutorial that starts takes the place of the dialog a battle would reopen.
+  if (!MapStory(*this, catalog_).showNavHelp()) reopenAfterBattle();
 }
 
 void MapView::joinPoints() {
@@ -289,6 +302,7 @@ void MapView::saveCell(GridPos cell) {
 // A battle creature at a random event point stops the car on the cell it stands on.
 void MapView::entered(GridPos cell) {
   ++runTimes_;
+  features_->forget();
   const MapPoint* point = pointAt(cell);
   if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
     const MapRandomRow* event = eventOf(point->mapid);
@@ -331,11 +345,20 @@ bool MapView::act(GridPos cell) {
     case MapPointType::Dungeon:
       openStage(point->mapid, false, false);
       return false;
+    case MapPointType::Shop:
+    case MapPointType::Arena:
+    case MapPointType::Castle:
+      features_->act(*point);
+      return false;
     case MapPointType::Recruit:
       recruitAt(*point);
       return false;
-    case MapPointType::StoryNpc:
     case MapPointType::PrestigeNpc:
+      openHire(point->mapid);
+      proxy_->dialogue_npc(catalog_, point->mapid);
+      return false;
+    case MapPointType::StoryNpc:
+      if (point->row != nullptr) MapStory(*this, catalog_).talk(*point->row);
       proxy_->dialogue_npc(catalog_, point->mapid);
       return false;
     default:
@@ -377,8 +400,11 @@ void MapView::meet(const Value& encounter) {
     case kMeetGold:
       app().showModal<MapGoldView>(params, {.parent = this});
       return;
+    case kMeetWanderer:
+      app().showModal<MapRandomNpcView>(params, {.parent = this});
+      return;
     default:
-      return;  // the wandering fighter's dialog is not in this build
+      return;
   }
 }
 
@@ -404,9 +430,12 @@ void MapView::recruitAt(const MapPoint& point) {
   const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
   if (entry == nullptr) return;
   if (entry->getOpen() == 0) return openStage(point.mapid, true, false);
-  app().showModal("MapHeroHireView",
-                  Value{{"obj", entry->record()}, {"map_id", point.mapid}, {"catalog", catalog_}},
-                  {.parent = this});
+  openHire(point.mapid);
+}
+
+void MapView::openHire(int mapid) {
+  app().showModal<MapHeroHireView>({.proxy = proxy_, .mapId = mapid, .catalog = catalog_},
+                                   {.parent = this});
 }
 
 // After a fight the scene was entered from, the dialog that led to it opens again: a
@@ -414,6 +443,7 @@ void MapView::recruitAt(const MapPoint& point) {
 void MapView::reopenAfterBattle() {
   const std::optional<BattleType> type = BattleStartData(data_).type();
   const int mapid = data_["mapid"].toInt();
+  if (type == BattleType::Castle) return features_->reopenCastle(data_["castle_id"].integer());
   if (!type || mapid <= 0) return;
   const MapData* region = role().getMapByCatalog(catalog_);
   const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
@@ -421,13 +451,14 @@ void MapView::reopenAfterBattle() {
   const bool goon = data_["goon"].truthy();
   if (*type == BattleType::Dungeons && (entry->getStar().toInt() == 0 || goon)) {
     openStage(mapid, false, !goon);
+  } else if (*type == BattleType::GladiatorChallengeNPC ||
+             *type == BattleType::GladiatorChallengePlayer) {
+    features_->reopenArena(mapid);
   } else if (*type == BattleType::Recruit) {
     if (entry->getOpen() == 0) {
       openStage(mapid, true, false);
     } else {
-      app().showModal("MapHeroHireView",
-                      Value{{"obj", entry->record()}, {"map_id", mapid}, {"catalog", catalog_}},
-                      {.parent = this});
+      openHire(mapid);
     }
   }
 }
@@ -552,6 +583,21 @@ void MapView::followNavigation() {
 
 // ---- Controls ----
 
+// Other players' cars rest while a dialog covers the map.
+void MapView::onOpenModal(ViewBase& /*dialog*/) {
+  if (rivals_) rivals_->pause();
+}
+
+void MapView::onCloseModal(ViewBase& /*dialog*/) {
+  if (rivals_) rivals_->resume();
+}
+
+void MapView::showCar() {
+  const CarRow* car = role().data().content->maps().carLevel(role().record()["car"].toInt());
+  if (car != nullptr && map_ != nullptr)
+    map_->setCarPicture("images/map/cars/" + car->icon + ".png");
+}
+
 void MapView::wireControls() {
   onTap("btnClose", [this] {
     const Value page = data_["map_catalog"].present() ? data_["map_catalog"] : Value(1);
@@ -570,20 +616,31 @@ void MapView::wireControls() {
   onTap("btnQuestion", [this] { app().showModal("QuestView"); });
   onTap("btn_add_stamina", open("buyStaminaView"));
   onTap("btnStronghold", [this] {
-    app().showModal("StrongHoldView", Value{{"catalog", catalog_}}, {.parent = this});
+    if (!inited_) return;
+    app().showModal<StrongHoldView>({.proxy = proxy_, .catalog = catalog_}, {.parent = this});
   });
-  const auto locked = [this](const char* key, const char* view) {
-    return [this, key, view] {
-      const int64_t level = config().data()["open_level_limit_new"][key].integer();
-      if (role().getLevel() < level) {
-        app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
-      } else {
-        app().showModal(view, {}, {.parent = this});
-      }
-    };
-  };
-  onTap("btnCar", locked("l_car", "CarView"));
-  onTap("btnTreasur", locked("l_xunbao", "MapTreasureView"));
+  onTap("btnAround", [this] {
+    if (inited_) features_->showAround();
+  });
+  onTap("btnCar", [this] {
+    if (!unlocked("l_car")) return;
+    if (!car_) {
+      car_ = app().createProxy<CarProxy>();
+      listen(car_, [this](const CarUpStageSuccess&) { showCar(); });
+    }
+    app().showModal<CarView>({.proxy = car_}, {.parent = this});
+  });
+  onTap("btnTreasur", [this] {
+    if (inited_ && unlocked("l_xunbao")) treasureHunt_->dig();
+  });
+}
+
+// A control waits for its team level; below it the tip names the level.
+bool MapView::unlocked(const char* key) const {
+  const int64_t level = config().data()["open_level_limit_new"][key].integer();
+  if (role().getLevel() >= level) return true;
+  app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
+  return false;
 }
 
 int64_t MapView::actionPointCap() const {

@@ -17,7 +17,11 @@
 
 namespace hm {
 
+class CarProxy;
 class MapProxy;
+class MapTreasureHunt;
+class MapFeaturePoints;
+class MapRivals;
 class RegionMap;
 struct MapPointRow;
 struct MapRandomRow;
@@ -34,13 +38,18 @@ struct MapPoint {
 class MapView : public ViewBase {
  public:
   static constexpr const char* kClass = "MapView";
+  MapView();
+  ~MapView() override;
   void onCreate() override;
   void update(const Value& data) override;
+  void onOpenModal(ViewBase& dialog) override;
+  void onCloseModal(ViewBase& dialog) override;
 
   RegionMap* regionMap() const { return map_; }
   int catalog() const { return catalog_; }
   bool built() const { return inited_; }
   const std::vector<MapPoint>& points() const { return points_; }
+  const MapRivals* rivals() const { return rivals_.get(); }
   // The point standing on a cell, if any.
   const MapPoint* pointAt(GridPos cell) const;
 
@@ -66,6 +75,7 @@ class MapView : public ViewBase {
   int64_t actionPointCap() const;
   void showExploration();
   void showBanner();
+  void showCar();
 
   // What reaching or tapping a point does.
   // True when the action saved the car's cell itself.
@@ -80,8 +90,9 @@ class MapView : public ViewBase {
   void removePoint(int mapid);
   void openStage(int mapid, bool recruit, bool showCheckpoint);
   void recruitAt(const MapPoint& point);
+  void openHire(int mapid);
+  bool unlocked(const char* key) const;
   void reopenAfterBattle();
-  bool startDueGuide();
   std::optional<MapPoint> navigationTarget() const;
   void updateNavigation();
   void followNavigation();
@@ -89,6 +100,10 @@ class MapView : public ViewBase {
   void saveCell(GridPos cell);
 
   std::shared_ptr<MapProxy> proxy_;
+  std::shared_ptr<CarProxy> car_;
+  std::unique_ptr<MapTreasureHunt> treasureHunt_;
+  std::unique_ptr<MapFeaturePoints> features_;
+  std::unique_ptr<MapRivals> rivals_;
   RegionMap* map_ = nullptr;
   Value data_;
   int catalog_ = 0;

@@ -135,7 +135,16 @@ void RegionMap::tapped(const Touch& touch) {
     if (onTapOwn_) onTapOwn_(cell);
     return;
   }
+  if (onTapCell_ && onTapCell_(cell)) return;
   beginPath(cell);
+}
+
+void RegionMap::setCarPicture(std::string_view picture) {
+  car_->setPicture(picture);
+}
+
+Node* RegionMap::addNodeOnMap(std::unique_ptr<Node> node, int z) {
+  return tiles_->addChild(std::move(node), z);
 }
 
 RegionMap::Window RegionMap::windowAround(GridPos start, int width, int height, Size visible) {

@@ -62,6 +62,8 @@ class RegionMap : public Node {
   // The centre of a cell in map points.
   static Vec2 centreOf(GridPos cell, int mapHeight);
 
+  // The player's car as it looks at its level.
+  void setCarPicture(std::string_view picture);
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
   GridPos avatarCell() const { return avatar_; }
@@ -85,6 +87,13 @@ class RegionMap : public Node {
   static Window windowAround(GridPos start, int width, int height, Size visible);
   // A tap on the car's own cell, which walks nowhere.
   void onTapOwnCell(std::function<void(GridPos)> fn) { onTapOwn_ = std::move(fn); }
+  // Asked first about a tap on another cell; true takes the tap, which then walks nowhere.
+  void onTapCell(std::function<bool(GridPos)> fn) { onTapCell_ = std::move(fn); }
+  // A figure of the map (another player's car), drawn with the tiles at z.
+  template <class T>
+  T* addOnMap(std::unique_ptr<T> node, int z) {
+    return static_cast<T*>(addNodeOnMap(std::move(node), z));
+  }
   // Told each time the car has entered a cell, and when it has stopped.
   void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
   void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
@@ -100,6 +109,7 @@ class RegionMap : public Node {
   void follow();
   void tapped(const Touch& touch);
   void showNoMove(GridPos cell);
+  Node* addNodeOnMap(std::unique_ptr<Node> node, int z);
 
   TileMap* tiles_ = nullptr;
   Sprite* car_ = nullptr;
@@ -116,6 +126,7 @@ class RegionMap : public Node {
   Sprite* noMove_ = nullptr;
   std::map<int, Sprite*> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
+  std::function<bool(GridPos)> onTapCell_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
   std::function<void()> onWalk_;

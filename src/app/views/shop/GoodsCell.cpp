@@ -65,8 +65,10 @@ void GoodsCell::fill(ViewBase& view, Widget& cell, const Value& good, const std:
   }
   cell.find<Text>("lblName")->setText(lockText.empty() ? look.name : lockText);
   cell.find<Text>("lblDesc")->setText(look.desc);
-  cell.find<Widget>("img_lock")->setVisible(!lockText.empty());
-  cell.find<Widget>("img_sell")->setVisible(good["buy"].integer() != 0);
+  // The equipment exchange's cells have neither a lock nor a sold mark.
+  if (auto* lock = cell.findOptional<Widget>("img_lock")) lock->setVisible(!lockText.empty());
+  if (auto* sold = cell.findOptional<Widget>("img_sell"))
+    sold->setVisible(good["buy"].integer() != 0);
 
   const GoodsPrice price = GoodsPrice::parse(good["sell"].text());
   auto* money = cell.find<ImageView>("imgMoney");

@@ -121,8 +121,12 @@ void ShopView::onCreate() {
     shownTab_ == kGeneralTab ? drawGeneral() : drawCoins(shownTab_);
     app().announceGuideEvent("BUY_ITEM_SUCCESS");
   });
-  // A list that did not load leaves the shown one, so the selection goes back to its tab.
-  listen(shop_, [this](const ShopLoadFailed&) { selectButton(shownTab_); });
+  // A list that did not load leaves the shown one, so the selection goes back to its tab,
+  // and a touch on the refused tab asks for it again.
+  listen(shop_, [this](const ShopLoadFailed&) {
+    selected_ = shownTab_;
+    selectButton(shownTab_);
+  });
 
   widget("shop1Panel")->setVisible(false);
   widget("shop2Panel")->setVisible(false);

@@ -52,16 +52,7 @@ void ChatroomView::onCreate() {
           [this](size_t i) {
             return Size{kRowWidth, rowHeight(i)};
           },
-      .makeCell =
-          [row](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
-            copy->setName("row");
-            cell.addChild(std::move(copy));
-          },
+      .makeCell = [row](TableCell& cell) { SocialRows::copyInto(*row, cell); },
       .fillCell =
           [this](TableCell& cell, size_t i) {
             auto* copy = cell.find<Widget>("row");

@@ -2,7 +2,9 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/social/SocialRows.h"
@@ -28,8 +30,13 @@ void MapChallengeAcceptView::onCreate() {
                                  .with("isLog", true)
                                  .with("catalog", catalog_));
   });
-  // The region map shows the next robbery notice only once this one is gone.
-  onClosed([society = society_] { society->setLookLog(false); });
+}
+
+// The region map shows the next robbery notice only once this one is gone, whether it was
+// closed or left with its scene for the replay.
+void MapChallengeAcceptView::onExit() {
+  society_->setLookLog(false);
+  ViewBase::onExit();
 }
 
 void MapChallengeAcceptView::update(const Value& data) {
@@ -44,10 +51,22 @@ void MapChallengeAcceptView::update(const Value& data) {
   remember();
 }
 
-// The first notice on this device for this role is the one the hint would point at.
+// The first notice on this device for this role points at the replay: a highlight around the
+// OK button that lets go once the battle scene opens, and the guide's line above it.
 void MapChallengeAcceptView::remember() {
   const std::string key = hintKey(role().getGUID());
-  if (!app().settings().getBool(key)) app().settings().setBool(key, true);
+  if (app().settings().getBool(key)) return;
+  app().settings().setBool(key, true);
+  const Value point{
+      {"circle", Value{{"eventCatch", "VIEW_OPEN"},
+                       {"hold", true},
+                       {"pt", Value::list({"W / 2", "55 + (H - 342) / 2"})}}},
+      {"npc",
+       Value{{"text", texts().msg("ROB_WATCH_HINT")}, {"x", 0}, {"y", "(H - 640) / 2 + 130"}}}};
+  const Value steps = Value::list({point, Value{{"close", true}}});
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({Value{{"viewName", "NavHelpView"}, {"dialogue", steps}}}));
+  guide.showNext(guide.getView());
 }
 
 }  // namespace hm

@@ -15,6 +15,7 @@ class MapChallengeAcceptView : public ViewBase {
   void onCreate() override;
   // {catalog, info: the robbery record}.
   void update(const Value& data) override;
+  void onExit() override;
 
  private:
   void remember();

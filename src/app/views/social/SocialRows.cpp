@@ -6,6 +6,7 @@
 #include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/GameData.h"
+#include "app/proxys/social/GuildRecord.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/common/Portraits.h"
 #include "base/Strings.h"
@@ -21,7 +22,42 @@ namespace hm {
 namespace {
 constexpr Color kTabSelected{66, 39, 28, 255};
 constexpr Color kTabPlain{255, 196, 37, 255};
+constexpr float kBadgeInset = 15;
 }  // namespace
+
+void SocialRows::copyInto(const Widget& row, TableCell& cell) {
+  auto copy = row.cloneWidget();
+  copy->setVisible(true);
+  copy->setAnchor({0, 0});
+  copy->setPosition(0, 0);
+  copy->clearLayoutParams();
+  copy->setName("row");
+  cell.addChild(std::move(copy));
+}
+
+void SocialRows::showGuild(const GameData& data, Widget& row, const GuildListRow& guild,
+                           int64_t iconCount) {
+  row.find<Text>("lblName")->setText(guild.guildName);
+  row.find<Text>("lblActive")->setText(guild.notice1);
+  row.find<Text>("lblDesc")->setText(guild.chairmanName);
+  row.find<ImageView>("imgIcon")->setPicture(guildIcon(guild.icon, iconCount));
+  row.find<Text>("lblNumber")
+      ->setText(std::to_string(guild.number) + "/" + std::to_string(memberCap(data, guild.talent)));
+}
+
+void SocialRows::setBadge(Button& button, bool show) {
+  Node* badge = button.child(kBadgeName);
+  if (show && !badge) {
+    auto* image = button.add<ImageView>();
+    image->setName(kBadgeName);
+    image->setPicture("images/ui/badge_dot.png");
+    image->setAnchor({0.5f, 0.5f});
+    image->setPosition(button.contentSize().width - kBadgeInset,
+                       button.contentSize().height - kBadgeInset);
+  } else if (!show && badge) {
+    badge->removeFromParent();
+  }
+}
 
 TableView* SocialRows::bind(ViewBase& view, std::string_view tableName,
                             std::string_view templateName, std::function<size_t()> count,
@@ -40,16 +76,7 @@ TableView* SocialRows::bind(TableView& tableRef, std::string_view templateName,
   table->setSource({
       .count = std::move(count),
       .cellSize = [size](size_t) { return size; },
-      .makeCell =
-          [row](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
-            copy->setName("row");
-            cell.addChild(std::move(copy));
-          },
+      .makeCell = [row](TableCell& cell) { copyInto(*row, cell); },
       .fillCell =
           [fill = std::move(fill)](TableCell& cell, size_t index) {
             if (auto* copy = cell.find<Widget>("row")) fill(*copy, index);

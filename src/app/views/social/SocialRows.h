@@ -9,11 +9,14 @@
 
 namespace hm {
 
+class Button;
+class TableCell;
 class TableView;
 class ViewBase;
 class Widget;
 class TextTables;
 struct GameData;
+struct GuildListRow;
 struct MissionRow;
 
 class SocialRows {
@@ -26,6 +29,15 @@ class SocialRows {
   static TableView* bind(TableView& table, std::string_view templateName,
                          std::function<size_t()> count,
                          std::function<void(Widget& row, size_t index)> fill);
+  // Puts a visible copy of the row template into a fresh cell, where `fill` finds it as "row".
+  static void copyInto(const Widget& row, TableCell& cell);
+  // A guild of the lobby's list and the home screen's ranking: name, notice, leader, icon
+  // and members out of the cap.
+  static void showGuild(const GameData& data, Widget& row, const GuildListRow& guild,
+                        int64_t iconCount);
+  // The red dot in the top right corner of a button, added or taken away.
+  static void setBadge(Button& button, bool show);
+  static constexpr const char* kBadgeName = "imgBadge";
   // "imgIcon" and "imgFrame" of a row from the head and frame tables; an id the tables do
   // not know leaves the picture the row had.
   static void showPortrait(const GameData& data, Widget& row, int head, int frame,

@@ -1,0 +1,97 @@
+#include "app/views/map/MapRivals.h"
+
+#include "app/frame/AppBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapCarSprite.h"
+#include "app/views/map/MapView.h"
+#include "app/views/map/RegionMap.h"
+#include "base/Random.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kList = "map_car_list";
+
+}  // namespace
+
+MapRivals::MapRivals(MapView& scene, std::shared_ptr<MapProxy> proxy)
+    : scene_(scene), proxy_(std::move(proxy)) {
+  scene_.listen(proxy_, [this](const MapRandomCarSuccess& got) { place(got.retval["list"]); });
+}
+
+void MapRivals::start() {
+  const Value& kept = scene_.role().attached(kList);
+  if (kept.present()) return place(kept);
+  proxy_->getRandomCar(scene_.catalog());
+}
+
+std::vector<int> MapRivals::draw(size_t entries, std::vector<GridPos>& free, Random& random) {
+  std::vector<int> drawn(entries, -1);
+  if (free.size() == 1 && entries > 0) {
+    drawn[0] = 0;
+    return drawn;
+  }
+  std::vector<int> left(free.size());
+  for (size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int>(i);
+  for (size_t entry = 0; entry < entries && left.size() >= 2; ++entry) {
+    const auto at = static_cast<size_t>(random.between(0, static_cast<int64_t>(left.size()) - 1));
+    drawn[entry] = left[at];
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return drawn;
+}
+
+std::vector<GridPos> MapRivals::startingCells() const {
+  std::vector<GridPos> cells;
+  for (const MapPoint& point : scene_.points()) {
+    if (point.row == nullptr) continue;
+    const MapObjectType type = point.row->type;
+    if (type == MapObjectType::RandomEvent || type == MapObjectType::Arena ||
+        type == MapObjectType::Castle) {
+      cells.push_back(point.cell);
+    }
+  }
+  return cells;
+}
+
+void MapRivals::place(const Value& list) {
+  RegionMap* map = scene_.regionMap();
+  if (map == nullptr || !cars_.empty()) return;
+  std::vector<GridPos> free = startingCells();
+  const std::vector<int> drawn = draw(list.size(), free, scene_.app().random());
+  const MapTables& maps = scene_.role().data().content->maps();
+  const MapGrid& grid = map->grid();
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] < 0) continue;
+    Value entry = list[i];
+    const CarRow* car = maps.carLevel(entry["car"].toInt());
+    const std::string icon = car ? car->icon : "car1";
+    entry.set("icon", icon);
+    auto* sprite =
+        map->addOnMap(std::make_unique<MapCarSprite>(entry, "images/map/cars/" + icon + ".png"),
+                      RegionMap::kPlayerUp);
+    sprite->placeOn(free[static_cast<size_t>(drawn[i])], grid.height());
+    sprite->initRandomMove(&grid, scene_.app().random(), [map] { return map->walking(); });
+    cars_.push_back(sprite);
+  }
+}
+
+MapCarSprite* MapRivals::carOn(GridPos cell) const {
+  for (MapCarSprite* car : cars_) {
+    if (car->shown() && car->cell() == cell) return car;
+  }
+  return nullptr;
+}
+
+void MapRivals::pause() {
+  for (MapCarSprite* car : cars_) car->doPause();
+}
+
+void MapRivals::resume() {
+  for (MapCarSprite* car : cars_) car->doResume();
+}
+
+}  // namespace hm

@@ -1,0 +1,123 @@
+#include "app/views/map/MapTreasureView.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ClassRegistry.h"
+#include "app/views/map/RegionMap.h"
+#include "base/Random.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+namespace hm {
+
+HM_REGISTER_SCREEN(MapTreasureView);
+
+namespace {
+
+constexpr const char* kDigSound = "music/effects/dig.wav";
+// The radar's steps end at these distances in points; beyond the last is the fifth.
+constexpr double kStepLimits[] = {300, 750, 1350, 2100};
+constexpr Size kDesign{960, 640};
+constexpr float kRadarScale = 1.6f;
+
+}  // namespace
+
+int MapTreasureView::distanceStep(GridPos from, GridPos to) {
+  const double dx = static_cast<double>(from.x - to.x) * RegionMap::kCell;
+  const double dy = static_cast<double>(from.y - to.y) * RegionMap::kCell;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  int step = 1;
+  for (double limit : kStepLimits) {
+    if (d <= limit) return step;
+    ++step;
+  }
+  return kSteps;
+}
+
+void MapTreasureView::onCreate() {
+  createUILayer("map/mapTreasureView");
+  onTap("pnlTouch", [this] {
+    if (closable_) close();
+  });
+}
+
+void MapTreasureView::update(const Params& params) {
+  params_ = params;
+  closable_ = false;
+  widget("lblTips")->setVisible(false);
+  widget("imgTipsBg")->setVisible(false);
+  place(params.rolePos);
+  phase_ = Phase::Digging;
+  showFigure("images/map/treasure_dig.png")
+      ->runAction(
+          repeat(sequence(rotateBy(kDigSeconds / 6, -25), rotateBy(kDigSeconds / 6, 25)), 3));
+  if (AudioEngine::exists()) AudioEngine::instance().playEffect(kDigSound);
+  after(kDigSeconds, [this] { dug(); });
+}
+
+// The dig stands on the hero; a hint that would leave the screen's bottom moves up with it.
+void MapTreasureView::place(Vec2 rolePos) {
+  const Size visible = Director::instance().visibleSize();
+  Node* skeleton = widget("pnl_skeleton");
+  const Vec2 at = skeleton->position();
+  const float dx = rolePos.x - at.x - (visible.width - kDesign.width) / 2;
+  float dy = rolePos.y - at.y - (visible.height - kDesign.height) / 2;
+  Node* tipsBg = widget("imgTipsBg");
+  const float half = tipsBg->contentSize().height / 2;
+  const float bgY = tipsBg->position().y + dy;
+  if (bgY < half) dy += std::abs(bgY) + half;
+  for (const char* name : {"pnl_skeleton", "lblTips", "imgTipsBg"}) {
+    Node* node = widget(name);
+    node->setPosition({node->position().x + dx, node->position().y + dy});
+  }
+}
+
+ImageView* MapTreasureView::showFigure(const char* picture) {
+  Node* place = widget("pnl_skeleton");
+  place->removeAllChildren();
+  figure_ = place->add<ImageView>(picture);
+  figure_->setAnchor({0.5f, 0});
+  figure_->setPosition({place->contentSize().width / 2, 0});
+  return figure_;
+}
+
+void MapTreasureView::dug() {
+  if (params_.obj["bOk"].toInt() == 1) {
+    phase_ = Phase::Opening;
+    showFigure("images/map/marker_box.png")->setScale(0.5f);
+    figure_->runAction(sequence(easeOut(scaleTo(kOpenSeconds, 1.6f), 2), fadeOut(0.1)));
+    after(kOpenSeconds + 0.1, [this] {
+      const Value gains = params_.obj;
+      close();
+      app().showModal("GetItemsListView", gains);
+    });
+    return;
+  }
+  phase_ = Phase::Radar;
+  const int step = distanceStep(params_.carPoint, params_.endPoint);
+  const Value& hints = texts().entry(TextTable::Tips, "XUNBAO_TIPS")[static_cast<size_t>(step - 1)];
+  const size_t count = hints.size();
+  const std::string hint =
+      count > 0
+          ? hints[static_cast<size_t>(app().random().between(0, static_cast<int64_t>(count) - 1))]
+                .text()
+          : std::string();
+  widget<Text>("lblTips")->setText(hint);
+  showFigure(("images/map/radar_" + std::to_string(step) + ".png").c_str())->setScale(0.2f);
+  figure_->runAction(sequence(
+      easeOut(scaleTo(kRadarSeconds, kRadarScale), 2), call([this] {
+        phase_ = Phase::Shown;
+        closable_ = true;
+        widget("lblTips")->setVisible(true);
+        widget("imgTipsBg")->setVisible(true);
+        figure_->runAction(repeatForever(sequence(easeInOut(scaleTo(0.6, kRadarScale * 1.06f), 2),
+                                                  easeInOut(scaleTo(0.6, kRadarScale), 2))));
+      })));
+}
+
+}  // namespace hm

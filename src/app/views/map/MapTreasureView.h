@@ -1,0 +1,49 @@
+#pragma once
+// One dig of the treasure hunt, played where the hero stands: the shovel digs; when the
+// treasure lay in the hero's cell a chest opens and the gains follow, otherwise a radar tells
+// in five steps how far the treasure is, with a hint, and a tap closes the dialog.
+#include <memory>
+
+#include "app/frame/ViewBase.h"
+#include "app/views/map/MapGrid.h"
+
+namespace hm {
+
+class ImageView;
+class MapProxy;
+
+class MapTreasureView : public ViewBase {
+ public:
+  static constexpr const char* kClass = "MapTreasureView";
+  static constexpr int kSteps = 5;
+  static constexpr double kDigSeconds = 1.2;
+  static constexpr double kOpenSeconds = 0.6;
+  static constexpr double kRadarSeconds = 0.8;
+  enum class Phase { Digging, Opening, Radar, Shown };
+
+  struct Params {
+    Value obj;         // the dig's reply: `bOk` 1 when found, and the gains
+    GridPos carPoint;  // the hero's cell
+    GridPos endPoint;  // the treasure's cell
+    Vec2 rolePos;      // the hero on the screen
+  };
+
+  void onCreate() override;
+  void update(const Params& params);
+  Phase phase() const { return phase_; }
+
+  // The radar's step for a treasure that far away, in cells: 1 (near) to 5 (far).
+  static int distanceStep(GridPos from, GridPos to);
+
+ private:
+  void place(Vec2 rolePos);
+  ImageView* showFigure(const char* picture);
+  void dug();
+
+  Params params_;
+  ImageView* figure_ = nullptr;
+  Phase phase_ = Phase::Digging;
+  bool closable_ = false;
+};
+
+}  // namespace hm

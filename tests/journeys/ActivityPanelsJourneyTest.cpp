@@ -1,0 +1,329 @@
+// The activity list and the hub's gift screens against the real local realm: a reward tier
+// is claimed once and moves last, a lottery stage is drawn for its price after the chest's
+// opening, an exchange spends its items, an egg is smashed with a hammer, and the seven-day
+// gift opens one day at a time. Amounts are read from the role and the realm's database.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/hub/ShowTips.h"
+#include "app/views/activity/ActivityView.h"
+#include "app/views/activity/ActivityViewBase.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "platform/ScriptedBridge.h"
+#include "platform/Settings.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+class ActivityPanelsJourney : public Journey {
+ protected:
+  void enterHub() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    step(5);
+    if (ViewBase* calendar = screen("MonthSignedView")) {
+      tap(calendar->widget("btnClose"));
+      settle();
+    }
+  }
+  // Opens the list from the hub and chooses the activity of that id.
+  void openActivity(const std::string& id) {
+    tap("btnAcitivity");
+    stepUntil([this] { return list() != nullptr; }, 60, "the activity list");
+    settle();
+    const auto& shown = list()->shown();
+    size_t index = shown.size();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].id == id) index = i;
+    }
+    ASSERT_LT(index, shown.size()) << id << " is not listed";
+    list()->widget<TableView>("svItems")->scrollToIndex(index);
+    step(2);
+    tapInRow(index, "imgBg");
+    settle();
+    ASSERT_EQ(list()->selected(), index);
+  }
+  ActivityView* list() const { return dynamic_cast<ActivityView*>(screen("ActivityView")); }
+  void closePopup() {
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+    step(30);  // the gains fade in
+    // A new hero is revealed first.
+    for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
+      if (showing("btnOk")) {
+        tap("btnOk");
+      } else {
+        step();
+      }
+    }
+    tap("btnClose");
+    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+  }
+  struct Record {
+    int64_t sort = -1;
+    std::string data;
+  };
+  Record stored(int catalog) {
+    Record record;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(
+          "SELECT sort, data FROM activity_rewards WHERE guid = ? AND catalog = ?");
+      st.with(role().getGUID(), catalog);
+      if (st.step()) record = {st.integer(0), st.text(1)};
+    });
+    return record;
+  }
+  int64_t storedItem(int item) {
+    int64_t amount = 0;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
+      st.with(role().getGUID(), item);
+      if (st.step()) amount = st.integer(0);
+    });
+    return amount;
+  }
+  // Items the player is given before the hub opens, so that the client loads them too.
+  void giveBeforeSignIn(int item, int64_t amount) { gifts_.push_back({item, amount}); }
+  void signInWithGifts() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    realm().transact([&](realm::CommandContext& context) {
+      for (const auto& [item, amount] : gifts_) {
+        context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+            .with(role().getGUID(), item, amount)
+            .run();
+      }
+    });
+    restartGameAndRealm();
+    stepUntil([this] { return showing("svText"); }, 300, "the notice board");
+    tap("btnClose");
+    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+    tap("btnEnter");
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    step(5);
+    if (ViewBase* calendar = screen("MonthSignedView")) {
+      tap(calendar->widget("btnClose"));
+      settle();
+    }
+  }
+
+ private:
+  std::vector<std::pair<int, int64_t>> gifts_;
+};
+
+TEST_F(ActivityPanelsJourney, ALevelTierIsClaimedOnceAndMovesLast) {
+  enterHub();
+  openActivity("activity_level");
+  const int64_t gold = role().getGold();
+  tapInRow(0, "btnGet");  // level 10: the veteran is level 25
+  closePopup();
+  EXPECT_EQ(role().getGold(), gold + 10000);
+  EXPECT_EQ(stored(100).data.substr(0, 2), "10");
+  // The claimed tier stands last with its stamp; the first row is now level 15's.
+  TableView* tiers = list()->panel()->widget<TableView>("svItems");
+  ASSERT_NE(tiers->cellAt(0), nullptr);
+  EXPECT_FALSE(tiers->cellAt(0)->find<Widget>("imgGet")->visibleInTree());
+  tiers->scrollToIndex(6);
+  step(2);
+  TableCell* last = tiers->cellAt(6);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->find<Widget>("imgGet")->visibleInTree());
+  EXPECT_FALSE(last->find<Widget>("btnGet")->visibleInTree());
+  EXPECT_EQ(role().getGold(), gold + 10000) << "claimed once";
+}
+
+TEST_F(ActivityPanelsJourney, AGoldLotteryStageIsDrawnForItsPriceAfterTheChestOpens) {
+  enterHub();
+  openActivity("activity_lottery_gold");
+  const int64_t gold = role().getGold();
+  EXPECT_EQ(textOf("lblReqStone"), "10000");
+  tap("btnChallenge");
+  step(3);
+  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the chest";
+  closePopup();
+  const int64_t prize = role().getGold() - gold + 10000;
+  EXPECT_GE(prize, 10000);
+  EXPECT_LE(prize, 15000);
+  EXPECT_EQ(stored(102).sort, 1);
+  EXPECT_EQ(textOf("lblReqStone"), "20000") << "the next stage";
+
+  // Stage 4 needs VIP 4; the veteran is VIP 2 and is shown the top-up screen instead.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE activity_rewards SET sort = 3 WHERE guid = ? AND catalog = 102")
+        .with(role().getGUID())
+        .run();
+  });
+  role().getActivityRewardByCatalog(102)->set("sort", 3);
+  tap(list()->widget("btnClose"));
+  settle();
+  openActivity("activity_lottery_gold");
+  EXPECT_EQ(textOf("lblReq"), "VIP4");
+  tap("btnChallenge");
+  stepUntil([this] { return screen("ChargeView") != nullptr; }, 60, "the top-up screen");
+  EXPECT_EQ(stored(102).sort, 3) << "no draw was sent";
+}
+
+TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
+  giveBeforeSignIn(6005, 7);  // one exchange of the first row's price, 5
+  signInWithGifts();
+  openActivity("activity_exchange");
+  const int64_t before = storedItem(2001);
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(storedItem(6005), 2);
+  EXPECT_EQ(storedItem(2001), before + 10);
+  EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
+  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
+}
+
+TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
+  giveBeforeSignIn(2007, 2);
+  signInWithGifts();
+  openActivity("activity_smashing_eggs");
+  EXPECT_EQ(textOf("lblAmount"), "X 2");
+  tap("eggPanel2");
+  step(3);
+  EXPECT_EQ(textOf("lblAmount"), "X 1") << "the counter follows the reply at once";
+  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the egg";
+  closePopup();
+  EXPECT_EQ(storedItem(2007), 1);
+}
+
+TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
+  enterHub();
+  tap("btnLoginReward");
+  stepUntil([this] { return screen("ActivityLoginSignView") != nullptr; }, 60, "the sign-in");
+  settle();
+  const int64_t stone = role().getStone();
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone + 60);
+  EXPECT_EQ(stored(2).sort, 1);
+  EXPECT_TRUE(find("imgOk") != nullptr);
+  EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+}
+
+// Every listed activity, once opened, loses its new dot; closing the list then lowers the
+// hub's activity badge, and the marks are kept per role on the device.
+TEST_F(ActivityPanelsJourney, ViewingEveryActivityClearsTheDotsAndTheBadge) {
+  enterHub();
+  tap("btnAcitivity");
+  stepUntil([this] { return list() != nullptr; }, 60, "the activity list");
+  settle();
+  EXPECT_EQ(ShowTips(app()).Activity(), 1);
+  const size_t count = list()->shown().size();
+  ASSERT_GE(count, 20u);
+  TableView* rows = list()->widget<TableView>("svItems");
+  for (size_t i = 0; i < count; ++i) {
+    rows->scrollToIndex(i);
+    step(2);
+    tapInRow(i, "imgBg");
+    settle();
+    ASSERT_NE(list()->panel(), nullptr) << list()->shown()[i].view;
+    EXPECT_FALSE(rows->cellAt(i)->find<Widget>("imgNewMsg")->visibleInTree()) << i;
+  }
+  const std::string key = ActivityView::seenKey(list()->shown()[0], role().getGUID());
+  EXPECT_EQ(app().settings().getString(key), list()->shown()[0].startDate);
+  tap(list()->widget("btnClose"));
+  settle();
+  EXPECT_EQ(ShowTips(app()).Activity(), 0);
+}
+
+// Today's top-up track: its go button leads to the top-up screen; a payment raises the
+// progress beneath at once and the reached tier is claimed and moves last.
+TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
+  enterHub();
+  openActivity("activity_daily_charge");
+  TableView* tiers = list()->panel()->widget<TableView>("svItems");
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblCharge")->text(), "0/60");
+  tapInRow(0, "btnGo");
+  stepUntil([this] { return screen("ChargeView") != nullptr; }, 60, "the top-up screen");
+  settle();
+  ViewBase* topUp = screen("ChargeView");
+  TableView* packages = topUp->widget<TableView>("listPanel");
+  stepUntil([&] { return packages->cellAt(1) != nullptr; }, 60, "the packages");
+  tap(packages->cellAt(1)->find<Widget>("imgBg"));  // 300 diamonds
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 400, "the pay alert");
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  tap(topUp->widget("btnClose"));
+  settle();
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblCharge")->text(), "300/60");
+  EXPECT_TRUE(tiers->cellAt(2)->find<Widget>("btnGet")->visibleInTree()) << "280 reached";
+  EXPECT_TRUE(tiers->cellAt(3)->find<Widget>("btnGo")->visibleInTree()) << "560 not yet";
+  tapInRow(0, "btnGet");
+  closePopup();
+  EXPECT_EQ(stored(5).data.substr(0, 3), "100");
+  EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblDesc")->text(), "今日累计充值180钻石");
+
+  // The first top-up's gift is now there to take, once.
+  tap(list()->widget("btnClose"));
+  settle();
+  tap("btnFirstCharge");
+  stepUntil([this] { return screen("ActivityFirstChargeView") != nullptr; }, 60, "the gift");
+  settle();
+  EXPECT_FALSE(showing("btn_charge"));
+  tap("btn_get");
+  closePopup();
+  EXPECT_EQ(screen("ActivityFirstChargeView"), nullptr);
+  EXPECT_EQ(stored(1).sort, 1);
+  EXPECT_EQ((*role().getActivityRewardByCatalog(1))["sort"].integer(), 1);
+}
+
+// A refused acknowledgement of the market visit leaves the buttons working; then the visit,
+// the five-second check and the claim of the second hero.
+TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheButtons) {
+  enterHub();
+  bridge().setAnswer("launchAppMarket", BridgeAnswer{true, R"({"result":"success"})"});
+  const auto setRating = [this](const char* sql) {
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare(sql).with(role().getGUID()).run();
+    });
+  };
+  // The realm already counts the reward as taken; the client has not heard.
+  setRating(
+      "INSERT INTO activity_rewards (guid, catalog, sort, stamp, data) VALUES (?, 8, 1, 0, '0')");
+  app().showModal("ActivityFiveStarsView");
+  settle();
+  tap("btnZan");
+  settle();
+  ASSERT_NE(screen("AlertView"), nullptr) << "the refusal's tip";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  tap("btnZan");
+  settle();
+  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 2u) << "the button still works";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+
+  setRating("DELETE FROM activity_rewards WHERE guid = ? AND catalog = 8");
+  tap("btnZan");
+  settle();
+  step(40);  // the visit is acknowledged a second later
+  EXPECT_EQ(stored(8).data, "1");
+  EXPECT_FALSE(showing("btnZan"));
+  tap("btnGo");
+  stepUntil([this] { return screen("CheckView") != nullptr; }, 30, "the rating check");
+  stepUntil([this] { return screen("CheckView") == nullptr; }, 200, "the check to run out");
+  settle();
+  EXPECT_EQ(stored(8).data, "2");
+  Widget* second = screen("ActivityFiveStarsView")->widget("itemPnl2")->find<Widget>("btnGet");
+  ASSERT_TRUE(second->visibleInTree());
+  tap(second);
+  closePopup();
+  EXPECT_EQ(stored(8).sort, 1);
+  EXPECT_FALSE(showing("btnGet")) << "nothing more to claim";
+}
+
+}  // namespace
+}  // namespace hm::test

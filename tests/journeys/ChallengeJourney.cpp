@@ -1,0 +1,52 @@
+#include "ChallengeJourney.h"
+
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/views/battle/BattleSettlement.h"
+#include "app/views/battle/battleView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+
+namespace hm::test {
+
+void RankedJourney::sql(const std::string& statement) {
+  const int64_t guid = role().getGUID();
+  const bool bound = statement.find('?') != std::string::npos;
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare(statement);
+    if (bound) st.with(guid);
+    st.run();
+  });
+}
+
+int RankedJourney::replayToTheEnd() {
+  stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the fight");
+  waitForLoading();
+  fightToTheEnd(9000);
+  return battle()->settlement()->win();
+}
+
+void RankedJourney::leaveTheBattle() {
+  // The result window's own close button, not the battle's way out beneath it.
+  ViewBase* result = nullptr;
+  stepUntil(
+      [&] {
+        for (const char* name :
+             {"BattleResultWinView", "BattleResultLoseView", "BattleResultLogView"}) {
+          if ((result = screen(name)) != nullptr) return true;
+        }
+        return false;
+      },
+      400, "the result window");
+  ASSERT_NE(result, nullptr);
+  stepUntil([&] { return result->widget("btnClose")->visibleInTree(); }, 400, "its close button");
+  tap(result->widget("btnClose"));
+  stepUntil([this] { return screen("mainView") != nullptr; }, 300, "the hub");
+  step(10);
+}
+
+}  // namespace hm::test

@@ -1,0 +1,111 @@
+// The diamond mall against the real local realm: the hub's mall button opens the equipment
+// mall, whose offer is bought after a question, its stock going down by one on screen and in
+// the realm; the skin mall sells a skin of a hero the player has, which then shows as owned
+// and can no longer be bought.
+#include <gtest/gtest.h>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/views/shop/StoneShopView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+class ShopStoneJourney : public Journey {
+ protected:
+  void openMall() {
+    signIn(Save::veteran());
+    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    settle();
+    tap("btnStoneShop");
+    stepUntil([this] { return mall() && !mall()->list().empty(); }, 90, "the equipment mall");
+    settle();
+  }
+  std::string stockShown(size_t row) const {
+    auto* offers = mall()->widget("shop1Panel")->find<TableView>("svItems");
+    TableCell* cell = offers->cellAt(row);
+    return cell ? cell->find<Text>("lblNumber")->text() : std::string();
+  }
+  StoneShopView* mall() const { return dynamic_cast<StoneShopView*>(screen("StoneShopView")); }
+  std::string savedBought() {
+    std::string bought;
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare("SELECT bought FROM activity_shop WHERE guid = ?");
+      st.with(role().getGUID());
+      if (st.step()) bought = st.text(0);
+    });
+    return bought;
+  }
+};
+
+TEST_F(ShopStoneJourney, AnOfferIsBoughtAfterAQuestionAndItsStockFalls) {
+  openMall();
+  EXPECT_EQ(mall()->selectedTab(), StoneShopView::kEquipTab);
+  const Value offer = mall()->list()[0];
+  EXPECT_EQ(offer["number"].integer(), 0);
+  EXPECT_EQ(stockShown(0), "20/20");
+  const int64_t stone = role().getStone();
+  tapInRow(0, "imgBg");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the question");
+  tap("btnOk");
+  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
+  step(30);
+  tap("btnClose");
+  stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+  settle();
+  EXPECT_EQ(role().getStone(), stone - offer["sell"].integer());
+  EXPECT_EQ(mall()->list()[0]["number"].integer(), 1);
+  EXPECT_EQ(stockShown(0), "19/20");
+  EXPECT_TRUE(savedBought().starts_with("1,")) << savedBought();
+}
+
+TEST_F(ShopStoneJourney, ASkinBoughtShowsAsOwned) {
+  openMall();
+  tap(mall()->widget("btnTab2"));
+  stepUntil(
+      [this] {
+        return mall()->selectedTab() == StoneShopView::kSkinTab && !mall()->list().empty();
+      },
+      90, "the skin mall");
+  settle();
+  ASSERT_EQ(mall()->selectedSkin(), 0u);
+  // The first skin of a hero the veteran has, still not owned.
+  size_t pick = mall()->list().size();
+  for (size_t i = 0; i < mall()->list().size() && pick == mall()->list().size(); ++i) {
+    const Value& skin = mall()->list()[i];
+    const Hero* hero = role().getHeroByHeroId(static_cast<int>(skin["id"].integer()));
+    if (hero && !hero->getSkinBySort(static_cast<int>(skin["sort"].integer()))) pick = i;
+  }
+  ASSERT_LT(pick, mall()->list().size());
+  auto* skins = mall()->widget("shop2Panel")->find<TableView>("svItems");
+  skins->scrollToIndex(pick);
+  settle();
+  tapInRow(pick, "imgBg");
+  ASSERT_EQ(mall()->selectedSkin(), pick);
+  auto* buy = mall()->widget<Button>("btnBuySkin");
+  EXPECT_TRUE(buy->enabled());
+  const Value skin = mall()->list()[pick];
+  const int64_t stone = role().getStone();
+  tap(buy);
+  settle();
+  EXPECT_LT(role().getStone(), stone);
+  const Hero* hero = role().getHeroByHeroId(static_cast<int>(skin["id"].integer()));
+  ASSERT_NE(hero, nullptr);
+  EXPECT_NE(hero->getSkinBySort(static_cast<int>(skin["sort"].integer())), nullptr);
+  skins->scrollToIndex(pick);
+  settle();
+  tapInRow(pick, "imgBg");
+  EXPECT_FALSE(buy->enabled()) << "an owned skin is not sold again";
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,65 @@
+// A long session of the whole game, in this process with the real realm, as the screen
+// launcher runs it: the veteran signed in, then 200 rounds of opening the screens a player
+// opens most and of fighting a stage. The figures are the peak resident memory of the
+// session, and how far the resident memory moved between the end of the tenth round (caches
+// warm) and the end of the last: a level that keeps rising is a leak.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Bench.h"
+#include "app/frame/ClassRegistry.h"
+#include "scene/SceneLauncher.h"
+
+namespace {
+
+constexpr int kRounds = 200;
+constexpr int kWarmRounds = 10;
+constexpr int kScreenFrames = 20;
+constexpr int kFightFrames = 300;
+// The screens of a round, those a player opens again and again; a name the game lacks is
+// passed over.
+constexpr const char* kScreens[] = {"HerosView",  "StorageView", "QuestView", "ShopView",
+                                    "MailView",   "InnView",     "ArenaView", "ChargeView",
+                                    "FriendView", "TowerView"};
+
+// A field of the kernel's account of this process, in MiB ("VmRSS", "VmHWM").
+double statusMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) {
+      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+HM_BENCH(session) {
+  hm::SceneLauncher launcher(true);
+  if (!launcher.signIn()) {
+    report.figure("session_peak_resident", -1, "MiB");
+    return;
+  }
+  double warm = -1;
+  for (int round = 1; round <= kRounds; ++round) {
+    for (const char* screen : kScreens) {
+      if (!hm::ScreenRegistry::find(screen)) continue;
+      launcher.openAlone(screen);
+      launcher.step(kScreenFrames);
+    }
+    launcher.openAlone("battleView");
+    launcher.step(kFightFrames);
+    if (round == kWarmRounds) warm = statusMiB("VmRSS");
+  }
+  launcher.openAlone("mainView");
+  launcher.step(kScreenFrames);
+  const double last = statusMiB("VmRSS");
+  report.figure("session_peak_resident", statusMiB("VmHWM"), "MiB");
+  report.figure("session_resident_after_warm_up", warm, "MiB");
+  report.figure("session_resident_after_200_rounds", last, "MiB");
+  report.figure("session_resident_drift", warm > 0 ? (last - warm) * 100 / warm : -1, "%");
+}

@@ -1,0 +1,77 @@
+// The activity list, each of its panels and the hub's gift screens, opened on the signed-in
+// veteran against the realm, as a player would meet them. A panel is shown inside the list,
+// with its activity chosen.
+#include "app/frame/AppBase.h"
+#include "app/frame/Endpoint.h"
+#include "app/models/Account.h"
+#include "app/models/Config.h"
+#include "scene/ShotRegistry.h"
+
+namespace hm {
+
+namespace {
+
+void useRealm(AppBase& app) {
+  if (const auto& realm = app.account().getRealm()) {
+    app.setRemoteClientConfig(realm->ip, kRealmServerPrefix + realm->code);
+  }
+}
+
+ViewBase* onRealm(AppBase& app, const char* screen, Value data = {}) {
+  useRealm(app);
+  return app.showModal(screen, std::move(data));
+}
+
+// The list with the activity whose panel is `view` chosen.
+ViewBase* listWith(AppBase& app, std::string_view view) {
+  std::string id;
+  for (const ActivityConfig& row : app.config().getActivity()) {
+    if (row.view == view) id = row.id;
+  }
+  return onRealm(app, "ActivityView", Value{{"id", id}});
+}
+
+}  // namespace
+
+// A panel's picture is the list with its activity chosen.
+#define HM_ACTIVITY_PANEL_SHOT(Panel)                                                       \
+  static const bool HM_SHOT_JOIN(kRegisteredPanelShot, __LINE__) = ::hm::ShotRegistry::add( \
+      "activity/" #Panel, [](AppBase& app) -> ViewBase* { return listWith(app, #Panel); })
+
+HM_REGISTER_SHOT(ActivityView, [](AppBase& app) { return onRealm(app, "ActivityView"); });
+HM_ACTIVITY_PANEL_SHOT(ActivityDailyChargeView);
+HM_ACTIVITY_PANEL_SHOT(ActivityLimitChargeView);
+HM_ACTIVITY_PANEL_SHOT(ActivityTotalChargeView);
+HM_ACTIVITY_PANEL_SHOT(ActivityTotalConsumeView);
+HM_ACTIVITY_PANEL_SHOT(ActivityLevelView);
+HM_ACTIVITY_PANEL_SHOT(ActivityPowerRewardView);
+HM_ACTIVITY_PANEL_SHOT(ActivityTowerRewardView);
+HM_ACTIVITY_PANEL_SHOT(ActivityLoginRewardView);
+HM_ACTIVITY_PANEL_SHOT(ActivityDayLoginView);
+HM_ACTIVITY_PANEL_SHOT(ActivityLotteryGoldView);
+HM_ACTIVITY_PANEL_SHOT(ActivityLotteryStoneView);
+HM_ACTIVITY_PANEL_SHOT(ActivityExchangeView);
+HM_ACTIVITY_PANEL_SHOT(ActivitySmashingEggsView);
+HM_ACTIVITY_PANEL_SHOT(ActivityEquipShopView);
+HM_ACTIVITY_PANEL_SHOT(ActivityFirstChargeDetailView);
+HM_ACTIVITY_PANEL_SHOT(ActivityArenaView);
+HM_ACTIVITY_PANEL_SHOT(ActivityBetaView);
+HM_ACTIVITY_PANEL_SHOT(ActivityCommonView);
+HM_ACTIVITY_PANEL_SHOT(ActivityDailyLoginView);
+HM_ACTIVITY_PANEL_SHOT(ActivityDoubleView);
+HM_ACTIVITY_PANEL_SHOT(ActivityInnDiscountView);
+HM_ACTIVITY_PANEL_SHOT(ActivityQuestDailyView);
+HM_ACTIVITY_PANEL_SHOT(ActivityPowerView);
+HM_ACTIVITY_PANEL_SHOT(ActivitySignView);
+HM_ACTIVITY_PANEL_SHOT(ActivityTowerView);
+
+HM_REGISTER_SHOT(ActivityFirstChargeView,
+                 [](AppBase& app) { return onRealm(app, "ActivityFirstChargeView"); });
+HM_REGISTER_SHOT(ActivityLoginSignView,
+                 [](AppBase& app) { return onRealm(app, "ActivityLoginSignView"); });
+HM_REGISTER_SHOT(ActivityChargeHeroView,
+                 [](AppBase& app) { return onRealm(app, "ActivityChargeHeroView"); });
+HM_REGISTER_SHOT(ActivityFiveStarsView,
+                 [](AppBase& app) { return onRealm(app, "ActivityFiveStarsView"); });
+
+}  // namespace hm
