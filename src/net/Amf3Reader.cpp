@@ -333,10 +333,19 @@ bool Amf3Reader::readMembers(Members& fields, Parent parent, Traits& traits) {
     }
   }
   // Objects of one kind mostly repeat the member names of the one before, in order. While
-  // they do, each name is known to differ from the earlier ones and needs no lookup.
+  // they do, each name is known to differ from the earlier ones and needs no lookup. A member
+  // that is itself an object of these traits neither uses nor changes those names: the outer
+  // object is still comparing against them.
+  const bool outermost = !traits.reading;
+  struct Reading {
+    bool& flag;
+    bool was;
+    ~Reading() { flag = was; }
+  } reading{traits.reading, traits.reading};
+  traits.reading = true;
   auto& names = traits.lastNames;
   size_t repeated = 0;
-  bool repeating = true;
+  bool repeating = outermost;
   while (traits.dynamic) {
     std::string_view name;
     if (!readString(name)) return false;
@@ -350,10 +359,10 @@ bool Amf3Reader::readMembers(Members& fields, Parent parent, Traits& traits) {
     repeating = false;
     const size_t before = fields.size();
     if (!readMember(fields, parent, name, index)) return false;
-    if (fields.size() > before) names.push_back(name);
+    if (outermost && fields.size() > before) names.push_back(name);
   }
   if (repeating) names.resize(repeated);
-  traits.lastSize = fields.size();
+  if (outermost) traits.lastSize = fields.size();
   return true;
 }
 

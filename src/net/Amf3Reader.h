@@ -40,6 +40,7 @@ class Amf3Reader {
     bool distinctSealed = true;  // no sealed name repeats, so members need no lookup
     size_t lastSize = 0;         // members of the last object of these traits, to reserve
     std::vector<std::string_view> lastNames;  // and the names of its dynamic members
+    bool reading = false;                     // an object of these traits is being read
   };
   // The container being read, for the places of its children.
   struct Parent {

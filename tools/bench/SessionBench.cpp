@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRounds = 200;
 constexpr int kWarmRounds = 10;
+constexpr int kReportEvery = 50;
 constexpr int kScreenFrames = 20;
 constexpr int kFightFrames = 300;
 // The screens of a round, those a player opens again and again; a name the game lacks is
@@ -44,7 +45,9 @@ HM_BENCH(session) {
     report.figure("session_peak_resident", -1, "MiB");
     return;
   }
+  // Measured at the same moment of every round, at the end of its fight.
   double warm = -1;
+  double last = -1;
   for (int round = 1; round <= kRounds; ++round) {
     for (const char* screen : kScreens) {
       if (!hm::ScreenRegistry::find(screen)) continue;
@@ -53,11 +56,12 @@ HM_BENCH(session) {
     }
     launcher.openAlone("battleView");
     launcher.step(kFightFrames);
-    if (round == kWarmRounds) warm = statusMiB("VmRSS");
+    last = statusMiB("VmRSS");
+    if (round == kWarmRounds) warm = last;
+    if (round % kReportEvery == 0) {
+      report.figure("session_resident_round_" + std::to_string(round), last, "MiB");
+    }
   }
-  launcher.openAlone("mainView");
-  launcher.step(kScreenFrames);
-  const double last = statusMiB("VmRSS");
   report.figure("session_peak_resident", statusMiB("VmHWM"), "MiB");
   report.figure("session_resident_after_warm_up", warm, "MiB");
   report.figure("session_resident_after_200_rounds", last, "MiB");
