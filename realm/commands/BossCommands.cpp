@@ -13,6 +13,7 @@
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
 #include "realm/commands/Rivals.h"
+#include "realm/commands/WorldBoss.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -31,6 +32,10 @@ struct BossFigures {
   int64_t maxHp = 2'000'000;
   int level = 45;
   int64_t cooldown = 120;
+  // Where the overview shows it: the page (a region group) and the point on that page.
+  int64_t catalog = 1;
+  double x = 640;
+  double y = 300;
 };
 
 BossFigures figures(const CommandContext& context) {
@@ -39,6 +44,9 @@ BossFigures figures(const CommandContext& context) {
   f.maxHp = world["hp"].integer(f.maxHp);
   f.level = static_cast<int>(world["level"].integer(f.level));
   f.cooldown = world["cooldown"].integer(f.cooldown);
+  f.catalog = world["catalog"].integer(f.catalog);
+  f.x = world["x"].number(f.x);
+  f.y = world["y"].number(f.y);
   return f;
 }
 
@@ -149,6 +157,24 @@ Outcome fight(CommandContext& context) {
 }
 
 }  // namespace
+
+Value worldBosses(CommandContext& context) {
+  const BossFigures f = figures(context);
+  const HeroRow* row = context.content().heroes().hero(kBossUnit);
+  if (!row) return Value::list();
+  // Awake the whole local day; a fallen boss sleeps until the next one.
+  const int64_t now = context.now();
+  const int64_t start = context.clock().localMidnight(now);
+  Value boss{{"bossId", kWorldBoss},
+             {"catalog", f.catalog},
+             {"skin", row->getSkin()},
+             {"x", f.x},
+             {"y", f.y},
+             {"startStamp", start},
+             {"endStamp", start + 86'399},
+             {"hp", bossHp(context, kWorldBoss)}};
+  return Value::list({std::move(boss)});
+}
 
 void addBossCommands(RealmSetup& setup) {
   setup.schema.push_back({"world_boss_1",

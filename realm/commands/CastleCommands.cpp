@@ -17,6 +17,7 @@
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
 #include "realm/commands/Rivals.h"
+#include "realm/commands/WorldBoss.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -162,7 +163,7 @@ Outcome castlePlayer(CommandContext& context) {
                     {"playerguid", castle["playerguid"]},
                     {"name", castle["name"]}});
   }
-  return Outcome::reply(Value{{"list", std::move(list)}, {"boss", Value::list()}});
+  return Outcome::reply(Value{{"list", std::move(list)}, {"boss", worldBosses(context)}});
 }
 
 Outcome castleInfo(CommandContext& context) {

@@ -191,6 +191,14 @@ TEST_F(ChallengeCommandsTest, TheBossLosesHealthForAllAndEachAttackerRests) {
   EXPECT_EQ(ok(other, "boss.getInfo", {{"bossId", 1}})["boss"]["hp"].integer(),
             full - fight["damage"].integer())
       << "one boss for the whole realm";
+  // The world overview shows the same boss, awake for today, with the health left.
+  const Value bosses = ok(other, "castle.castle_player")["boss"];
+  ASSERT_EQ(bosses.size(), 1u);
+  EXPECT_EQ(bosses[0]["bossId"].integer(), 1);
+  EXPECT_EQ(bosses[0]["hp"].integer(), full - fight["damage"].integer());
+  EXPECT_FALSE(bosses[0]["skin"].text().empty());
+  EXPECT_LE(bosses[0]["startStamp"].integer(), clock_.nowSeconds());
+  EXPECT_GT(bosses[0]["endStamp"].integer(), clock_.nowSeconds());
   clock_.advanceSeconds(121);
   Player again = signIn("veteran");
   enterRealm(again);
