@@ -55,8 +55,14 @@ Outcome login(CommandContext& context) {
   return Outcome::reply(Roles(context.store).record(role->guid));
 }
 
-// The companions of the opening fight stay with the new lord, in the first line-up.
+// The companions of the opening fight stay with the new lord, in the first line-up, with the
+// materials of the first stage-up that the tutorial teaches after the fifth stage.
 void giveStartingParty(CommandContext& context, int64_t guid) {
+  for (const Value& item : context.content().newRole()["items"].items()) {
+    context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+        .with(guid, item["id"].integer(), item["amount"].integer())
+        .run();
+  }
   std::vector<std::string> slots;
   for (const Value& hero : context.content().newRole()["heroes"].items()) {
     context.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id, level) VALUES (?, ?, ?)")

@@ -55,10 +55,10 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   auto loads = loadAll(newRole());
   EXPECT_TRUE(retval(loads["mail.getList"])["list"].isList());
   EXPECT_EQ(retval(loads["mail.getList"])["list"].size(), 0u);
-  for (const char* list : {"equip.getList", "items.getList"}) {
-    EXPECT_TRUE(retval(loads[list]).isList()) << list;
-    EXPECT_EQ(retval(loads[list]).size(), 0u) << list;
-  }
+  EXPECT_TRUE(retval(loads["equip.getList"]).isList());
+  EXPECT_EQ(retval(loads["equip.getList"]).size(), 0u);
+  // The materials of the first stage-up, which the tutorial teaches in the first region.
+  EXPECT_EQ(retval(loads["items.getList"]).size(), 5u);
   // The companions of the opening fight, in the first line-up.
   EXPECT_EQ(retval(loads["hero.getList"]).size(), 3u);
   const Value& quest = retval(loads["quest.getInfo"])["info"];

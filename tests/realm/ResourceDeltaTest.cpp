@@ -47,6 +47,8 @@ class ResourceDeltaTest : public RealmTest {
     createRole(amy, "晨风");
     realm().transact([&](CommandContext& context) {
       context.guid = amy.guid;
+      // Only the tickets: none of the new lord's starting materials.
+      context.store.prepare("DELETE FROM items WHERE guid = ?").with(amy.guid).run();
       ResourceDelta(context).addItem(1001, 3);
     });
     return amy;
