@@ -2,6 +2,8 @@
 // player makes to how the role is shown (portrait, frame, name) and to its tutorial progress.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
@@ -15,6 +17,8 @@
 namespace hm::realm {
 
 namespace {
+
+constexpr size_t kTroopSlots = 6;
 
 // The tutorials whose completion is kept in the role's `nav` bits.
 constexpr std::array kGuides{1, 2, 3, 4, 7, 8, 10};
@@ -51,6 +55,22 @@ Outcome login(CommandContext& context) {
   return Outcome::reply(Roles(context.store).record(role->guid));
 }
 
+// The companions of the opening fight stay with the new lord, in the first line-up.
+void giveStartingParty(CommandContext& context, int64_t guid) {
+  std::vector<std::string> slots;
+  for (const Value& hero : context.content().newRole()["heroes"].items()) {
+    context.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id, level) VALUES (?, ?, ?)")
+        .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)))
+        .run();
+    slots.push_back(std::to_string(hero["id"].integer()));
+  }
+  if (slots.empty()) return;
+  slots.resize(kTroopSlots, "0");
+  context.store.prepare("INSERT OR REPLACE INTO troops (guid, idx, troop) VALUES (?, 1, ?)")
+      .with(guid, join(slots, " "))
+      .run();
+}
+
 Outcome createRole(CommandContext& context) {
   const int64_t account = context.request["uid"].integer();
   Roles roles(context.store);
@@ -61,6 +81,7 @@ Outcome createRole(CommandContext& context) {
   Value start = context.content().newRole()["role"];
   start.set("ap_stamp", context.now());
   const int64_t guid = roles.create(account, context.realm->id, name, start, context.now());
+  giveStartingParty(context, guid);
   Sessions(context.store, context.now()).signInRole(account, guid);
   context.guid = guid;
   context.services.resets.runDue(context, guid);

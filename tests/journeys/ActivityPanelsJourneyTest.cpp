@@ -186,6 +186,48 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
 }
 
+// An offer of the equipment shop is bought after its confirmation and its stock falls; a paid
+// refresh brings new stock.
+TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshesForItsPrice) {
+  enterHub();
+  openActivity("activity_equip_shop");
+  TableView* offers = list()->panel()->widget<TableView>("svItems");
+  stepUntil([&] { return offers->cellAt(0) != nullptr; }, 60, "the offers");
+  EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "10/10");
+  const int64_t stone = role().getStone();
+  const int64_t price = std::stoll(offers->cellAt(0)->find<Text>("lblPrice")->text());
+  tapInRow(0, "imgBg");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the confirmation");
+  tap(screen("AlertView")->widget("btnOk"));
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone - price);
+  EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "9/10");
+
+  tap("btnRefresh");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh's price");
+  tap(screen("AlertView")->widget("btnOk"));
+  settle();
+  EXPECT_EQ(role().getStone(), stone - price - 50);
+  EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "10/10");
+}
+
+// Items enough for more than three exchanges open the picker, whose most is what they buy.
+TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
+  giveBeforeSignIn(6005, 32);  // six exchanges of the first row at 5 each
+  signInWithGifts();
+  openActivity("activity_exchange");
+  const int64_t before = storedItem(2001);
+  tapInRow(0, "btnGet");
+  stepUntil([this] { return screen("ItemChangeView") != nullptr; }, 30, "the picker");
+  settle();
+  tap("btnMax");
+  tap("btnUse");
+  closePopup();
+  EXPECT_EQ(storedItem(6005), 2);
+  EXPECT_EQ(storedItem(2001), before + 60);
+  EXPECT_EQ(stored(104).data.substr(0, 2), "6 ");
+}
+
 TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
   giveBeforeSignIn(2007, 2);
   signInWithGifts();

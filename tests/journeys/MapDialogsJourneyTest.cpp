@@ -224,6 +224,15 @@ TEST_F(MapDialogsJourney, AWanderingFighterIsFoughtByTheRealmOnce) {
   EXPECT_EQ(savedRole("map_random_times"), met + 1);
 }
 
+// The shop point of region 2 opens the map shop once the shop has opened it for the region.
+TEST_F(MapDialogsJourney, TheShopPointOpensTheRegionsShop) {
+  enterRegionTwo();
+  constexpr int kShop = 9;
+  driveOnto(cellOf(kShop));
+  stepUntil([this] { return screen("MapShopView") != nullptr; }, 120, "the map shop");
+  EXPECT_EQ(savedPoint(2, kShop, "open"), "1") << "the realm marks the shop visited";
+}
+
 // Other players' cars stand on the region's free starting cells, each on its own, and wander;
 // a tap on one asks the realm about that player and offers the duel.
 TEST_F(MapDialogsJourney, OtherPlayersCarsWanderAndATapOnOneOffersADuel) {

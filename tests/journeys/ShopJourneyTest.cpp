@@ -96,6 +96,17 @@ class ShopJourney : public Journey {
     stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
     settle();
   }
+  // The chest's draw-result popup: its buttons show once every piece is revealed.
+  void waitForDrawResult() {
+    stepUntil([this] { return screen("InnGetItemView") != nullptr && showing("btnAgain"); }, 600,
+              "the draw result");
+  }
+  void closeDrawResult() {
+    waitForDrawResult();
+    tap("btnClose");
+    stepUntil([this] { return screen("InnGetItemView") == nullptr; }, 60, "the result to close");
+    settle();
+  }
   std::string drawPrice(const char* button) {
     return shop()->widget(button)->find<Text>("lblPrice")->text();
   }
@@ -242,17 +253,24 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   const int64_t stone = role().getStone();
   tap(shop()->widget("btnOpen1")->find<Widget>("Button"));
   step(5);
-  EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the chest opens first";
-  closePopup();
+  EXPECT_EQ(screen("InnGetItemView"), nullptr) << "the chest opens first";
+  closeDrawResult();
   EXPECT_EQ(role().getStone(), stone);
   EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 1);
   EXPECT_EQ(find("img_bg_free"), nullptr);
   EXPECT_EQ(drawPrice("btnOpen1"), prices[0].text());
 
   tap(shop()->widget("btnOpen1")->find<Widget>("Button"));
-  closePopup();
+  waitForDrawResult();
   EXPECT_EQ(role().getStone(), stone - prices[0].integer());
   EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
+  // Drawing again from the result pays the same price and shows the next result.
+  tap("btnAgain");
+  stepUntil(
+      [this] { return scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0) == 3; },
+      120, "the second draw");
+  closeDrawResult();
+  EXPECT_EQ(role().getStone(), stone - 2 * prices[0].integer());
 }
 
 // Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes

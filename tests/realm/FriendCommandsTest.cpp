@@ -53,7 +53,11 @@ TEST_F(FriendCommandsTest, ARefusedApplicationLeavesNoFriendshipAndBotsAcceptAtO
   }
   ok(amy, "friend.sendApply", {{"d_guid", bot}});
   EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(), bot);
-  // A newcomer has no hero to fight with.
+  // A player without heroes has nobody to fight with.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("DELETE FROM troops WHERE guid = ?").with(amy.guid).run();
+    context.store.prepare("DELETE FROM heroes WHERE guid = ?").with(amy.guid).run();
+  });
   refused(amy, "friend.battle", {{"d_guid", bot}}, Refusal::TroopIsEmpty);
   refused(amy, "friend.battle", {{"d_guid", bo.guid}}, Refusal::NotAFriend);
 

@@ -55,10 +55,12 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   auto loads = loadAll(newRole());
   EXPECT_TRUE(retval(loads["mail.getList"])["list"].isList());
   EXPECT_EQ(retval(loads["mail.getList"])["list"].size(), 0u);
-  for (const char* list : {"equip.getList", "hero.getList", "items.getList"}) {
+  for (const char* list : {"equip.getList", "items.getList"}) {
     EXPECT_TRUE(retval(loads[list]).isList()) << list;
     EXPECT_EQ(retval(loads[list]).size(), 0u) << list;
   }
+  // The companions of the opening fight, in the first line-up.
+  EXPECT_EQ(retval(loads["hero.getList"]).size(), 3u);
   const Value& quest = retval(loads["quest.getInfo"])["info"];
   EXPECT_EQ(quest["daily_quest"].text(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(quest["daily_complete"].text(), "00000000000000");
@@ -74,7 +76,8 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   EXPECT_TRUE(money["info"].isList());
   EXPECT_FALSE(retval(loads["guild.init"]).has("info")) << "no guild is a success without info";
   EXPECT_EQ(retval(loads["friend.getList"])["list"].size(), 0u);
-  EXPECT_EQ(retval(loads["troop.getTemp"])["list"].size(), 0u);
+  ASSERT_EQ(retval(loads["troop.getTemp"])["list"].size(), 1u);
+  EXPECT_EQ(retval(loads["troop.getTemp"])["list"][0]["troop"].text(), "9 6 15 0 0 0");
   EXPECT_EQ(retval(loads["map.getList"])["list"].size(), 0u);
 }
 

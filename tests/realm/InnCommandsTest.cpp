@@ -17,11 +17,12 @@ class InnCommandsTest : public FamilyTest {
 
 TEST_F(InnCommandsTest, TheFirstFreeGoldDrawBringsTheLessonsHeroAndAWait) {
   const Player player = newRole();
+  const int64_t party = heroes(player);
   const Value before = ok(player, "inn.getInfo")["info"];
   const Value draw = ok(player, "inn.twisted_free", {{"catalog", 1}});
   EXPECT_EQ(draw["times"].integer(), 1);
   EXPECT_EQ(split(draw["inc_hero"].text(), ' ').at(1), "4") << "the inn's lesson shows a hero";
-  EXPECT_EQ(heroes(player), 1);
+  EXPECT_EQ(heroes(player), party + 1);
   EXPECT_EQ(draw["info"]["inn_gold"].integer(), before["inn_gold"].integer() - 1);
   EXPECT_EQ(draw["info"]["inn_gold_stamp"].integer(), clock_.nowSeconds() + 600);
   EXPECT_EQ(itemAmount(player, 2003), 1) << "every gold draw brings its gear";

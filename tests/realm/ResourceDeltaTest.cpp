@@ -71,9 +71,10 @@ TEST_F(ResourceDeltaTest, ChangesAreStoredAndReportedInTheClientsFields) {
   const Value items = retval(onRealm(amy, "items.getList"));
   ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0]["amount"].integer(), 1);  // 1001: 3 less 2
+  // The new lord's party, and the hero of the bundle.
   const Value heroes = retval(onRealm(amy, "hero.getList"));
-  ASSERT_EQ(heroes.size(), 1u);
-  EXPECT_EQ(heroes[0]["hero_id"].integer(), 7);
+  ASSERT_EQ(heroes.size(), 4u);
+  EXPECT_EQ(heroes[3]["hero_id"].integer(), 7);
   const Value record = retval(onRealm(amy, "role.login", Value{{"uid", amy.sigUid}}));
   EXPECT_EQ(record["gold"].integer(), 20500);
   EXPECT_EQ(record["stone"].integer(), 50);

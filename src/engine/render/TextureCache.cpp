@@ -78,7 +78,7 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, float density, bool k
         const auto* row =
             static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x)
-          alpha[static_cast<size_t>(y) * rgba->w + x] = row[x * 4 + 3];
+          alpha[static_cast<size_t>(y) * rgba->w + x] = row[static_cast<ptrdiff_t>(x) * 4 + 3];
       }
       SDL_UnlockSurface(rgba);
       SDL_FreeSurface(rgba);
@@ -185,7 +185,8 @@ bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold
       const auto* row =
           static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
       for (int x = 0; x < surface->w; ++x) {
-        mask.alpha[static_cast<size_t>(y) * surface->w + x] = row[x * 4 + 3];
+        mask.alpha[static_cast<size_t>(y) * surface->w + x] =
+            row[static_cast<ptrdiff_t>(x) * 4 + 3];
       }
     }
     SDL_UnlockSurface(surface);

@@ -2,10 +2,11 @@
 
 #include <SDL_ttf.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
 #include "base/Log.h"
+#include "engine/text/FontFile.h"
 
 namespace hm {
 namespace {
@@ -28,16 +29,28 @@ FaceFile fileFor(FontFace face) {
   }
 }
 
-TTF_Font* openFace(const FaceFile& file, int pixelSize) {
-  if (!file.family) return TTF_OpenFont(file.path, pixelSize);
+// Widths remembered per font before the table starts over; far more than a screen's words.
+constexpr size_t kMaxWidthsPerFont = 8192;
+
+// Opens one face of a mapped file; the file must outlive the font.
+TTF_Font* openFrom(const FontFile& file, int pixelSize, long index) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (!stream) return nullptr;
+  return TTF_OpenFontIndexRW(stream, 1, pixelSize, index);
+}
+
+// The index of `family` inside a collection, or 0 when it is not there.
+long indexOf(const FontFile& file, const char* family) {
+  if (!family) return 0;
   for (long index = 0; index < 16; ++index) {
-    TTF_Font* font = TTF_OpenFontIndex(file.path, pixelSize, index);
+    TTF_Font* font = openFrom(file, 12, index);
     if (!font) break;
-    const char* family = TTF_FontFaceFamilyName(font);
-    if (family && std::string(family) == file.family) return font;
+    const char* name = TTF_FontFaceFamilyName(font);
+    const bool match = name && std::string(name) == family;
     TTF_CloseFont(font);
+    if (match) return index;
   }
-  return TTF_OpenFont(file.path, pixelSize);
+  return 0;
 }
 
 }  // namespace
@@ -62,20 +75,57 @@ FontCache::~FontCache() {
   }
 }
 
+const FontCache::MappedFace* FontCache::mapped(FontFace face) {
+  auto found = faces_.find(face);
+  if (found == faces_.end()) {
+    const FaceFile file = fileFor(face);
+    MappedFace entry{std::make_unique<FontFile>(file.path), 0};
+    if (!entry.file->valid()) {
+      logError("fonts", std::string("cannot read font ") + file.path);
+      entry.file.reset();
+    } else {
+      entry.index = indexOf(*entry.file, file.family);
+    }
+    found = faces_.emplace(face, std::move(entry)).first;
+  }
+  return found->second.file ? &found->second : nullptr;
+}
+
+TTF_Font* FontCache::openAt(FontFace face, int pixelSize) {
+  const MappedFace* source = mapped(face);
+  if (!source) return nullptr;
+  TTF_Font* font = openFrom(*source->file, pixelSize, source->index);
+  if (!font) {
+    logError("fonts",
+             std::string("cannot open font ") + fileFor(face).path + ": " + TTF_GetError());
+  }
+  return font;
+}
+
 TTF_Font* FontCache::font(FontFace face, int pixelSize, int outline) {
   pixelSize = std::max(4, std::min(pixelSize, 512));
   const auto key = std::make_tuple(face, pixelSize, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  const FaceFile file = fileFor(face);
-  TTF_Font* font = openFace(file, pixelSize);
-  if (!font) {
-    logError("fonts", std::string("cannot open font ") + file.path + ": " + TTF_GetError());
-  } else {
+  TTF_Font* font = openAt(face, pixelSize);
+  if (font) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
   }
   fonts_[key] = font;
   return font;
+}
+
+int FontCache::textWidth(TTF_Font* font, std::string_view text) {
+  if (!font || text.empty()) return 0;
+  Widths& widths = widths_[font];
+  if (auto found = widths.find(text); found != widths.end()) return found->second;
+  if (widths.size() >= kMaxWidthsPerFont) widths.clear();
+  std::string line(text);
+  int w = 0;
+  int h = 0;
+  TTF_SizeUTF8(font, line.c_str(), &w, &h);
+  widths.emplace(std::move(line), w);
+  return w;
 }
 
 }  // namespace hm

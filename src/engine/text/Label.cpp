@@ -18,11 +18,7 @@ struct Metrics {
   TTF_Font* font = nullptr;
   float pixelsPerPoint = 1;
   float width(std::string_view text) const {
-    if (!font || text.empty()) return 0;
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
-    return w / pixelsPerPoint;
+    return static_cast<float>(Director::instance().fonts().textWidth(font, text)) / pixelsPerPoint;
   }
   float lineHeight() const { return font ? TTF_FontLineSkip(font) / pixelsPerPoint : 0; }
 };
@@ -164,9 +160,7 @@ void Label::render(float ppp) {
   const int originY = outline + std::max(0, -shadowY);
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].empty()) continue;
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(fill, lines_[i].c_str(), &w, &h);
+    const int w = fonts.textWidth(fill, lines_[i]);
     const int free = width - (w + outline * 2 + std::abs(shadowX));
     const int x = originX + (align_ == TextAlign::Center  ? free / 2
                              : align_ == TextAlign::Right ? free

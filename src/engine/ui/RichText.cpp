@@ -103,11 +103,7 @@ class RichText::Composer {
   }
 
   float width(std::string_view text) const {
-    if (!font_ || text.empty()) return 0;
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(font_, std::string(text).c_str(), &w, &h);
-    return static_cast<float>(w) / ppp_;
+    return static_cast<float>(Director::instance().fonts().textWidth(font_, text)) / ppp_;
   }
 
   void newLine() {

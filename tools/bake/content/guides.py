@@ -105,9 +105,9 @@ def build(tables):
         ('Arcane', '说不定能招到一位强大的法师。'),
         ('Widow', '或者一位可靠的战士。', True),
         ('Simple', '点击金币招募！')) + [
-        circle('121' + CX, '350' + CY, event='INN_HERO_HIRE_GOLD1', hint='点击金币招募', hint_at=(0, 0)),
+        circle('121' + CX, '219' + CY, event='INN_HERO_HIRE_GOLD1', hint='点击金币招募', hint_at=(0, 0)),
         dict(hide=True, show=dict(eventCatch='GET_HERO_VIEW_OPEN'), save=dict(type=INN)),
-        circle('W / 2', '43' + CY, event='GET_HERO_VIEW__CLOSE'),
+        circle('W / 2 + 225', '48' + CY, event='GET_HERO_VIEW__CLOSE'),
         circle('380' + CX, '149' + CY, event='INN_GET_ITEM_VIEW_CLOSE'),
         circle('45' + CX, 'H - 45', event='INN_VIEW_CLOSE'),
         circle('381' + CX, 368, event='VIEW_OPEN'),
@@ -153,7 +153,7 @@ def build(tables):
         circle('81' + CX, 120, event='HERO_DETAIL_VIEW_OPEN', hint='选择这位英雄'),
         circle('485' + CX, 'H - 640 + 301', event='CHIP_GET_HERO_SUCCESS'),
         dict(hide=True, show=dict(eventCatch='GET_HERO_VIEW_OPEN'), save=dict(type=CHIP_TO_HERO)),
-        circle('W / 2', '43' + CY, event='GET_HERO_VIEW__CLOSE'),
+        circle('W / 2 + 225', '48' + CY, event='GET_HERO_VIEW__CLOSE'),
         back(300)] + lines(('Widow', '欢迎新伙伴！我们的队伍越来越强大了。')) + [dict(close=True)]
     for steps, count in [(equip, 10), (fate, 8), (stage, 10), (skills, 8), (chips, 12)]:
         assert len(steps) == count, (len(steps), count)

@@ -1,10 +1,11 @@
 // The tutorial's screens as a new lord meets them: the overlay pointing at the inn, a hero's
-// line of the opening, and the opening movie with a subtitle on it.
+// line of the opening, and a frame of the opening movie with its subtitle.
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
-#include "engine/ui/Text.h"
+#include "app/views/battle/GuideValues.h"
 #include "scene/ShotRegistry.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm {
 
@@ -20,12 +21,11 @@ HM_REGISTER_SHOT(NavHelpView, [](AppBase& app) -> ViewBase* {
                        {.opacity = kTransparentBackdrop, .parent = hub});
 });
 
+// The opening movie itself, playing, a second and a half in, under its first subtitle.
 HM_REGISTER_SHOT(NavMovieView, [](AppBase& app) -> ViewBase* {
-  ViewBase* movie = app.enterScene("NavMovieView", Value{{"type", "still"}});
-  if (movie)
-    movie->widget<Text>("lblSubtitles")
-        ->setText("很久很久以前，世界的中心燃烧着一团永不熄灭的炉火。");
-  return movie;
+  const auto& opening = app.role().data().content->guides().opening();
+  if (opening.empty()) return nullptr;
+  return app.enterScene("NavMovieView", guideEntryValue(opening.front())["data"]);
 });
 
 }  // namespace hm

@@ -18,6 +18,7 @@
 #include "app/views/map/MapStoneView.h"
 #include "app/views/map/MapTreasureView.h"
 #include "app/views/map/StrongHoldView.h"
+#include "engine/Director.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -91,11 +92,18 @@ HM_REGISTER_SHOT(CarView, [](AppBase& app) -> ViewBase* {
   return app.showModal<CarView>({.proxy = app.createProxy<CarProxy>()});
 });
 
-// A dig that missed a treasure eight cells away: the radar's second step.
+// A dig that missed a treasure eight cells away: the radar's second step with its hint, once
+// the dig and the radar's sweep have played.
 HM_REGISTER_SHOT(MapTreasureView, [](AppBase& app) -> ViewBase* {
-  return app.showModal<MapTreasureView>(
+  auto* dig = app.showModal<MapTreasureView>(
       {.obj = Value{{"bOk", 0}}, .carPoint = {10, 10}, .endPoint = {18, 10}, .rolePos = {480, 300}},
       {.opacity = kTransparentBackdrop});
+  const int frames =
+      static_cast<int>((MapTreasureView::kDigSeconds + MapTreasureView::kRadarSeconds) /
+                       Director::kFrameSeconds) +
+      10;
+  for (int frame = 0; frame < frames; ++frame) Director::instance().step();
+  return dig;
 });
 
 HM_REGISTER_SHOT(MainMapView, [](AppBase& app) -> ViewBase* {

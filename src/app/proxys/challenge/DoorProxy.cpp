@@ -27,7 +27,7 @@ void DoorProxy::combat_start(int doorId, int sort, Node* sender) {
 void DoorProxy::door_submit(int doorId, int sort, int win, int star) {
   call("door.combat_end", Value{{"door_id", doorId}, {"sort", sort}, {"win", win}, {"star", star}},
        [this](Reply& reply) {
-         const Value result = reply.retval();
+         const Value& result = reply.retval();
          dispatch(DoorSubmitSuccess{result});
          if (result["timedoor"].present()) {
            role().mutableRecord().set("timedoor", result["timedoor"]);

@@ -1,8 +1,11 @@
 #include "app/views/battle/BattleArt.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/SearchPaths.h"
@@ -16,15 +19,44 @@ namespace hm {
 
 namespace {
 constexpr size_t kLongestSkin = 64;
+
+// Whether files are there, as asked during fights for every hit's effect: the answers stand
+// while the search roots stay the same, so that a fight's frames look at no disk.
+class KnownFiles {
+ public:
+  // `keepMisses` false: a name not found is looked for again (a sprite sheet loaded later
+  // may bring it).
+  template <class Look>
+  bool ask(const SearchPaths& paths, std::string_view name, bool keepMisses, Look look) {
+    if (roots_ != paths.roots()) {
+      answers_.clear();
+      roots_ = paths.roots();
+    }
+    if (const auto found = answers_.find(name); found != answers_.end()) return found->second;
+    const bool there = look();
+    if (there || keepMisses) answers_.emplace(std::string(name), there);
+    return there;
+  }
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+  std::map<std::string, bool, std::less<>> answers_;
+};
+
 }  // namespace
 
 bool BattleArt::hasPicture(std::string_view name) {
-  return !name.empty() && Director::exists() && Director::instance().textures().has(name);
+  if (name.empty() || !Director::exists()) return false;
+  static KnownFiles known;
+  TextureCache& textures = Director::instance().textures();
+  return known.ask(Director::instance().paths(), name, false, [&] { return textures.has(name); });
 }
 
 bool BattleArt::hasRig(std::string_view rig) {
-  return !rig.empty() && Director::exists() &&
-         Director::instance().paths().exists(RigLibrary::fileOf(rig));
+  if (rig.empty() || !Director::exists()) return false;
+  static KnownFiles known;
+  const SearchPaths& paths = Director::instance().paths();
+  return known.ask(paths, rig, true, [&] { return paths.exists(RigLibrary::fileOf(rig)); });
 }
 
 void BattleArt::reportMissing(std::string_view what, std::string_view name) {

@@ -22,6 +22,7 @@ class HeroTroopInfoView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   // Where star k (1 to n) of n stands in a slot, and whether it is of the upgraded kind.

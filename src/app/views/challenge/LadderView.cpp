@@ -60,7 +60,7 @@ void LadderView::onCreate() {
     if (!board.retval.present()) return;
     board_ = board.retval;
     rows_ = board_["list"];
-    draw();
+    showRanks();
   });
   list_ = widget<TableView>("svList");
   list_->setCellsAcross(kColumns);
@@ -110,10 +110,10 @@ void LadderView::showCatalog(size_t tab) {
     ladder_->getLadder(name);
   }
   widget("pnlNote")->find<Text>("lblDesc")->setText(entry["text"].text());
-  draw();
+  showRanks();
 }
 
-void LadderView::draw() {
+void LadderView::showRanks() {
   if (board_.present()) {
     Widget* mine = widget("myLadder");
     const int64_t place = board_["my_ladder"].integer();

@@ -29,7 +29,7 @@ class LadderView : public ViewBase {
   static PlaceLook placeLook(int64_t place);
 
  private:
-  void draw();
+  void showRanks();
   void fillEntry(Widget& cell, size_t index);
 
   LadderProxy* ladder_ = nullptr;

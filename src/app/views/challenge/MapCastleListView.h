@@ -22,6 +22,7 @@ class MapCastleListView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   int64_t held() const { return held_; }

@@ -22,6 +22,7 @@ class SweepView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   size_t shown() const { return shown_; }

@@ -58,7 +58,8 @@ void HerosView::onCreate() {
   listen(role(), [this](const ItemsChanged&) {
     if (hero_) showHero();
   });
-  onTap("btnClose", [this] { closeScreen(); });
+  // The skill panel has a close button of the same name; this is the screen's own.
+  onTap(*widget("topStrip")->find("btnClose"), [this] { closeScreen(); });
 }
 
 void HerosView::wireTabs() {

@@ -71,7 +71,7 @@ void ItemQuantityPopup::update(const Params& params) {
     hold(proxy_);
     if (kind_ == Kind::Use) {
       listen(*proxy_, [this](const ItemUseSuccess& event) {
-        if (event.retval["item_list"].size() > 0) {
+        if (!event.retval["item_list"].empty()) {
           app().showModal("GetItemsListView", event.retval);
         } else {
           app().showAlert({.text = texts().msg("ITEM_USE_SUCCESS")});

@@ -197,6 +197,7 @@ void MapView::build(const Value& reply) {
   map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
   map_->onStep([this](GridPos cell) { entered(cell); });
   map_->onArrive([this](GridPos cell) { arrived(cell); });
+  map_->onWalk([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapOwnCell([this](GridPos cell) {
     if (pointAt(cell) != nullptr && !act(cell)) saveCell(cell);
   });

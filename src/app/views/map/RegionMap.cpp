@@ -181,7 +181,9 @@ bool RegionMap::beginPath(GridPos target) {
     showNoMove(target);
     return false;
   }
-  return walkTo(target);
+  if (!walkTo(target)) return false;
+  if (onWalk_) onWalk_();
+  return true;
 }
 
 void RegionMap::addMarker(GridPos cell, std::string_view picture) {

@@ -99,6 +99,8 @@ class RegionMap : public Node {
   // Told each time the car has entered a cell, and when it has stopped.
   void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
   void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
+  // A walk the player tapped for was accepted.
+  void onWalk(std::function<void()> fn) { onWalk_ = std::move(fn); }
   // Where the map node stands for the car at a map point: the camera rule.
   Vec2 cameraFor(Vec2 avatarPoint) const;
 
@@ -130,6 +132,7 @@ class RegionMap : public Node {
   std::function<void()> onWalkStarted_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
+  std::function<void()> onWalk_;
 };
 
 }  // namespace hm

@@ -245,9 +245,10 @@ void ShopView::draw(int times, const Value& retval) {
 void ShopView::chestOpened(int times, Value retval) {
   if (chest_) chest_->removeFromParent();
   chest_ = nullptr;
+  // The draw-result popup, which offers to draw again at the chest's price.
   retval.set("_type", "shop");
   retval.set("click_times", times);
-  app().showModal("GetItemsListView", retval);
+  app().showModal("InnGetItemView", retval);
   chestBusy_ = false;
   if (selected_ == kChestTab) showChest();
 }

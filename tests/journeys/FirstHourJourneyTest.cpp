@@ -1,0 +1,256 @@
+// A new player's first hour, by touches alone and with no prepared save, at three screen
+// shapes: the opening, role creation, the inn guide and the first drive, then the stages of
+// region 1 one by one, each feature guide the map brings up after them followed by touching
+// where it points. Each guide's effect is read from the realm's database, since a guide that
+// fails on the way also marks itself done.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "app/frame/AppBase.h"
+#include "app/frame/ViewBase.h"
+#include "app/models/MapData.h"
+#include "app/models/Role.h"
+#include "app/views/guide/NavHelpView.h"
+#include "app/views/map/MapView.h"
+#include "engine/Director.h"
+#include "engine/ui/Widget.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "support/Journey.h"
+
+namespace hm::test {
+namespace {
+
+// Tutorial bits of the role's mask, from 1.
+constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kEquipStarUp = 10;
+
+class FirstHourJourney : public Journey, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  NavHelpView* overlay() const { return dynamic_cast<NavHelpView*>(screen("NavHelpView")); }
+  MapView* map() const { return dynamic_cast<MapView*>(screen("MapView")); }
+
+  int64_t stored(const std::string& sql) {
+    int64_t value = -1;
+    const int64_t guid = role().getGUID();
+    realm().transact([&](realm::CommandContext& context) {
+      auto st = context.store.prepare(sql);
+      st.with(guid);
+      if (st.step()) value = st.integer(0);
+    });
+    return value;
+  }
+  bool navDone(int bit) {
+    return (stored("SELECT nav FROM roles WHERE guid = ?") >> (bit - 1) & 1);
+  }
+
+  void registerNewcomer() {
+    start();
+    stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+    tap("btnRegister");
+    type("tfName", "wanderer");
+    type("tfPassword1", "hearth-and-home");
+    type("tfPassword2", "hearth-and-home");
+    tap("btnRegister");
+    stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+    tap("btnClose");
+    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+    tap("btnEnter");
+  }
+
+  // A touch where the guide points, on whatever lies there.
+  void touchAt(Vec2 at) {
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
+    step();
+  }
+
+  // Plays the guides on screen, and the ones they lead to, until none has shown for a while:
+  // lines are read, and each spotlight is touched in its middle. A spot that does not lead
+  // on fails, naming the guide's step and what lies under it.
+  void followGuides(const std::string& what) {
+    int absent = 0;
+    while (absent < 90) {
+      // A refusal on the way ends the guide as if done, with nothing learnt: that fails here.
+      if (screen("AlertView") != nullptr && showing("lblText")) {
+        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-refused.png");
+        FAIL() << what << ": the realm refused on the way: " << textOf("lblText");
+      }
+      NavHelpView* shown = overlay();
+      if (shown == nullptr || !shown->visibleInTree()) {
+        ++absent;
+        step();
+        continue;
+      }
+      absent = 0;
+      if (showing("pnlDialgoue")) {
+        tap("pnlDialgoue");
+        continue;
+      }
+      if (!shown->spotlit()) {
+        step();
+        continue;
+      }
+      step(3);  // the spot settles where it points
+      shown = overlay();
+      if (shown == nullptr || !shown->spotlit()) continue;
+      const size_t at = shown->nextStep();
+      const Vec2 spot = shown->spotOnScreen();
+      const auto stuck = [&] {
+        return overlay() == shown && shown->nextStep() == at && shown->spotlit();
+      };
+      // A control may still be on its way in when the spot shows: a player touches again.
+      for (int attempt = 0; attempt < 4 && stuck(); ++attempt) {
+        touchAt(spot);
+        settle();
+        for (int i = 0; i < 90 && stuck(); ++i) step();
+      }
+      if (stuck()) {
+        // The control under the spot, up to its screen.
+        std::string under;
+        for (Node* node = Director::instance().touchTargetAt(spot); node; node = node->parent()) {
+          const auto* view = dynamic_cast<ViewBase*>(node);
+          if (!under.empty()) under += " < ";
+          under += view ? view->getName() : node->name();
+          if (view) break;
+        }
+        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-miss.png");
+        FAIL() << what << ": step " << at - 1 << " points at (" << spot.x << ", " << spot.y
+               << ") on " << under << ", which does not lead on";
+      }
+    }
+  }
+
+  // The stage dialog's fight, won, and back where it started.
+  void fightTheStage() {
+    tap("btnStart");
+    stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the battle");
+    // The player touches the heroes' portraits as their skills come up, as the fight's hint
+    // asks; the portraits stand on a strip 690 wide in the middle of the screen.
+    const float strip = (Director::instance().visibleSize().width - 690) / 2;
+    for (int i = 0; i < 12000; ++i) {
+      readGuideLine();
+      if (i % 45 == 44 && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
+        for (const float x : {40.0f, 289.0f, 539.0f}) touchAt({strip + x, 103});
+      }
+      if (showing("btnClose") && screen("BattleResultWinView") != nullptr) break;
+      if (i == 300)
+        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-battle.png");
+      if (screen("BattleResultLoseView") != nullptr) {
+        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-lost.png");
+        FAIL() << "the stage was lost";
+      }
+      step();
+    }
+    if (screen("BattleResultWinView") == nullptr) {
+      screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-fight.png");
+      FAIL() << "no win";
+    }
+    step(40);
+    tap("btnClose");
+    stepUntil([this] { return map() != nullptr && map()->built(); }, 900, "back on the map");
+    settle();
+  }
+
+  // Follows the map's navigation until the point is won: characters on the way are met and
+  // their popups closed, stages fought.
+  void winPoint(int mapid) {
+    for (int round = 0; round < 20; ++round) {
+      const MapItemData* point = role().getMapByCatalog(1)->getItemById(mapid);
+      if (point && point->getStar().toInt() > 0) return;
+      closePopups();
+      tap("NavigationPanel");
+      settle();
+      if (screen("MapDungeonView") != nullptr) {
+        fightTheStage();
+      } else {
+        closePopups();
+      }
+    }
+    FAIL() << "point " << mapid << " of region 1 was not won";
+  }
+
+  void closePopups() {
+    for (int i = 0; i < 40; ++i) {
+      step(5);
+      settle();
+      if (readGuideLine()) continue;
+      if (screen("GetItemsListView") != nullptr && showing("btnClose")) {
+        step(60);
+        tap("btnClose");
+        continue;
+      }
+      if (screen("LevelUpView") != nullptr && showing("levelUpPanel")) {
+        tap("levelUpPanel");
+        continue;
+      }
+      if (screen("UnlockView") != nullptr) {
+        tap(screen("UnlockView")->activePanel());
+        continue;
+      }
+      if (screen("MapNpcView") != nullptr && showing("btnClose")) {
+        tap("btnClose");
+        continue;
+      }
+      return;
+    }
+  }
+};
+
+TEST_P(FirstHourJourney, FromTheOpeningThroughTheGuidesOfRegionOne) {
+  const auto [width, height] = GetParam();
+  Director::instance().resizeOffscreen(width, height);
+  registerNewcomer();
+  stepUntil([this] { return screen("NavMovieView") != nullptr; }, 300, "the opening movie");
+  skipOpening();
+  createRole("远行者");
+
+  // The inn guide hires the first hero; it leads through the overview into region 1, where
+  // the first drive's guide waits.
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  const int64_t heroesAtStart = stored("SELECT COUNT(*) FROM heroes WHERE guid = ?");
+  followGuides("Inn");
+  EXPECT_TRUE(navDone(kInn));
+  EXPECT_GT(stored("SELECT COUNT(*) FROM heroes WHERE guid = ?"), heroesAtStart)
+      << "the first gold hire gives a hero";
+  stepUntil([this] { return map() != nullptr && map()->built(); }, 900, "region 1");
+  followGuides("Map");
+  EXPECT_TRUE(navDone(kMap));
+
+  // Each stage of the tutorial won brings its guide up over the map on the way back.
+  const int64_t fates =
+      stored("SELECT SUM(fate1_level + fate2_level + fate3_level) FROM heroes WHERE guid = ?");
+  winPoint(3);
+  stepUntil([this] { return overlay() != nullptr; }, 300, "the equipment guide");
+  followGuides("EquipLevelUp");
+  EXPECT_TRUE(navDone(kEquipLevelUp));
+  EXPECT_GT(stored("SELECT COUNT(*) FROM equips WHERE guid = ? AND equip_hero > 0"), 0)
+      << "a hero wears the piece the first stage gave";
+  closePopups();
+
+  winPoint(4);
+  stepUntil([this] { return overlay() != nullptr; }, 300, "the fate guide");
+  followGuides("EquipStarUp");
+  EXPECT_TRUE(navDone(kEquipStarUp));
+  EXPECT_GT(
+      stored("SELECT SUM(fate1_level + fate2_level + fate3_level) FROM heroes WHERE guid = ?"),
+      fates)
+      << "a fate rose";
+  // The journey stops here: the stage-up that the third stage's guide teaches is refused for
+  // want of materials, since the realm does not yet pay them with that stage.
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstHourJourney,
+                         ::testing::Values(std::pair{960, 640}, std::pair{1136, 640},
+                                           std::pair{960, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace hm::test
