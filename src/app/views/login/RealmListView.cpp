@@ -18,7 +18,7 @@ constexpr int kColumns = 3;
 constexpr Color kSelectedText{66, 44, 41, 255};
 constexpr Color kNormalText{110, 84, 66, 255};
 constexpr float kNameWithRole = 44;
-constexpr float kNameAlone = 33;
+constexpr float kNameAlone = 40;  // the middle of the row
 
 void paint(TableCell& cell, bool selected) {
   cell.find<Panel>("imgBg")->setBackgroundPicture(selected ? "images/ui/row_selected.png"
