@@ -102,6 +102,23 @@ class CastleJourney : public RankedJourney {
   bool wantList_ = false;
 };
 
+// The world overview opens the list by name, with the reply alone.
+TEST_F(CastleJourney, OpenedByNameTheListShowsEveryCastle) {
+  wantList_ = false;
+  Value list;
+  map_->events().on<CastleListSuccess>(
+      listening_, [&list](const CastleListSuccess& got) { list = got.retval; });
+  map_->getCastleList();
+  settle();
+  ASSERT_FALSE(list["list"].empty());
+  app().showModal("MapCastleListView", Value{{"data", list}});
+  settle();
+  auto* view = static_cast<MapCastleListView*>(screen("MapCastleListView"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->rows().size(), list["list"].size());
+  EXPECT_FALSE(rowText(0, "lblTitle").empty()) << "the castle's region";
+}
+
 TEST_F(CastleJourney, TakeHoldBePaidAndLeave) {
   const int64_t guid = role().getGUID();
   sql("UPDATE castles SET holder = 0 WHERE id = 1");

@@ -66,6 +66,11 @@ void MapCastleListView::recount() {
   held_ = CastleLook::held(rows_, role().getGUID(), realmId());
 }
 
+void MapCastleListView::update(const Value& data) {
+  if (!data["data"].present()) return;
+  update(Params{.data = data["data"], .proxy = proxy_ ? proxy_ : app().createProxy<MapProxy>()});
+}
+
 void MapCastleListView::update(const Params& params) {
   if (started_ || !params.proxy) return;
   started_ = true;

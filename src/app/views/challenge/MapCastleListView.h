@@ -22,7 +22,8 @@ class MapCastleListView : public ViewBase {
   };
 
   void onCreate() override;
-  using ViewBase::update;
+  // Opened by name with {data}: the list makes its own map service.
+  void update(const Value& data) override;
   void update(const Params& params);
 
   int64_t held() const { return held_; }
