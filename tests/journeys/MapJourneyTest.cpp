@@ -261,22 +261,8 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
 TEST_F(MapJourney, TheExitLeadsIntoRegionTwoOnceRegionOneIsExplored) {
   enterHub();
   enterRegion(1);
-  const int64_t guid = role().getGUID();
   // Every dungeon of region 1 won with three stars, in the realm and in the player's progress.
-  realm().transact([&](realm::CommandContext& context) {
-    context.store
-        .prepare(
-            "UPDATE map_points SET star = '3', open = 1 WHERE guid = ? AND catalog = 1 AND "
-            "type = 3")
-        .with(guid)
-        .run();
-  });
-  for (MapItemData& point : role().getMapByCatalog(1)->points()) {
-    if (point.getType() == 3) {
-      point.mutableRecord().set("star", "3");
-      point.mutableRecord().set("open", 1);
-    }
-  }
+  exploreRegionOne();
   GridPos exitCell;
   for (const MapPoint& point : map()->points()) {
     if (point.type == 1) exitCell = point.cell;

@@ -68,6 +68,18 @@ class SignInJourney : public Journey {
   void waitUntilClosed(std::string_view name) {
     stepUntil([this, name] { return screen(name) == nullptr; }, 60, std::string(name) + " closed");
   }
+  // A second account enters the realm and creates a role of its own.
+  void secondAccountCreatesARole(const std::string& name, int64_t first) {
+    registerAccount(name);
+    enterRealm();
+    skipOpening();
+    EXPECT_EQ(role().getGUID(), 0);
+    createRole("第二位");
+    waitForTheLoads();
+    EXPECT_NE(role().getGUID(), first);
+    EXPECT_EQ(account().getUsername(), name);
+    EXPECT_EQ(role().getCharName(), "第二位");
+  }
 };
 
 TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredToken) {
@@ -154,15 +166,7 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   EXPECT_FALSE(app().sharedProxy<GuildProxy>().guild().has_value());
   app().restart();
   step(3);
-  registerAccount("dee");
-  enterRealm();
-  skipOpening();
-  EXPECT_EQ(role().getGUID(), 0);
-  createRole("第二位");
-  waitForTheLoads();
-  EXPECT_NE(role().getGUID(), first);
-  EXPECT_EQ(role().getCharName(), "第二位");
-  EXPECT_EQ(account().getUsername(), "dee");
+  secondAccountCreatesARole("dee", first);
 }
 
 TEST_F(SignInJourney, AProfileChangedInTraditionalChineseIsNotTheNextAccounts) {
@@ -228,15 +232,7 @@ TEST_F(SignInJourney, AProfileChangedInTraditionalChineseIsNotTheNextAccounts) {
   stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
   EXPECT_EQ(role().getGUID(), 0);
   EXPECT_TRUE(role().getCharName().empty());
-  registerAccount("gus");
-  enterRealm();
-  skipOpening();
-  EXPECT_EQ(role().getGUID(), 0);
-  createRole("第二位");
-  waitForTheLoads();
-  EXPECT_NE(role().getGUID(), first);
-  EXPECT_EQ(account().getUsername(), "gus");
-  EXPECT_EQ(role().getCharName(), "第二位");
+  secondAccountCreatesARole("gus", first);
   EXPECT_EQ(role().record()["head"].integer(), stored("head"));
   EXPECT_NE(stored("head"), 3);
   EXPECT_EQ(role().getStone(), diamonds);
