@@ -16,7 +16,7 @@ namespace hm::realm {
 class Sessions {
  public:
   // A session that is not used for this long ends.
-  static constexpr int64_t kIdleSeconds = 6 * 3600;
+  static constexpr int64_t kIdleSeconds = int64_t{6} * 3600;
 
   Sessions(Store& store, int64_t now) : store_(store), now_(now) {}
   static std::vector<Migration> schema();

@@ -24,6 +24,7 @@ constexpr double kOnAControl = 0.8;
 constexpr int kFramesBetweenTouches = 2;
 constexpr int kMostTapsHome = 80;
 constexpr int64_t kLongRun = 2000;  // touches
+constexpr int kMostSignedOutTouches = 100;
 // Retrying comes before leaving.
 constexpr std::array kWaysOut = {"btnOk", "btnClose", "btnBack", "btnCancel", "btnReturn"};
 
@@ -39,11 +40,14 @@ void collectControls(Node& node, std::vector<Widget*>& out) {
   }
 }
 
+// The screens on the scene, topmost last. A panel that a screen embeds (the activity panels)
+// is part of that screen, whose own way out closes it too.
 void collectViews(Node& node, std::vector<ViewBase*>& out) {
   for (const auto& child : node.children()) {
     if (!child->visible() || child->removalPending()) continue;
-    if (auto* view = dynamic_cast<ViewBase*>(child.get()); view && !view->closing()) {
-      out.push_back(view);
+    if (auto* view = dynamic_cast<ViewBase*>(child.get())) {
+      if (!view->closing()) out.push_back(view);
+      continue;
     }
     collectViews(*child, out);
   }
@@ -102,7 +106,14 @@ void RobustJourney::signInToTheHub() {
 
 std::vector<Widget*> RobustJourney::controls() const {
   std::vector<Widget*> out;
-  if (Scene* scene = Director::instance().scene()) collectControls(*scene, out);
+  Scene* scene = Director::instance().scene();
+  if (!scene) return out;
+  // The topmost screen's own controls: those beneath it are covered, and a touch meant for
+  // them lands on its panel.
+  std::vector<ViewBase*> views;
+  collectViews(*scene, views);
+  if (!views.empty()) collectControls(*views.back(), out);
+  if (out.empty()) collectControls(*scene, out);
   return out;
 }
 
@@ -115,6 +126,7 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
   struct DrawAgain {
     ~DrawAgain() { Director::instance().setDrawEvery(1); }
   } drawAgain;
+  int signedOutTouches = 0;
   for (int64_t i = 0; i < touches; ++i) {
     const Size window = director.windowPixels();
     Vec2 at{static_cast<float>(random.unit() * window.width),
@@ -138,6 +150,13 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
     step(kFramesBetweenTouches + static_cast<int>(random.between(0, 6)));
     if (HasFatalFailure()) return;
     if (quitRequests() > 0) restartGameAndRealm();  // the player left, and comes back
+    // A player who signed out, and then only taps the sign-in screen's empty fields, signs in
+    // again: the rest of the run plays the game, not the sign-in screen.
+    signedOutTouches = app().isLogin() ? 0 : signedOutTouches + 1;
+    if (signedOutTouches > kMostSignedOutTouches) {
+      findTheWayHome(false);
+      signedOutTouches = 0;
+    }
   }
 }
 

@@ -37,7 +37,7 @@ class RobustJourney : public Journey {
   bool findTheWayHome(bool mustArrive = true);
   void expectBalancesMatchTheRealm();
 
-  // Visible controls on the running scene, topmost last.
+  // Visible controls of the topmost screen (of the whole scene when it has none).
   std::vector<Widget*> controls() const;
 
  private:

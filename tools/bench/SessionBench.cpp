@@ -3,6 +3,7 @@
 // opens most and of fighting a stage. The figures are the peak resident memory of the
 // session, and how far the resident memory moved between the end of the tenth round (caches
 // warm) and the end of the last: a level that keeps rising is a leak.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +38,12 @@ double statusMiB(const std::string& field) {
   return -1;
 }
 
+// What the program holds from the allocator, in MiB: unlike the resident figure it does not
+// count freed pages the allocator keeps, so the two together tell a leak from fragmentation.
+double heapMiB() {
+  return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
 }  // namespace
 
 HM_BENCH(session) {
@@ -48,6 +55,8 @@ HM_BENCH(session) {
   // Measured at the same moment of every round, at the end of its fight.
   double warm = -1;
   double last = -1;
+  double warmHeap = -1;
+  double lastHeap = -1;
   for (int round = 1; round <= kRounds; ++round) {
     for (const char* screen : kScreens) {
       if (!hm::ScreenRegistry::find(screen)) continue;
@@ -57,7 +66,11 @@ HM_BENCH(session) {
     launcher.openAlone("battleView");
     launcher.step(kFightFrames);
     last = statusMiB("VmRSS");
-    if (round == kWarmRounds) warm = last;
+    lastHeap = heapMiB();
+    if (round == kWarmRounds) {
+      warm = last;
+      warmHeap = lastHeap;
+    }
     if (round % kReportEvery == 0) {
       report.figure("session_resident_round_" + std::to_string(round), last, "MiB");
     }
@@ -66,4 +79,7 @@ HM_BENCH(session) {
   report.figure("session_resident_after_warm_up", warm, "MiB");
   report.figure("session_resident_after_200_rounds", last, "MiB");
   report.figure("session_resident_drift", warm > 0 ? (last - warm) * 100 / warm : -1, "%");
+  report.figure("session_heap_after_warm_up", warmHeap, "MiB");
+  report.figure("session_heap_drift", warmHeap > 0 ? (lastHeap - warmHeap) * 100 / warmHeap : -1,
+                "%");
 }

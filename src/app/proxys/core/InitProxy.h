@@ -38,6 +38,8 @@ class InitProxy : public ProxyBase {
   // Signs out: every loaded service and the role are emptied, the heartbeat stops, and with
   // a platform logout the platform forgets its login.
   void clearData(PlatformLogout logout);
+  // Without a flag, as the settings screen's sign-out: the platform forgets its login too.
+  void clearData() override { clearData(PlatformLogout::Yes); }
   int loadIndex() const { return loadIndex_; }
 
  private:
