@@ -147,6 +147,7 @@ void Director::resizeOffscreen(int width, int height) {
   std::unique_ptr<Scene> keep = std::move(scene_);
   textures_.reset();
   fonts_.reset();
+  renderer_.reset();  // its kept pictures belong to the SDL renderer
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_FreeSurface(surface_);
   surface_ = surface;
