@@ -19,7 +19,7 @@ namespace {
 
 constexpr int64_t kBossId = 1;
 constexpr int64_t kBossHp = 5'000'000;
-constexpr int kBossUnit = 301;
+constexpr int kBossUnit = 302;  // the ancient stone statue
 constexpr int kBossLevel = 40;
 constexpr int kBossLineUp = 2;  // the line-up the boss screen edits
 constexpr int64_t kBossFights = 3;
