@@ -64,20 +64,20 @@ class HubScrollSurface : public ScrollView {
  protected:
   void touchBegan(const Touch& touch) override {
     ScrollView::touchBegan(touch);
-    owner_.touchBegan(touch.world);
+    owner_.pressBegan(touch.world);
   }
   void touchMoved(const Touch& touch) override {
     ScrollView::touchMoved(touch);
-    owner_.touchMoved(touch.world);
+    owner_.pressMoved(touch.world);
   }
   void touchEnded(const Touch& touch) override {
     ScrollView::touchEnded(touch);
-    owner_.touchEnded(touch.world);
+    owner_.pressEnded(touch.world);
   }
   void touchCancelled(const Touch& touch) override {
     ScrollView::touchCancelled(touch);
     owner_.dragging_ = true;
-    owner_.touchEnded(touch.world);
+    owner_.pressEnded(touch.world);
   }
 
  private:
@@ -271,18 +271,18 @@ Vec2 HubPanorama::buildingOnScreen(int id) const {
   return panel->toWorld({size.width / 2, size.height / 2});
 }
 
-void HubPanorama::touchBegan(Vec2 world) {
+void HubPanorama::pressBegan(Vec2 world) {
   dragging_ = false;
   dragStart_ = world;
   pressed_ = buildingAt(world, true);
   if (pressed_) buildingPanel(*pressed_)->runAction(scaleTo(0.1, kPressedScale));
 }
 
-void HubPanorama::touchMoved(Vec2 world) {
+void HubPanorama::pressMoved(Vec2 world) {
   if (!dragging_ && std::abs(world.x - dragStart_.x) > kDragThreshold) dragging_ = true;
 }
 
-void HubPanorama::touchEnded(Vec2 world) {
+void HubPanorama::pressEnded(Vec2 world) {
   if (pressed_) {
     Widget* panel = buildingPanel(*pressed_);
     panel->stopAllActions();

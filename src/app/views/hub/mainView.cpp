@@ -208,7 +208,7 @@ void mainView::button(const char* name, std::function<void()> action) {
 }
 
 void mainView::setUpButtons() {
-  const auto open = [this](const char* view, Value data = {}, ModalOptions options = {}) {
+  const auto open = [this](const char* view, const Value& data = {}, ModalOptions options = {}) {
     return [this, view, data, options] { app().showModal(view, data, options); };
   };
   button("btnStoneShop", open("StoneShopView"));
@@ -273,7 +273,8 @@ void mainView::showLevel() {
   const int64_t needed = row ? row->team : 0;
   const int64_t exp = role().record()["exp"].integer();
   // A level with no experience target (the last) shows a full bar.
-  const float percent = needed > 0 ? static_cast<float>(exp * 100 / needed) : 100;
+  const int64_t floored = needed > 0 ? exp * 100 / needed : 100;
+  const auto percent = static_cast<float>(floored);
   widget<ProgressBar>("pbExp")->setPercent(percent);
 }
 
@@ -340,7 +341,7 @@ void mainView::update(const Value& data) {
       nextFrame([this] { arena_->getInfo(); });
     }
     if (data["tips"].present()) {
-      const Value tips = data["tips"];
+      const Value& tips = data["tips"];
       nextFrame([this, tips] {
         app().showTips(tips["msg"].present() ? tips["msg"].text() : tips.text());
       });
@@ -435,7 +436,8 @@ void mainView::limitBtnShow() {
   int slot = 2;
   for (Widget* button : shown) {
     const float height = button->contentSize().height * button->scaleY();
-    button->setPosition(48 + static_cast<float>(slot / 4) * 72,
+    const int column = slot / 4;
+    button->setPosition(48 + static_cast<float>(column * 72),
                         454 - (height + 20) * static_cast<float>(slot % 4));
     ++slot;
   }
