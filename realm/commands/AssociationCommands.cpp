@@ -119,8 +119,9 @@ std::string refillOffers(CommandContext& context, std::vector<int64_t> ids) {
     if (std::find(ids.begin(), ids.end(), pick.id) == ids.end()) ids.push_back(pick.id);
   }
   std::vector<std::string> words;
+  words.reserve(ids.size());
   for (int64_t id : ids) words.push_back(std::to_string(id));
-  const std::string text = join(words, " ");
+  std::string text = join(words, " ");
   Roles(context.store).setText(context.guid, "association", text);
   return text;
 }
@@ -140,6 +141,7 @@ int64_t freeSlot(CommandContext& context) {
 Value hire(CommandContext& context, int64_t idx) {
   const auto& captains = context.content().tables().guild().captains();
   std::vector<int64_t> weights;
+  weights.reserve(captains.size());
   for (const CaptainRow& row : captains) weights.push_back(int64_t{1} << (2 * (4 - row.class_)));
   const CaptainRow& row = captains[static_cast<size_t>(context.random.weighted(weights))];
   context.store.prepare("INSERT INTO captains (guid, idx, captain_id) VALUES (?, ?, ?)")
