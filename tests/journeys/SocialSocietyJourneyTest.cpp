@@ -26,14 +26,13 @@ class SocialSocietyJourney : public SocialJourney {
  protected:
   const Value& captains() const { return role().attached("captain"); }
 
-  // Hires the first captain and sends it on the first offer that pays, through the screens;
-  // the mission's id.
-  int sendFirstCaptain() {
+  void openSociety() {
     openBuilding(kSocietyHall);
     stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
     settle();
-    tapInRow(0, "btnHire");
-    settle();
+  }
+  // Sends the first captain on the first offer that pays, not the one that hires; its id.
+  int startPayingMission() {
     tapInRow(0, "btnGet");
     stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
     auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
@@ -44,6 +43,7 @@ class SocialSocietyJourney : public SocialJourney {
     EXPECT_LT(row, picker->offers().size());
     const int mission = picker->offers()[row];
     touchCell(picker->widget<TableView>("svList")->cellAt(row));
+    EXPECT_EQ(picker->selected(), row + 1);
     tap("btnAccept");
     stepUntil([this] { return screen("SocietyQuestSelectView") == nullptr; }, 60, "the picker");
     return mission;
@@ -53,9 +53,7 @@ class SocialSocietyJourney : public SocialJourney {
 TEST_F(SocialSocietyJourney, HireSendClaim) {
   signIn(Save::veteran());
   enterHub();
-  openBuilding(kSocietyHall);
-  stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
-  settle();
+  openSociety();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
   ASSERT_TRUE(captains().empty());
   ASSERT_EQ(society->rowCount(), 1u) << "the hire slot alone";
@@ -68,20 +66,7 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   EXPECT_EQ(role().getGold(), gold - role().getLevel() * SocietyView::kGoldPerLevel);
   EXPECT_EQ(society->rowCount(), 2u);
 
-  // Start a mission that pays, not the one that hires.
-  tapInRow(0, "btnGet");
-  stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
-  auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
-  size_t row = 0;
-  while (row < picker->offers().size() && picker->offers()[row] == SocietyView::kHireMission) {
-    ++row;
-  }
-  ASSERT_LT(row, picker->offers().size());
-  const int mission = picker->offers()[row];
-  touchCell(picker->widget<TableView>("svList")->cellAt(row));
-  EXPECT_EQ(picker->selected(), row + 1);
-  tap("btnAccept");
-  stepUntil([this] { return screen("SocietyQuestSelectView") == nullptr; }, 60, "the picker gone");
+  const int mission = startPayingMission();
   EXPECT_EQ(captains()[0]["quest_id"].integer(), mission);
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::OnMission);
 
@@ -109,7 +94,10 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
 TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
   signIn(Save::veteran());
   enterHub();
-  sendFirstCaptain();
+  openSociety();
+  tapInRow(0, "btnHire");
+  settle();
+  startPayingMission();
   ASSERT_EQ(captains().size(), 1u);
   // This captain is sure to come back, whatever the mission's odds.
   realm().transact([&](realm::CommandContext& context) {
