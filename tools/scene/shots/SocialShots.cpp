@@ -29,7 +29,7 @@ void ensureGuild(AppBase& app) {
   guild->events().on<GuildCreateSuccess>(founding, [weak = std::weak_ptr<GuildProxy>(guild)](
                                                        const GuildCreateSuccess&) {
     if (auto founder = weak.lock()) {
-      founder->modify(nullptr, "每晚九点一起打军团首领，记得上线！", "欢迎勇敢的领主加入炉边会。");
+      founder->modify(nullptr, "欢迎勇敢的领主加入炉边会！", "每晚九点一起打军团首领，记得上线。");
     }
   });
   guild->createGuild("炉边会", 5);
