@@ -20,7 +20,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int64_t kPageSize = 5;
-constexpr int64_t kListingSeconds = 2 * 86400;
+constexpr int64_t kListingSeconds = int64_t{2} * 86400;
 constexpr int64_t kMaxListings = 5;
 constexpr int kAuctionClass = 5;
 constexpr int64_t kBotListingsPerLevel = 8;
@@ -57,7 +57,7 @@ void stockBots(CommandContext& context, int64_t level) {
         context.random.between(0, static_cast<int64_t>(pieces.size()) - 1))];
     const int64_t seller =
         bots[static_cast<size_t>(context.random.between(0, static_cast<int64_t>(bots.size()) - 1))];
-    const int64_t price = (piece.level * 20 + context.random.between(0, 40)) * 5;
+    const int64_t price = (int64_t{piece.level} * 20 + context.random.between(0, 40)) * 5;
     context.store
         .prepare(
             "INSERT INTO auction_listings (seller, realm, equip_id, equip_enchant, equip_stage, "

@@ -271,6 +271,7 @@ Outcome refreshShop(CommandContext& context) {
   }
   ++done;
   std::vector<std::string> texts;
+  texts.reserve(counts.size());
   for (int64_t n : counts) texts.push_back(std::to_string(n));
   const std::string joined = join(texts, " ");
   Roles(context.store).setText(context.guid, "shop_refresh_times", joined);
