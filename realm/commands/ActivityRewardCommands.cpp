@@ -421,8 +421,9 @@ Outcome fiveStars(CommandContext& context) {
   return Outcome::reply(std::move(reply));
 }
 
-// The gift of the test seasons, once per role.
+// The gift of the test seasons, once per role while the season runs.
 Outcome betaReward(CommandContext& context) {
+  if (!activityOpen(context, "activity_beta")) return Outcome::refuse(Refusal::ActivityClosed);
   auto st = context.store.prepare("SELECT 1 FROM beta_rewards WHERE guid = ?");
   st.with(context.guid);
   if (st.step()) return Outcome::refuse(Refusal::NothingToClaim);

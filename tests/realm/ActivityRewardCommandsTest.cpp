@@ -183,6 +183,17 @@ TEST_F(ActivityRewardCommandsTest, TheEquipmentShopRestocksByTheClock) {
   EXPECT_EQ(bought.find('1'), std::string::npos) << "restocked: " << bought;
 }
 
+// The beta gift pays once; a second press is refused and pays nothing.
+TEST_F(ActivityRewardCommandsTest, TheBetaGiftPaysOnce) {
+  const Player player = veteran();
+  const int64_t stone = roleNumber(player, "stone");
+  const Value gift = ok(player, "betaReward.getReward");
+  EXPECT_EQ(gift["inc_stone"].integer(), 300);
+  EXPECT_EQ(roleNumber(player, "stone"), stone + 300);
+  refused(player, "betaReward.getReward", {}, Refusal::NothingToClaim);
+  EXPECT_EQ(roleNumber(player, "stone"), stone + 300);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test
