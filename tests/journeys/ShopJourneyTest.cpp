@@ -271,6 +271,8 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
       120, "the second draw");
   closeDrawResult();
   EXPECT_EQ(role().getStone(), stone - 2 * prices[0].integer());
+  EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
+      << "the chest tab counts the pieces of the draw made from the popup";
 }
 
 // Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes

@@ -130,6 +130,11 @@ void ShopView::onCreate() {
     selectButton(shownTab_);
   });
 
+  // A draw made again from the result popup pays keys or diamonds and brings pieces while
+  // the chest tab waits beneath; its counts follow the role.
+  listen(role(), [this](const ItemsChanged&) { chestCountsChanged(); });
+  listen(role(), [this](const RoleStoneChanged&) { chestCountsChanged(); });
+
   widget("shop1Panel")->setVisible(false);
   widget("shop2Panel")->setVisible(false);
   const Value& shown = config().getData()["twisted_show"];
@@ -215,6 +220,10 @@ void ShopView::showChest() {
   price("btnOpen1", 1, role().record()["equip_twisted"].integer() == 0);
   price("btnOpen10", 10, false);
   if (!chest_) chest_ = addChest("stand", true);
+}
+
+void ShopView::chestCountsChanged() {
+  if (shownTab_ == kChestTab && !chestBusy_) showChest();
 }
 
 // The chest is a rig in its holder; a new one takes the old one's place.

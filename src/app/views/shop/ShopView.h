@@ -32,6 +32,7 @@ class ShopView : public ViewBase {
   void show(int tab);
   void selectButton(int tab);
   void showChest();
+  void chestCountsChanged();
   void draw(int tab);
   void drawGeneral();
   void drawCoins(int tab);
