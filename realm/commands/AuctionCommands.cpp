@@ -36,9 +36,16 @@ int64_t realmId(const CommandContext& context) {
   return context.realm ? context.realm->id : 0;
 }
 
-// Bots list pieces of a level until the level holds a few of theirs.
+// Bots list pieces of a level until the level holds a few of theirs. A bot's listing that ran
+// out is dropped (nobody withdraws it); a player's stays until its seller takes it back.
 void stockBots(CommandContext& context, int64_t level) {
   if (level <= 0) return;
+  context.store
+      .prepare(
+          "DELETE FROM auction_listings WHERE realm = ? AND level = ? AND bot = 1 "
+          "AND expire_stamp <= ?")
+      .with(realmId(context), level, context.now())
+      .run();
   auto st = context.store.prepare(
       "SELECT COUNT(*) FROM auction_listings WHERE realm = ? AND level = ? AND bot = 1 "
       "AND expire_stamp > ?");
