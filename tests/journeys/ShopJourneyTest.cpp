@@ -224,7 +224,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
   EXPECT_EQ(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
 
   // At 21:00 the coin shops restock too.
-  clock().advanceSeconds(3 * 3600);
+  clock().advanceSeconds(int64_t{3} * 3600);
   showTab(4);
   showTab(3);
   EXPECT_GT(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);

@@ -23,7 +23,7 @@ class ShopCommandsTest : public FamilyTest {
   }
   void advanceTo(int hour) {
     const int64_t midnight = clock_.localMidnight(clock_.nowSeconds());
-    int64_t target = midnight + hour * 3600 + 60;
+    int64_t target = midnight + int64_t{hour} * 3600 + 60;
     if (target <= clock_.nowSeconds()) target += 86400;
     clock_.setNowMilliseconds(target * 1000);
     player_ = signIn("shopper");

@@ -100,7 +100,7 @@ void ShopView::onCreate() {
   }
   onTap(*widget("btnRefresh")->find<Widget>("Button"), [this] { refresh(); });
 
-  listen(shop_, [this](const TwistedSuccess& e) { draw(drawTimes_, e.retval); });
+  listen(shop_, [this](const TwistedSuccess& e) { openChest(drawTimes_, e.retval); });
   listen(shop_, [this](const ShopGetInfoSuccess& e) {
     goods_ = e.retval["list"];
     drawGeneral();
@@ -239,7 +239,7 @@ SkeletonNode* ShopView::addChest(const char* clip, bool loop) {
 }
 
 // The chest shakes and springs open; on the frame after, the popup shows what came out.
-void ShopView::draw(int times, const Value& retval) {
+void ShopView::openChest(int times, const Value& retval) {
   chestBusy_ = true;
   if (chest_) chest_->removeFromParent();
   chest_ = addChest("open", false);
