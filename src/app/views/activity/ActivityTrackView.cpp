@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
-#include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/ChargeProxy.h"
 #include "app/views/activity/ActivityRows.h"
+#include "app/views/activity/PanelRegistry.h"
 #include "app/views/common/ItemIcon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -43,19 +43,7 @@ const ActivityTrackView::Spec ActivityTrackView::kSpecs[] = {
 };
 
 namespace {
-
-template <size_t I>
-std::unique_ptr<ViewBase> makeTrack() {
-  return std::make_unique<ActivityTrackView>(ActivityTrackView::kSpecs[I]);
-}
-
-template <size_t... I>
-bool registerTracks(std::index_sequence<I...>) {
-  return (ScreenRegistry::add(ActivityTrackView::kSpecs[I].kClass, &makeTrack<I>) && ...);
-}
-
-[[maybe_unused]] const bool kRegistered = registerTracks(std::make_index_sequence<9>());
-
+[[maybe_unused]] const bool kRegistered = PanelRegistry<ActivityTrackView>::addAll();
 }  // namespace
 
 void ActivityTrackView::onCreate() {
