@@ -30,16 +30,30 @@ using C = RewardCatalog;
 
 }  // namespace
 
+template <class Event>
+void ActivityTrackView::redrawOn() {
+  listen(proxy_, [this](const Event&) { show(); });
+}
+
 const ActivityTrackView::Spec ActivityTrackView::kSpecs[] = {
-    {"activity/ActivityDailyChargeView", M::DailyCharge, C::DailyCharge, true, true},
-    {"activity/ActivityLimitChargeView", M::LimitCharge, C::LimitCharge, true, true},
-    {"activity/ActivityTotalChargeView", M::TotalCharge, C::TotalCharge, false, true},
-    {"activity/ActivityTotalConsumeView", M::TotalConsume, C::TotalSpend, false, false},
-    {"activity/ActivityLevelView", M::Level, C::Level, true, false},
-    {"activity/ActivityPowerRewardView", M::PowerReward, C::Power, true, false},
-    {"activity/ActivityTowerRewardView", M::TowerReward, C::Tower, true, false},
-    {"activity/ActivityLoginRewardView", M::LoginReward, C::ContinuityLogin, false, false},
-    {"activity/ActivityDayLoginView", M::DayLogin, C::DayLogin, false, false},
+    {"activity/ActivityDailyChargeView", M::DailyCharge, C::DailyCharge, true, true,
+     &ActivityTrackView::redrawOn<DailyChargeRewardSuccess>},
+    {"activity/ActivityLimitChargeView", M::LimitCharge, C::LimitCharge, true, true,
+     &ActivityTrackView::redrawOn<LimitChargeRewardSuccess>},
+    {"activity/ActivityTotalChargeView", M::TotalCharge, C::TotalCharge, false, true,
+     &ActivityTrackView::redrawOn<ChargeRewardSuccess>},
+    {"activity/ActivityTotalConsumeView", M::TotalConsume, C::TotalSpend, false, false,
+     &ActivityTrackView::redrawOn<ConsumeRewardSuccess>},
+    {"activity/ActivityLevelView", M::Level, C::Level, true, false,
+     &ActivityTrackView::redrawOn<LevelRewardSuccess>},
+    {"activity/ActivityPowerRewardView", M::PowerReward, C::Power, true, false,
+     &ActivityTrackView::redrawOn<PowerRewardSuccess>},
+    {"activity/ActivityTowerRewardView", M::TowerReward, C::Tower, true, false,
+     &ActivityTrackView::redrawOn<TowerRewardSuccess>},
+    {"activity/ActivityLoginRewardView", M::LoginReward, C::ContinuityLogin, false, false,
+     &ActivityTrackView::redrawOn<ContinuityLoginRewardSuccess>},
+    {"activity/ActivityDayLoginView", M::DayLogin, C::DayLogin, false, false,
+     &ActivityTrackView::redrawOn<DayLoginRewardSuccess>},
 };
 
 namespace {
@@ -67,45 +81,12 @@ void ActivityTrackView::onCreate() {
       [this](Widget& row, size_t i) { fillRow(row, i); });
 }
 
-template <class Event>
-void ActivityTrackView::redrawOn() {
-  listen(proxy_, [this](const Event&) { show(); });
-}
-
 void ActivityTrackView::update(const ActivityConfig& row) {
   ActivityViewBase::update(row);
   const bool login = spec_.member == M::LoginReward || spec_.member == M::DayLogin;
   fillHeader(row, login ? DateLine::Countdown : DateLine::RangeChecked);
   proxy_ = app().createProxy<ActivityRewardProxy>(true);
-  switch (spec_.member) {
-    case M::DailyCharge:
-      redrawOn<DailyChargeRewardSuccess>();
-      break;
-    case M::LimitCharge:
-      redrawOn<LimitChargeRewardSuccess>();
-      break;
-    case M::TotalCharge:
-      redrawOn<ChargeRewardSuccess>();
-      break;
-    case M::TotalConsume:
-      redrawOn<ConsumeRewardSuccess>();
-      break;
-    case M::Level:
-      redrawOn<LevelRewardSuccess>();
-      break;
-    case M::PowerReward:
-      redrawOn<PowerRewardSuccess>();
-      break;
-    case M::TowerReward:
-      redrawOn<TowerRewardSuccess>();
-      break;
-    case M::LoginReward:
-      redrawOn<ContinuityLoginRewardSuccess>();
-      break;
-    case M::DayLogin:
-      redrawOn<DayLoginRewardSuccess>();
-      break;
-  }
+  (this->*spec_.redrawOnClaim)();
   if (spec_.topUp) {
     charge_ = app().createProxy<ChargeProxy>(true);
     listen(charge_, [this](const ChargeListGetSuccess& e) {
