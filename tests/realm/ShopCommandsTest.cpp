@@ -142,6 +142,32 @@ TEST_F(ShopCommandsTest, TheGeneralShopRestocksAtItsHoursAndCoinShopsAt21) {
   EXPECT_EQ(good(ok(player_, "shop.getOtherShop", {{"type", 2}})["list"], 1)["buy"].integer(), 0);
 }
 
+// The diamond mall keeps what was bought until the next of 9, 12, 18 and 21 o'clock, then
+// stocks every offer afresh.
+TEST_F(ShopCommandsTest, TheDiamondMallRestocksAtEachOfItsHours) {
+  setRoleNumber(player_, "stone", 1000000);
+  const auto firstBought = [this] {
+    return split(ok(player_, "activity_reward.shop_info")["info"]["data1"].text(), ',').at(0);
+  };
+  const auto buyFirst = [this] {
+    const Value offers = ok(player_, "activity_reward.shop_info")["list"];
+    ASSERT_FALSE(offers.empty());
+    ok(player_, "activity_reward.shop_buy", {{"id", offers[0]["id"]}});
+  };
+  advanceTo(7);
+  buyFirst();
+  const struct {
+    int hour;
+    const char* bought;
+  } steps[] = {{8, "1"},  {9, "0"},  {11, "1"}, {12, "0"},
+               {17, "1"}, {18, "0"}, {20, "1"}, {21, "0"}};
+  for (const auto& step : steps) {
+    advanceTo(step.hour);
+    EXPECT_EQ(firstBought(), step.bought) << "at " << step.hour << ":01";
+    if (std::string(step.bought) == "0") buyFirst();
+  }
+}
+
 TEST_F(ShopCommandsTest, TheChestDrawIsFreeOnceThenKeysThenDiamonds) {
   setRoleNumber(player_, "stone", 5000);
   const Value free = ok(player_, "shop.equip_twisted", {{"times", 1}});

@@ -10,6 +10,7 @@
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildView.h"
 #include "app/views/social/FriendView.h"
+#include "base/Lifetime.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -31,7 +32,16 @@ void ensureGuild(AppBase& app) {
   static bool founded = false;
   if (founded || app.role().getGuild() != 0) return;
   founded = true;
-  app.createProxy<GuildProxy>()->createGuild("炉边会", 5);
+  // The founder writes both notices as soon as the guild stands.
+  static Lifetime founding;
+  auto guild = app.createProxy<GuildProxy>();
+  guild->events().on<GuildCreateSuccess>(founding, [weak = std::weak_ptr<GuildProxy>(guild)](
+                                                       const GuildCreateSuccess&) {
+    if (auto founder = weak.lock()) {
+      founder->modify(nullptr, "每晚九点一起打军团首领，记得上线！", "欢迎勇敢的领主加入炉边会。");
+    }
+  });
+  guild->createGuild("炉边会", 5);
 }
 
 ViewBase* guildScreen(AppBase& app, const char* name, Value data = {}) {

@@ -14,6 +14,7 @@
 #include "app/proxys/login/RoleProxy.h"
 #include "app/proxys/social/InviteProxy.h"
 #include "app/views/battle/GuideValues.h"
+#include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/hub/HubGuides.h"
 #include "app/views/hub/HubPanorama.h"
@@ -240,16 +241,13 @@ void mainView::setUpButtons() {
 void mainView::showUserInfo() {
   widget<Text>("lblUserName")->setText(role().getCharName());
   widget<Text>("lblVipLevel")->setText("");
-  const ProfileTables& profile = role().data().content->profile();
-  auto& paths = Director::instance().paths();
-  if (const HeadRow* head = profile.head(static_cast<int>(role().record()["head"].integer()))) {
-    const std::string picture = "head/" + head->icon + ".png";
-    if (paths.exists(picture)) widget<ImageView>("imgPicture")->setPicture(picture);
-  }
-  if (const FrameRow* frame = profile.frame(static_cast<int>(role().record()["frame"].integer()))) {
-    const std::string picture = "head/" + frame->icon + ".png";
-    if (paths.exists(picture)) widget<ImageView>("imgFrame")->setPicture(picture);
-  }
+  const Value& record = role().record();
+  const std::string head =
+      Portraits::head(role().data(), static_cast<int>(record["head"].integer()));
+  const std::string frame =
+      Portraits::frame(role().data(), static_cast<int>(record["frame"].integer()));
+  widget<ImageView>("imgPicture")->setPicture(head);
+  widget<ImageView>("imgFrame")->setPicture(frame);
   showLevel();
 }
 

@@ -13,10 +13,10 @@
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
-#include "app/views/hub/ActionPointClock.h"
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapCarSprite.h"
+#include "app/views/map/MapControls.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
@@ -112,18 +112,18 @@ MapView::~MapView() = default;
 void MapView::onCreate() {
   createUILayer("map/mapView");
   widget("infoPanel")->setVisible(false);
-  wireControls();
-  listen(role(), [this](const RoleActionPointChanged&) { showStamina(); });
+  controls_ = std::make_unique<MapControls>(*this);
+  controls_->wire();
   if (AudioEngine::exists()) AudioEngine::instance().playMusic(kMusic);
   every(1, [this] {
-    tickActionPoints();
+    controls_->tickActionPoints();
     if (inited_) features_->tick();
   });
 }
 
 void MapView::update(const Value& data) {
   data_ = data;
-  showStamina();
+  controls_->showStamina();
   app().showModal("LoadingLongView", {}, {.opacity = kOpaqueBackdrop, .parent = this});
   tickLoading(0);
   nextFrame([this] { requestRegion(); });
@@ -166,6 +166,7 @@ void MapView::requestRegion() {
                               .with("sort", event.sort));
   });
   listen(proxy_, [this](const MapRandomEventSuccess& event) { meet(event.retval); });
+  if (data_["bLevelUp"].truthy()) controls_->levelUp();
   const int catalog = data_["catalog"].toInt(0);
   WeakNode<MapView> self(this);
   proxy_->getInfo(catalog, [self](const CallFailure& failure) {
@@ -215,6 +216,7 @@ void MapView::build(const Value& reply) {
     return car != nullptr && features_->askAbout(car->record());
   });
   showCar();
+  controls_->built(catalog_);
   // A story or tutorial that starts takes the place of the dialog a battle would reopen.
   if (!MapStory(*this, catalog_).showNavHelp()) reopenAfterBattle();
 }
@@ -599,67 +601,33 @@ void MapView::showCar() {
     map_->setCarPicture("images/map/cars/" + car->icon + ".png");
 }
 
-void MapView::wireControls() {
-  onTap("btnClose", [this] {
-    const Value page = data_["map_catalog"].present() ? data_["map_catalog"] : Value(1);
-    Value entry{{"window", "MainMapView"}, {"data", Value{{"map_catalog", page}}}};
-    Value list = Value::list();
-    list.push(std::move(entry));
-    app().enterScene("mainView", Value{{"window_list", std::move(list)}});
-  });
-  onTap("btnCloseToCastle", [this] { app().enterScene("mainView"); });
-  onTap("NavigationPanel", [this] { followNavigation(); });
-  const auto open = [this](const char* view, Value data = {}) {
-    return [this, view, data] { app().showModal(view, data, {.parent = this}); };
-  };
-  onTap("btnMercenary", open("HerosView", Value{{"type", 1}}));
-  onTap("btnDaily", open("DailyActivityView"));
-  onTap("btnQuestion", [this] { app().showModal("QuestView"); });
-  onTap("btn_add_stamina", open("buyStaminaView"));
-  onTap("btnStronghold", [this] {
-    if (!inited_) return;
-    app().showModal<StrongHoldView>({.proxy = proxy_, .catalog = catalog_}, {.parent = this});
-  });
-  onTap("btnAround", [this] {
-    if (inited_) features_->showAround();
-  });
-  onTap("btnCar", [this] {
-    if (!unlocked("l_car")) return;
-    if (!car_) {
-      car_ = app().createProxy<CarProxy>();
-      listen(car_, [this](const CarUpStageSuccess&) { showCar(); });
-    }
-    app().showModal<CarView>({.proxy = car_}, {.parent = this});
-  });
-  onTap("btnTreasur", [this] {
-    if (inited_ && unlocked("l_xunbao")) treasureHunt_->dig();
-  });
+// The hub reopens the world overview on the page the player came from.
+void MapView::leaveToOverview() {
+  const Value page = data_["map_catalog"].present() ? data_["map_catalog"] : Value(1);
+  Value list = Value::list();
+  list.push(Value{{"window", "MainMapView"}, {"data", Value{{"map_catalog", page}}}});
+  app().enterScene("mainView", Value{{"window_list", std::move(list)}});
 }
 
-// A control waits for its team level; below it the tip names the level.
-bool MapView::unlocked(const char* key) const {
-  const int64_t level = config().data()["open_level_limit_new"][key].integer();
-  if (role().getLevel() >= level) return true;
-  app().showTips(texts().tip("OPEN_REQ") + std::to_string(level));
-  return false;
+void MapView::openStageList() {
+  if (!inited_) return;
+  app().showModal<StrongHoldView>({.proxy = proxy_, .catalog = catalog_}, {.parent = this});
 }
 
-int64_t MapView::actionPointCap() const {
-  return config().maxActionPoint() + role().getLevel();
+void MapView::showAround() {
+  if (inited_) features_->showAround();
 }
 
-void MapView::showStamina() {
-  widget<Text>("lblStamina")
-      ->setText(std::to_string(role().getAP()) + "/" + std::to_string(actionPointCap()));
-}
-
-void MapView::tickActionPoints() {
-  const ActionPointClock clock(actionPointCap(),
-                               config().data()["action_point_refresh_interval"].integer());
-  if (const auto next = clock.regenerate({role().getAP(), role().getApStamp()}, config().now())) {
-    role().setApStamp(next->stamp);
-    role().setAP(next->points);
+void MapView::openCar() {
+  if (!car_) {
+    car_ = app().createProxy<CarProxy>();
+    listen(car_, [this](const CarUpStageSuccess&) { showCar(); });
   }
+  app().showModal<CarView>({.proxy = car_}, {.parent = this});
+}
+
+void MapView::digForTreasure() {
+  if (inited_) treasureHunt_->dig();
 }
 
 }  // namespace hm

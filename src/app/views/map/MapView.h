@@ -18,6 +18,7 @@
 namespace hm {
 
 class CarProxy;
+class MapControls;
 class MapProxy;
 class MapTreasureHunt;
 class MapFeaturePoints;
@@ -50,6 +51,13 @@ class MapView : public ViewBase {
   bool built() const { return inited_; }
   const std::vector<MapPoint>& points() const { return points_; }
   const MapRivals* rivals() const { return rivals_.get(); }
+  // What the controls ask of the scene.
+  void leaveToOverview();
+  void openStageList();
+  void showAround();
+  void openCar();
+  void digForTreasure();
+  void followNavigation();
   // The point standing on a cell, if any.
   const MapPoint* pointAt(GridPos cell) const;
 
@@ -69,10 +77,6 @@ class MapView : public ViewBase {
   void joinPoints();
   void placeObstacle(MapPoint point, const std::string& condition);
   GridPos startCell(int mapPoint) const;
-  void wireControls();
-  void showStamina();
-  void tickActionPoints();
-  int64_t actionPointCap() const;
   void showExploration();
   void showBanner();
   void showCar();
@@ -91,11 +95,9 @@ class MapView : public ViewBase {
   void openStage(int mapid, bool recruit, bool showCheckpoint);
   void recruitAt(const MapPoint& point);
   void openHire(int mapid);
-  bool unlocked(const char* key) const;
   void reopenAfterBattle();
   std::optional<MapPoint> navigationTarget() const;
   void updateNavigation();
-  void followNavigation();
   // Saves the car's cell with the realm.
   void saveCell(GridPos cell);
 
@@ -104,6 +106,7 @@ class MapView : public ViewBase {
   std::unique_ptr<MapTreasureHunt> treasureHunt_;
   std::unique_ptr<MapFeaturePoints> features_;
   std::unique_ptr<MapRivals> rivals_;
+  std::unique_ptr<MapControls> controls_;
   RegionMap* map_ = nullptr;
   Value data_;
   int catalog_ = 0;

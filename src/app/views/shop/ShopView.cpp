@@ -248,7 +248,7 @@ void ShopView::chestOpened(int times, Value retval) {
   // The draw-result popup, which offers to draw again at the chest's price.
   retval.set("_type", "shop");
   retval.set("click_times", times);
-  app().showModal("InnGetItemView", retval);
+  app().showModal("InnGetItemView", retval, {.opacity = Backdrop{204, true, Color::black()}});
   chestBusy_ = false;
   if (selected_ == kChestTab) showChest();
 }
