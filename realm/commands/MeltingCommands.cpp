@@ -9,6 +9,7 @@
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Payout.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -21,26 +22,6 @@ constexpr int kSwapClass = 5;
 constexpr int kRefineStone = 2001;
 // Swapped pieces cost their levels' sum over this in refine stones, rounded up.
 constexpr int64_t kLevelsPerStone = 5;
-
-// The enchantments of a new piece: `enchant_number` rolls from its pool, each an attribute of
-// the pool with a value between the entry's bounds.
-std::string rollEnchant(CommandContext& context, const EquipRow& row) {
-  const EnchantRow* pool = context.content().tables().equipment().enchantPool(row.enchant_type);
-  if (!pool || row.enchant_number <= 0) return "";
-  const auto entries = split(pool->attribute, ',');
-  if (entries.empty()) return "";
-  std::string out;
-  for (int i = 0; i < row.enchant_number; ++i) {
-    const auto words = splitWords(entries[static_cast<size_t>(
-        context.random.between(0, static_cast<int64_t>(entries.size()) - 1))]);
-    if (words.size() != 3) continue;
-    const int64_t low = toInteger(words[1]);
-    const int64_t high = std::max(low, toInteger(words[2]));
-    out += (out.empty() ? "" : ",") + words[0] + " " +
-           std::to_string(context.random.between(low, high));
-  }
-  return out;
-}
 
 void ensureRecord(CommandContext& context) {
   context.store.prepare("INSERT OR IGNORE INTO role_melting (guid) VALUES (?)")
@@ -68,7 +49,7 @@ void rollOffers(CommandContext& context) {
         .prepare(
             "INSERT INTO melting_offers (guid, position, melting_id, add_attribute) "
             "VALUES (?, ?, ?, ?)")
-        .with(context.guid, position, row->id, rollEnchant(context, *equip))
+        .with(context.guid, position, row->id, rollEnchant(context, equip->id))
         .run();
   }
 }
@@ -211,7 +192,7 @@ Outcome swap(CommandContext& context) {
   for (const BagPiece& piece : pieces) delta.removeEquip(piece.id);
   const EquipRow* made = choices[static_cast<size_t>(
       context.random.between(0, static_cast<int64_t>(choices.size()) - 1))];
-  delta.addEquip(made->id, rollEnchant(context, *made));
+  delta.addEquip(made->id, rollEnchant(context, made->id));
   Value retval = Value::record();
   delta.writeInto(retval);
   return Outcome::reply(std::move(retval));

@@ -144,17 +144,45 @@ TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
     // Sunday opens both; every day opens one of them at least.
     SUCCEED();
   } else {
-    tap(open == 1 ? "pnlCatalog2" : "pnlCatalog1");
+    const char* closed = open == 1 ? "pnlCatalog2" : "pnlCatalog1";
+    EXPECT_TRUE(doors->widget(closed)->find<ImageView>("imgHero")->grey());
+    EXPECT_TRUE(doors->widget(closed)->find<Widget>("imgClosed")->visibleInTree());
+    EXPECT_FALSE(doors->widget(open == 1 ? "pnlCatalog1" : "pnlCatalog2")
+                     ->find<ImageView>("imgHero")
+                     ->grey());
+    tap(closed);
     settle();
     EXPECT_NE(textOf("lblText").find("未开启"), std::string::npos);
     screen("AlertView")->close();
     step(2);
   }
-  // Two runs used today: the picker refuses a third before asking the realm.
-  role().mutableRecord().set("timedoor", open == 1 ? "2 0" : "0 2");
-  tap(open == 1 ? "pnlCatalog1" : "pnlCatalog2");
+  // Runs through the picker until two are won: only a won run counts, and each fight returns
+  // through the hub to the door's levels.
+  const char* door = open == 1 ? "pnlCatalog1" : "pnlCatalog2";
+  tap(door);
   settle();
-  ASSERT_NE(screen("TimeDoorLevelSelectView"), nullptr);
+  int won = 0;
+  for (int run = 0; run < 4 && won < 2; ++run) {
+    stepUntil([this] { return screen("TimeDoorLevelSelectView") != nullptr; }, 120,
+              "the door's levels");
+    settle();
+    EXPECT_EQ(textOf("lblTimes"), std::to_string(2 - won));
+    tap("pnlLevel1");
+    won += replayToTheEnd();
+    leaveTheBattle();
+  }
+  ASSERT_EQ(won, 2) << "two runs of the first level won within four fights";
+  EXPECT_EQ(role().record()["timedoor"].text(), open == 1 ? "2 0" : "0 2");
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT timedoor FROM roles WHERE guid = ?");
+    st.with(role().getGUID());
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), open == 1 ? "2 0" : "0 2");
+  });
+  // The third is refused by the picker before asking the realm.
+  stepUntil([this] { return screen("TimeDoorLevelSelectView") != nullptr; }, 120,
+            "the door's levels, reopened");
+  settle();
   EXPECT_EQ(textOf("lblTimes"), "0");
   tap("pnlLevel1");
   settle();

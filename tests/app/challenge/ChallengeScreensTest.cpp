@@ -3,6 +3,9 @@
 // strings, sweep gains, door days and the castles' countdowns, payouts and held counts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/frame/TextTables.h"
 #include "app/views/challenge/ArenaView.h"
 #include "app/views/challenge/CastleLook.h"
 #include "app/views/challenge/GladiatorArenaView.h"
@@ -12,6 +15,7 @@
 #include "app/views/challenge/SweepView.h"
 #include "app/views/challenge/TimeDoorView.h"
 #include "app/views/challenge/TowerView.h"
+#include "base/SearchPaths.h"
 
 namespace hm::test {
 namespace {
@@ -25,8 +29,16 @@ TEST(ChallengeScreens, StarsAreCentredAndTheSixthOnIsOfTheUpgradedKind) {
   EXPECT_EQ(HeroTroopInfoView::upgradedStars(7), 2);
   EXPECT_EQ(HeroTroopInfoView::upgradedStars(10), 5);
   EXPECT_EQ(HeroTroopInfoView::upgradedStars(4), 0);
-  EXPECT_EQ(ArenaView::rewardText(2530), "+30 积分+12");
-  EXPECT_EQ(ArenaView::rewardText(999), "+30 积分+10");
+}
+
+TEST(ChallengeScreens, AnArenaWinIsWorthTenAndOneMoreForEachThousandOfPower) {
+  SearchPaths paths;
+  paths.setRoots({std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN"});
+  TextTables texts;
+  ASSERT_TRUE(texts.load(paths));
+  EXPECT_EQ(ArenaView::rewardText(texts, 2530), "+30 积分+12");
+  EXPECT_EQ(ArenaView::rewardText(texts, 999), "+30 积分+10");
+  EXPECT_EQ(ArenaView::rewardText(texts, 0), "+30 积分+10");
 }
 
 TEST(ChallengeScreens, AHallRowIsTurnedToTheReadersSide) {

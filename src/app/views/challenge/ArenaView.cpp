@@ -24,6 +24,8 @@ HM_REGISTER_SCREEN(ArenaView);
 namespace {
 
 constexpr int64_t kDay = 86400;
+constexpr int64_t kRewardBase = 10;
+constexpr int64_t kPowerPerReward = 1000;
 
 std::string twoDigits(int64_t n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
@@ -111,8 +113,10 @@ int64_t ArenaView::fightsLeft() const {
   return config().data()["arena_times"].integer() - data_["arena"]["times"].integer();
 }
 
-std::string ArenaView::rewardText(int64_t power) {
-  return "+30 积分+" + std::to_string(10 + power / 1000);
+// A win is worth a fixed score and a bonus that grows by one with each thousand of the
+// opponent's power.
+std::string ArenaView::rewardText(const TextTables& texts, int64_t power) {
+  return texts.formatMsg("ARENA_FIGHT_REWARD", {kRewardBase + power / kPowerPerReward});
 }
 
 std::string ArenaView::seasonClock(const TextTables& texts, const ServerClock& clock, int64_t now) {
@@ -159,7 +163,7 @@ void ArenaView::fillRival(Widget& row, size_t index) {
   row.find<Text>("lblName")->setText(rival["char_name"].text());
   row.find<Text>("lblPower")->setText(std::to_string(rival["power"].integer()));
   row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {rival["level"].toInt()}));
-  row.find<Text>("lblReward")->setText(rewardText(rival["power"].integer()));
+  row.find<Text>("lblReward")->setText(rewardText(texts(), rival["power"].integer()));
   challenge::showHead(*this, row.find<ImageView>("imgIcon"), rival["head"].integer());
   challenge::showFrame(*this, row.find<ImageView>("imgFrame"), rival["frame"].integer());
 }

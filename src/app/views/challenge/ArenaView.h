@@ -30,7 +30,7 @@ class ArenaView : public ViewBase {
   // Saturday, a countdown to midnight on Sunday.
   static std::string seasonClock(const TextTables& texts, const ServerClock& clock, int64_t now);
   // What beating a rival of `power` gives, as its row says.
-  static std::string rewardText(int64_t power);
+  static std::string rewardText(const TextTables& texts, int64_t power);
 
  private:
   void show();
