@@ -29,6 +29,8 @@ HM_REGISTER_SCREEN(MapHeroHireView);
 
 namespace {
 
+constexpr float kFigureScale = 1.5f;
+
 constexpr size_t kGreetings = 0;  // dialogue1 to dialogue3
 constexpr size_t kThanks = 3;     // dialogue4 to dialogue6
 constexpr float kNeedGap = 5;
@@ -151,7 +153,7 @@ void MapHeroHireView::drawHero() {
   const std::string rig = "heroes/" + hero->getSkin();
   if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
     // The hero stands on the panel's floor, breathing.
-    auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kHeroScale));
+    auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale));
     figure->play("stand", true);
     figure->setPosition({place->contentSize().width / 2, 0});
   } else {

@@ -25,7 +25,7 @@ HM_REGISTER_SCREEN(MapNpcView);
 
 namespace {
 
-constexpr float kHeroScale = 1.2f;
+constexpr float kHeroScale = 0.9f;
 
 constexpr int kNoBonus = 1;
 constexpr float kLootGap = 25;

@@ -31,6 +31,7 @@ constexpr int kLineUp = 2;
 constexpr int kAllOfThem = 1;
 constexpr int kHeroes = 3;
 constexpr float kHeroScale = 1.1f;
+constexpr float kFigureScale = 0.55f;  // a rigged hero, standing in its card
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
 // The parts of the encounter's `data`: loot, (unused), loot mode, heroes.
@@ -85,7 +86,7 @@ void MapRandomNpcView::fill() {
     if (hero == nullptr) continue;
     const std::string rig = "heroes/" + hero->getSkin();
     if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
-      auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kHeroScale * 0.6f));
+      auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale));
       figure->play("stand", true);
       figure->setScale(-1, 1);
       figure->setPosition({place->contentSize().width / 2, 0});
