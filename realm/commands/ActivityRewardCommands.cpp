@@ -421,8 +421,9 @@ Outcome fiveStars(CommandContext& context) {
   return Outcome::reply(std::move(reply));
 }
 
-// The gift of the test seasons, once per role.
+// The gift of the test seasons, once per role while the season runs.
 Outcome betaReward(CommandContext& context) {
+  if (!activityOpen(context, "activity_beta")) return Outcome::refuse(Refusal::ActivityClosed);
   auto st = context.store.prepare("SELECT 1 FROM beta_rewards WHERE guid = ?");
   st.with(context.guid);
   if (st.step()) return Outcome::refuse(Refusal::NothingToClaim);
@@ -481,6 +482,7 @@ void drawShop(CommandContext& context) {
   context.random.shuffle(fitting);
   fitting.resize(std::min<size_t>(fitting.size(), kShopOffers));
   std::vector<std::string> ids;
+  ids.reserve(fitting.size());
   for (int64_t id : fitting) ids.push_back(std::to_string(id));
   context.store
       .prepare(

@@ -1,8 +1,8 @@
 // The friend family: the role's friends, shown with their current name, level and portrait;
 // the applications other players sent, agreed to or refused; a search for players of the
 // realm; removing a friend; an application to another player, which the realm's bots accept
-// at once; and a friendly fight, decided here. A friendship holds both ways, up to a cap on each
-// side.
+// at once, while a few bots ask a newcomer first; and a friendly fight, decided here. A friendship
+// holds both ways, up to a cap on each side.
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +21,7 @@ namespace {
 
 constexpr int64_t kMaxFriends = 50;
 constexpr size_t kSearchResults = 10;
+constexpr size_t kBotApplicants = 2;  // bots that ask a role to be friends, once
 
 // The columns of a player as lists show one, after its list's own id.
 constexpr const char* kPlayerColumns = "r.char_name, r.level, r.power, r.head, r.frame";
@@ -39,7 +40,29 @@ Outcome getList(CommandContext& context) {
   return Outcome::reply(Value{{"list", playerRows(st, "d_playerguid")}});
 }
 
+bool areFriends(CommandContext& context, int64_t a, int64_t b);
+
+// The first time a role looks at its applications, a couple of the realm's bots have asked to
+// be its friends, so that a lone player has someone to accept.
+void botsAsk(CommandContext& context) {
+  auto asked = context.store.prepare("INSERT OR IGNORE INTO friend_bot_asks (guid) VALUES (?)");
+  asked.with(context.guid).run();
+  if (context.store.changes() == 0) return;
+  size_t sent = 0;
+  for (int64_t bot : Bots(context).ensure()) {
+    if (sent == kBotApplicants) break;
+    if (bot == context.guid || areFriends(context, context.guid, bot)) continue;
+    context.store
+        .prepare(
+            "INSERT OR IGNORE INTO friend_applies (from_guid, to_guid, stamp) VALUES (?, ?, ?)")
+        .with(bot, context.guid, context.now())
+        .run();
+    ++sent;
+  }
+}
+
 Outcome getApply(CommandContext& context) {
+  botsAsk(context);
   LineUpPower(context).refreshEach("SELECT from_guid FROM friend_applies WHERE to_guid = ?",
                                    context.guid);
   auto st = context.store.prepare(std::string("SELECT a.id, ") + kPlayerColumns +
@@ -189,6 +212,9 @@ void addFriendCommands(RealmSetup& setup) {
                           "  to_guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  stamp INTEGER NOT NULL,"
                           "  UNIQUE (from_guid, to_guid));"});
+  setup.schema.push_back({"friend_bot_asks_1",
+                          "CREATE TABLE friend_bot_asks ("
+                          "  guid INTEGER PRIMARY KEY REFERENCES roles(guid) ON DELETE CASCADE);"});
   setup.commands.add({"friend.getList", Server::Realm, Access::SignedIn, getList});
   setup.commands.add({"friend.getApply", Server::Realm, Access::SignedIn, getApply});
   setup.commands.add({"friend.solveApply", Server::Realm, Access::SignedIn, solveApply});

@@ -21,7 +21,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int64_t kMaxDeputies = 2;
-constexpr int64_t kMaxLevel = 150;
+constexpr int64_t kMaxLevel = 60;  // the join level, as the settings dialog offers it
 constexpr size_t kNoticeLength = 60;
 
 // ---- Commands ----

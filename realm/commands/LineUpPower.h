@@ -1,8 +1,9 @@
 #pragma once
 // A role's power as the realm reckons it from its own records: the heroes of its first
-// line-up with their levels, stars, stages, skill and fate levels and the pieces they wear,
-// plus the role's guild skills and car. Guild member lists, applications and friend rows show
-// it; the figure the client reports is never trusted for them.
+// line-up with their levels, stars, stages, skill and fate levels, the pieces they wear and
+// the suits those pieces complete, plus the role's guild skills and car: the same figure the
+// client's hero screens show. Every list and ranking reads it; the figure a client reports is
+// never stored.
 #include <cstdint>
 #include <string>
 

@@ -12,6 +12,7 @@
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/LineUpPower.h"
 #include "realm/commands/VipLevel.h"
 
 namespace hm::realm {
@@ -94,10 +95,10 @@ Outcome createRole(CommandContext& context) {
   return Outcome::reply(roles.record(guid));
 }
 
+// The client says its line-up changed; the realm works the figure out again from its own
+// records, whatever the request claims, and answers with it.
 Outcome updatePower(CommandContext& context) {
-  const int64_t power = std::max<int64_t>(0, context.request["power"].integer());
-  Roles(context.store).setNumber(context.guid, "power", power);
-  return Outcome::reply(Value{{"power", power}});
+  return Outcome::reply(Value{{"power", LineUpPower(context).refresh(context.guid)}});
 }
 
 // Whether the role owns a hero at the stage a hero's portrait asks for.

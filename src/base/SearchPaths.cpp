@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -76,10 +77,28 @@ bool writeFileAtomically(const fs::path& path, std::string_view content) {
     written += static_cast<size_t>(n);
   }
   const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced) return false;
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    fs::remove(temp, ec);
+    return false;
+  }
   fs::rename(temp, path, ec);
-  return !ec;
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  // The rename lives in the folder's own entries: until they reach the disk, a power cut
+  // may bring back the old file, or none, although the new one was reported written.
+  return syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+}
+
+bool syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Some file systems cannot sync a folder at all; their renames are as durable as they get.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  ::close(fd);
+  return synced;
 }
 
 }  // namespace hm

@@ -35,6 +35,9 @@ class SearchPaths {
 std::optional<std::string> readFile(const std::filesystem::path& path);
 // Writes a file atomically: a temporary beside it, flushed, then renamed over the target, so a
 // kill in mid-write leaves either the old or the new content.
+// The folder's own entries are synced after the rename, so the new name survives a power cut.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
+bool syncFolder(const std::filesystem::path& folder);
 
 }  // namespace hm

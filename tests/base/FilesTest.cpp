@@ -44,5 +44,19 @@ TEST_F(Files, AtomicWritesReplaceWholeFiles) {
   EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 }
 
+// A rename that cannot happen is a failure and leaves neither the temporary nor a change; the
+// folder sync that makes a rename durable reports a folder it cannot reach.
+TEST_F(Files, AFailedAtomicWriteLeavesNothingBehind) {
+  const fs::path occupied = root / "occupied";
+  fs::create_directories(occupied / "inside");
+  EXPECT_FALSE(writeFileAtomically(occupied, "file over a folder"));
+  EXPECT_TRUE(fs::is_directory(occupied / "inside"));
+  EXPECT_FALSE(fs::exists(occupied.string() + ".tmp"));
+
+  EXPECT_TRUE(syncFolder(root));
+  EXPECT_FALSE(syncFolder(root / "missing"));
+  EXPECT_FALSE(syncFolder(root / "secret.txt"));
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,124 +1,23 @@
 // The activity list and the hub's gift screens against the real local realm: a reward tier
 // is claimed once and moves last, a lottery stage is drawn for its price after the chest's
 // opening, an exchange spends its items, an egg is smashed with a hammer, and the seven-day
-// gift opens one day at a time. Amounts are read from the role and the realm's database.
+// gift opens one day at a time by the realm's clock. Amounts are read from the role and the realm's
+// database.
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/ShowTips.h"
-#include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ActivityViewBase.h"
-#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "journeys/ActivityPanelsJourney.h"
 #include "platform/ScriptedBridge.h"
 #include "platform/Settings.h"
-#include "realm/CommandContext.h"
-#include "realm/Realm.h"
-#include "realm/Store.h"
-#include "support/Journey.h"
 
 namespace hm::test {
 namespace {
-
-class ActivityPanelsJourney : public Journey {
- protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-    step(5);
-    if (ViewBase* calendar = screen("MonthSignedView")) {
-      tap(calendar->widget("btnClose"));
-      settle();
-    }
-  }
-  // Opens the list from the hub and chooses the activity of that id.
-  void openActivity(const std::string& id) {
-    tap("btnAcitivity");
-    stepUntil([this] { return list() != nullptr; }, 60, "the activity list");
-    settle();
-    const auto& shown = list()->shown();
-    size_t index = shown.size();
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (shown[i].id == id) index = i;
-    }
-    ASSERT_LT(index, shown.size()) << id << " is not listed";
-    list()->widget<TableView>("svItems")->scrollToIndex(index);
-    step(2);
-    tapInRow(index, "imgBg");
-    settle();
-    ASSERT_EQ(list()->selected(), index);
-  }
-  ActivityView* list() const { return dynamic_cast<ActivityView*>(screen("ActivityView")); }
-  void closePopup() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-    step(30);  // the gains fade in
-    // A new hero is revealed first.
-    for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
-      if (showing("btnOk")) {
-        tap("btnOk");
-      } else {
-        step();
-      }
-    }
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
-  }
-  struct Record {
-    int64_t sort = -1;
-    std::string data;
-  };
-  Record stored(int catalog) {
-    Record record;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare(
-          "SELECT sort, data FROM activity_rewards WHERE guid = ? AND catalog = ?");
-      st.with(role().getGUID(), catalog);
-      if (st.step()) record = {st.integer(0), st.text(1)};
-    });
-    return record;
-  }
-  int64_t storedItem(int item) {
-    int64_t amount = 0;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
-      st.with(role().getGUID(), item);
-      if (st.step()) amount = st.integer(0);
-    });
-    return amount;
-  }
-  // Items the player is given before the hub opens, so that the client loads them too.
-  void giveBeforeSignIn(int item, int64_t amount) { gifts_.push_back({item, amount}); }
-  void signInWithGifts() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    realm().transact([&](realm::CommandContext& context) {
-      for (const auto& [item, amount] : gifts_) {
-        context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
-            .with(role().getGUID(), item, amount)
-            .run();
-      }
-    });
-    restartGameAndRealm();
-    stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-    tap("btnClose");
-    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-    tap("btnEnter");
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-    step(5);
-    if (ViewBase* calendar = screen("MonthSignedView")) {
-      tap(calendar->widget("btnClose"));
-      settle();
-    }
-  }
-
- private:
-  std::vector<std::pair<int, int64_t>> gifts_;
-};
 
 TEST_F(ActivityPanelsJourney, ALevelTierIsClaimedOnceAndMovesLast) {
   enterHub();
@@ -174,15 +73,21 @@ TEST_F(ActivityPanelsJourney, AGoldLotteryStageIsDrawnForItsPriceAfterTheChestOp
 
 TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   giveBeforeSignIn(6005, 7);  // one exchange of the first row's price, 5
-  signInWithGifts();
+  signInAfterChanges();
   openActivity("activity_exchange");
+  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  // The eggs held, beside the cost's own icon.
+  const auto held = [rows] {
+    return static_cast<Text*>(rows->cellAt(0)->find<Widget>("row")->child("lblAmount"))->text();
+  };
+  EXPECT_EQ(held(), "7");
   const int64_t before = storedItem(2001);
   tapInRow(0, "btnGet");
   closePopup();
   EXPECT_EQ(storedItem(6005), 2);
   EXPECT_EQ(storedItem(2001), before + 10);
   EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
-  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  EXPECT_EQ(held(), "2");
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
 }
 
@@ -214,7 +119,7 @@ TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshe
 // Items enough for more than three exchanges open the picker, whose most is what they buy.
 TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
   giveBeforeSignIn(6005, 32);  // six exchanges of the first row at 5 each
-  signInWithGifts();
+  signInAfterChanges();
   openActivity("activity_exchange");
   const int64_t before = storedItem(2001);
   tapInRow(0, "btnGet");
@@ -230,7 +135,7 @@ TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
 
 TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
   giveBeforeSignIn(2007, 2);
-  signInWithGifts();
+  signInAfterChanges();
   openActivity("activity_smashing_eggs");
   EXPECT_EQ(textOf("lblAmount"), "X 2");
   tap("eggPanel2");
@@ -253,6 +158,29 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   EXPECT_EQ(stored(2).sort, 1);
   EXPECT_TRUE(find("imgOk") != nullptr);
   EXPECT_EQ(find("btnGet"), nullptr) << "gift 2 only tomorrow";
+  tap(screen("ActivityLoginSignView")->widget("btnClose"));
+  settle();
+  ASSERT_EQ(screen("ActivityLoginSignView"), nullptr);
+
+  // The player comes back past the next local midnight of the realm's clock: the second day
+  // opens, once.
+  const int64_t now = clock().nowMilliseconds() / 1000;
+  clock().advanceSeconds(clock().localMidnight(now) + 86400 + 60 - now);
+  comeBackLater();
+  tap("btnLoginReward");
+  stepUntil([this] { return screen("ActivityLoginSignView") != nullptr; }, 60, "the sign-in");
+  settle();
+  const auto daysClaimed = [this] {
+    return screen("ActivityLoginSignView")->widget("activityPanel")->child("lblDay");
+  };
+  ASSERT_NE(daysClaimed(), nullptr);
+  EXPECT_EQ(static_cast<Text*>(daysClaimed())->text(), "已签到 1 天");
+  tapInRow(1, "btnGet");
+  closePopup();
+  EXPECT_EQ(role().getStone(), stone + 60 + 80);
+  EXPECT_EQ(stored(2).sort, 2);
+  EXPECT_EQ(static_cast<Text*>(daysClaimed())->text(), "已签到 2 天");
+  EXPECT_EQ(find("btnGet"), nullptr) << "gift 3 only the day after";
 }
 
 // Every listed activity, once opened, loses its new dot; closing the list then lowers the

@@ -22,10 +22,13 @@ constexpr int kHeartbeatFrames = 6 * 30;  // a little over one heartbeat interva
 
 class ChargeJourney : public Journey {
  protected:
-  void openTopUp() {
+  void enterHub() {
     signIn(Save::veteran());
     stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
     settle();
+  }
+  // The hub's top-up button, up to the packages on screen.
+  void openTopUp() {
     tap("btnCharge");
     stepUntil([this] { return charge() && !charge()->packages().empty(); }, 60, "the packages");
     settle();
@@ -62,6 +65,7 @@ class ChargeJourney : public Journey {
 };
 
 TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
+  enterHub();
   openTopUp();
   const int64_t stone = role().getStone();
   EXPECT_EQ(role().getVip(), 2);
@@ -93,15 +97,11 @@ TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
 }
 
 TEST_F(ChargeJourney, ACancelledPaymentCreditsNothingAndALateOneArrivesByHeartbeat) {
-  signIn(Save::veteran());
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
+  enterHub();
   realm().transact([&](realm::CommandContext& context) {
     realm::setPaysThroughPlatform(context, role().getGUID());
   });
-  tap("btnCharge");
-  stepUntil([this] { return charge() && !charge()->packages().empty(); }, 60, "the packages");
-  settle();
+  openTopUp();
   const int64_t stone = role().getStone();
 
   tapInRow(0, "imgBg");

@@ -224,7 +224,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
   EXPECT_EQ(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
 
   // At 21:00 the coin shops restock too.
-  clock().advanceSeconds(3 * 3600);
+  clock().advanceSeconds(int64_t{3} * 3600);
   showTab(4);
   showTab(3);
   EXPECT_GT(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
@@ -271,6 +271,8 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
       120, "the second draw");
   closeDrawResult();
   EXPECT_EQ(role().getStone(), stone - 2 * prices[0].integer());
+  EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
+      << "the chest tab counts the pieces of the draw made from the popup";
 }
 
 // Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes
@@ -297,6 +299,31 @@ TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
   EXPECT_TRUE(startsWith(textOf("lblAmount"),
                          app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
   stepUntil([&] { return quests.dailyCount(6) == questBefore + 1; }, 60, "quest 6 to count it");
+}
+
+// Action points for diamonds: a hundred at the shown price, the count rising on screen and in
+// the realm, and the level-up light over the picture, which leaves once it has played.
+TEST_F(ShopJourney, BuyingActionPointsGivesAHundredWithALight) {
+  signInAtTheHub();
+  app().showModal("buyStaminaView");
+  stepUntil([this] { return screen("buyStaminaView") != nullptr; }, 30, "the action-point dialog");
+  settle();
+  const int64_t used = role().record()["buy_ap"].integer();
+  const int64_t price = toInteger(textOf("lblDiamond"), -1);
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(textOf("lblGold"), "100");
+  const int64_t stone = role().getStone(), points = role().getAP();
+  Widget* frame = screen("buyStaminaView")->widget("imgFrame");
+  const size_t bare = frame->children().size();
+  tap("btnBuy");
+  stepUntil([&] { return role().record()["buy_ap"].integer() == used + 1; }, 60, "the purchase");
+  EXPECT_EQ(role().getStone(), stone - price);
+  EXPECT_EQ(role().getAP(), points + 100);
+  EXPECT_EQ(scalar("SELECT buy_ap FROM roles WHERE guid = ? AND ? = 0", 0), used + 1);
+  EXPECT_TRUE(startsWith(textOf("lblAmount"),
+                         app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
+  EXPECT_EQ(frame->children().size(), bare + 1) << "the light plays";
+  stepUntil([&] { return frame->children().size() == bare; }, 150, "the light to leave");
 }
 
 }  // namespace

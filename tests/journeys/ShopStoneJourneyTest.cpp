@@ -1,7 +1,7 @@
 // The diamond mall against the real local realm: the hub's mall button opens the equipment
 // mall, whose offer is bought after a question, its stock going down by one on screen and in
-// the realm; the skin mall sells a skin of a hero the player has, which then shows as owned
-// and can no longer be bought.
+// the realm until the mall restocks at its hour; the skin mall sells a skin of a hero the
+// player has, which then shows as owned and can no longer be bought.
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
@@ -36,6 +36,17 @@ class ShopStoneJourney : public Journey {
     TableCell* cell = offers->cellAt(row);
     return cell ? cell->find<Text>("lblNumber")->text() : std::string();
   }
+  // The first offer, bought after the question; the reward popup closed again.
+  void buyFirstOffer() {
+    tapInRow(0, "imgBg");
+    stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the question");
+    tap("btnOk");
+    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
+    step(30);
+    tap("btnClose");
+    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+    settle();
+  }
   StoneShopView* mall() const { return dynamic_cast<StoneShopView*>(screen("StoneShopView")); }
   std::string savedBought() {
     std::string bought;
@@ -55,14 +66,7 @@ TEST_F(ShopStoneJourney, AnOfferIsBoughtAfterAQuestionAndItsStockFalls) {
   EXPECT_EQ(offer["number"].integer(), 0);
   EXPECT_EQ(stockShown(0), "20/20");
   const int64_t stone = role().getStone();
-  tapInRow(0, "imgBg");
-  stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the question");
-  tap("btnOk");
-  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
-  step(30);
-  tap("btnClose");
-  stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
-  settle();
+  buyFirstOffer();
   EXPECT_EQ(role().getStone(), stone - offer["sell"].integer());
   EXPECT_EQ(mall()->list()[0]["number"].integer(), 1);
   EXPECT_EQ(stockShown(0), "19/20");
@@ -77,6 +81,30 @@ TEST_F(ShopStoneJourney, AnOfferIsBoughtAfterAQuestionAndItsStockFalls) {
   EXPECT_EQ(role().getStone(), beforeRefresh - 50);
   EXPECT_EQ(savedBought().find_first_not_of("0,"), std::string::npos) << savedBought();
   EXPECT_EQ(stockShown(0), "20/20");
+}
+
+// The journey's day starts at 16:00: the mall counts down to 18:00 and keeps its stock until
+// then; reaching the hour reloads nothing, and the mall opened again is stocked afresh.
+TEST_F(ShopStoneJourney, TheMallRestocksAtItsHour) {
+  openMall();
+  buyFirstOffer();
+  ASSERT_EQ(stockShown(0), "19/20");
+  EXPECT_TRUE(savedBought().starts_with("1,")) << savedBought();
+  EXPECT_TRUE(textOf("lblTime").starts_with("1:59:")) << textOf("lblTime");
+
+  clock().advanceSeconds(2 * 3600 + 1);
+  step(70);
+  EXPECT_TRUE(textOf("lblTime").starts_with("2:59:")) << textOf("lblTime") << ", to 21:00";
+  EXPECT_EQ(stockShown(0), "19/20") << "the hour reloads nothing";
+
+  tap(mall()->widget("btnClose"));
+  stepUntil([this] { return mall() == nullptr; }, 60, "the mall to close");
+  settle();
+  tap("btnStoneShop");
+  stepUntil([this] { return mall() && !mall()->list().empty(); }, 90, "the equipment mall again");
+  settle();
+  EXPECT_EQ(stockShown(0), "20/20");
+  EXPECT_EQ(savedBought().find_first_not_of("0,"), std::string::npos) << savedBought();
 }
 
 TEST_F(ShopStoneJourney, ASkinBoughtShowsAsOwned) {

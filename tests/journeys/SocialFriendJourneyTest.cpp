@@ -1,7 +1,8 @@
 // Friends against the real local realm: a search lists the realm's bots, an application to
-// one is accepted at once, the new friend is on the friend tab, and a friendly fight decided
-// by the realm replays in the battle scene and lands the player in the hub. No screen of the
-// game opens the friends screen yet, so the journey opens it by name.
+// one is accepted at once, the new friend is on the friend tab; bots that asked to be friends
+// wait on the applications tab, and one accepted joins the friend tab at once; a friendly
+// fight decided by the realm replays in the battle scene and lands the player in the hub. No
+// screen of the game opens the friends screen yet, so the journey opens it by name.
 #include <gtest/gtest.h>
 
 #include "app/battle/BattleSceneFixture.h"
@@ -35,7 +36,19 @@ TEST_F(SocialFriendJourney, BefriendABotAndSparWithIt) {
   friends = dynamic_cast<FriendView*>(app().showModal("FriendView"));
   settle();
   ASSERT_EQ(friends->shownRows(), 1u);
-  tapInRow(0, "btnBattle");  // "切磋"
+
+  // Two other bots asked to be friends; the one accepted joins the friend tab at once.
+  tap("btnChannel2");
+  settle();
+  ASSERT_EQ(friends->shownRows(), 2u);
+  tapInRow(0, "btnAgree");
+  settle();
+  EXPECT_EQ(friends->shownRows(), 1u);
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM friends WHERE guid = ?"), 2);
+  tap("btnChannel1");
+  settle();
+  ASSERT_EQ(friends->shownRows(), 2u);
+  tapInRow(1, "btnBattle");  // "切磋"
   stepUntil([this] { return battle() != nullptr; }, 120, "the friendly fight");
   waitForLoading();
   fightToTheEnd(6000);

@@ -139,7 +139,7 @@ TEST_F(ActivityRewardCommandsTest, ActivitiesRunOnDaysAroundTodayWithTheirDatesW
   ok(player, "activity_reward.activity_charge_reward", {{"id", 1}});  // 60 diamonds
   refused(player, "activity_reward.activity_charge_reward", {{"id", 2}}, Refusal::QuestNotReady);
   // Days around today move with the clock: a week later the activity still runs.
-  clock_.advanceSeconds(8 * 86400);
+  clock_.advanceSeconds(int64_t{8} * 86400);
   Player later = signIn("veteran");
   enterRealm(later);
   const Value again = onRealm(later, "config.get")["message"]["system_activity_config"];
@@ -181,6 +181,17 @@ TEST_F(ActivityRewardCommandsTest, TheEquipmentShopRestocksByTheClock) {
   enterRealm(later);
   const std::string bought = ok(later, "activity_reward.shop_info")["info"]["data1"].text();
   EXPECT_EQ(bought.find('1'), std::string::npos) << "restocked: " << bought;
+}
+
+// The beta gift pays once; a second press is refused and pays nothing.
+TEST_F(ActivityRewardCommandsTest, TheBetaGiftPaysOnce) {
+  const Player player = veteran();
+  const int64_t stone = roleNumber(player, "stone");
+  const Value gift = ok(player, "betaReward.getReward");
+  EXPECT_EQ(gift["inc_stone"].integer(), 300);
+  EXPECT_EQ(roleNumber(player, "stone"), stone + 300);
+  refused(player, "betaReward.getReward", {}, Refusal::NothingToClaim);
+  EXPECT_EQ(roleNumber(player, "stone"), stone + 300);
 }
 
 }  // namespace

@@ -1,12 +1,36 @@
 // Friends: an application sent, seen and agreed to makes two friends; a refusal, a removal
-// and the realm's bots, who accept at once; and applications that cannot be.
+// and the realm's bots, who accept at once and ask a newcomer once; and applications that
+// cannot be.
+#include <string>
+
 #include "realm/FamilyFixture.h"
 
 namespace hm::realm::test {
 
 namespace {
 
-class FriendCommandsTest : public FamilyTest {};
+class FriendCommandsTest : public FamilyTest {
+ protected:
+  // The application of the player of that name among those the role received.
+  Value applicationFrom(const Player& player, const std::string& name) {
+    const Value list = ok(player, "friend.getApply")["list"];
+    for (const Value& row : list.items()) {
+      if (row["char_name"].text() == name) return row;
+    }
+    return Value();
+  }
+};
+
+TEST_F(FriendCommandsTest, TwoBotsAskANewcomerOnce) {
+  const Player amy = newRole("amy", "晨风");
+  const Value asked = ok(amy, "friend.getApply")["list"];
+  ASSERT_EQ(asked.size(), 2u);
+  const Value agreed = ok(amy, "friend.solveApply", {{"id", asked[0]["id"]}, {"result", 1}});
+  EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(),
+            agreed["player"]["d_playerguid"].integer());
+  ok(amy, "friend.solveApply", {{"id", asked[1]["id"]}, {"result", 0}});
+  EXPECT_EQ(ok(amy, "friend.getApply")["list"].size(), 0u) << "the bots ask only once";
+}
 
 TEST_F(FriendCommandsTest, AnAgreedApplicationMakesFriendsBothWays) {
   const Player amy = newRole("amy", "晨风");
@@ -17,18 +41,17 @@ TEST_F(FriendCommandsTest, AnAgreedApplicationMakesFriendsBothWays) {
   EXPECT_EQ(found[0]["char_name"].text(), "新芽");
 
   EXPECT_EQ(ok(amy, "friend.sendApply", {{"d_guid", bo.guid}})["d_guid"].integer(), bo.guid);
-  const Value applies = ok(bo, "friend.getApply")["list"];
-  ASSERT_EQ(applies.size(), 1u);
-  EXPECT_EQ(applies[0]["char_name"].text(), "晨风");
+  const Value application = applicationFrom(bo, "晨风");
+  ASSERT_TRUE(application.present());
 
-  const Value agreed = ok(bo, "friend.solveApply", {{"id", applies[0]["id"]}, {"result", 1}});
+  const Value agreed = ok(bo, "friend.solveApply", {{"id", application["id"]}, {"result", 1}});
   EXPECT_EQ(agreed["player"]["d_playerguid"].integer(), amy.guid);
   EXPECT_EQ(ok(amy, "friend.getList")["list"][0]["d_playerguid"].integer(), bo.guid);
   EXPECT_EQ(ok(bo, "friend.getList")["list"][0]["d_playerguid"].integer(), amy.guid);
-  EXPECT_EQ(ok(bo, "friend.getApply")["list"].size(), 0u);
+  EXPECT_FALSE(applicationFrom(bo, "晨风").present());
 
   refused(amy, "friend.sendApply", {{"d_guid", bo.guid}}, Refusal::AlreadyFriends);
-  refused(bo, "friend.solveApply", {{"id", applies[0]["id"]}, {"result", 1}},
+  refused(bo, "friend.solveApply", {{"id", application["id"]}, {"result", 1}},
           Refusal::UnknownApplication);
 
   EXPECT_EQ(ok(amy, "friend.delete", {{"d_guid", bo.guid}})["d_guid"].integer(), bo.guid);
@@ -40,10 +63,10 @@ TEST_F(FriendCommandsTest, ARefusedApplicationLeavesNoFriendshipAndBotsAcceptAtO
   const Player amy = newRole("amy", "晨风");
   const Player bo = newRole("bo", "新芽");
   ok(bo, "friend.sendApply", {{"d_guid", amy.guid}});
-  const int64_t id = ok(amy, "friend.getApply")["list"][0]["id"].integer();
+  const int64_t id = applicationFrom(amy, "新芽")["id"].integer();
   ok(amy, "friend.solveApply", {{"id", id}, {"result", 0}});
   EXPECT_EQ(ok(amy, "friend.getList")["list"].size(), 0u);
-  EXPECT_EQ(ok(amy, "friend.getApply")["list"].size(), 0u);
+  EXPECT_FALSE(applicationFrom(amy, "新芽").present());
 
   const Value strangers = ok(amy, "friend.search")["list"];
   ASSERT_EQ(strangers.size(), 10u);

@@ -39,6 +39,18 @@ TEST_F(GuildCommandsTest, FoundingAGuildCostsDiamondsAndNeedsLevelAndAFreeName) 
   EXPECT_FALSE(ok(other, "guild.init").has("info"));
 }
 
+TEST_F(GuildCommandsTest, TheJoinLevelStaysBetweenOneAndSixty) {
+  const Player leader = seasoned("lead", "团长");
+  ok(leader, "guild.create", {{"guild_name", "炉边会"}, {"icon", 1}});
+  EXPECT_EQ(ok(leader, "guild.setup", {{"level", 60}})["req_level"].integer(), 60);
+  refused(leader, "guild.setup", {{"level", 61}}, Refusal::BadGuildLevel);
+  refused(leader, "guild.setup", {{"level", 0}}, Refusal::BadGuildLevel);
+  const Value notices =
+      ok(leader, "guild.modify", {{"notice1", "欢迎"}, {"notice2", ""}, {"level", 150}});
+  EXPECT_EQ(notices["req_level"].integer(), 60);
+  EXPECT_EQ(ok(leader, "guild.init")["info"]["req_level"].integer(), 60);
+}
+
 TEST_F(GuildCommandsTest, AnAgreedApplicationMakesAMemberWhoHearsOfItAndOfTheKick) {
   const Player leader = seasoned("lead", "团长");
   const int64_t guild =

@@ -111,8 +111,14 @@ TEST_F(RoleTest, ProfileChanges) {
   EXPECT_EQ(retval(onRealm(amy, "role.updateNav", Value{{"idx", 10}}))["nav"].integer(), 513);
   EXPECT_EQ(errorno(onRealm(amy, "role.updateNav", Value{{"idx", 5}})),
             static_cast<int>(Refusal::UnknownGuide));
-  EXPECT_EQ(retval(onRealm(amy, "role.updatePower", Value{{"power", "1234"}}))["power"].integer(),
-            1234);
+  // The claimed figure is not stored: the realm answers and keeps its own.
+  const int64_t reckoned =
+      retval(onRealm(amy, "role.updatePower", Value{{"power", "99999999"}}))["power"].integer();
+  EXPECT_GT(reckoned, 0);
+  EXPECT_NE(reckoned, 99999999);
+  realm().transact([&](CommandContext& context) {
+    EXPECT_EQ(Roles(context.store).number(amy.guid, "power"), reckoned);
+  });
 
   restart();
   Player again = signIn("amy");
@@ -123,7 +129,7 @@ TEST_F(RoleTest, ProfileChanges) {
   EXPECT_EQ(record["head"].integer(), 4);
   EXPECT_EQ(record["frame"].integer(), 2);
   EXPECT_EQ(record["nav"].integer(), 513);
-  EXPECT_EQ(record["power"].integer(), 1234);
+  EXPECT_EQ(record["power"].integer(), reckoned);
 }
 
 TEST_F(RoleTest, TheRealmListShowsTheAccountsRoles) {

@@ -1,11 +1,15 @@
 // The shops: goods drawn per slot and kept until the shop restocks, one purchase per good at
 // its price, gates of VIP and map slots, paid refreshes at rising prices up to the day's cap,
 // the chest draw (free, keys, diamonds) and the exchange shop.
+#include <map>
+#include <set>
+
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
 #include "realm/ResourceDelta.h"
 #include "realm/commands/ShopPrices.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::realm::test {
 
@@ -23,7 +27,7 @@ class ShopCommandsTest : public FamilyTest {
   }
   void advanceTo(int hour) {
     const int64_t midnight = clock_.localMidnight(clock_.nowSeconds());
-    int64_t target = midnight + hour * 3600 + 60;
+    int64_t target = midnight + int64_t{hour} * 3600 + 60;
     if (target <= clock_.nowSeconds()) target += 86400;
     clock_.setNowMilliseconds(target * 1000);
     player_ = signIn("shopper");
@@ -142,6 +146,32 @@ TEST_F(ShopCommandsTest, TheGeneralShopRestocksAtItsHoursAndCoinShopsAt21) {
   EXPECT_EQ(good(ok(player_, "shop.getOtherShop", {{"type", 2}})["list"], 1)["buy"].integer(), 0);
 }
 
+// The diamond mall keeps what was bought until the next of 9, 12, 18 and 21 o'clock, then
+// stocks every offer afresh.
+TEST_F(ShopCommandsTest, TheDiamondMallRestocksAtEachOfItsHours) {
+  setRoleNumber(player_, "stone", 1000000);
+  const auto firstBought = [this] {
+    return split(ok(player_, "activity_reward.shop_info")["info"]["data1"].text(), ',').at(0);
+  };
+  const auto buyFirst = [this] {
+    const Value offers = ok(player_, "activity_reward.shop_info")["list"];
+    ASSERT_FALSE(offers.empty());
+    ok(player_, "activity_reward.shop_buy", {{"id", offers[0]["id"]}});
+  };
+  advanceTo(7);
+  buyFirst();
+  const struct {
+    int hour;
+    const char* bought;
+  } steps[] = {{8, "1"},  {9, "0"},  {11, "1"}, {12, "0"},
+               {17, "1"}, {18, "0"}, {20, "1"}, {21, "0"}};
+  for (const auto& step : steps) {
+    advanceTo(step.hour);
+    EXPECT_EQ(firstBought(), step.bought) << "at " << step.hour << ":01";
+    if (std::string(step.bought) == "0") buyFirst();
+  }
+}
+
 TEST_F(ShopCommandsTest, TheChestDrawIsFreeOnceThenKeysThenDiamonds) {
   setRoleNumber(player_, "stone", 5000);
   const Value free = ok(player_, "shop.equip_twisted", {{"times", 1}});
@@ -184,6 +214,32 @@ TEST_F(ShopCommandsTest, AMapShopOpensAtItsPointAndTheExchangeShopSellsForBadges
   EXPECT_EQ(itemAmount(player_, 6004), 60);
   ok(player_, "shop.buy_equip", {{"id", 1}});  // the exchange never sells out
   refused(player_, "shop.buy_equip", {{"id", 9999}}, Refusal::UnknownOffer);
+}
+
+// The slots that a region's map shop shows together hold different goods, however often the
+// shop restocks; so do the general shop's first slots, until its pool runs out.
+TEST_F(ShopCommandsTest, SlotsShownTogetherHoldDifferentGoods) {
+  const auto& rows = realm().content().tables().shops().shop();
+  setRoleNumber(player_, "stone", 1000000);
+  for (int refresh = 0; refresh < 4; ++refresh) {
+    std::map<std::string, std::set<int64_t>> goods;
+    std::map<std::string, size_t> slots;
+    const Value list = ok(player_, "shop.getInfo")["list"];
+    for (const Value& entry : list.items()) {
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const ShopSlotRow& slot) {
+        return slot.id == entry["shop_id"].integer();
+      });
+      ASSERT_NE(row, rows.end());
+      if (row->type != ShopSlotType::MapShop) continue;
+      goods[row->condition].insert(entry["item_id"].integer() * 1000 + entry["amount"].integer());
+      ++slots[row->condition];
+    }
+    ASSERT_FALSE(slots.empty());
+    for (const auto& [region, count] : slots) {
+      EXPECT_EQ(goods[region].size(), count) << "region " << region << ", refresh " << refresh;
+    }
+    ok(player_, "shop.refresh_shop", {{"index", 1}});
+  }
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "base/SearchPaths.h"
 #include "base/Strings.h"
+#include "tables/HeroCatalog.h"
+#include "tables/HeroRow.h"
+#include "tables/TableFile.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/ContentTestFolders.h"
 
@@ -112,6 +119,13 @@ class References {
   }
 
   void picture(std::string name) { pictures_.insert(std::move(name)); }
+  // Item, equipment and captain frames are drawn by quality class, white to red.
+  void frame(const std::string& where, int quality) {
+    static constexpr std::array<const char*, 6> kFrames{"white",  "green",  "blue",
+                                                        "purple", "orange", "red"};
+    if (quality < 1 || quality > 6) return fault(where, "class " + std::to_string(quality));
+    picture(std::string("images/ui/frame_") + kFrames[static_cast<size_t>(quality - 1)] + ".png");
+  }
 
  private:
   const ContentTables& t_;
@@ -120,6 +134,11 @@ class References {
   std::set<int> npcUnits_;
   std::set<std::string> pictures_;
 };
+
+// The animated figure of a creature, mine or dig on a region map.
+std::string mapFigure(const std::string& name) {
+  return "rigs/map/" + name + ".json";
+}
 
 std::string at(const char* table, int id) {
   return std::string(table) + " " + std::to_string(id);
@@ -195,7 +214,7 @@ void followMaps(const ContentTables& t, References& r) {
           at("basic_maps_instance", level.id) + "." + std::to_string(level.sort);
       r.reward(where, level.show_loots, false);
       r.npcs(where, level.show_npc);
-      r.picture("map/small/" + std::to_string(level.background) + ".png");
+      r.picture("images/map/small/" + std::to_string(level.background) + ".png");
       for (const auto& wave : level.waves) {
         if (wave.list.empty() || wave.list.back().eventName != "BATTLE_VIEW_RESUME" ||
             !wave.list.back().close)
@@ -221,15 +240,14 @@ void followMaps(const ContentTables& t, References& r) {
       r.hero(where, step.hero);
       r.reward(where, step.req_items, true);
       r.reward(where, step.reward, true);
-      r.picture("head/" + std::to_string(step.hero) + ".png");
     }
   for (const auto& region : maps.randomEvents())
     for (const auto& e : region) {
-      r.picture("skeleton map/" + e.skeleton);
+      r.picture(mapFigure(e.skeleton));
       if (e.type == 3 && !t.encounters().mineral(e.npc)) r.fault("basic_maps_random", "no mine");
       if (e.type == 4 && !t.encounters().treasure(e.npc)) r.fault("basic_maps_random", "no dig");
     }
-  for (const auto& car : maps.car()) r.picture("skeleton map/player/" + car.icon + "/carleft");
+  for (const auto& car : maps.car()) r.picture("images/map/cars/" + car.icon + ".png");
   // Every auctioned equipment level has a region that auctions it.
   std::set<int> auctioned;
   for (const auto& region : maps.regions()) auctioned.insert(region.auction_equip_level);
@@ -242,8 +260,8 @@ void followMaps(const ContentTables& t, References& r) {
 void followItemsAndEquipment(const ContentTables& t, References& r) {
   for (const auto& item : t.items().items()) {
     const std::string where = at("basic_items", item.id);
-    r.picture("items/" + std::to_string(item.icon) + ".png");
-    r.picture("images/item_frame/" + std::to_string(item.class_) + ".png");
+    r.picture("images/items/" + std::to_string(item.icon) + ".png");
+    r.frame(where, item.class_);
     if (item.icon != item.id) r.fault(where, "icon differs from the id");
     if (item.catalog == 1) r.hero(where, item.use_id);
     const bool byPoint = item.sourceKind() == ItemSource::Dungeons ||
@@ -260,8 +278,8 @@ void followItemsAndEquipment(const ContentTables& t, References& r) {
     }
   }
   for (const auto& e : t.equipment().equipment()) {
-    r.picture("equip/" + std::to_string(e.icon) + ".png");
-    r.picture("images/item_frame/" + std::to_string(e.class_) + ".png");
+    r.picture("images/equip/" + std::to_string(e.icon) + ".png");
+    r.frame(at("basic_equip", e.id), e.class_);
     if (e.suit && !t.equipment().suit(e.suit)) r.fault(at("basic_equip", e.id), "no suit");
     if (e.equip_hero) r.hero(at("basic_equip", e.id), e.equip_hero);
   }
@@ -275,7 +293,7 @@ void followQuestsAndGuides(const ContentTables& t, References& r) {
       const std::string where =
           "basic_quest " + std::to_string(s.catalog) + "." + std::to_string(s.sort);
       r.reward(where, s.reward, true);
-      r.picture("quest/" + s.icon + ".png");
+      r.picture("images/quest/" + s.icon + ".png");
       std::vector<int> n;
       for (const auto& v : splitWords(s.require)) n.push_back(static_cast<int>(toInteger(v)));
       if (s.type == 1 && (n.size() != 1 || !t.maps().region(n[0]))) r.fault(where, "no region");
@@ -287,11 +305,11 @@ void followQuestsAndGuides(const ContentTables& t, References& r) {
       if (s.type < 1 || s.type > 11) r.fault(where, "progress rule");
     }
   for (const auto& d : t.quests().daily()) {
-    r.picture("quest/" + d.icon + ".png");
+    r.picture("images/quest/" + d.icon + ".png");
     if (d.catalog != 9) r.reward(at("basic_quest_daily", d.id), d.reward, true);
   }
   for (const auto& m : t.quests().missions()) {
-    r.picture("quest/" + m.icon + ".png");
+    r.picture("images/social/mission/" + m.icon + ".png");
     if (m.reward_type < 1 || m.reward_type > 6)
       r.fault(at("basic_quest_association", m.id), "kind");
   }
@@ -300,7 +318,7 @@ void followQuestsAndGuides(const ContentTables& t, References& r) {
     if (!p || p->type != MapObjectType::Dungeon) r.fault("basic_nav_help trigger", trigger.guide);
   }
   for (const auto& entry : t.guides().opening())
-    if (!entry.data.movie.empty()) r.picture("movie " + entry.data.movie);
+    if (!entry.data.movie.empty()) r.picture(entry.data.movie);
 }
 
 void followTiersAndShops(const ContentTables& t, References& r) {
@@ -336,11 +354,12 @@ void followTiersAndShops(const ContentTables& t, References& r) {
   }
   for (const auto& c : t.guild().captains()) {
     r.hero(at("basic_captain", c.id), c.icon);
-    r.picture("images/item_frame/" + std::to_string(c.class_) + ".png");
+    r.frame(at("basic_captain", c.id), c.class_);
   }
-  for (const auto& f : t.profile().frames()) r.picture("head/" + f.icon + ".png");
+  for (const auto& f : t.profile().frames()) r.picture("images/head/" + f.icon + ".png");
   for (const auto& h : t.profile().heads()) {
-    r.picture("head/" + h.icon + ".png");
+    // A portrait is the face of the hero its icon names.
+    r.hero(at("basic_head", h.id), static_cast<int>(toInteger(h.icon)));
     if (!h.condition.empty())
       r.hero(at("basic_head", h.id), static_cast<int>(toInteger(splitWords(h.condition)[0])));
   }
@@ -348,14 +367,14 @@ void followTiersAndShops(const ContentTables& t, References& r) {
     for (const auto& level : door) {
       r.reward("basic_door", level.show_loots, false);
       r.npcs("basic_door", level.show_npc);
-      r.picture("map/small/" + std::to_string(level.background) + ".png");
+      r.picture("images/map/small/" + std::to_string(level.background) + ".png");
     }
   for (const auto& battle : t.encounters().battles()) {
     r.reward(at("basic_random_battle", battle.id), battle.show_loots, false);
     r.hero(at("basic_random_battle", battle.id), battle.hero_id);
   }
   for (const auto& m : t.encounters().minerals()) {
-    r.picture("skeleton map/" + m.icon);
+    r.picture(mapFigure(m.icon));
     for (const auto& part : m.reward) r.reward(at("basic_random_mineral", m.id), part, true);
   }
   for (const auto& d : t.encounters().treasures())
@@ -394,14 +413,40 @@ TEST(ContentTables, NameRowsOnlyThroughTheTablesThatCan) {
     EXPECT_EQ((*tables)->nameByData(other, dungeon->effect, 3), "") << other;
 }
 
+void followAll(const ContentTables& t, References& r) {
+  followMaps(t, r);
+  followItemsAndEquipment(t, r);
+  followQuestsAndGuides(t, r);
+  followTiersAndShops(t, r);
+}
+
+// "basic_npc": rows of [NPC unit, hero], the hero whose figure and skills the unit fights with.
+std::map<int, int> npcHeroes() {
+  std::map<int, int> heroes;
+  const auto table =
+      TableFile::load(std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN/tables", "basic_npc");
+  if (!table) return heroes;
+  for (const auto& [key, row] : table->fields())
+    heroes[static_cast<int>(row[0].integer())] = static_cast<int>(row[1].integer());
+  return heroes;
+}
+
+// Where the game looks for art: the baked pictures and rigs of this build, then the sources.
+SearchPaths artRoots() {
+  SearchPaths paths;
+#ifdef HM_BAKED_DIR
+  paths.addRoot(HM_BAKED_DIR);
+#endif
+  paths.addRoot(std::filesystem::path(HM_SOURCE_DIR) / "res");
+  paths.addRoot(std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN");
+  return paths;
+}
+
 TEST(ContentTables, EveryReferenceBetweenTheTablesHolds) {
   const auto tables = ContentTables::load(contentFolders());
   ASSERT_TRUE(tables.ok()) << tables.error();
   References refs(**tables);
-  followMaps(**tables, refs);
-  followItemsAndEquipment(**tables, refs);
-  followQuestsAndGuides(**tables, refs);
-  followTiersAndShops(**tables, refs);
+  followAll(**tables, refs);
   std::string faults;
   for (const auto& f : refs.faults()) faults += f + "\n";
   EXPECT_TRUE(refs.faults().empty()) << faults;
@@ -417,6 +462,50 @@ TEST(ContentTables, EveryReferenceBetweenTheTablesHolds) {
   for (int h : refs.heroes()) named.insert("hero " + std::to_string(h));
   for (int n : refs.npcUnits()) named.insert("npc " + std::to_string(n));
   expectList("heroes.txt", "# Hero ids and NPC unit ids the content tables name.\n", named);
+}
+
+// Every picture, rig and movie the tables name, every hero they name (with the hero's portrait
+// and figure) and every hero an enemy unit fights as: found in the art of this build. What is
+// not drawn yet is kept in a list with the tests, so that a new gap fails and a mended one is
+// taken off the list in the same change.
+TEST(ContentTables, EveryPictureAndFigureTheTablesNameIsDrawn) {
+  const auto tables = ContentTables::load(contentFolders());
+  ASSERT_TRUE(tables.ok()) << tables.error();
+  const auto heroes =
+      HeroCatalog::load(std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN/tables");
+  ASSERT_TRUE(heroes.ok()) << heroes.error();
+  References refs(**tables);
+  followAll(**tables, refs);
+
+  std::set<std::string> art = refs.pictures();
+  std::set<std::string> missing;
+  const auto npcs = npcHeroes();
+  ASSERT_FALSE(npcs.empty());
+  std::set<int> named = refs.heroes();
+  for (int unit : refs.npcUnits()) {
+    const auto hero = npcs.find(unit);
+    if (hero == npcs.end()) {
+      missing.insert("npc " + std::to_string(unit) + " (no basic_npc row)");
+      continue;
+    }
+    named.insert(hero->second);
+  }
+  for (int id : named) {
+    const HeroRow* hero = (*heroes)->hero(id);
+    if (!hero) {
+      missing.insert("hero " + std::to_string(id) + " (no basic_heros row)");
+      continue;
+    }
+    art.insert("images/heros/" + hero->getSkin() + ".png");
+    art.insert("rigs/heroes/" + hero->getSkin() + ".json");
+  }
+  const SearchPaths paths = artRoots();
+  for (const auto& name : art)
+    if (!paths.exists(name)) missing.insert(name);
+  expectList("missing_art.txt",
+             "# Named by the content tables and not drawn yet. Take a line off when its art "
+             "lands.\n",
+             missing);
 }
 
 }  // namespace

@@ -2,25 +2,13 @@
 // veteran against the realm, as a player would meet them. A panel is shown inside the list,
 // with its activity chosen.
 #include "app/frame/AppBase.h"
-#include "app/frame/Endpoint.h"
-#include "app/models/Account.h"
 #include "app/models/Config.h"
 #include "scene/ShotRegistry.h"
+#include "scene/shots/RealmShots.h"
 
 namespace hm {
 
 namespace {
-
-void useRealm(AppBase& app) {
-  if (const auto& realm = app.account().getRealm()) {
-    app.setRemoteClientConfig(realm->ip, kRealmServerPrefix + realm->code);
-  }
-}
-
-ViewBase* onRealm(AppBase& app, const char* screen, Value data = {}) {
-  useRealm(app);
-  return app.showModal(screen, std::move(data));
-}
 
 // The list with the activity whose panel is `view` chosen.
 ViewBase* listWith(AppBase& app, std::string_view view) {
@@ -28,7 +16,7 @@ ViewBase* listWith(AppBase& app, std::string_view view) {
   for (const ActivityConfig& row : app.config().getActivity()) {
     if (row.view == view) id = row.id;
   }
-  return onRealm(app, "ActivityView", Value{{"id", id}});
+  return shots::openOnRealm(app, "ActivityView", Value{{"id", id}});
 }
 
 }  // namespace
@@ -38,7 +26,8 @@ ViewBase* listWith(AppBase& app, std::string_view view) {
   static const bool HM_SHOT_JOIN(kRegisteredPanelShot, __LINE__) = ::hm::ShotRegistry::add( \
       "activity/" #Panel, [](AppBase& app) -> ViewBase* { return listWith(app, #Panel); })
 
-HM_REGISTER_SHOT(ActivityView, [](AppBase& app) { return onRealm(app, "ActivityView"); });
+HM_REGISTER_SHOT(ActivityView,
+                 [](AppBase& app) { return shots::openOnRealm(app, "ActivityView"); });
 HM_ACTIVITY_PANEL_SHOT(ActivityDailyChargeView);
 HM_ACTIVITY_PANEL_SHOT(ActivityLimitChargeView);
 HM_ACTIVITY_PANEL_SHOT(ActivityTotalChargeView);
@@ -66,12 +55,12 @@ HM_ACTIVITY_PANEL_SHOT(ActivitySignView);
 HM_ACTIVITY_PANEL_SHOT(ActivityTowerView);
 
 HM_REGISTER_SHOT(ActivityFirstChargeView,
-                 [](AppBase& app) { return onRealm(app, "ActivityFirstChargeView"); });
+                 [](AppBase& app) { return shots::openOnRealm(app, "ActivityFirstChargeView"); });
 HM_REGISTER_SHOT(ActivityLoginSignView,
-                 [](AppBase& app) { return onRealm(app, "ActivityLoginSignView"); });
+                 [](AppBase& app) { return shots::openOnRealm(app, "ActivityLoginSignView"); });
 HM_REGISTER_SHOT(ActivityChargeHeroView,
-                 [](AppBase& app) { return onRealm(app, "ActivityChargeHeroView"); });
+                 [](AppBase& app) { return shots::openOnRealm(app, "ActivityChargeHeroView"); });
 HM_REGISTER_SHOT(ActivityFiveStarsView,
-                 [](AppBase& app) { return onRealm(app, "ActivityFiveStarsView"); });
+                 [](AppBase& app) { return shots::openOnRealm(app, "ActivityFiveStarsView"); });
 
 }  // namespace hm

@@ -76,6 +76,7 @@ void GuildProxy::getInfo() {
     members_ = rowsOf<GuildMember>(retval["members"]);
     apply_ = applicationsOf(retval["apply"]);
     list_ = rowsOf<GuildListRow>(retval["list"]);
+    hasList_ = retval["list"].present();
     bossStart_ = retval["boss"]["startStamp"].integer();
     dispatch(GuildGetInfoSuccess{guild_});
   });
@@ -84,6 +85,7 @@ void GuildProxy::getInfo() {
 void GuildProxy::getList(const std::string& guildName) {
   call("guild.getList", {{"guild_name", guildName}}, [this](const Reply& reply) {
     list_ = rowsOf<GuildListRow>(reply.retval()["list"]);
+    hasList_ = true;
     dispatch(GuildGetListSuccess{list_});
   });
 }

@@ -101,6 +101,8 @@ class GuildProxy : public ProxyBase {
   const std::vector<GuildMember>& members() const { return members_; }
   const std::vector<PlayerSummary>& applications() const { return apply_; }
   const std::vector<GuildListRow>& list() const { return list_; }
+  // False until a reply brought a guild list, even an empty one.
+  bool hasList() const { return hasList_; }
   int64_t bossStart() const { return bossStart_; }
 
  private:
@@ -113,6 +115,7 @@ class GuildProxy : public ProxyBase {
   std::vector<GuildMember> members_;
   std::vector<PlayerSummary> apply_;  // `id` is the application's id
   std::vector<GuildListRow> list_;
+  bool hasList_ = false;
   int64_t bossStart_ = 0;
 };
 

@@ -5,8 +5,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
 #include "app/proxys/activity/ActivityProxy.h"
-#include "engine/actions/Action.h"
-#include "engine/ui/ImageView.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
 
@@ -17,7 +16,9 @@ HM_REGISTER_SCREEN(buyStaminaView);
 
 namespace {
 constexpr int64_t kActionPointsPerPurchase = 100;
-}
+constexpr const char* kLevelUpRig = "fx/levelup";
+constexpr const char* kLevelUpClip = "animation";
+}  // namespace
 
 void BuyResourceView::onCreate() {
   const bool gold = kind_ == Kind::Gold;
@@ -32,22 +33,22 @@ void BuyResourceView::onCreate() {
     listen(activity_, [this](const BuyGoldSuccess& e) {
       if (!e.retval.present()) return;
       role().mutableRecord().set("buy_gold", e.retval["buy_gold"].integer());
-      draw();
+      showCounts();
     });
   } else {
     listen(activity_, [this](const BuyApSuccess&) {
-      draw();
+      showCounts();
       celebrate();
     });
   }
 }
 
 void BuyResourceView::update(const Value& /*data*/) {
-  draw();
+  showCounts();
 }
 
 // The counts are those the server last sent; the allowance follows the current VIP level.
-void BuyResourceView::draw() {
+void BuyResourceView::showCounts() {
   const bool gold = kind_ == Kind::Gold;
   const ShopTables& shops = role().data().content->shops();
   const int64_t used = role().record()[gold ? "buy_gold" : "buy_ap"].integer();
@@ -64,14 +65,14 @@ void BuyResourceView::draw() {
   widget<Text>("lblGold")->setText(std::to_string(amount));
 }
 
-// A burst of light on the action points that came in.
+// The level-up light plays once over the action points that came in, then takes itself away.
 void BuyResourceView::celebrate() {
   auto* frame = widget("imgFrame");
-  auto burst = std::make_unique<ImageView>("images/activity/burst.png");
-  burst->setPosition(frame->contentSize().width / 2, frame->contentSize().height / 2);
-  burst->setScale(0.3F);
-  burst->runAction(sequence(spawn(scaleTo(0.35, 1.2F), fadeOut(0.5)), removeSelf()));
-  frame->addChild(std::move(burst));
+  auto light = std::make_unique<SkeletonNode>(kLevelUpRig);
+  light->setSkin("default");
+  light->setPosition(frame->contentSize().width / 2, frame->contentSize().height / 2);
+  light->removeOnAnimationEnd(kLevelUpClip);
+  frame->addChild(std::move(light));
 }
 
 }  // namespace hm

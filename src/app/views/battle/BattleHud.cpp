@@ -7,6 +7,7 @@
 #include "app/models/GameData.h"
 #include "app/models/Role.h"
 #include "app/views/battle/BattleArt.h"
+#include "app/views/common/Portraits.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -152,15 +153,10 @@ void BattleHud::fillOwner(Widget& panel, const Value& info) {
       ->setText(scene_->texts().formatMsg("LEVEL_STRING", {info["level"].toInt()}));
   const auto& data = scene_->role().data();
   if (!data.content) return;
-  const ProfileTables& profile = data.content->profile();
-  if (const FrameRow* frame = profile.frame(info["frame"].toInt())) {
-    const std::string picture = "head/" + frame->icon + ".png";
-    if (BattleArt::hasPicture(picture)) panel.find<ImageView>("imgFrame")->setPicture(picture);
-  }
-  if (const HeadRow* head = profile.head(info["head"].toInt())) {
-    const std::string picture = "head/" + head->icon + ".png";
-    if (BattleArt::hasPicture(picture)) panel.find<ImageView>("imgIcon")->setPicture(picture);
-  }
+  const std::string frame = Portraits::frame(data, info["frame"].toInt());
+  const std::string head = Portraits::head(data, info["head"].toInt());
+  panel.find<ImageView>("imgFrame")->setPicture(frame);
+  panel.find<ImageView>("imgIcon")->setPicture(head);
 }
 
 void BattleHud::showOwners(const Value& left, const Value& right) {

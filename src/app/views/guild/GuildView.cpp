@@ -95,7 +95,8 @@ void GuildView::showTab(int tab) {
 
 void GuildView::showList() {
   if (!proxy_) return;
-  if (proxy_->list().empty()) {
+  // A list the realm already sent, even an empty one, is shown without asking again.
+  if (!proxy_->hasList()) {
     proxy_->getList();
     return;
   }

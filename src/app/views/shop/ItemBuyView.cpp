@@ -36,18 +36,20 @@ void ItemBuyView::update(const Params& params) {
       if (e.retval.present()) close();
     });
   }
-  draw();
+  showGood();
 }
 
-void ItemBuyView::draw() {
+void ItemBuyView::showGood() {
   const GoodsLook look = GoodsLook::of(*this, good_);
   const int type = static_cast<int>(good_["type"].integer());
   const int id = static_cast<int>(good_["item_id"].integer());
   int64_t owned = 0;
   if (type == 1) owned = role().itemAmount(id);
   if (type == 2) owned = role().getHeroByHeroId(id) ? 1 : 0;
+  // Of the currencies only gold and diamonds have a name here.
+  const bool named = type != 3 || id == 1 || id == 2;
   auto* name = widget<Text>("lblName");
-  name->setText(look.name.substr(0, look.name.rfind(" x ")));
+  name->setText(named ? look.name.substr(0, look.name.rfind(" x ")) : std::string());
   auto* number = widget<Text>("lblNumber");
   number->setText("x" + std::to_string(good_["amount"].integer()));
   number->setPosition(name->position().x + name->measure().width + 10, number->position().y);
