@@ -482,6 +482,7 @@ void drawShop(CommandContext& context) {
   context.random.shuffle(fitting);
   fitting.resize(std::min<size_t>(fitting.size(), kShopOffers));
   std::vector<std::string> ids;
+  ids.reserve(fitting.size());
   for (int64_t id : fitting) ids.push_back(std::to_string(id));
   context.store
       .prepare(

@@ -211,6 +211,7 @@ void Director::step() {
     forceRedraw_ = true;
     if (transitionLeft_ <= 0 && scene_) scene_->onEnterTransitionFinish();
   }
+  if (drawEvery_ == 0 || frames_ % drawEvery_ != 0) return;  // a change waits for its turn
   const bool changed = SceneFrame::takeDirty();
   if (changed || forceRedraw_) render();
 }

@@ -89,6 +89,9 @@ class Director {
   // Frames drawn (not skipped because nothing changed).
   uint64_t drawnFrames() const { return drawn_; }
   void forceRedraw();
+  // Draws a changed frame only on every n-th frame (0: never), for long unattended runs that
+  // need the game's state and not its pictures; 1, the default, draws every changed frame.
+  void setDrawEvery(uint64_t frames) { drawEvery_ = frames; }
 
   // ---- Space ----
   Size visibleSize() const { return visible_; }
@@ -174,6 +177,7 @@ class Director {
   bool forceRedraw_ = true;
   uint64_t frames_ = 0;
   uint64_t drawn_ = 0;
+  uint64_t drawEvery_ = 1;
 };
 
 }  // namespace hm

@@ -11,12 +11,16 @@
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/social/FriendProxy.h"
 #include "app/proxys/social/GuildProxy.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
+#include "realm/RealmContent.h"
+#include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "support/Journey.h"
 
@@ -35,6 +39,12 @@ class SignInJourney : public Journey {
     type("tfPassword2", "hearth-and-home");
     tap("btnRegister");
     stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  }
+  // The text on the notice board, once the notice has come.
+  RichText* noticeShown() {
+    auto* board = dynamic_cast<ScrollView*>(find("svText"));
+    if (!board || board->content().children().empty()) return nullptr;
+    return dynamic_cast<RichText*>(board->content().children().front().get());
   }
   void enterRealm() {
     tap("btnClose");  // the notice board
@@ -85,6 +95,12 @@ class SignInJourney : public Journey {
 TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredToken) {
   start();
   registerAccount("amy");
+  // The realm's notice on the board, word for word.
+  const std::string notice = realm().content().texts("zh_CN").text("NOTICE");
+  ASSERT_FALSE(notice.empty());
+  stepUntil([this] { return noticeShown() != nullptr && !noticeShown()->empty(); }, 120,
+            "the notice");
+  EXPECT_EQ(noticeShown()->plainText(), notice + "\n");
   // The notice read, another realm chosen from the list.
   tap("btnClose");
   stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
@@ -106,6 +122,7 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   skipOpening();
   createRole("炉边客");
   waitForTheLoads();
+  stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
   const int64_t guid = role().getGUID();
   EXPECT_GT(guid, 0);
   EXPECT_EQ(role().getCharName(), "炉边客");
@@ -126,6 +143,7 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   EXPECT_FALSE(showing("loginPanel"));
   enterRealm();
   waitForTheLoads();
+  stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
   EXPECT_EQ(role().getGUID(), guid);
   EXPECT_EQ(role().getCharName(), "炉边客");
 }
@@ -135,15 +153,23 @@ TEST_F(SignInJourney, ARealmThatGoesAwayInMidCallIsRetriedWhenItIsBack) {
   registerAccount("bo");
   tap("btnClose");
   stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
-  link().stop();
+  // The realm sign-in is on its way when the realm stops: its answer never comes.
+  link().hold();
   tap("btnEnter");
-  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the retry alert");
+  step();
+  ASSERT_GT(link().waiting(), 0u);
+  link().stop();
+  link().release();
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 200, "the retry alert");
   EXPECT_EQ(textOf("lblText"), "服务器连接失败！");
   EXPECT_FALSE(account().getRealm().has_value());
+  // The realm is back; the retry carries the same call through, and the road goes on.
   link().resume();
+  const size_t sent = link().sentCount();
   tap("btnOk");
   skipOpening();
-  EXPECT_TRUE(account().getRealm().has_value());
+  EXPECT_GT(link().sentCount(), sent);
+  ASSERT_TRUE(account().getRealm().has_value());
 }
 
 TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {

@@ -23,6 +23,7 @@ namespace {
 constexpr double kOnAControl = 0.8;
 constexpr int kFramesBetweenTouches = 2;
 constexpr int kMostTapsHome = 80;
+constexpr int64_t kLongRun = 2000;  // touches
 // Retrying comes before leaving.
 constexpr std::array kWaysOut = {"btnOk", "btnClose", "btnBack", "btnCancel", "btnReturn"};
 
@@ -107,6 +108,13 @@ std::vector<Widget*> RobustJourney::controls() const {
 
 void RobustJourney::monkey(Random& random, int64_t touches) {
   auto& director = Director::instance();
+  // A long run draws once every two game seconds: drawing every frame in software under the
+  // sanitizers would take the run from minutes to hours, and the state is what it tests.
+  director.setDrawEvery(
+      static_cast<uint64_t>(fromEnvironment("HM_ROBUST_DRAW_EVERY", touches > kLongRun ? 60 : 1)));
+  struct DrawAgain {
+    ~DrawAgain() { Director::instance().setDrawEvery(1); }
+  } drawAgain;
   for (int64_t i = 0; i < touches; ++i) {
     const Size window = director.windowPixels();
     Vec2 at{static_cast<float>(random.unit() * window.width),

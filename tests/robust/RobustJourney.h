@@ -2,7 +2,8 @@
 // The game played carelessly: a monkey of seeded random touches on the signed-in game against
 // the realm, and the checks that nothing it did broke the game: a way back to the hub from
 // wherever it ended, and the same balances on both sides. Runs are short by default; the
-// environment makes them long (HM_ROBUST_TOUCHES) or picks another seed (HM_ROBUST_SEED).
+// environment makes them long (HM_ROBUST_TOUCHES) or picks another seed (HM_ROBUST_SEED). A
+// long run draws one frame in sixty; HM_ROBUST_DRAW_EVERY sets another interval (0: never).
 #include <cstdint>
 #include <set>
 #include <string>

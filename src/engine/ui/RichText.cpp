@@ -212,6 +212,15 @@ void RichText::clear() {
   changed();
 }
 
+std::string RichText::plainText() const {
+  std::string text;
+  for (const Element& element : elements_) {
+    if (element.kind == Element::Kind::Text) text += element.run.text;
+    if (element.kind == Element::Kind::Break) text += '\n';
+  }
+  return text;
+}
+
 void RichText::setText(std::string text, float size) {
   elements_.clear();
   addText({.text = std::move(text), .size = size});

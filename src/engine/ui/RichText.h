@@ -46,6 +46,8 @@ class RichText : public Widget {
   // The whole text in one style: the defaults at this size.
   void setText(std::string text, float size);
   bool empty() const { return elements_.empty(); }
+  // The words as a reader sees them: the runs in order, a break as "\n", pictures left out.
+  std::string plainText() const;
 
   // 0: natural size. Above 0: the text wraps at this width and the height follows.
   void setFixedWidth(float width);

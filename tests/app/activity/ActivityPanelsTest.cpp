@@ -38,10 +38,8 @@ class ActivityPanelsTest : public ServiceTest {
   }
   std::unique_ptr<ActivityTrackView> track(const char* name, const ActivityConfig& row) {
     std::unique_ptr<ViewBase> view = app().createView(name);
-    auto* panel = dynamic_cast<ActivityTrackView*>(view.get());
-    EXPECT_NE(panel, nullptr) << name;
-    view.release();
-    std::unique_ptr<ActivityTrackView> owned(panel);
+    EXPECT_NE(dynamic_cast<ActivityTrackView*>(view.get()), nullptr) << name;
+    std::unique_ptr<ActivityTrackView> owned(static_cast<ActivityTrackView*>(view.release()));
     owned->update(row);
     return owned;
   }
@@ -51,7 +49,7 @@ TEST_F(ActivityPanelsTest, TheDateLineAtItsBounds) {
   signInAndLoad();
   const Config& config = app().config();
   const TextTables& texts = app().texts();
-  constexpr int64_t kYear = 365 * 86400;
+  constexpr int64_t kYear = int64_t{365} * 86400;
   const struct {
     int64_t from, to;
     bool checked;
@@ -72,7 +70,7 @@ TEST_F(ActivityPanelsTest, TheDateLineAtItsBounds) {
   } countdowns[] = {
       {90, 86400, "距离活动开始还有1分钟"},    {59, 86400, "距离活动开始还有1分钟"},
       {-60, 7200 + 59, "活动剩余时间：2小时"}, {-60, 3 * 86400 + 5, "活动剩余时间：3天"},
-      {-60, 400 * 86400, "长期有效"},          {-86400, -1, "活动已结束"}};
+      {-60, int64_t{400} * 86400, "长期有效"}, {-86400, -1, "活动已结束"}};
   for (const auto& c : countdowns) {
     EXPECT_EQ(ActivityViewBase::countdownText(running(c.from, c.to), config, texts), c.shown)
         << c.from << ".." << c.to;

@@ -24,10 +24,7 @@ void AccountProxy::login(Node* sender, const std::string& username, const std::s
   call(
       "account.login", body,
       [this, username](const Reply& reply) { signedIn(reply.retval(), username); },
-      [this](const CallFailure& failure) {
-        dispatch(AccountLoginFailure{});
-        app().showTips(failure.msg());
-      },
+      [this](const CallFailure& failure) { refused(failure); },
       {.sender = sender, .loading = false});
 }
 
@@ -45,10 +42,7 @@ void AccountProxy::loginByPlatform(Node* sender, const std::string& userId, cons
         settings().setString("sdk", reply.retval()["sdk"].text());
         signedIn(reply.retval(), userId);
       },
-      [this](const CallFailure& failure) {
-        dispatch(AccountLoginFailure{});
-        app().showTips(failure.msg());
-      },
+      [this](const CallFailure& failure) { refused(failure); },
       {.sender = sender, .loading = false, .timeoutSeconds = kPlatformLoginTimeout});
 }
 
@@ -84,6 +78,12 @@ void AccountProxy::signedIn(const Value& retval, const std::string& username) {
   account().init(retval);
   dispatch(AccountLoginSuccess{retval});
   app().analytics().setAccount(retval["sig_uid"].text());
+}
+
+// Nothing is kept; the sign-in screen offers its choice again.
+void AccountProxy::refused(const CallFailure& failure) {
+  dispatch(AccountLoginFailure{});
+  app().showTips(failure.msg());
 }
 
 void AccountProxy::storeToken(const std::string& token) {

@@ -44,6 +44,7 @@ class AccountProxy : public ProxyBase {
 
  private:
   void signedIn(const Value& retval, const std::string& username);
+  void refused(const CallFailure& failure);
   void storeToken(const std::string& token);
 };
 
