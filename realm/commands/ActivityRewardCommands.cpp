@@ -534,7 +534,8 @@ Outcome shopInfo(CommandContext& context) {
 
 // The price the panel's confirmation shows: the shop activity's `extra`.
 int64_t refreshPrice(const CommandContext& context) {
-  for (const Value& row : activityRows(context).items()) {
+  const Value rows = activityRows(context);
+  for (const Value& row : rows.items()) {
     if (row["id"].text() == "activity_equip_shop") {
       const int64_t price = toInteger(row["extra"].text(), 0);
       return price > 0 ? price : kShopRefreshStone;
