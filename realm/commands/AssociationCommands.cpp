@@ -5,7 +5,6 @@
 // fallen one is revived for diamonds or buried. A role meets its prestige record with every
 // count at zero.
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/SocietyRobberies.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -32,11 +32,9 @@ constexpr int64_t kExpPerLevel = 100;
 constexpr int64_t kMaxCaptainLevel = 10;
 constexpr int kStrongClass = 3;  // captains of this grade and above use the better odds
 constexpr int64_t kRobTargets = 6;
-constexpr int64_t kRobSharePercent = 20;  // a robbery takes a fifth of the mission's reward
 constexpr int64_t kDuelPrestige = 30;
 // Seconds a role spends on the region maps before somebody robs it there.
 constexpr int64_t kRobbedAfter = 600;
-enum class MissionReward { Captain = 1, Gold, Stone, RefineStone, Screw, Gear };
 
 Value prestigeOf(CommandContext& context) {
   context.store.prepare("INSERT OR IGNORE INTO role_society (guid) VALUES (?)")
@@ -119,8 +117,9 @@ std::string refillOffers(CommandContext& context, std::vector<int64_t> ids) {
     if (std::find(ids.begin(), ids.end(), pick.id) == ids.end()) ids.push_back(pick.id);
   }
   std::vector<std::string> words;
+  words.reserve(ids.size());
   for (int64_t id : ids) words.push_back(std::to_string(id));
-  const std::string text = join(words, " ");
+  std::string text = join(words, " ");
   Roles(context.store).setText(context.guid, "association", text);
   return text;
 }
@@ -140,6 +139,7 @@ int64_t freeSlot(CommandContext& context) {
 Value hire(CommandContext& context, int64_t idx) {
   const auto& captains = context.content().tables().guild().captains();
   std::vector<int64_t> weights;
+  weights.reserve(captains.size());
   for (const CaptainRow& row : captains) weights.push_back(int64_t{1} << (2 * (4 - row.class_)));
   const CaptainRow& row = captains[static_cast<size_t>(context.random.weighted(weights))];
   context.store.prepare("INSERT INTO captains (guid, idx, captain_id) VALUES (?, ?, ?)")
@@ -159,6 +159,7 @@ int64_t bonus(const CaptainRow* row, CaptainBonus kind, int rewardType) {
 }
 
 Outcome getInit(CommandContext& context) {
+  SocietyRobberies(context).botsRaid();
   Value reply{{"prestige", prestigeOf(context)},
               {"captain", captainsOf(context)},
               {"log", unseenRobberies(context)}};
@@ -224,10 +225,11 @@ Outcome go(CommandContext& context) {
                               {"association", refillOffers(context, ids)}});
 }
 
+// The mission's reward with the captain's bonus, less what robbers took on the way.
 void payMission(CommandContext& context, const MissionRow& mission, const CaptainRow* row,
-                Payout& payout, Value& reply) {
+                int64_t robberies, Payout& payout, Value& reply) {
   const int64_t more = bonus(row, CaptainBonus::MissionReward, mission.reward_type);
-  const int64_t amount = mission.reward * (100 + more) / 100;
+  const int64_t amount = SocietyRobberies::left(mission.reward * (100 + more) / 100, robberies);
   switch (static_cast<MissionReward>(mission.reward_type)) {
     case MissionReward::Captain:
       if (const int64_t idx = freeSlot(context); idx != 0) reply.set("captain", hire(context, idx));
@@ -272,7 +274,8 @@ Outcome getReward(CommandContext& context) {
       .run();
   Payout payout(context);
   Value reply{{"idx", idx}, {"level", level}, {"exp", exp}};
-  payMission(context, *mission, captainRow(context, *man), payout, reply);
+  payMission(context, *mission, captainRow(context, *man), (*man)["rob_times"].integer(), payout,
+             reply);
   payout.writeInto(reply);
   return Outcome::reply(std::move(reply));
 }
@@ -404,14 +407,6 @@ Outcome getLog(CommandContext& context) {
 
 // ---- Fights with other players ----
 
-std::string stampText(const CommandContext& context) {
-  const LocalTime t = context.clock().local(context.now());
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute);
-  return text;
-}
-
 // A fight of the fight log, on the side of `guid` against `other`.
 void logFight(CommandContext& context, int64_t logId, int64_t guid, int64_t other, bool won,
               const std::string& data, const std::string& reward) {
@@ -421,21 +416,9 @@ void logFight(CommandContext& context, int64_t logId, int64_t guid, int64_t othe
           "INSERT INTO society_fights (guid, log_id, type, d_name, level, head, frame, stamp, "
           "data, reward) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
       .with(guid, logId, won ? 1 : 2, roles.text(other, "char_name"), roles.number(other, "level"),
-            roles.number(other, "head"), roles.number(other, "frame"), stampText(context), data,
-            reward)
+            roles.number(other, "head"), roles.number(other, "frame"),
+            SocietyRobberies(context).stamp(), data, reward)
       .run();
-}
-
-// The role's first line-up against another's, decided here.
-std::optional<CombatData::Decided> duel(CommandContext& context, int64_t attacker, int64_t defender,
-                                        BattleType type, Refusal& why) {
-  CombatData combat(context);
-  BattleRecord fight;
-  fight.attacks.push_back(combat.lineOf(attacker, 1));
-  fight.defences.push_back(combat.lineOf(defender, 1));
-  why = Refusal::TroopIsEmpty;
-  if (fight.attacks[0].list.empty() || fight.defences[0].list.empty()) return std::nullopt;
-  return combat.decide(fight, type);
 }
 
 int64_t societyCount(CommandContext& context, const char* field) {
@@ -458,7 +441,7 @@ Outcome rob(CommandContext& context) {
   const MissionRow* mission =
       context.content().tables().quests().mission(static_cast<int>(st.integer(1)));
   Refusal why{};
-  auto decided = duel(context, context.guid, other, BattleType::Rob, why);
+  auto decided = SocietyRobberies(context).duel(context.guid, other, BattleType::Rob, why);
   if (!decided || !mission) return Outcome::refuse(why);
   context.store.prepare("UPDATE role_society SET rob_times = rob_times + 1 WHERE guid = ?")
       .with(context.guid)
@@ -467,9 +450,10 @@ Outcome rob(CommandContext& context) {
   Payout payout(context);
   std::string reward;
   if (won) {
-    const int64_t gold = std::max<int64_t>(1, mission->reward * kRobSharePercent / 100);
+    const int64_t gold =
+        std::max<int64_t>(1, mission->reward * SocietyRobberies::kSharePercent / 100);
     payout.delta().addGold(mission->reward_type == 2 ? gold : 1000);
-    payout.delta().addPrestige(mission->prestige * kRobSharePercent / 100);
+    payout.delta().addPrestige(mission->prestige * SocietyRobberies::kSharePercent / 100);
     reward = "3 1 " + std::to_string(mission->reward_type == 2 ? gold : 1000);
     context.store
         .prepare(
@@ -482,6 +466,7 @@ Outcome rob(CommandContext& context) {
       BattleFights(context).log(LogKind::Association, context.guid, other, decided->record);
   logFight(context, logId, context.guid, other, won, "", reward);
   logFight(context, logId, other, context.guid, !won, "", reward);
+  SocietyRobberies(context).report(other, context.guid, !won, SocietyRobberies::share(*mission));
   Value reply = std::move(decided->record);
   payout.writeInto(reply);
   return Outcome::reply(std::move(reply));
@@ -499,7 +484,7 @@ Outcome challenge(CommandContext& context) {
     return Outcome::refuse(Refusal::DuelsUsed);
   }
   Refusal why{};
-  auto decided = duel(context, context.guid, other, BattleType::PlayerBattle, why);
+  auto decided = SocietyRobberies(context).duel(context.guid, other, BattleType::PlayerBattle, why);
   if (!decided) return Outcome::refuse(why);
   context.store.prepare("UPDATE role_society SET challenge_times = ? WHERE guid = ?")
       .with(times + 1, context.guid)
@@ -537,7 +522,7 @@ Value robbedOnTheMap(CommandContext& context) {
   const auto bots = Bots(context).ensure();
   const int64_t robber = bots[static_cast<size_t>(context.random.between(0, Bots::kCount - 1))];
   Refusal why{};
-  auto decided = duel(context, robber, context.guid, BattleType::Rob, why);
+  auto decided = SocietyRobberies(context).duel(robber, context.guid, BattleType::Rob, why);
   if (!decided) return Value();
   std::string loot;
   if (decided->outcome == BattleOutcome::Win) {

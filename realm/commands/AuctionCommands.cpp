@@ -20,7 +20,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int64_t kPageSize = 5;
-constexpr int64_t kListingSeconds = 2 * 86400;
+constexpr int64_t kListingSeconds = int64_t{2} * 86400;
 constexpr int64_t kMaxListings = 5;
 constexpr int kAuctionClass = 5;
 constexpr int64_t kBotListingsPerLevel = 8;
@@ -36,9 +36,16 @@ int64_t realmId(const CommandContext& context) {
   return context.realm ? context.realm->id : 0;
 }
 
-// Bots list pieces of a level until the level holds a few of theirs.
+// Bots list pieces of a level until the level holds a few of theirs. A bot's listing that ran
+// out is dropped (nobody withdraws it); a player's stays until its seller takes it back.
 void stockBots(CommandContext& context, int64_t level) {
   if (level <= 0) return;
+  context.store
+      .prepare(
+          "DELETE FROM auction_listings WHERE realm = ? AND level = ? AND bot = 1 "
+          "AND expire_stamp <= ?")
+      .with(realmId(context), level, context.now())
+      .run();
   auto st = context.store.prepare(
       "SELECT COUNT(*) FROM auction_listings WHERE realm = ? AND level = ? AND bot = 1 "
       "AND expire_stamp > ?");
@@ -57,7 +64,7 @@ void stockBots(CommandContext& context, int64_t level) {
         context.random.between(0, static_cast<int64_t>(pieces.size()) - 1))];
     const int64_t seller =
         bots[static_cast<size_t>(context.random.between(0, static_cast<int64_t>(bots.size()) - 1))];
-    const int64_t price = (piece.level * 20 + context.random.between(0, 40)) * 5;
+    const int64_t price = (int64_t{piece.level} * 20 + context.random.between(0, 40)) * 5;
     context.store
         .prepare(
             "INSERT INTO auction_listings (seller, realm, equip_id, equip_enchant, equip_stage, "

@@ -19,7 +19,9 @@ namespace {
 
 constexpr int64_t kBossId = 1;
 constexpr int64_t kBossHp = 5'000'000;
-constexpr int kBossUnit = 301;
+constexpr const char* kBossSkin = "BossGuild";
+constexpr int kFirstBossRow = 300, kLastBossRow = 399;  // the hero table's bosses
+constexpr int kStandInUnit = 301;  // fights for the guild boss while it has no row of its own
 constexpr int kBossLevel = 40;
 constexpr int kBossLineUp = 2;  // the line-up the boss screen edits
 constexpr int64_t kBossFights = 3;
@@ -90,11 +92,19 @@ Outcome getBossInfo(CommandContext& context) {
   return Outcome::reply(std::move(reply));
 }
 
+// The guild boss's own row among the hero table's bosses, found by its figure.
+const HeroRow& bossRow(const HeroCatalog& heroes) {
+  for (int id = kFirstBossRow; id <= kLastBossRow; ++id) {
+    if (const HeroRow* row = heroes.hero(id); row && row->getSkin() == kBossSkin) return *row;
+  }
+  return *heroes.hero(kStandInUnit);
+}
+
 // The boss as the defending side: its unit at its level, with the health it has left.
 BattleLineRecord bossLine(CommandContext& context, int64_t hp) {
   BattleLineRecord line;
   BattleUnitRecord unit =
-      StandardUnit::record(*context.content().heroes().hero(kBossUnit), kBossLevel, 1, 3);
+      StandardUnit::record(bossRow(context.content().heroes()), kBossLevel, 1, 3);
   unit.attributes[1] = static_cast<double>(kBossHp);
   unit.initHp = static_cast<double>(hp);
   unit.extra = Value{{"hp", "ui"}};

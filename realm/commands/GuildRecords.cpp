@@ -75,6 +75,7 @@ std::vector<int64_t> GuildRecords::levels(const std::string& text) {
 
 std::string GuildRecords::joined(const std::vector<int64_t>& values) {
   std::vector<std::string> words;
+  words.reserve(values.size());
   for (int64_t value : values) words.push_back(std::to_string(value));
   return join(words, " ");
 }

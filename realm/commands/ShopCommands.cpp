@@ -5,6 +5,7 @@
 // draws them again at a price that rises with the day's refreshes. Every price, gate and cap
 // is checked here.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,18 +74,35 @@ int64_t stockPeriod(const CommandContext& context, int64_t shop) {
   return latest;
 }
 
-// Draws a new good for every slot of the shop.
+// Draws a new good for every slot of the shop. Slots that show together (one pool, one
+// condition: a region's map shop, say) take different goods until their pool runs out.
 void restock(CommandContext& context, int64_t shop) {
   const auto* rows = slotRows(context, shop);
   context.store.prepare("DELETE FROM shop_goods WHERE guid = ? AND shop = ?")
       .with(context.guid, shop)
       .run();
+  std::map<std::string, std::vector<bool>> drawn;
   for (const ShopSlotRow& row : *rows) {
-    const Value& pool = shopRules(context)["goods"][poolName(shop, row)];
-    std::vector<int64_t> weights;
-    for (const Value& good : pool.items()) weights.push_back(good[4].integer());
-    if (weights.empty()) continue;
-    const Value& good = pool[static_cast<size_t>(context.random.weighted(weights))];
+    const char* name = poolName(shop, row);
+    const Value& pool = shopRules(context)["goods"][name];
+    if (pool.empty()) continue;
+    std::vector<bool>& taken = drawn[std::string(name) + "/" + row.condition];
+    taken.resize(pool.size(), false);
+    const auto draw = [&] {
+      std::vector<int64_t> weights;
+      for (size_t i = 0; i < pool.size(); ++i) {
+        weights.push_back(taken[i] ? 0 : pool[i][4].integer());
+      }
+      return context.random.weighted(weights);
+    };
+    int pick = draw();
+    if (pick < 0) {  // every good of the pool is out once: the pool starts again
+      taken.assign(pool.size(), false);
+      pick = draw();
+    }
+    if (pick < 0) continue;
+    taken[static_cast<size_t>(pick)] = true;
+    const Value& good = pool[static_cast<size_t>(pick)];
     context.store
         .prepare(
             "INSERT INTO shop_goods (guid, shop, slot, type, item_id, amount, sell) "
@@ -271,6 +289,7 @@ Outcome refreshShop(CommandContext& context) {
   }
   ++done;
   std::vector<std::string> texts;
+  texts.reserve(counts.size());
   for (int64_t n : counts) texts.push_back(std::to_string(n));
   const std::string joined = join(texts, " ");
   Roles(context.store).setText(context.guid, "shop_refresh_times", joined);

@@ -75,13 +75,19 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   giveBeforeSignIn(6005, 7);  // one exchange of the first row's price, 5
   signInAfterChanges();
   openActivity("activity_exchange");
+  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  // The eggs held, beside the cost's own icon.
+  const auto held = [rows] {
+    return static_cast<Text*>(rows->cellAt(0)->find<Widget>("row")->child("lblAmount"))->text();
+  };
+  EXPECT_EQ(held(), "7");
   const int64_t before = storedItem(2001);
   tapInRow(0, "btnGet");
   closePopup();
   EXPECT_EQ(storedItem(6005), 2);
   EXPECT_EQ(storedItem(2001), before + 10);
   EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
-  TableView* rows = list()->panel()->widget<TableView>("svItems");
+  EXPECT_EQ(held(), "2");
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
 }
 

@@ -79,7 +79,7 @@ class AuctionJourney : public Journey {
     shop->open_shop(kRegion, point);
     stepUntil([&] { return opened; }, 60, "the shop point to open");
     app().showModal("MapShopView", Value{{"catalog", kRegion}});
-    stepUntil([this] { return view() && view()->goods().size() > 0; }, 90, "the map shop");
+    stepUntil([this] { return view() && !view()->goods().empty(); }, 90, "the map shop");
     settle();
   }
   void openTab(int tab) {

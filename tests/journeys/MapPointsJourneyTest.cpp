@@ -3,6 +3,9 @@
 // robbery the heartbeat brings while the player travels shows its notice over the map once.
 #include "journeys/MapJourney.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/views/map/MapStory.h"
 #include "base/Lifetime.h"
@@ -43,6 +46,12 @@ class MapPointsJourney : public MapJourney {
     readStory();
   }
   AssociationProxy& society() { return app().sharedProxy<AssociationProxy>(); }
+  // The holder's banner over a castle or challenge ground.
+  bool bannerOver(GridPos cell) const {
+    const auto& looks = region().markersOn(cell);
+    return std::any_of(looks.begin(), looks.end(),
+                       [](const Node* look) { return look->name() == "holder"; });
+  }
 };
 
 // Driving onto the castle asks the realm for it and opens the castle; leaving it shows the
@@ -50,6 +59,10 @@ class MapPointsJourney : public MapJourney {
 TEST_F(MapPointsJourney, TheCastlePointOpensItsCastle) {
   travelTo(kCastleRegion);
   const GridPos castle = cellOf(kCastlePoint);
+  EXPECT_TRUE(bannerOver(castle)) << "one of the realm's players holds the castle";
+  region().placeAvatar({castle.x + 2, castle.y});
+  step(10);
+  screenshot(std::filesystem::path(::testing::TempDir()) / "map_castle.png");
   driveOnto(castle);
   stepUntil([this] { return screen("MapCastleView") != nullptr; }, 120, "the castle");
   settle();
@@ -67,6 +80,7 @@ TEST_F(MapPointsJourney, TheCastlePointOpensItsCastle) {
 // Driving onto the challenge map asks the realm for its stages and opens them.
 TEST_F(MapPointsJourney, TheChallengePointOpensItsStages) {
   travelTo(kArenaRegion);
+  EXPECT_TRUE(bannerOver(cellOf(kArenaPoint)));
   driveOnto(cellOf(kArenaPoint));
   stepUntil([this] { return screen("GladiatorArenaView") != nullptr; }, 120, "the stages");
   settle();

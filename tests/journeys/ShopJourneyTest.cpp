@@ -224,7 +224,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
   EXPECT_EQ(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
 
   // At 21:00 the coin shops restock too.
-  clock().advanceSeconds(3 * 3600);
+  clock().advanceSeconds(int64_t{3} * 3600);
   showTab(4);
   showTab(3);
   EXPECT_GT(scalar("SELECT period FROM shop_stock WHERE guid = ? AND shop = ?", 2), arenaPeriod);
@@ -271,6 +271,8 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
       120, "the second draw");
   closeDrawResult();
   EXPECT_EQ(role().getStone(), stone - 2 * prices[0].integer());
+  EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
+      << "the chest tab counts the pieces of the draw made from the popup";
 }
 
 // Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes

@@ -18,6 +18,15 @@ void SocialJourney::enterHub() {
   settle();
 }
 
+void SocialJourney::signInAgain() {
+  restartGameAndRealm();
+  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
+  tap("btnClose");
+  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
+  tap("btnEnter");
+  enterHub();
+}
+
 void SocialJourney::touchAt(Vec2 at) {
   settle();
   auto& director = Director::instance();

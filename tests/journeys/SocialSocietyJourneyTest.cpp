@@ -1,6 +1,7 @@
 // The society from the hub, against the real local realm: the first captain is hired for
 // gold, sent on a mission picked from the offers, and after the mission's time its reward is
-// claimed into the reward popup while the captain comes home idle.
+// claimed into the reward popup while the captain comes home idle. A captain out long enough
+// meets a robber, whom the hub reports once at the next sign-in.
 #include <gtest/gtest.h>
 
 #include "SocialJourney.h"
@@ -9,9 +10,13 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/views/social/CaptainState.h"
+#include "app/views/social/RobResultLogView.h"
 #include "app/views/social/SocietyQuestSelectView.h"
 #include "app/views/social/SocietyView.h"
 #include "engine/ui/TableView.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::test {
@@ -20,14 +25,35 @@ namespace {
 class SocialSocietyJourney : public SocialJourney {
  protected:
   const Value& captains() const { return role().attached("captain"); }
+
+  void openSociety() {
+    openBuilding(kSocietyHall);
+    stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
+    settle();
+  }
+  // Sends the first captain on the first offer that pays, not the one that hires; its id.
+  int startPayingMission() {
+    tapInRow(0, "btnGet");
+    stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
+    auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
+    size_t row = 0;
+    while (row < picker->offers().size() && picker->offers()[row] == SocietyView::kHireMission) {
+      ++row;
+    }
+    EXPECT_LT(row, picker->offers().size());
+    const int mission = picker->offers()[row];
+    touchCell(picker->widget<TableView>("svList")->cellAt(row));
+    EXPECT_EQ(picker->selected(), row + 1);
+    tap("btnAccept");
+    stepUntil([this] { return screen("SocietyQuestSelectView") == nullptr; }, 60, "the picker");
+    return mission;
+  }
 };
 
 TEST_F(SocialSocietyJourney, HireSendClaim) {
   signIn(Save::veteran());
   enterHub();
-  openBuilding(kSocietyHall);
-  stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
-  settle();
+  openSociety();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
   ASSERT_TRUE(captains().empty());
   ASSERT_EQ(society->rowCount(), 1u) << "the hire slot alone";
@@ -40,20 +66,7 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   EXPECT_EQ(role().getGold(), gold - role().getLevel() * SocietyView::kGoldPerLevel);
   EXPECT_EQ(society->rowCount(), 2u);
 
-  // Start a mission that pays, not the one that hires.
-  tapInRow(0, "btnGet");
-  stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
-  auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
-  size_t row = 0;
-  while (row < picker->offers().size() && picker->offers()[row] == SocietyView::kHireMission) {
-    ++row;
-  }
-  ASSERT_LT(row, picker->offers().size());
-  const int mission = picker->offers()[row];
-  touchCell(picker->widget<TableView>("svList")->cellAt(row));
-  EXPECT_EQ(picker->selected(), row + 1);
-  tap("btnAccept");
-  stepUntil([this] { return screen("SocietyQuestSelectView") == nullptr; }, 60, "the picker gone");
+  const int mission = startPayingMission();
   EXPECT_EQ(captains()[0]["quest_id"].integer(), mission);
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::OnMission);
 
@@ -76,6 +89,34 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
     settle();
   }
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
+}
+
+TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
+  signIn(Save::veteran());
+  enterHub();
+  openSociety();
+  tapInRow(0, "btnHire");
+  settle();
+  startPayingMission();
+  ASSERT_EQ(captains().size(), 1u);
+  // This captain is sure to come back, whatever the mission's odds.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE captains SET die_stamp = 0 WHERE guid = ?")
+        .with(role().getGUID())
+        .run();
+  });
+  clock().advanceSeconds(3600);
+  signInAgain();
+  stepUntil([this] { return screen("RobResultLogView") != nullptr; }, 120, "the robbery report");
+  auto* report = dynamic_cast<RobResultLogView*>(screen("RobResultLogView"));
+  ASSERT_EQ(report->shownEntries(), 1u);
+  EXPECT_TRUE(role().attached("rob_log_show").empty());
+  EXPECT_EQ(
+      realmNumber("SELECT COUNT(*) FROM rob_logs WHERE guid = ? AND shown = 1", role().getGUID()),
+      1);
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("RobResultLogView"), nullptr);
 }
 
 }  // namespace

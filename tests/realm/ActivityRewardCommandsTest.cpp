@@ -139,7 +139,7 @@ TEST_F(ActivityRewardCommandsTest, ActivitiesRunOnDaysAroundTodayWithTheirDatesW
   ok(player, "activity_reward.activity_charge_reward", {{"id", 1}});  // 60 diamonds
   refused(player, "activity_reward.activity_charge_reward", {{"id", 2}}, Refusal::QuestNotReady);
   // Days around today move with the clock: a week later the activity still runs.
-  clock_.advanceSeconds(8 * 86400);
+  clock_.advanceSeconds(int64_t{8} * 86400);
   Player later = signIn("veteran");
   enterRealm(later);
   const Value again = onRealm(later, "config.get")["message"]["system_activity_config"];

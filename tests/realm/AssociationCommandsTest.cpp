@@ -1,6 +1,7 @@
 // The society: hiring captains, sending one on an offered mission, its return with a reward
-// and prestige, a fallen captain revived or buried, the other players' captains to rob, and
-// refusals that change nothing.
+// and prestige, a fallen captain revived or buried, the other players' captains to rob, the
+// robberies their owners read of at sign-in and pay for at the claim, and refusals that
+// change nothing.
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 
@@ -14,6 +15,25 @@ class AssociationCommandsTest : public FamilyTest {
     realm().transact([&](CommandContext& context) {
       Roles(context.store).setText(player.guid, "association", missions);
     });
+  }
+  // Captain `idx` of the player goes on mission 2 (gold) and is sure to come back.
+  void sendOnGoldMission(const Player& player, int64_t idx) {
+    offer(player, "2 3 4 5");
+    ok(player, "association.go", {{"idx", idx}, {"quest_id", 2}});
+    realm().transact([&](CommandContext& context) {
+      context.store.prepare("UPDATE captains SET die_stamp = 0, captain_id = 1 WHERE guid = ?")
+          .with(player.guid)
+          .run();
+    });
+  }
+  int64_t robberiesOf(const Player& player, int64_t idx) {
+    int64_t times = 0;
+    realm().transact([&](CommandContext& context) {
+      auto st = context.store.prepare("SELECT rob_times FROM captains WHERE guid = ? AND idx = ?");
+      st.with(player.guid, idx);
+      if (st.step()) times = st.integer(0);
+    });
+    return times;
   }
 };
 
@@ -111,6 +131,50 @@ TEST_F(AssociationCommandsTest, ARobberyAndADuelAreDecidedLoggedAndReplayed) {
   refused(player, "association.getLogResultByCode", {{"code", "999"}}, Refusal::UnknownFightLog);
   refused(player, "association.rob", {{"d_guid", player.guid}, {"captain_id", 1}},
           Refusal::UnknownCaptain);
+}
+
+TEST_F(AssociationCommandsTest, ARobbedCaptainsOwnerReadsOfItOnceAndBringsHomeLess) {
+  const Player owner = newRole("owner", "船主");
+  setRoleNumber(owner, "stone", 1000);
+  ok(owner, "association.add");
+  ok(owner, "association.add");
+  sendOnGoldMission(owner, 1);
+  sendOnGoldMission(owner, 2);
+
+  const Player robber = veteran();
+  const Value robbery = ok(robber, "association.rob", {{"d_guid", owner.guid}, {"captain_id", 1}});
+  ASSERT_EQ(robbery["result"]["win"].integer(), 1) << "the veteran beats a newcomer";
+  const int64_t robbed = robberiesOf(owner, 1) == 1 ? 1 : 2;
+  ASSERT_EQ(robberiesOf(owner, robbed), 1);
+
+  const Value report = ok(owner, "association.getInit")["log"];
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_EQ(report[0]["d_name"].text(), "老练的领主");
+  EXPECT_EQ(report[0]["type"].integer(), 2) << "the owner's side lost";
+  EXPECT_EQ(report[0]["reward"].text(), "3 1 1900") << "a fifth of 9500 gold";
+  EXPECT_EQ(ok(owner, "association.getInit")["log"].size(), 0u) << "read once";
+
+  clock_.advanceSeconds(14400);
+  const int64_t less = ok(owner, "association.getReward", {{"idx", robbed}})["inc_gold"].integer();
+  const int64_t full =
+      ok(owner, "association.getReward", {{"idx", 3 - robbed}})["inc_gold"].integer();
+  EXPECT_EQ(less, full * 80 / 100);
+}
+
+TEST_F(AssociationCommandsTest, ABotTriesACaptainOutLongEnoughOncePerMission) {
+  const Player owner = newRole();
+  ok(owner, "association.add");
+  sendOnGoldMission(owner, 1);
+  EXPECT_EQ(ok(owner, "association.getInit")["log"].size(), 0u) << "just left";
+  clock_.advanceSeconds(1800);
+  const Value report = ok(owner, "association.getInit")["log"];
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_FALSE(report[0]["d_name"].text().empty());
+  EXPECT_EQ(report[0]["reward"].text().empty(), report[0]["type"].integer() == 1)
+      << "a robbery held off loses nothing";
+  EXPECT_EQ(robberiesOf(owner, 1), report[0]["type"].integer() == 1 ? 0 : 1);
+  clock_.advanceSeconds(3600);
+  EXPECT_EQ(ok(owner, "association.getInit")["log"].size(), 0u) << "one try per mission";
 }
 
 TEST_F(AssociationCommandsTest, LongEnoughOnTheMapSomebodyRobsTheRole) {

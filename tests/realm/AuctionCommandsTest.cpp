@@ -94,6 +94,34 @@ TEST_F(AuctionCommandsTest, APieceIsListedForItsFeeWithdrawnAndBoughtByAnother) 
   EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100'"), 1);
 }
 
+// Two days on, the bots' listings that ran out make way for new ones, while a player's own
+// listing that ran out stays among theirs, no longer for sale, until it is withdrawn.
+TEST_F(AuctionCommandsTest, ListingsThatRanOutLeaveTheHouse) {
+  const int64_t piece = givePiece(player_, 361);
+  setRoleNumber(player_, "stone", 1000);
+  page(player_, 10);
+  ok(player_, "auction.sell", {{"id", piece}, {"price", 100}});
+  const auto botListings = [this] {
+    return count(player_,
+                 "SELECT COUNT(*) FROM auction_listings WHERE level = 10 AND bot = 1 "
+                 "AND ? > 0");
+  };
+  EXPECT_EQ(botListings(), 8);
+
+  clock_.advanceSeconds(2 * 86400 + 1);
+  player_ = signIn("trader");
+  enterRealm(player_);
+  const Value fresh = page(player_, 10, 2);
+  EXPECT_EQ(botListings(), 8) << "replaced, not piled up";
+  for (const Value& listing : fresh.items()) {
+    EXPECT_NE(listing["playerguid"].integer(), player_.guid) << "ran out, no longer for sale";
+  }
+  const Value mine = ok(player_, "auction.getInfo")["my_list"];
+  ASSERT_EQ(mine.size(), 1u);
+  ok(player_, "auction.cancel", {{"id", mine[0]["id"]}});
+  EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM equips WHERE guid = ? AND equip_id = 361"), 1);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -1,11 +1,15 @@
 // The shops: goods drawn per slot and kept until the shop restocks, one purchase per good at
 // its price, gates of VIP and map slots, paid refreshes at rising prices up to the day's cap,
 // the chest draw (free, keys, diamonds) and the exchange shop.
+#include <map>
+#include <set>
+
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
 #include "realm/ResourceDelta.h"
 #include "realm/commands/ShopPrices.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::realm::test {
 
@@ -23,7 +27,7 @@ class ShopCommandsTest : public FamilyTest {
   }
   void advanceTo(int hour) {
     const int64_t midnight = clock_.localMidnight(clock_.nowSeconds());
-    int64_t target = midnight + hour * 3600 + 60;
+    int64_t target = midnight + int64_t{hour} * 3600 + 60;
     if (target <= clock_.nowSeconds()) target += 86400;
     clock_.setNowMilliseconds(target * 1000);
     player_ = signIn("shopper");
@@ -210,6 +214,32 @@ TEST_F(ShopCommandsTest, AMapShopOpensAtItsPointAndTheExchangeShopSellsForBadges
   EXPECT_EQ(itemAmount(player_, 6004), 60);
   ok(player_, "shop.buy_equip", {{"id", 1}});  // the exchange never sells out
   refused(player_, "shop.buy_equip", {{"id", 9999}}, Refusal::UnknownOffer);
+}
+
+// The slots that a region's map shop shows together hold different goods, however often the
+// shop restocks; so do the general shop's first slots, until its pool runs out.
+TEST_F(ShopCommandsTest, SlotsShownTogetherHoldDifferentGoods) {
+  const auto& rows = realm().content().tables().shops().shop();
+  setRoleNumber(player_, "stone", 1000000);
+  for (int refresh = 0; refresh < 4; ++refresh) {
+    std::map<std::string, std::set<int64_t>> goods;
+    std::map<std::string, size_t> slots;
+    const Value list = ok(player_, "shop.getInfo")["list"];
+    for (const Value& entry : list.items()) {
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const ShopSlotRow& slot) {
+        return slot.id == entry["shop_id"].integer();
+      });
+      ASSERT_NE(row, rows.end());
+      if (row->type != ShopSlotType::MapShop) continue;
+      goods[row->condition].insert(entry["item_id"].integer() * 1000 + entry["amount"].integer());
+      ++slots[row->condition];
+    }
+    ASSERT_FALSE(slots.empty());
+    for (const auto& [region, count] : slots) {
+      EXPECT_EQ(goods[region].size(), count) << "region " << region << ", refresh " << refresh;
+    }
+    ok(player_, "shop.refresh_shop", {{"index", 1}});
+  }
 }
 
 }  // namespace

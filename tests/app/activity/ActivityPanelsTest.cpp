@@ -14,6 +14,7 @@
 #include "app/views/activity/ActivityEquipShopView.h"
 #include "app/views/activity/ActivityTrackView.h"
 #include "app/views/activity/ActivityViewBase.h"
+#include "engine/ui/Text.h"
 
 namespace hm::test {
 namespace {
@@ -36,12 +37,17 @@ class ActivityPanelsTest : public ServiceTest {
     row.endDate = written(now + toNow);
     return row;
   }
+  std::unique_ptr<ActivityViewBase> panel(const char* name, const ActivityConfig& row) {
+    std::unique_ptr<ViewBase> view = app().createView(name);
+    EXPECT_NE(dynamic_cast<ActivityViewBase*>(view.get()), nullptr) << name;
+    std::unique_ptr<ActivityViewBase> owned(static_cast<ActivityViewBase*>(view.release()));
+    owned->update(row);
+    return owned;
+  }
   std::unique_ptr<ActivityTrackView> track(const char* name, const ActivityConfig& row) {
     std::unique_ptr<ViewBase> view = app().createView(name);
-    auto* panel = dynamic_cast<ActivityTrackView*>(view.get());
-    EXPECT_NE(panel, nullptr) << name;
-    view.release();
-    std::unique_ptr<ActivityTrackView> owned(panel);
+    EXPECT_NE(dynamic_cast<ActivityTrackView*>(view.get()), nullptr) << name;
+    std::unique_ptr<ActivityTrackView> owned(static_cast<ActivityTrackView*>(view.release()));
     owned->update(row);
     return owned;
   }
@@ -51,7 +57,7 @@ TEST_F(ActivityPanelsTest, TheDateLineAtItsBounds) {
   signInAndLoad();
   const Config& config = app().config();
   const TextTables& texts = app().texts();
-  constexpr int64_t kYear = 365 * 86400;
+  constexpr int64_t kYear = int64_t{365} * 86400;
   const struct {
     int64_t from, to;
     bool checked;
@@ -72,7 +78,7 @@ TEST_F(ActivityPanelsTest, TheDateLineAtItsBounds) {
   } countdowns[] = {
       {90, 86400, "距离活动开始还有1分钟"},    {59, 86400, "距离活动开始还有1分钟"},
       {-60, 7200 + 59, "活动剩余时间：2小时"}, {-60, 3 * 86400 + 5, "活动剩余时间：3天"},
-      {-60, 400 * 86400, "长期有效"},          {-86400, -1, "活动已结束"}};
+      {-60, int64_t{400} * 86400, "长期有效"}, {-86400, -1, "活动已结束"}};
   for (const auto& c : countdowns) {
     EXPECT_EQ(ActivityViewBase::countdownText(running(c.from, c.to), config, texts), c.shown)
         << c.from << ".." << c.to;
@@ -116,6 +122,25 @@ TEST_F(ActivityPanelsTest, StockNeverShowsBelowZeroAndHeroWeekdaysRead) {
   const TextTables& texts = app().texts();
   EXPECT_EQ(ActivityChargeHeroView::weekText({1, 4}, texts), "周一、四");
   EXPECT_EQ(ActivityChargeHeroView::weekText({0}, texts), "周日");
+}
+
+// A lottery whose stages are all drawn offers no draw; the time-door button belongs to the
+// doubling activity alone.
+TEST_F(ActivityPanelsTest, AFinishedLotteryAndTheDoorButtonOfItsOwnActivity) {
+  signInAndLoad();
+  role().addActivityReward(Value{{"catalog", 101}, {"sort", 6}, {"stamp", 0}});
+  auto lottery = panel("activity/ActivityLotteryStoneView", running(-60, 86400));
+  EXPECT_FALSE(lottery->widget("btnChallenge")->visible());
+  EXPECT_TRUE(lottery->widget("lblFullDesc")->visible());
+  EXPECT_EQ(lottery->widget<Text>("lblReqStone")->text(), "0");
+  EXPECT_EQ(lottery->widget<Text>("lblAmount")->text(), "0");
+  EXPECT_EQ(lottery->widget<Text>("lblReq")->text(), "VIP0");
+
+  ActivityConfig door = running(-60, 86400);
+  door.id = "activity_door_double";
+  EXPECT_TRUE(panel("activity/ActivityDoubleView", door)->widget("btnChallenge")->visible());
+  EXPECT_FALSE(
+      panel("activity/ActivityDoubleView", running(-60, 86400))->widget("btnChallenge")->visible());
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ TEST(AuctionRulesTest, RemainingTimesFallIntoTheirLabels) {
   const struct {
     int64_t remaining;
     int bucket;
-  } cases[] = {{48 * hour, 1}, {48 * hour - 1, 2}, {24 * hour, 2}, {8 * hour, 3}, {8 * hour - 1, 4},
-               {hour / 2, 4},  {29 * 60, 5},       {0, 5},         {-hour, 5},    {90 * hour, 1}};
+  } cases[] = {{48 * hour, 1},    {48 * hour - 1, 2}, {24 * hour, 2},        {8 * hour, 3},
+               {8 * hour - 1, 4}, {hour / 2, 4},      {int64_t{29} * 60, 5}, {0, 5},
+               {-hour, 5},        {90 * hour, 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(AuctionTabs::timeBucket(c.remaining), c.bucket) << c.remaining;
   }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int64_t kDay = 1'800'000'000;  // a day's start
 constexpr int64_t at(int hour, int minute = 0, int second = 0) {
-  return kDay + hour * 3600 + minute * 60 + second;
+  return kDay + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
 }
 
 TEST(ShopClockTest, EachShopCountsDownToItsNextRestock) {

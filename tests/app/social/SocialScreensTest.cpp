@@ -97,6 +97,31 @@ TEST_F(SocialScreensTest, TheGuildLogShowsTimesOfDayInTheDevicesZone) {
 namespace hm::test {
 namespace {
 
+// The lobby shows the guild list the service holds at once, even an empty one (a search
+// that found nothing); only a service that has no list yet asks for one.
+TEST_F(SocialScreensTest, TheLobbyAsksForTheGuildListOnlyWhenItHasNone) {
+  signInAndLoad();
+  auto loaded = service<GuildProxy>();
+  loaded->getList("没有这个军团");
+  answer();
+  ASSERT_TRUE(loaded->hasList());
+  ASSERT_TRUE(loaded->list().empty());
+  const size_t sent = link().sentCount();
+  auto* lobby = app().showModal<GuildView>({.proxy = loaded});
+  answer();
+  EXPECT_EQ(link().sentCount(), sent) << "the list at hand is shown, empty as it is";
+  EXPECT_EQ(lobby->shownGuilds(), 0u);
+  lobby->close();
+  step(2);
+
+  auto fresh = service<GuildProxy>();
+  ASSERT_FALSE(fresh->hasList());
+  lobby = app().showModal<GuildView>({.proxy = fresh});
+  answer();
+  EXPECT_EQ(link().sentCount(), sent + 1);
+  EXPECT_GT(lobby->shownGuilds(), 0u) << "the realm's bots lead guilds";
+}
+
 class SocialRefusalsTest : public ServiceTest {};
 
 // The realm's refusal is shown; the lobby stays on its founding tab with the name typed, and

@@ -5,10 +5,12 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
+#include "app/models/Role.h"
 #include "app/proxys/map/CarProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
+#include "app/views/map/MapControls.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapGoldView.h"
 #include "app/views/map/MapHeroHireView.h"
@@ -16,9 +18,11 @@
 #include "app/views/map/MapNpcView.h"
 #include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapStoneView.h"
+#include "app/views/map/MapStory.h"
 #include "app/views/map/MapTreasureView.h"
 #include "app/views/map/StrongHoldView.h"
 #include "engine/Director.h"
+#include "platform/Settings.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -45,7 +49,7 @@ HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
 
 // The event dialogs, each on an event of region 1 as the realm would name it.
 template <class Dialog>
-ViewBase* eventDialog(AppBase& app, Value info) {
+ViewBase* eventDialog(AppBase& app, const Value& info) {
   talkToTheRealm(app);
   return app.showModal<Dialog>(
       {.proxy = app.createProxy<MapProxy>(), .info = std::move(info), .catalog = 1});
@@ -98,11 +102,11 @@ HM_REGISTER_SHOT(MapTreasureView, [](AppBase& app) -> ViewBase* {
   auto* dig = app.showModal<MapTreasureView>(
       {.obj = Value{{"bOk", 0}}, .carPoint = {10, 10}, .endPoint = {18, 10}, .rolePos = {480, 300}},
       {.opacity = kTransparentBackdrop});
-  const int frames =
-      static_cast<int>((MapTreasureView::kDigSeconds + MapTreasureView::kRadarSeconds) /
-                       Director::kFrameSeconds) +
-      10;
-  for (int frame = 0; frame < frames; ++frame) Director::instance().step();
+  // The dig and the radar's sweep play out, then the radar shows its step.
+  for (int frame = 0; frame < 300 && dig->phase() != MapTreasureView::Phase::Shown; ++frame) {
+    Director::instance().step();
+  }
+  for (int frame = 0; frame < 10; ++frame) Director::instance().step();
   return dig;
 });
 
@@ -112,6 +116,10 @@ HM_REGISTER_SHOT(MainMapView, [](AppBase& app) -> ViewBase* {
 
 HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* {
   talkToTheRealm(app);
+  // The veteran has heard the region's story and seen its features unlocked.
+  const int64_t guid = app.role().getGUID();
+  app.settings().setString(MapStory::storyKey(guid, 1), "1");
+  app.settings().setString(MapControls::lookLevelKey(guid), std::to_string(app.role().getLevel()));
   return app.enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
 });
 

@@ -2,8 +2,6 @@
 // founds a guild once (which two of the realm's bots apply to), the boss screen opens from
 // the guild's activities, the friends screen on its search, the chat after a read.
 #include "app/frame/AppBase.h"
-#include "app/frame/Endpoint.h"
-#include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/proxys/social/ChatroomProxy.h"
@@ -12,23 +10,16 @@
 #include "app/views/social/FriendView.h"
 #include "base/Lifetime.h"
 #include "scene/ShotRegistry.h"
+#include "scene/shots/RealmShots.h"
 
 namespace hm {
 
 namespace {
 
-// Screens without an opener are shown talking to the sign-in server; these screens talk to
-// the realm, so each opener points the link back at the veteran's realm first.
-void toRealm(AppBase& app) {
-  if (const auto& realm = app.account().getRealm()) {
-    app.setRemoteClientConfig(realm->ip, kRealmServerPrefix + realm->code);
-  }
-}
-
 // Founds the veteran's guild the first time a guild screen is shot; the screen's own load,
 // sent after it, finds the guild.
 void ensureGuild(AppBase& app) {
-  toRealm(app);
+  shots::useRealm(app);
   static bool founded = false;
   if (founded || app.role().getGuild() != 0) return;
   founded = true;
@@ -38,7 +29,7 @@ void ensureGuild(AppBase& app) {
   guild->events().on<GuildCreateSuccess>(founding, [weak = std::weak_ptr<GuildProxy>(guild)](
                                                        const GuildCreateSuccess&) {
     if (auto founder = weak.lock()) {
-      founder->modify(nullptr, "每晚九点一起打军团首领，记得上线！", "欢迎勇敢的领主加入炉边会。");
+      founder->modify(nullptr, "欢迎勇敢的领主加入炉边会！", "每晚九点一起打军团首领，记得上线。");
     }
   });
   guild->createGuild("炉边会", 5);
@@ -52,7 +43,7 @@ ViewBase* guildScreen(AppBase& app, const char* name, Value data = {}) {
 }  // namespace
 
 HM_REGISTER_SHOT(GuildView, [](AppBase& app) -> ViewBase* {
-  toRealm(app);
+  shots::useRealm(app);
   return app.showModal<GuildView>({.proxy = app.createProxy<GuildProxy>()});
 });
 
@@ -78,7 +69,7 @@ HM_GUILD_SHOT(GuildLogView);
 #undef HM_GUILD_SHOT
 
 HM_REGISTER_SHOT(FriendView, [](AppBase& app) -> ViewBase* {
-  toRealm(app);
+  shots::useRealm(app);
   auto* view = dynamic_cast<FriendView*>(app.showModal("FriendView"));
   if (view) view->showTab(FriendView::Tab::Search);
   return view;
@@ -86,7 +77,7 @@ HM_REGISTER_SHOT(FriendView, [](AppBase& app) -> ViewBase* {
 
 // The society with a captain hired for the picture, once.
 HM_REGISTER_SHOT(SocietyView, [](AppBase& app) -> ViewBase* {
-  toRealm(app);
+  shots::useRealm(app);
   static bool hired = false;
   if (!hired && app.role().attached("captain").empty()) app.sharedProxy<AssociationProxy>().add();
   hired = true;
@@ -94,13 +85,13 @@ HM_REGISTER_SHOT(SocietyView, [](AppBase& app) -> ViewBase* {
 });
 
 HM_REGISTER_SHOT(ChatroomView, [](AppBase& app) -> ViewBase* {
-  toRealm(app);
+  shots::useRealm(app);
   app.sharedProxy<ChatroomProxy>().read();
   return app.showModal("ChatroomView");
 });
 
 HM_REGISTER_SHOT(PeopleAroundView, [](AppBase& app) -> ViewBase* {
-  toRealm(app);
+  shots::useRealm(app);
   return app.showModal("PeopleAroundView", Value{{"catalog", 2}});
 });
 
@@ -147,7 +138,7 @@ HM_REGISTER_SHOT(MapChallengeLaunchView, [](AppBase& app) -> ViewBase* {
 
 #define HM_REALM_SHOT(Screen)                              \
   HM_REGISTER_SHOT(Screen, [](AppBase& app) -> ViewBase* { \
-    toRealm(app);                                          \
+    shots::useRealm(app);                                  \
     return app.showModal(#Screen);                         \
   })
 HM_REALM_SHOT(MailView);

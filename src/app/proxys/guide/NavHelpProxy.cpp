@@ -50,7 +50,8 @@ void NavHelpProxy::showNext(ViewBase* asking, ViewBase* parent) {
 
 // A modal entry opens on the next frame, so that the asking screen finishes first; an open
 // tutorial screen of the same class takes it in place.
-void NavHelpProxy::openModal(Value entry, const std::string& viewName, WeakNode<ViewBase> parent) {
+void NavHelpProxy::openModal(Value entry, const std::string& viewName,
+                             const WeakNode<ViewBase>& parent) {
   Director::instance().scheduler().nextFrame(
       lifetime(), [this, entry = std::move(entry), viewName, parent]() mutable {
         entry.set("opacity", Value::list({0, 1}));

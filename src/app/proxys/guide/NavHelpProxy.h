@@ -46,7 +46,7 @@ class NavHelpProxy : public ProxyBase {
 
  private:
   void forgetView();
-  void openModal(Value entry, const std::string& viewName, WeakNode<ViewBase> parent);
+  void openModal(Value entry, const std::string& viewName, const WeakNode<ViewBase>& parent);
 
   Value nav_ = Value::list();
   size_t navStep_ = 1;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kMonthCardCatalog = 8;
 constexpr int kMealCatalog = 9;
-constexpr int64_t kRenewalSeconds = 5 * 3600;
-constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr int64_t kRenewalSeconds = int64_t{5} * 3600;
+constexpr int64_t kDaySeconds = int64_t{24} * 3600;
 constexpr const char* kRenewalField = "quest_renewal";
 
 // The first 05:00 renewal after now.

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kDailyMonthCard = 8;
 constexpr int kDailyMeal = 9;
-constexpr int64_t kMonthCardSeconds = 30 * 24 * 3600;
-constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr int64_t kMonthCardSeconds = int64_t{30} * 24 * 3600;
+constexpr int64_t kDaySeconds = int64_t{24} * 3600;
 constexpr int kSignsPerMonth = 28;
 constexpr int kDoorRunsPerDay = 2;
 constexpr int kCarUpItem = 2002;

@@ -84,7 +84,8 @@ void ActivityExchangeView::fillRow(Widget& row, size_t index) {
   const int64_t have = owned(offer);
   const int64_t each = price(cost);
   const bool enough = each > 0 && have >= each;
-  auto* amount = row.find<Text>("lblAmount");
+  // The row's own label, not the one inside the cost's icon.
+  auto* amount = dynamic_cast<Text*>(row.child("lblAmount"));
   amount->setText(std::to_string(have));
   amount->setTextColor(enough ? kEnough : kShort);
   row.find<Text>("lblReq")->setText("/ " + std::to_string(each));

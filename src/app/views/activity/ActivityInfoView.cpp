@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/frame/AppBase.h"
-#include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/activity/ActivityRewardProxy.h"
 #include "app/proxys/challenge/ArenaProxy.h"
 #include "app/proxys/shop/ChargeProxy.h"
+#include "app/views/activity/PanelRegistry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -40,19 +40,7 @@ const ActivityInfoView::Spec ActivityInfoView::kSpecs[] = {
 };
 
 namespace {
-
-template <size_t I>
-std::unique_ptr<ViewBase> makeInfo() {
-  return std::make_unique<ActivityInfoView>(ActivityInfoView::kSpecs[I]);
-}
-
-template <size_t... I>
-bool registerInfos(std::index_sequence<I...>) {
-  return (ScreenRegistry::add(ActivityInfoView::kSpecs[I].kClass, &makeInfo<I>) && ...);
-}
-
-[[maybe_unused]] const bool kRegistered = registerInfos(std::make_index_sequence<9>());
-
+[[maybe_unused]] const bool kRegistered = PanelRegistry<ActivityInfoView>::addAll();
 }  // namespace
 
 void ActivityInfoView::onCreate() {

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/frame/AppBase.h"
-#include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/ChargeProxy.h"
+#include "app/views/activity/PanelRegistry.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -29,21 +29,12 @@ const ActivityLotteryView::Spec ActivityLotteryView::kSpecs[] = {
 };
 
 namespace {
-
-template <size_t I>
-std::unique_ptr<ViewBase> makeLottery() {
-  return std::make_unique<ActivityLotteryView>(ActivityLotteryView::kSpecs[I]);
-}
-
-[[maybe_unused]] const bool kRegistered =
-    ScreenRegistry::add(ActivityLotteryView::kSpecs[0].kClass, &makeLottery<0>) &&
-    ScreenRegistry::add(ActivityLotteryView::kSpecs[1].kClass, &makeLottery<1>);
-
+[[maybe_unused]] const bool kRegistered = PanelRegistry<ActivityLotteryView>::addAll();
 }  // namespace
 
 void ActivityLotteryView::onCreate() {
   createUILayer("activity/activityLotteryView");
-  onTap("btnChallenge", [this] { draw(); });
+  onTap("btnChallenge", [this] { drawStage(); });
 }
 
 void ActivityLotteryView::update(const ActivityConfig& row) {
@@ -97,7 +88,7 @@ void ActivityLotteryView::show() {
 }
 
 // A player below the stage's VIP level is shown the top-up screen; the price is the server's.
-void ActivityLotteryView::draw() {
+void ActivityLotteryView::drawStage() {
   if (!drawAllowed_ || !stage_) return;
   if (stage_->req_vip > role().getVip()) {
     charge_->getList();

@@ -38,7 +38,7 @@ class ActivityLotteryView : public ActivityViewBase {
   bool drawAllowed() const { return drawAllowed_; }
 
  private:
-  void draw();
+  void drawStage();
   void drawn(const Value& reply);
   SkeletonNode* addChest();
 

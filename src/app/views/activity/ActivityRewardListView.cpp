@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/Role.h"
 #include "app/views/activity/ActivityRows.h"
+#include "app/views/activity/PanelRegistry.h"
 #include "app/views/common/ItemIcon.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -28,19 +28,7 @@ const ActivityRewardListView::Spec ActivityRewardListView::kSpecs[] = {
 };
 
 namespace {
-
-template <size_t I>
-std::unique_ptr<ViewBase> makeList() {
-  return std::make_unique<ActivityRewardListView>(ActivityRewardListView::kSpecs[I]);
-}
-
-template <size_t... I>
-bool registerLists(std::index_sequence<I...>) {
-  return (ScreenRegistry::add(ActivityRewardListView::kSpecs[I].kClass, &makeList<I>) && ...);
-}
-
-[[maybe_unused]] const bool kRegistered = registerLists(std::make_index_sequence<3>());
-
+[[maybe_unused]] const bool kRegistered = PanelRegistry<ActivityRewardListView>::addAll();
 }  // namespace
 
 void ActivityRewardListView::onCreate() {

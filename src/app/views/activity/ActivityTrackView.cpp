@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
-#include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/ChargeProxy.h"
 #include "app/views/activity/ActivityRows.h"
+#include "app/views/activity/PanelRegistry.h"
 #include "app/views/common/ItemIcon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -30,32 +30,34 @@ using C = RewardCatalog;
 
 }  // namespace
 
+template <class Event>
+void ActivityTrackView::redrawOn() {
+  listen(proxy_, [this](const Event&) { show(); });
+}
+
 const ActivityTrackView::Spec ActivityTrackView::kSpecs[] = {
-    {"activity/ActivityDailyChargeView", M::DailyCharge, C::DailyCharge, true, true},
-    {"activity/ActivityLimitChargeView", M::LimitCharge, C::LimitCharge, true, true},
-    {"activity/ActivityTotalChargeView", M::TotalCharge, C::TotalCharge, false, true},
-    {"activity/ActivityTotalConsumeView", M::TotalConsume, C::TotalSpend, false, false},
-    {"activity/ActivityLevelView", M::Level, C::Level, true, false},
-    {"activity/ActivityPowerRewardView", M::PowerReward, C::Power, true, false},
-    {"activity/ActivityTowerRewardView", M::TowerReward, C::Tower, true, false},
-    {"activity/ActivityLoginRewardView", M::LoginReward, C::ContinuityLogin, false, false},
-    {"activity/ActivityDayLoginView", M::DayLogin, C::DayLogin, false, false},
+    {"activity/ActivityDailyChargeView", M::DailyCharge, C::DailyCharge, true, true,
+     &ActivityTrackView::redrawOn<DailyChargeRewardSuccess>},
+    {"activity/ActivityLimitChargeView", M::LimitCharge, C::LimitCharge, true, true,
+     &ActivityTrackView::redrawOn<LimitChargeRewardSuccess>},
+    {"activity/ActivityTotalChargeView", M::TotalCharge, C::TotalCharge, false, true,
+     &ActivityTrackView::redrawOn<ChargeRewardSuccess>},
+    {"activity/ActivityTotalConsumeView", M::TotalConsume, C::TotalSpend, false, false,
+     &ActivityTrackView::redrawOn<ConsumeRewardSuccess>},
+    {"activity/ActivityLevelView", M::Level, C::Level, true, false,
+     &ActivityTrackView::redrawOn<LevelRewardSuccess>},
+    {"activity/ActivityPowerRewardView", M::PowerReward, C::Power, true, false,
+     &ActivityTrackView::redrawOn<PowerRewardSuccess>},
+    {"activity/ActivityTowerRewardView", M::TowerReward, C::Tower, true, false,
+     &ActivityTrackView::redrawOn<TowerRewardSuccess>},
+    {"activity/ActivityLoginRewardView", M::LoginReward, C::ContinuityLogin, false, false,
+     &ActivityTrackView::redrawOn<ContinuityLoginRewardSuccess>},
+    {"activity/ActivityDayLoginView", M::DayLogin, C::DayLogin, false, false,
+     &ActivityTrackView::redrawOn<DayLoginRewardSuccess>},
 };
 
 namespace {
-
-template <size_t I>
-std::unique_ptr<ViewBase> makeTrack() {
-  return std::make_unique<ActivityTrackView>(ActivityTrackView::kSpecs[I]);
-}
-
-template <size_t... I>
-bool registerTracks(std::index_sequence<I...>) {
-  return (ScreenRegistry::add(ActivityTrackView::kSpecs[I].kClass, &makeTrack<I>) && ...);
-}
-
-[[maybe_unused]] const bool kRegistered = registerTracks(std::make_index_sequence<9>());
-
+[[maybe_unused]] const bool kRegistered = PanelRegistry<ActivityTrackView>::addAll();
 }  // namespace
 
 void ActivityTrackView::onCreate() {
@@ -79,45 +81,12 @@ void ActivityTrackView::onCreate() {
       [this](Widget& row, size_t i) { fillRow(row, i); });
 }
 
-template <class Event>
-void ActivityTrackView::redrawOn() {
-  listen(proxy_, [this](const Event&) { show(); });
-}
-
 void ActivityTrackView::update(const ActivityConfig& row) {
   ActivityViewBase::update(row);
   const bool login = spec_.member == M::LoginReward || spec_.member == M::DayLogin;
   fillHeader(row, login ? DateLine::Countdown : DateLine::RangeChecked);
   proxy_ = app().createProxy<ActivityRewardProxy>(true);
-  switch (spec_.member) {
-    case M::DailyCharge:
-      redrawOn<DailyChargeRewardSuccess>();
-      break;
-    case M::LimitCharge:
-      redrawOn<LimitChargeRewardSuccess>();
-      break;
-    case M::TotalCharge:
-      redrawOn<ChargeRewardSuccess>();
-      break;
-    case M::TotalConsume:
-      redrawOn<ConsumeRewardSuccess>();
-      break;
-    case M::Level:
-      redrawOn<LevelRewardSuccess>();
-      break;
-    case M::PowerReward:
-      redrawOn<PowerRewardSuccess>();
-      break;
-    case M::TowerReward:
-      redrawOn<TowerRewardSuccess>();
-      break;
-    case M::LoginReward:
-      redrawOn<ContinuityLoginRewardSuccess>();
-      break;
-    case M::DayLogin:
-      redrawOn<DayLoginRewardSuccess>();
-      break;
-  }
+  (this->*spec_.redrawOnClaim)();
   if (spec_.topUp) {
     charge_ = app().createProxy<ChargeProxy>(true);
     listen(charge_, [this](const ChargeListGetSuccess& e) {

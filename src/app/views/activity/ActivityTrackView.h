@@ -37,6 +37,7 @@ class ActivityTrackView : public ActivityViewBase {
     RewardCatalog catalog;
     bool flags;  // claim flags by position; otherwise claimed up to the record's `sort`
     bool topUp;  // leads to the top-up screen and follows payments
+    void (ActivityTrackView::*redrawOnClaim)();  // listens for the member's claim event
   };
   static const Spec kSpecs[];
 

@@ -65,9 +65,8 @@ void ActivityView::select(size_t index) {
   if (!row.view.empty() && ScreenRegistry::find(name)) created = app().createView(name);
   if (ActivityViewBase* old = panel_.get()) old->removeFromParent();
   panel_.reset();
-  if (auto* panel = dynamic_cast<ActivityViewBase*>(created.get())) {
-    created.release();
-    addChild(std::unique_ptr<ActivityViewBase>(panel), kPanelZ);
+  if (dynamic_cast<ActivityViewBase*>(created.get())) {
+    auto* panel = static_cast<ActivityViewBase*>(addChild(std::move(created), kPanelZ));
     panel_ = panel;
     panel->update(row);
     const std::string key = seenKey(row, role().getGUID());

@@ -23,7 +23,7 @@ enum class DateLine { Range, RangeChecked, Countdown };
 class ActivityViewBase : public ViewBase {
  public:
   // A run longer than this shows the long-term text instead of its dates.
-  static constexpr int64_t kLongTerm = 365 * 86400;
+  static constexpr int64_t kLongTerm = int64_t{365} * 86400;
 
   // The list hands the panel its row once, right after adding it.
   using ViewBase::update;

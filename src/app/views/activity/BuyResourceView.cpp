@@ -33,22 +33,22 @@ void BuyResourceView::onCreate() {
     listen(activity_, [this](const BuyGoldSuccess& e) {
       if (!e.retval.present()) return;
       role().mutableRecord().set("buy_gold", e.retval["buy_gold"].integer());
-      draw();
+      showCounts();
     });
   } else {
     listen(activity_, [this](const BuyApSuccess&) {
-      draw();
+      showCounts();
       celebrate();
     });
   }
 }
 
 void BuyResourceView::update(const Value& /*data*/) {
-  draw();
+  showCounts();
 }
 
 // The counts are those the server last sent; the allowance follows the current VIP level.
-void BuyResourceView::draw() {
+void BuyResourceView::showCounts() {
   const bool gold = kind_ == Kind::Gold;
   const ShopTables& shops = role().data().content->shops();
   const int64_t used = role().record()[gold ? "buy_gold" : "buy_ap"].integer();

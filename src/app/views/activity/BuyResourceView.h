@@ -21,7 +21,7 @@ class BuyResourceView : public ViewBase {
   explicit BuyResourceView(Kind kind) : kind_(kind) {}
 
  private:
-  void draw();
+  void showCounts();
   void celebrate();
 
   Kind kind_;

@@ -81,8 +81,10 @@ void MonthSignedView::drawCells() {
     copy->setName("cell" + std::to_string(i + 1));
     copy->clearLayoutParams();
     copy->setAnchor({0, 1});
-    copy->setPosition(static_cast<float>(i % kCellsAcross) * cell.width,
-                      top - static_cast<float>(i / kCellsAcross) * cell.height);
+    const size_t column = i % kCellsAcross;
+    const size_t line = i / kCellsAcross;  // the calendar's week row, from the top
+    copy->setPosition(static_cast<float>(column) * cell.width,
+                      top - static_cast<float>(line) * cell.height);
     const auto rewards = config().itemStrToList(row["reward"].text());
     auto* icon = copy->find<ImageView>("imgIcon");
     if (!rewards.empty()) {

@@ -75,7 +75,7 @@ void GuildDetailView::onCreate() {
 void GuildDetailView::update(const Value& data) {
   if (proxy_) return;
   auto proxy = app().createProxy<GuildProxy>();
-  const Value windows = data["window_list"];
+  const Value& windows = data["window_list"];
   listen(proxy, [this, windows](const GuildGetInfoSuccess& info) {
     if (!info.guild) return close();
     update(Params{.proxy = proxy_, .windowList = windows});

@@ -20,7 +20,7 @@ void GuildDialog::update(const Value& data) {
   auto proxy = app().createProxy<GuildProxy>();
   hold(proxy);
   const bool create = data["type"].text() == "create";
-  const Value info = data["retval"];
+  const Value& info = data["retval"];
   // The listener lives on the service: it must not own it too.
   std::weak_ptr<GuildProxy> weak = proxy;
   listen(*proxy, [this, weak, create, info](const GuildGetInfoSuccess&) {

@@ -41,7 +41,7 @@ std::string GuildLogView::logText(const Value& list) const {
         formatText(texts().listItem(TextTable::Tips, "GUILD_LOG",
                                     static_cast<size_t>(entry["type"].integer())),
                    {entry["str"]});
-    text += clock + " " + line + "\n";
+    text.append(clock).append(" ").append(line).append("\n");
   }
   return text;
 }

@@ -28,6 +28,7 @@ class GuildView : public ViewBase {
   void update(const Value& data) override;
 
   int tab() const { return tab_; }
+  size_t shownGuilds() const { return list_.size(); }
   int selectedIcon() const { return icon_; }
   void showTab(int tab);
 

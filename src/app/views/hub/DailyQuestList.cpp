@@ -91,7 +91,7 @@ std::vector<DailyQuestEntry> DailyQuestList::build(const std::vector<DailyQuestR
 }
 
 int64_t DailyQuestList::secondsToReset(const ServerClock& clock) {
-  int64_t reset = clock.dayStart() + kResetHour * 3600;
+  int64_t reset = clock.dayStart() + int64_t{kResetHour} * 3600;
   if (clock.now() > reset) reset += kDay;
   return reset - clock.now();
 }

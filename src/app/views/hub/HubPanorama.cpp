@@ -36,19 +36,22 @@ const std::array<HubLayer, 9> kLayers = {{
     {9, "mc_front", 0.75f, false},
 }};
 
+// Plate offsets fit our pictures: the gate's plate stands on its battlements, clear of the
+// door, and the shop's and the tower's, whose buildings open the view at the right edge, stay
+// clear of the button column there.
 const std::array<HubBuilding, 12> kBuildings = {{
-    {1, "mc_backdoor", 3, 0, {698, 379}, {0, -30}, nullptr},
+    {1, "mc_backdoor", 3, 0, {698, 379}, {0, 62}, nullptr},
     {2, "mc_lab", 2, 0, {97, 431}, {0, 0}, nullptr},
     {3, "mc_arena", 5, 2, {290, 290}, {0, -20}, "l_arena"},
     {4, "mc_training", 5, 2, {1444, 319}, {0, -20}, nullptr},
     {5, "mc_timedoor", 4, 2, {1174, 305}, {-30, -45}, "l_door"},
     {6, "mc_hero", 6, 3, {635, 150}, {-15, -40}, nullptr},
     {7, "mc_guild", 6, 2, {490, 227}, {0, 0}, "l_guild"},
-    {8, "mc_shop", 6, 2, {1287, 198}, {-40, -40}, nullptr},
+    {8, "mc_shop", 6, 2, {1287, 198}, {-125, -40}, nullptr},
     {9, "mc_castle", 4, 2, {922, 307}, {0, 0}, nullptr},
     {10, "mc_society", 7, 2, {1405, 140}, {-20, -20}, "l_society"},
     {11, "mc_inn", 7, 2, {188, 209}, {0, 0}, nullptr},
-    {12, "mc_tower", 2, 0, {1354, 405}, {0, 0}, "l_tower"},
+    {12, "mc_tower", 2, 0, {1354, 405}, {-60, 100}, "l_tower"},
 }};
 
 }  // namespace
@@ -61,20 +64,20 @@ class HubScrollSurface : public ScrollView {
  protected:
   void touchBegan(const Touch& touch) override {
     ScrollView::touchBegan(touch);
-    owner_.touchBegan(touch.world);
+    owner_.pressBegan(touch.world);
   }
   void touchMoved(const Touch& touch) override {
     ScrollView::touchMoved(touch);
-    owner_.touchMoved(touch.world);
+    owner_.pressMoved(touch.world);
   }
   void touchEnded(const Touch& touch) override {
     ScrollView::touchEnded(touch);
-    owner_.touchEnded(touch.world);
+    owner_.pressEnded(touch.world);
   }
   void touchCancelled(const Touch& touch) override {
     ScrollView::touchCancelled(touch);
     owner_.dragging_ = true;
-    owner_.touchEnded(touch.world);
+    owner_.pressEnded(touch.world);
   }
 
  private:
@@ -268,18 +271,18 @@ Vec2 HubPanorama::buildingOnScreen(int id) const {
   return panel->toWorld({size.width / 2, size.height / 2});
 }
 
-void HubPanorama::touchBegan(Vec2 world) {
+void HubPanorama::pressBegan(Vec2 world) {
   dragging_ = false;
   dragStart_ = world;
   pressed_ = buildingAt(world, true);
   if (pressed_) buildingPanel(*pressed_)->runAction(scaleTo(0.1, kPressedScale));
 }
 
-void HubPanorama::touchMoved(Vec2 world) {
+void HubPanorama::pressMoved(Vec2 world) {
   if (!dragging_ && std::abs(world.x - dragStart_.x) > kDragThreshold) dragging_ = true;
 }
 
-void HubPanorama::touchEnded(Vec2 world) {
+void HubPanorama::pressEnded(Vec2 world) {
   if (pressed_) {
     Widget* panel = buildingPanel(*pressed_);
     panel->stopAllActions();

@@ -71,9 +71,9 @@ class HubPanorama : public Widget {
   void buildBuildings();
   void addScenery();
   void scrolled();
-  void touchBegan(Vec2 world);
-  void touchMoved(Vec2 world);
-  void touchEnded(Vec2 world);
+  void pressBegan(Vec2 world);
+  void pressMoved(Vec2 world);
+  void pressEnded(Vec2 world);
 
   std::function<std::string(int)> names_;
   std::function<void(int)> activate_;

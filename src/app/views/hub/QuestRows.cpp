@@ -20,7 +20,7 @@ constexpr const char* kSlots[] = {"imgItem1", "imgItem2"};
 
 void QuestRows::setUp(TableView& list, std::function<size_t()> count,
                       std::function<void(TableCell&, size_t)> fill,
-                      std::function<void(size_t, const std::string&)> touched) {
+                      const std::function<void(size_t, const std::string&)>& touched) {
   auto* row = list.find<Widget>("templatePanel");
   row->setVisible(false);
   const Size rowSize = row->contentSize();

@@ -18,7 +18,7 @@ class QuestRows {
   // `touched(i, name)` runs when the row's "btnGet" or "btnGo" is touched.
   static void setUp(TableView& list, std::function<size_t()> count,
                     std::function<void(TableCell&, size_t)> fill,
-                    std::function<void(size_t, const std::string&)> touched);
+                    const std::function<void(size_t, const std::string&)>& touched);
   // The step's icon, name and description.
   static void showHeading(TableCell& row, const std::string& icon, const std::string& name,
                           const std::string& desc);

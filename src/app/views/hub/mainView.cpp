@@ -7,19 +7,23 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/activity/ActivityProxy.h"
+#include "app/proxys/activity/ActivityRewardProxy.h"
 #include "app/proxys/challenge/ArenaProxy.h"
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/InviteProxy.h"
 #include "app/views/battle/GuideValues.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/hub/HubChatTicker.h"
 #include "app/views/hub/HubGuides.h"
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/SystemSetupView.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "battle/BattleConfig.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -96,6 +100,7 @@ void mainView::onCreate() {
   widget("pnlChatroom")->setVisible(false);
   setUpButtons();
   buildPanorama();
+  hallLocked_ = role().getLevel() < lockLevel("l_hall");
 
   listen(role(), [this](const RoleGoldChanged&) { showCurrencies(); });
   listen(role(), [this](const RoleStoneChanged&) { showCurrencies(); });
@@ -118,6 +123,8 @@ void mainView::onCreate() {
   });
 }
 
+mainView::~mainView() = default;
+
 void mainView::onExit() {
   // The tutorial screen shown over the hub leaves with it. (The runner may be gone already
   // when the whole game shuts down.)
@@ -138,6 +145,15 @@ void mainView::listenToServices() {
     const Value month = info.retval;
     nextFrame([this, month] { app().showModal("MonthSignedView", month); });
   });
+  // The activity screen reads the claim records, so the button reloads them first; a claim of
+  // the first top-up or the rating reward hides its button and the others close up.
+  auto& rewards = app().sharedProxy<ActivityRewardProxy>();
+  listen(rewards, [this](const ActivityRewardGetInfoSuccess& info) {
+    limitBtnShow();
+    if (info.retval.present()) nextFrame([this] { app().showModal("ActivityView"); });
+  });
+  listen(rewards, [this](const FirstRewardSuccess&) { limitBtnShow(); });
+  listen(rewards, [this](const FiveStarsRewardSuccess&) { limitBtnShow(); });
 }
 
 // ---- Panorama ----
@@ -192,7 +208,7 @@ void mainView::button(const char* name, std::function<void()> action) {
 }
 
 void mainView::setUpButtons() {
-  const auto open = [this](const char* view, Value data = {}, ModalOptions options = {}) {
+  const auto open = [this](const char* view, const Value& data = {}, ModalOptions options = {}) {
     return [this, view, data, options] { app().showModal(view, data, options); };
   };
   button("btnStoneShop", open("StoneShopView"));
@@ -215,7 +231,7 @@ void mainView::setUpButtons() {
     }
   });
   button("btnSign", [this] { activity_->getInfo(); });
-  button("btnAcitivity", open("ActivityView"));
+  button("btnAcitivity", [this] { app().sharedProxy<ActivityRewardProxy>().getInfo(); });
   button("btnMail", open("MailView"));
   button("btnFirstCharge", open("ActivityFirstChargeView"));
   button("btnLoginReward", open("ActivityLoginSignView"));
@@ -257,7 +273,8 @@ void mainView::showLevel() {
   const int64_t needed = row ? row->team : 0;
   const int64_t exp = role().record()["exp"].integer();
   // A level with no experience target (the last) shows a full bar.
-  const float percent = needed > 0 ? static_cast<float>(exp * 100 / needed) : 100;
+  const int64_t floored = needed > 0 ? exp * 100 / needed : 100;
+  const auto percent = static_cast<float>(floored);
   widget<ProgressBar>("pbExp")->setPercent(percent);
 }
 
@@ -305,6 +322,11 @@ void mainView::update(const Value& data) {
   if (const int64_t power = role().getPower(1); power != role().record()["power"].integer()) {
     roles_->updatePower(power);
   }
+  if (firstUpdate_) {
+    chat_ = std::make_unique<HubChatTicker>(*widget("pnlChatroom"), *widget("view"));
+    listen(app().sharedProxy<ChatroomProxy>(),
+           [this](const ChatroomReadSuccess& read) { chat_->push(read.retval); });
+  }
   firstUpdate_ = false;
   ShowTips(app()).upTips();
   const bool showNav = !data.present() || !data["showNav"].present() || data["showNav"].boolean();
@@ -319,7 +341,7 @@ void mainView::update(const Value& data) {
       nextFrame([this] { arena_->getInfo(); });
     }
     if (data["tips"].present()) {
-      const Value tips = data["tips"];
+      const Value& tips = data["tips"];
       nextFrame([this, tips] {
         app().showTips(tips["msg"].present() ? tips["msg"].text() : tips.text());
       });
@@ -414,23 +436,41 @@ void mainView::limitBtnShow() {
   int slot = 2;
   for (Widget* button : shown) {
     const float height = button->contentSize().height * button->scaleY();
-    button->setPosition(48 + static_cast<float>(slot / 4) * 72,
+    const int column = slot / 4;
+    button->setPosition(48 + static_cast<float>(column * 72),
                         454 - (height + 20) * static_cast<float>(slot % 4));
     ++slot;
   }
 }
 
+// The hall's lock stays on its button below its level; the first refresh at that level opens
+// it once, and the level is remembered (the region map reads the same key) so no later hub
+// shows the lock again. A hub left during the opening remembers nothing.
 void mainView::updateLock() {
+  panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
+  if (!hallLocked_) return;
   auto* hall = widget("btnHall");
   if (Node* old = hall->childByTag(kLockTag)) old->removeFromParent();
   const int64_t level = lockLevel("l_hall");
-  if (role().getLevel() < level) {
+  const auto addLock = [hall] {
     auto lock = std::make_unique<ImageView>();
     lock->setPicture("images/hub/plate_lock.png");
     lock->setPosition(hall->contentSize().width - 14, hall->contentSize().height - 14);
-    hall->addChild(std::move(lock), 1)->setTag(kLockTag);
+    return hall->addChild(std::move(lock), 1);
+  };
+  if (role().getLevel() < level) {
+    addLock()->setTag(kLockTag);
+    return;
   }
-  panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
+  hallLocked_ = false;
+  const std::string key = "map_lock_" + std::to_string(role().getGUID());
+  if (toInteger(app().settings().getString(key), 0) >= level) return;
+  Node* opening = addLock();
+  opening->setTag(kLockTag);
+  opening->runAction(
+      sequence(easeOut(scaleTo(0.25, 1.4f), 2), spawn(scaleTo(0.35, 0.2f), fadeOut(0.35)),
+               call([this, key, level] { app().settings().setString(key, std::to_string(level)); }),
+               removeSelf()));
 }
 
 void mainView::onTipsEvent(const Value& payload) {

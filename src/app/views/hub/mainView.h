@@ -14,6 +14,7 @@ namespace hm {
 
 class ActivityProxy;
 class ArenaProxy;
+class HubChatTicker;
 class HubPanorama;
 class NavHelpProxy;
 class RoleProxy;
@@ -26,6 +27,7 @@ class mainView : public ViewBase {
   void onCreate() override;
   void update(const Value& data) override;
   void onExit() override;
+  ~mainView() override;
 
   HubPanorama& panorama() const { return *panorama_; }
   // The team level a lock key of the configuration asks for; 0 when none.
@@ -61,7 +63,9 @@ class mainView : public ViewBase {
   std::shared_ptr<ArenaProxy> arena_;
   std::shared_ptr<ActivityProxy> activity_;
   std::weak_ptr<NavHelpProxy> guide_;
+  std::unique_ptr<HubChatTicker> chat_;
   bool firstUpdate_ = true;
+  bool hallLocked_ = false;  // the hall button still carries its level lock
 };
 
 }  // namespace hm

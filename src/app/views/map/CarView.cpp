@@ -9,8 +9,10 @@
 #include "app/models/Item.h"
 #include "app/models/Role.h"
 #include "app/proxys/map/CarProxy.h"
+#include "app/views/map/MapCarFigure.h"
 #include "base/Strings.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -35,8 +37,8 @@ constexpr float kBonusWidth = 180;
 constexpr float kBonusSpacing = 12;
 constexpr float kBonusSize = 18;
 constexpr float kCarScale = 3;
-constexpr double kSmallSeconds = 0.6;
-constexpr double kBigSeconds = 1.2;
+constexpr const char* kUpSmall = "map/player/levelUp/up_small";
+constexpr const char* kUpBig = "map/player/levelUp/up_big";
 
 std::vector<std::string> valuesOf(const CarRow& row) {
   return splitWords(row.effect);
@@ -140,10 +142,9 @@ void CarView::showCar(const CarRow& row) {
   shownIcon_ = row.icon;
   Node* place = widget("pnlImage");
   place->removeAllChildren();
-  auto* car = place->add<ImageView>("images/map/cars/" + row.icon + ".png");
+  auto* car = place->addChild(MapCarFigure::make(row.icon, kCarScale));
   car->setName("car");
-  car->setScale(kCarScale);
-  car->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
+  car->setPosition({place->contentSize().width / 2, place->contentSize().height / 4});
 }
 
 void CarView::flyChanges(const CarRow& now, const CarRow& before) {
@@ -222,20 +223,18 @@ void CarView::playLevelUp(bool big) {
   Node* car = widget("pnlImage")->child("car");
   if (car == nullptr) return;
   constexpr int kGlowZ = 5;
-  auto* glow = car->addChild(
-      std::make_unique<ImageView>(big ? "images/map/up_big.png" : "images/map/up_small.png"),
-      kGlowZ);
-  glow->setPosition({car->contentSize().width / 2, car->contentSize().height / 2 + 5});
-  glow->setScale(0.2f);
-  const double seconds = big ? kBigSeconds : kSmallSeconds;
+  constexpr float kGlowUp = 60;
+  auto* glow =
+      car->parent()->addChild(std::make_unique<SkeletonNode>(big ? kUpBig : kUpSmall), kGlowZ);
+  glow->setPosition({car->position().x, car->position().y + kGlowUp});
   if (big) ++bigAnimations_;
-  glow->runAction(sequence(easeOut(scaleTo(seconds * 0.6, 1 / kCarScale * 2), 2),
-                           fadeOut(seconds * 0.4), call([this, glow, big] {
-                             nextFrame([this, glow, big] {
-                               glow->removeFromParent();
-                               if (big) --bigAnimations_;
-                             });
-                           })));
+  glow->onEnd(glow->lifetime(), [this, glow, big](const ClipNotice&) {
+    nextFrame([this, glow, big] {
+      glow->removeFromParent();
+      if (big) --bigAnimations_;
+    });
+  });
+  glow->play("animation", false);
 }
 
 }  // namespace hm

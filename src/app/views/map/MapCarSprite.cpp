@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "app/views/map/MapCarFigure.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Random.h"
 #include "engine/actions/Action.h"
-#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -27,9 +28,9 @@ void MapCarSprite::fitPlate(ImageView& plate, Text& name) {
   name.setPosition({plate.contentSize().width / 2, size.height / 2});
 }
 
-MapCarSprite::MapCarSprite(Value record, std::string_view carPicture) : record_(std::move(record)) {
-  auto figure = std::make_unique<Sprite>(carPicture);
-  figure->setAnchor({0.5f, 0.3f});
+MapCarSprite::MapCarSprite(Value record, std::string_view carIcon) : record_(std::move(record)) {
+  auto figure = MapCarFigure::make(carIcon);
+  figure->setPosition({0, -RegionMap::kCell / 3});
   figure_ = addChild(std::move(figure), 2);
   auto* plate = add<ImageView>("images/map/name_plate.png");
   plate->setPosition({0, kPlateY});
@@ -94,6 +95,7 @@ std::vector<MapCarSprite::Leg> MapCarSprite::legsOf(const std::vector<GridPos>& 
 void MapCarSprite::rest(double seconds) {
   stopAllActions();
   walking_ = false;
+  if (figure_->current() != MapCarFigure::kStand) figure_->play(MapCarFigure::kStand, true);
   legs_.clear();
   if (seconds <= 0) {
     seconds = static_cast<double>(random_->between(kShortestRest, kLongestRest));
@@ -116,6 +118,7 @@ void MapCarSprite::wake() {
     }
     destination_ = legs_.front().to;
     walking_ = true;
+    figure_->play(MapCarFigure::kRun, true);
     return walkNext();
   }
   // Nowhere to go: the car stays for the rest of the visit.

@@ -4,7 +4,7 @@
 // sight while it rests inside a dungeon, still while the player's own car drives, and paused
 // while a dialog covers the map.
 //
-//   auto* car = map->addOnMap(std::make_unique<MapCarSprite>(entry, icon), RegionMap::kPlayerUp);
+//   auto* car = map->addOnMap(std::make_unique<MapCarSprite>(entry, "car2"), RegionMap::kPlayerUp);
 //   car->placeOn(cell, grid.height());
 //   car->initRandomMove(&grid, random, [this] { return map_->walking(); });
 #include <functional>
@@ -18,6 +18,7 @@
 namespace hm {
 
 class ImageView;
+class SkeletonNode;
 class Random;
 class Text;
 
@@ -34,7 +35,8 @@ class MapCarSprite : public Node {
     GridPos to;
   };
 
-  MapCarSprite(Value record, std::string_view carPicture);
+  // `carIcon`: the look of the player's car level.
+  MapCarSprite(Value record, std::string_view carIcon);
 
   const Value& record() const { return record_; }
   void placeOn(GridPos cell, int mapHeight);
@@ -63,7 +65,7 @@ class MapCarSprite : public Node {
   void face(GridPos to);
 
   Value record_;
-  Node* figure_ = nullptr;
+  SkeletonNode* figure_ = nullptr;
   const MapGrid* grid_ = nullptr;
   Random* random_ = nullptr;
   std::function<bool()> playerWalking_;

@@ -23,6 +23,8 @@ namespace hm {
 namespace {
 
 constexpr const char* kLockRig = "map/unlock";
+constexpr const char* kCompassRig = "map/navigation";
+constexpr float kCompassSize = 40;
 constexpr const char* kBadgeDot = "images/ui/badge_dot.png";
 constexpr float kBadgeInset = 15;
 // The features whose buttons stay locked below their level, announced in this order.
@@ -51,7 +53,7 @@ void MapControls::wire() {
   society_ = app.createProxy<AssociationProxy>(true);
   scene.onTap("btnClose", [&scene] { scene.leaveToOverview(); });
   scene.onTap("btnCloseToCastle", [&app] { app.enterScene("mainView"); });
-  const auto open = [&scene](const char* view, Value data = {}) {
+  const auto open = [&scene](const char* view, const Value& data = {}) {
     return [&scene, view, data] { scene.app().showModal(view, data, {.parent = &scene}); };
   };
   scene.onTap("btnMercenary", open("HerosView", Value{{"type", 1}}));
@@ -79,6 +81,12 @@ void MapControls::wire() {
     if (unlocked("l_xunbao")) scene_.digForTreasure();
   });
   scene.onTap("NavigationPanel", [&scene] { scene.followNavigation(); });
+  // The navigation's compass swings at the panel's left end.
+  Widget* navigation = scene.widget("NavigationPanel");
+  auto compass = std::make_unique<SkeletonNode>(kCompassRig);
+  compass->setPosition({0, navigation->contentSize().height / 2 - kCompassSize / 2});
+  compass->play("stand", true);
+  navigation->addChild(std::move(compass), 2);
   Widget* explore = scene.widget("pnExplore");
   holdToShow(
       *explore,

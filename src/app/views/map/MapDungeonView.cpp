@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
@@ -36,6 +37,7 @@ constexpr int kSlots = 6;
 constexpr float kLootGap = 10;
 constexpr float kStartAlone = 410;  // the start button's place when there is no sweep
 constexpr float kCheckpointY = 25;
+constexpr const char* kCheckpointRig = "map/checkpoint";
 // Checkpoint places by the dungeon's stage count.
 constexpr float kCheckpointX[3][3] = {{129, 0, 0}, {84, 174, 0}, {37, 129, 221}};
 
@@ -194,19 +196,28 @@ void MapDungeonView::showCheckpoints() {
   if (stages_ <= 0) return;
   const int count = std::min(stages_, 3);
   const int current = std::clamp(info_["open"].toInt(), 1, count);
+  std::vector<SkeletonNode*> posts;
   for (int i = 1; i <= count; ++i) {
-    const char* picture = i < current    ? "images/map/checkpoint_flag.png"
-                          : i == current ? "images/map/checkpoint_next.png"
-                                         : "images/map/checkpoint.png";
-    auto* mark = action->add<ImageView>(picture);
-    mark->setAnchor({0.5f, 0.5f});
-    mark->setPosition({kCheckpointX[count - 1][i - 1], kCheckpointY});
-    if (showCheckpoint_ && i == current) {
-      // The step just won: the next post's arrow drops in.
-      mark->setScale(0.2f);
-      mark->runAction(easeOut(scaleTo(0.4, 1), 2));
-    }
+    auto* post = action->addChild(std::make_unique<SkeletonNode>(kCheckpointRig));
+    post->setPosition({kCheckpointX[count - 1][i - 1], kCheckpointY});
+    const bool stepping = showCheckpoint_ && i == current;
+    post->play(i < current ? "flag" : i == current && !stepping ? "arrow" : "checkpoint", true);
+    posts.push_back(post);
   }
+  if (!showCheckpoint_ || current < 2) return;
+  // The stage just won raises its flag; then the arrow moves on to the next post.
+  SkeletonNode* won = posts[static_cast<size_t>(current - 2)];
+  SkeletonNode* next = posts[static_cast<size_t>(current - 1)];
+  won->onEnd(won->lifetime(), [this, won, next](const ClipNotice& notice) {
+    if (notice.clip != "flagmove") return;
+    nextFrame([won, next] {
+      won->setToSetupPose();
+      won->play("flag", true);
+      next->setToSetupPose();
+      next->play("arrow", true);
+    });
+  });
+  won->play("flagmove", false);
 }
 
 bool MapDungeonView::affordable() {

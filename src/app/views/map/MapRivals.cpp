@@ -70,9 +70,7 @@ void MapRivals::place(const Value& list) {
     const CarRow* car = maps.carLevel(entry["car"].toInt());
     const std::string icon = car ? car->icon : "car1";
     entry.set("icon", icon);
-    auto* sprite =
-        map->addOnMap(std::make_unique<MapCarSprite>(entry, "images/map/cars/" + icon + ".png"),
-                      RegionMap::kPlayerUp);
+    auto* sprite = map->addOnMap(std::make_unique<MapCarSprite>(entry, icon), RegionMap::kPlayerUp);
     sprite->placeOn(free[static_cast<size_t>(drawn[i])], grid.height());
     sprite->initRandomMove(&grid, scene_.app().random(), [map] { return map->walking(); });
     cars_.push_back(sprite);

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -22,8 +23,12 @@ namespace {
 constexpr const char* kDigSound = "music/effects/dig.wav";
 // The radar's steps end at these distances in points; beyond the last is the fifth.
 constexpr double kStepLimits[] = {300, 750, 1350, 2100};
+constexpr const char* kDigRig = "map/xunbao";
+constexpr const char* kBoxRig = "map/box/2";
+constexpr const char* kRadarRig = "map/radar";
 constexpr Size kDesign{960, 640};
-constexpr float kRadarScale = 1.6f;
+constexpr float kBoxUp = 10;
+constexpr float kRadarUp = 64;
 
 }  // namespace
 
@@ -53,11 +58,16 @@ void MapTreasureView::update(const Params& params) {
   widget("imgTipsBg")->setVisible(false);
   place(params.rolePos);
   phase_ = Phase::Digging;
-  showFigure("images/map/treasure_dig.png")
-      ->runAction(
-          repeat(sequence(rotateBy(kDigSeconds / 6, -25), rotateBy(kDigSeconds / 6, 25)), 3));
+  SkeletonNode* dig = showFigure(kDigRig);
+  thenOnNextFrame(*dig, [this] { dug(); });
+  dig->play("animation", false);
   if (AudioEngine::exists()) AudioEngine::instance().playEffect(kDigSound);
-  after(kDigSeconds, [this] { dug(); });
+}
+
+// Runs `step` on the frame after the figure's clip ends.
+void MapTreasureView::thenOnNextFrame(SkeletonNode& figure, std::function<void()> step) {
+  figure.onEnd(figure.lifetime(),
+               [this, step = std::move(step)](const ClipNotice&) { nextFrame(step); });
 }
 
 // The dig stands on the hero; a hint that would leave the screen's bottom moves up with it.
@@ -77,11 +87,10 @@ void MapTreasureView::place(Vec2 rolePos) {
   }
 }
 
-ImageView* MapTreasureView::showFigure(const char* picture) {
+SkeletonNode* MapTreasureView::showFigure(const char* rig) {
   Node* place = widget("pnl_skeleton");
   place->removeAllChildren();
-  figure_ = place->add<ImageView>(picture);
-  figure_->setAnchor({0.5f, 0});
+  figure_ = place->addChild(std::make_unique<SkeletonNode>(rig));
   figure_->setPosition({place->contentSize().width / 2, 0});
   return figure_;
 }
@@ -89,13 +98,14 @@ ImageView* MapTreasureView::showFigure(const char* picture) {
 void MapTreasureView::dug() {
   if (params_.obj["bOk"].toInt() == 1) {
     phase_ = Phase::Opening;
-    showFigure("images/map/marker_box.png")->setScale(0.5f);
-    figure_->runAction(sequence(easeOut(scaleTo(kOpenSeconds, 1.6f), 2), fadeOut(0.1)));
-    after(kOpenSeconds + 0.1, [this] {
+    SkeletonNode* box = showFigure(kBoxRig);
+    box->setPosition({box->position().x, box->position().y + kBoxUp});
+    thenOnNextFrame(*box, [this] {
       const Value gains = params_.obj;
       close();
       app().showModal("GetItemsListView", gains);
     });
+    box->play("open", false);
     return;
   }
   phase_ = Phase::Radar;
@@ -108,16 +118,16 @@ void MapTreasureView::dug() {
                 .text()
           : std::string();
   widget<Text>("lblTips")->setText(hint);
-  showFigure(("images/map/radar_" + std::to_string(step) + ".png").c_str())->setScale(0.2f);
-  figure_->runAction(sequence(
-      easeOut(scaleTo(kRadarSeconds, kRadarScale), 2), call([this] {
-        phase_ = Phase::Shown;
-        closable_ = true;
-        widget("lblTips")->setVisible(true);
-        widget("imgTipsBg")->setVisible(true);
-        figure_->runAction(repeatForever(sequence(easeInOut(scaleTo(0.6, kRadarScale * 1.06f), 2),
-                                                  easeInOut(scaleTo(0.6, kRadarScale), 2))));
-      })));
+  SkeletonNode* radar = showFigure(kRadarRig);
+  radar->setPosition({radar->position().x, radar->position().y + kRadarUp});
+  thenOnNextFrame(*radar, [this, radar, step] {
+    phase_ = Phase::Shown;
+    closable_ = true;
+    widget("lblTips")->setVisible(true);
+    widget("imgTipsBg")->setVisible(true);
+    radar->play("stand" + std::to_string(step), true);
+  });
+  radar->play("run", false);
 }
 
 }  // namespace hm

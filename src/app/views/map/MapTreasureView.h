@@ -2,6 +2,7 @@
 // One dig of the treasure hunt, played where the hero stands: the shovel digs; when the
 // treasure lay in the hero's cell a chest opens and the gains follow, otherwise a radar tells
 // in five steps how far the treasure is, with a hint, and a tap closes the dialog.
+#include <functional>
 #include <memory>
 
 #include "app/frame/ViewBase.h"
@@ -9,16 +10,13 @@
 
 namespace hm {
 
-class ImageView;
+class SkeletonNode;
 class MapProxy;
 
 class MapTreasureView : public ViewBase {
  public:
   static constexpr const char* kClass = "MapTreasureView";
   static constexpr int kSteps = 5;
-  static constexpr double kDigSeconds = 1.2;
-  static constexpr double kOpenSeconds = 0.6;
-  static constexpr double kRadarSeconds = 0.8;
   enum class Phase { Digging, Opening, Radar, Shown };
 
   struct Params {
@@ -29,6 +27,7 @@ class MapTreasureView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
   Phase phase() const { return phase_; }
 
@@ -37,11 +36,12 @@ class MapTreasureView : public ViewBase {
 
  private:
   void place(Vec2 rolePos);
-  ImageView* showFigure(const char* picture);
+  SkeletonNode* showFigure(const char* rig);
+  void thenOnNextFrame(SkeletonNode& figure, std::function<void()> step);
   void dug();
 
   Params params_;
-  ImageView* figure_ = nullptr;
+  SkeletonNode* figure_ = nullptr;
   Phase phase_ = Phase::Digging;
   bool closable_ = false;
 };

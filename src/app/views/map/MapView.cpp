@@ -16,13 +16,16 @@
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapCarSprite.h"
+#include "app/views/map/MapCellObjects.h"
 #include "app/views/map/MapControls.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
 #include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapInfoView.h"
+#include "app/views/map/MapNavigation.h"
 #include "app/views/map/MapNpcView.h"
+#include "app/views/map/MapPointActions.h"
 #include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapRivals.h"
 #include "app/views/map/MapStoneView.h"
@@ -45,41 +48,11 @@ HM_REGISTER_SCREEN(MapView);
 namespace {
 
 constexpr const char* kMusic = "music/bgm/map.wav";
-// What a random event point holds, by its event row's type.
-constexpr int kEventBattle = 1;
-constexpr int kEventBox = 2;
-constexpr int kEventMine = 3;
-constexpr int kEventGold = 4;
-constexpr int kEventInstantBox = 99;
-// What walking meets.
-constexpr int kMeetBattle = 1;
-constexpr int kMeetMine = 2;
-constexpr int kMeetGold = 3;
-constexpr int kMeetWanderer = 4;
 constexpr int kLoadingStep = 10;
 constexpr int kLoadingMax = 100;
 constexpr double kBannerIn = 0.6;
 constexpr double kBannerFade = 2.0;
 constexpr float kBannerStartScale = 3;
-
-const char* markerOf(MapObjectType type, bool done) {
-  switch (type) {
-    case MapObjectType::Exit:
-      return "images/map/marker_exit.png";
-    case MapObjectType::Dungeon:
-      return done ? "images/map/marker_done.png" : "images/map/marker_dungeon.png";
-    case MapObjectType::RandomEvent:
-      return "images/map/marker_event.png";
-    case MapObjectType::StoryNpc:
-    case MapObjectType::BubbleNpc:
-    case MapObjectType::PrestigeNpc:
-      return "images/map/marker_npc.png";
-    case MapObjectType::TreasureBox:
-      return "images/map/marker_box.png";
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -150,7 +123,9 @@ void MapView::requestRegion() {
     app().enterScene("MapView", Value{{"catalog", event.retval["catalog"].integer()}});
   });
   listen(proxy_, [this](const MapOpenBox& event) { removePoint(event.retval["map_id"].toInt()); });
-  listen(proxy_, [this](const MapDialogueNpcSuccess&) { updateNavigation(); });
+  listen(proxy_, [this](const MapDialogueNpcSuccess&) {
+    if (navigation_) navigation_->updateNavigation();
+  });
   listen(proxy_, [this](const MapMineral& event) { removePoint(event.retval["map_id"].toInt()); });
   listen(proxy_, [this](const MapTreasure& event) { removePoint(event.retval["map_id"].toInt()); });
   listen(proxy_, [this](const MapNpcStart& event) {
@@ -165,7 +140,7 @@ void MapView::requestRegion() {
                               .with("catalog", event.catalog)
                               .with("sort", event.sort));
   });
-  listen(proxy_, [this](const MapRandomEventSuccess& event) { meet(event.retval); });
+  listen(proxy_, [this](const MapRandomEventSuccess& event) { actions_->meet(event.retval); });
   if (data_["bLevelUp"].truthy()) controls_->levelUp();
   const int catalog = data_["catalog"].toInt(0);
   WeakNode<MapView> self(this);
@@ -194,20 +169,23 @@ void MapView::build(const Value& reply) {
     return;
   }
   map_ = addChild(std::move(map), -1);
+  cells_ = std::make_unique<MapCellObjects>(*this, *map_);
   joinPoints();
   map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
   map_->onStep([this](GridPos cell) { entered(cell); });
   map_->onArrive([this](GridPos cell) { arrived(cell); });
   map_->onWalk([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapOwnCell([this](GridPos cell) {
-    if (pointAt(cell) != nullptr && !act(cell)) saveCell(cell);
+    if (pointAt(cell) != nullptr && !actions_->act(cell)) saveCell(cell);
   });
   showExploration();
   showBanner();
   inited_ = true;
-  updateNavigation();
   treasureHunt_ = std::make_unique<MapTreasureHunt>(*this, proxy_);
   features_ = std::make_unique<MapFeaturePoints>(*this, proxy_);
+  actions_ = std::make_unique<MapPointActions>(*this, proxy_, *features_);
+  navigation_ = std::make_unique<MapNavigation>(*this, *actions_);
+  navigation_->updateNavigation();
   rivals_ = std::make_unique<MapRivals>(*this, proxy_);
   rivals_->start();
   map_->onWalkStarted([this] { app().announceGuideEvent("CAR_MOVED"); });
@@ -216,9 +194,13 @@ void MapView::build(const Value& reply) {
     return car != nullptr && features_->askAbout(car->record());
   });
   showCar();
+  cells_->drawHolders();
+  cells_->updateNovice(map_->avatarCell());
   controls_->built(catalog_);
   // A story or tutorial that starts takes the place of the dialog a battle would reopen.
-  if (!MapStory(*this, catalog_).showNavHelp()) reopenAfterBattle();
+  if (!MapStory(*this, catalog_).showNavHelp()) actions_->reopenAfterBattle(data_);
+  // A dungeon just won shows its new star springing in.
+  if (data_["bOne3"].present()) cells_->playStarGain(map_->avatarCell(), data_["bOne3"].toInt());
 }
 
 void MapView::joinPoints() {
@@ -226,6 +208,8 @@ void MapView::joinPoints() {
   const MapData* region = role().getMapByCatalog(catalog_);
   MapGrid& grid = map_->mutableGrid();
   for (const PlacedObject& object : map_->objects()) {
+    if (object.egg > 0) cells_->drawEgg(object);
+    if (object.mapid == -2) cells_->addNovice(object);
     MapPoint point{object.cell, object.mapid, std::nullopt, nullptr, object.teleportTo};
     if (object.mapid == -3) {
       placeObstacle(point, object.effect);
@@ -243,11 +227,10 @@ void MapView::joinPoints() {
         placeObstacle(point, point.row->effect);
         continue;
       }
-      const bool used = type == MapObjectType::RandomEvent && entry->getOpen() == 1;
-      const bool done = entry->getStar().toInt() > 0;
-      if (const char* marker = markerOf(type, done); marker != nullptr && !used) {
-        map_->addMarker(point.cell, marker);
-      }
+      // A prestige character waits out of sight until its condition holds.
+      const bool hidden =
+          type == MapObjectType::PrestigeNpc && !role().mapInCondition(point.row->condition).met;
+      if (!hidden) cells_->draw(point, *entry);
       grid.at(point.cell).objectType = static_cast<MapPointType>(*point.type);
     }
     points_.push_back(point);
@@ -308,65 +291,16 @@ void MapView::entered(GridPos cell) {
   features_->forget();
   const MapPoint* point = pointAt(cell);
   if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
-    const MapRandomRow* event = eventOf(point->mapid);
-    if (event != nullptr && event->type == kEventBattle) map_->requestStop();
+    const MapRandomRow* event = actions_->eventOf(point->mapid);
+    if (event != nullptr && event->type == MapPointActions::kEventBattle) map_->requestStop();
   }
 }
 
 void MapView::arrived(GridPos cell) {
+  cells_->updateNovice(cell);
   const bool acted = pointAt(cell) != nullptr && pointAt(cell)->type.has_value();
-  if (!act(cell)) saveCell(map_->avatarCell());
+  if (!actions_->act(cell)) saveCell(map_->avatarCell());
   countWalk(acted);
-}
-
-const MapRandomRow* MapView::eventOf(int mapid) const {
-  const MapData* region = role().getMapByCatalog(catalog_);
-  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
-  if (entry == nullptr || entry->getOpen() != 0) return nullptr;
-  return role().data().content->maps().randomEvent(catalog_, entry->getData().toInt());
-}
-
-bool MapView::act(GridPos cell) {
-  const MapPoint* point = pointAt(cell);
-  if (point == nullptr || !point->type) return false;
-  switch (static_cast<MapPointType>(*point->type)) {
-    case MapPointType::Exit:
-      leaveRegion(*point);
-      return false;
-    case MapPointType::Teleport: {
-      // The realm learns the destination before the glide; the glide saves nothing more.
-      const GridPos to = point->teleportTo;
-      if (!map_->grid().contains(to)) return false;
-      saveCell(to);
-      map_->placeAvatar(to);
-      return true;
-    }
-    case MapPointType::RandomEvent:
-    case MapPointType::TreasureBox:
-      openBoxOrEvent(*point);
-      return false;
-    case MapPointType::Dungeon:
-      openStage(point->mapid, false, false);
-      return false;
-    case MapPointType::Shop:
-    case MapPointType::Arena:
-    case MapPointType::Castle:
-      features_->act(*point);
-      return false;
-    case MapPointType::Recruit:
-      recruitAt(*point);
-      return false;
-    case MapPointType::PrestigeNpc:
-      openHire(point->mapid);
-      proxy_->dialogue_npc(catalog_, point->mapid);
-      return false;
-    case MapPointType::StoryNpc:
-      if (point->row != nullptr) MapStory(*this, catalog_).talk(*point->row);
-      proxy_->dialogue_npc(catalog_, point->mapid);
-      return false;
-    default:
-      return false;
-  }
 }
 
 // ---- Random encounters ----
@@ -391,123 +325,6 @@ void MapView::countWalk(bool acted) {
   saveCell(map_->avatarCell());
 }
 
-void MapView::meet(const Value& encounter) {
-  MapEventDialog::Params params{.proxy = proxy_, .info = encounter["info"], .catalog = catalog_};
-  switch (encounter["type"].toInt()) {
-    case kMeetBattle:
-      app().showModal<MapNpcView>(params, {.parent = this});
-      return;
-    case kMeetMine:
-      app().showModal<MapStoneView>(params, {.parent = this});
-      return;
-    case kMeetGold:
-      app().showModal<MapGoldView>(params, {.parent = this});
-      return;
-    case kMeetWanderer:
-      app().showModal<MapRandomNpcView>(params, {.parent = this});
-      return;
-    default:
-      return;
-  }
-}
-
-void MapView::openStage(int mapid, bool recruit, bool showCheckpoint) {
-  MapData* region = role().getMapByCatalog(catalog_);
-  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
-  if (entry == nullptr) return;
-  Value info = entry->record();
-  info.set("mapid", mapid);
-  app().showModal<MapDungeonView>({.proxy = proxy_,
-                                   .recruit = recruit,
-                                   .window = kClass,
-                                   .info = std::move(info),
-                                   .catalog = catalog_,
-                                   .showCheckpoint = showCheckpoint},
-                                  {.parent = this});
-}
-
-void MapView::recruitAt(const MapPoint& point) {
-  const ConditionResult explored = role().mapInCondition("4 " + std::to_string(catalog_));
-  if (!explored.met) return app().showTips(explored.text.value_or(std::string()));
-  const MapData* region = role().getMapByCatalog(catalog_);
-  const MapItemData* entry = region ? region->getItemById(point.mapid) : nullptr;
-  if (entry == nullptr) return;
-  if (entry->getOpen() == 0) return openStage(point.mapid, true, false);
-  openHire(point.mapid);
-}
-
-void MapView::openHire(int mapid) {
-  app().showModal<MapHeroHireView>({.proxy = proxy_, .mapId = mapid, .catalog = catalog_},
-                                   {.parent = this});
-}
-
-// After a fight the scene was entered from, the dialog that led to it opens again: a
-// dungeon's while it still has no star or the player chose to go on, a recruit point's.
-void MapView::reopenAfterBattle() {
-  const std::optional<BattleType> type = BattleStartData(data_).type();
-  const int mapid = data_["mapid"].toInt();
-  if (type == BattleType::Castle) return features_->reopenCastle(data_["castle_id"].integer());
-  if (!type || mapid <= 0) return;
-  const MapData* region = role().getMapByCatalog(catalog_);
-  const MapItemData* entry = region ? region->getItemById(mapid) : nullptr;
-  if (entry == nullptr) return;
-  const bool goon = data_["goon"].truthy();
-  if (*type == BattleType::Dungeons && (entry->getStar().toInt() == 0 || goon)) {
-    openStage(mapid, false, !goon);
-  } else if (*type == BattleType::GladiatorChallengeNPC ||
-             *type == BattleType::GladiatorChallengePlayer) {
-    features_->reopenArena(mapid);
-  } else if (*type == BattleType::Recruit) {
-    if (entry->getOpen() == 0) {
-      openStage(mapid, true, false);
-    } else {
-      openHire(mapid);
-    }
-  }
-}
-
-void MapView::leaveRegion(const MapPoint& point) {
-  const std::string next = point.row ? point.row->effect : std::string();
-  if (next.empty()) return app().showTips(texts().tip("MAP_NO_NAME"));
-  const MapCatalogRow* region = role().data().content->maps().region(std::stoi(next));
-  const ConditionResult allowed = role().mapInCondition(
-      region ? std::optional<std::string_view>(region->condition) : std::nullopt);
-  if (!allowed.met) return app().showTips(allowed.text.value_or(std::string()));
-  proxy_->to_end(catalog_, point.mapid);
-}
-
-void MapView::openBoxOrEvent(const MapPoint& point) {
-  const MapRandomRow* event = eventOf(point.mapid);
-  if (event == nullptr) return;
-  const MapItemData* entry = role().getMapByCatalog(catalog_)->getItemById(point.mapid);
-  Value record = entry->record();
-  record.set("mapid", point.mapid);
-  const Value fixed{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}};
-  switch (event->type) {
-    case kEventBattle:
-      app().showModal<MapInfoView>({.proxy = proxy_, .info = record, .catalog = catalog_},
-                                   {.parent = this});
-      return;
-    case kEventBox:
-      app().showModal<MapBoxView>({.proxy = proxy_, .info = record, .catalog = catalog_},
-                                  {.parent = this});
-      return;
-    case kEventMine:
-      app().showModal<MapStoneView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
-                                    {.parent = this});
-      return;
-    case kEventGold:
-      app().showModal<MapGoldView>({.proxy = proxy_, .info = fixed, .catalog = catalog_},
-                                   {.parent = this});
-      return;
-    case kEventInstantBox:
-      proxy_->open_box(catalog_, point.mapid, map_);
-      return;
-    default:
-      return;
-  }
-}
-
 void MapView::removePoint(int mapid) {
   for (auto it = points_.begin(); it != points_.end(); ++it) {
     if (it->mapid != mapid) continue;
@@ -518,72 +335,6 @@ void MapView::removePoint(int mapid) {
   }
 }
 
-// ---- Navigation ----
-
-// The next unfinished point of the region's guide order: a dungeon without a star, a character
-// not yet met, a recruit not yet won.
-std::optional<MapPoint> MapView::navigationTarget() const {
-  const MapTables& maps = role().data().content->maps();
-  const MapData* region = role().getMapByCatalog(catalog_);
-  std::optional<MapPoint> best;
-  int bestIndex = 0;
-  for (const MapPoint& point : points_) {
-    if (!point.type || point.row == nullptr || point.row->index <= 0) continue;
-    const MapItemData* entry = region->getItemById(point.mapid);
-    bool done = true;
-    switch (static_cast<MapPointType>(*point.type)) {
-      case MapPointType::Dungeon: {
-        const auto* stages = maps.dungeon(static_cast<int>(toInteger(point.row->effect, 0)));
-        if (stages == nullptr || stages->empty()) continue;
-        done = entry->getStar().toInt() > 0;
-        break;
-      }
-      case MapPointType::PrestigeNpc:
-      case MapPointType::StoryNpc:
-      case MapPointType::Recruit:
-        done = entry->getOpen() != 0;
-        break;
-      default:
-        continue;
-    }
-    if (done || (best && bestIndex <= point.row->index)) continue;
-    best = point;
-    bestIndex = point.row->index;
-  }
-  return best;
-}
-
-void MapView::updateNavigation() {
-  const std::optional<MapPoint> target = navigationTarget();
-  std::string text = texts().tip("MAP_NEXT");
-  if (target) {
-    const auto type = static_cast<MapPointType>(*target->type);
-    const bool person = type == MapPointType::PrestigeNpc || type == MapPointType::StoryNpc;
-    text = person ? target->row->name : texts().tip("MAP_GO") + target->row->name;
-  }
-  widget<Text>("lblDesc")->setText(text);
-}
-
-void MapView::followNavigation() {
-  if (map_ == nullptr || map_->walking()) return;
-  const std::optional<MapPoint> target = navigationTarget();
-  if (!target) {
-    app().enterScene("MapView", Value{{"catalog", catalog_ + 1}});
-    return;
-  }
-  map_->placeAvatar(target->cell);
-  saveCell(target->cell);
-  switch (static_cast<MapPointType>(*target->type)) {
-    case MapPointType::Dungeon:
-      return openStage(target->mapid, false, false);
-    case MapPointType::Recruit:
-      return openStage(target->mapid, true, false);
-    default:
-      act(target->cell);
-      return;
-  }
-}
-
 // ---- Controls ----
 
 // Other players' cars rest while a dialog covers the map.
@@ -591,14 +342,15 @@ void MapView::onOpenModal(ViewBase& /*dialog*/) {
   if (rivals_) rivals_->pause();
 }
 
+// A dialog may have changed who holds the castle or the challenge ground.
 void MapView::onCloseModal(ViewBase& /*dialog*/) {
   if (rivals_) rivals_->resume();
+  if (cells_) cells_->drawHolders();
 }
 
 void MapView::showCar() {
   const CarRow* car = role().data().content->maps().carLevel(role().record()["car"].toInt());
-  if (car != nullptr && map_ != nullptr)
-    map_->setCarPicture("images/map/cars/" + car->icon + ".png");
+  if (car != nullptr && map_ != nullptr) map_->setCarLook(car->icon);
 }
 
 // The hub reopens the world overview on the page the player came from.
@@ -624,6 +376,10 @@ void MapView::openCar() {
     listen(car_, [this](const CarUpStageSuccess&) { showCar(); });
   }
   app().showModal<CarView>({.proxy = car_}, {.parent = this});
+}
+
+void MapView::followNavigation() {
+  if (navigation_) navigation_->followNavigation();
 }
 
 void MapView::digForTreasure() {

@@ -18,14 +18,16 @@
 namespace hm {
 
 class CarProxy;
+class MapCellObjects;
 class MapControls;
+class MapNavigation;
+class MapPointActions;
 class MapProxy;
 class MapTreasureHunt;
 class MapFeaturePoints;
 class MapRivals;
 class RegionMap;
 struct MapPointRow;
-struct MapRandomRow;
 
 // A point of the region on its cell, as the server knows it.
 struct MapPoint {
@@ -58,6 +60,8 @@ class MapView : public ViewBase {
   void openCar();
   void digForTreasure();
   void followNavigation();
+  // Saves the car's cell with the realm.
+  void saveCell(GridPos cell);
   // The point standing on a cell, if any.
   const MapPoint* pointAt(GridPos cell) const;
 
@@ -81,25 +85,12 @@ class MapView : public ViewBase {
   void showBanner();
   void showCar();
 
-  // What reaching or tapping a point does.
-  // True when the action saved the car's cell itself.
-  bool act(GridPos cell);
+  // The car entered a cell, and stopped on one.
   void entered(GridPos cell);
   void arrived(GridPos cell);
-  const MapRandomRow* eventOf(int mapid) const;
+  // The encounter test at the end of a walk.
   void countWalk(bool acted);
-  void meet(const Value& encounter);
-  void leaveRegion(const MapPoint& point);
-  void openBoxOrEvent(const MapPoint& point);
   void removePoint(int mapid);
-  void openStage(int mapid, bool recruit, bool showCheckpoint);
-  void recruitAt(const MapPoint& point);
-  void openHire(int mapid);
-  void reopenAfterBattle();
-  std::optional<MapPoint> navigationTarget() const;
-  void updateNavigation();
-  // Saves the car's cell with the realm.
-  void saveCell(GridPos cell);
 
   std::shared_ptr<MapProxy> proxy_;
   std::shared_ptr<CarProxy> car_;
@@ -107,6 +98,9 @@ class MapView : public ViewBase {
   std::unique_ptr<MapFeaturePoints> features_;
   std::unique_ptr<MapRivals> rivals_;
   std::unique_ptr<MapControls> controls_;
+  std::unique_ptr<MapCellObjects> cells_;
+  std::unique_ptr<MapPointActions> actions_;
+  std::unique_ptr<MapNavigation> navigation_;
   RegionMap* map_ = nullptr;
   Value data_;
   int catalog_ = 0;

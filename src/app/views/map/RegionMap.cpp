@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/views/map/MapCarFigure.h"
 #include "base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/tilemap/DarknessOverlay.h"
 #include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
@@ -15,12 +17,13 @@ namespace hm {
 
 namespace {
 
-constexpr const char* kCarPicture = "images/map/car.png";
+constexpr const char* kFlagRig = "map/flag";
+constexpr const char* kPathPoint = "images/map/path_point.png";
 constexpr const char* kDarknessHole = "images/map/map_placeholder.png";
 constexpr const char* kNoMovePicture = "images/map/no_move.png";
 constexpr double kNoMoveSeconds = 0.2;
 constexpr int kNoMoveZ = 21;
-constexpr int kMarkerZ = 10;
+const std::vector<Node*> kNoMarkers;
 
 }  // namespace
 
@@ -47,7 +50,8 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
     if (!grid_.contains(cell)) continue;
     const int mapid = object.properties["mapid"].toInt();
     const GridPos to{object.properties["m_x"].toInt(), object.properties["m_y"].toInt()};
-    objects_.push_back({cell, mapid, to, object.properties["effect"].text()});
+    objects_.push_back({cell, mapid, to, object.properties["effect"].text(),
+                        object.properties["egg"].toInt(), object.properties["pos"].text()});
     if (mapid == -3) grid_.at(cell).objectType = MapPointType::Obstacle;
     if (mapid == -1) grid_.at(cell).objectType = MapPointType::Teleport;
   }
@@ -56,9 +60,8 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
   tiles->setLinearFiltering(true);
   tiles->setScale(kScale);
   tiles_ = addChild(std::move(tiles), 0);
-  auto car = std::make_unique<Sprite>(kCarPicture);
-  car->setAnchor({0.5f, 0.3f});
-  car_ = tiles_->addChild(std::move(car), kPlayerUp);
+  car_ = tiles_->addChild(std::make_unique<Node>(), kPlayerUp);
+  setCarLook("car1");
   auto darkness = std::make_unique<DarknessOverlay>(visible, kDarknessHole);
   darkness->setAnchor({0.5f, 0.5f});
   darkness_ = addChild(std::move(darkness), 1);
@@ -104,6 +107,8 @@ Vec2 RegionMap::cameraFor(Vec2 avatarPoint) const {
 void RegionMap::placeAvatar(GridPos cell) {
   if (!grid_.contains(cell)) return;
   route_.clear();
+  clearRoute();
+  carRuns(false);
   avatar_ = cell;
   car_->setPosition(centreOf(cell, grid_.height()));
   car_->setLocalZ(grid_.at(cell).cover ? playerDown_ : kPlayerUp);
@@ -121,6 +126,7 @@ bool RegionMap::walkTo(GridPos target) {
   path.pop_back();  // the cell the car stands on
   route_ = std::move(path);
   progress_ = 0;
+  carRuns(!route_.empty());
   if (route_.empty() && onArrive_) onArrive_(avatar_);
   return true;
 }
@@ -139,8 +145,19 @@ void RegionMap::tapped(const Touch& touch) {
   if (beginPath(cell) && onWalkStarted_) onWalkStarted_();
 }
 
-void RegionMap::setCarPicture(std::string_view picture) {
-  car_->setPicture(picture);
+void RegionMap::setCarLook(std::string_view icon) {
+  if (carFigure_ != nullptr) carFigure_->removeFromParent();
+  // The car stands on the lower part of its cell.
+  auto figure = MapCarFigure::make(icon);
+  figure->setPosition({0, -kCell / 3});
+  carFigure_ = car_->addChild(std::move(figure));
+  carRuns(walking());
+}
+
+void RegionMap::carRuns(bool running) {
+  if (carFigure_ == nullptr) return;
+  const char* clip = running ? MapCarFigure::kRun : MapCarFigure::kStand;
+  if (carFigure_->current() != clip) carFigure_->play(clip, true);
 }
 
 Node* RegionMap::addNodeOnMap(std::unique_ptr<Node> node, int z) {
@@ -182,25 +199,86 @@ bool RegionMap::beginPath(GridPos target) {
     return false;
   }
   if (!walkTo(target)) return false;
+  markRoute(target);
   if (onWalk_) onWalk_();
   return true;
 }
 
 void RegionMap::addMarker(GridPos cell, std::string_view picture) {
-  if (!grid_.contains(cell) || hasMarker(cell)) return;
   auto marker = std::make_unique<Sprite>(std::string(picture));
-  // Markers stand on the cell's lower edge, over the avatar's z so the car passes in front.
   marker->setAnchor({0.5f, 0.15f});
+  addMarker(cell, std::move(marker), {0, 4});
+}
+
+Node* RegionMap::addMarker(GridPos cell, std::unique_ptr<Node> node, Vec2 offset, int z) {
+  if (!grid_.contains(cell)) return nullptr;
   const Vec2 centre = centreOf(cell, grid_.height());
-  marker->setPosition({centre.x, centre.y - kCell / 2 + 4});
-  markers_[grid_.index(cell)] = tiles_->addChild(std::move(marker), kMarkerZ);
+  node->setPosition({centre.x + offset.x, centre.y - kCell / 2 + offset.y});
+  Node* added = tiles_->addChild(std::move(node), z);
+  markers_[grid_.index(cell)].push_back(added);
+  return added;
+}
+
+const std::vector<Node*>& RegionMap::markersOn(GridPos cell) const {
+  const auto it = grid_.contains(cell) ? markers_.find(grid_.index(cell)) : markers_.end();
+  return it == markers_.end() ? kNoMarkers : it->second;
 }
 
 void RegionMap::removeMarker(GridPos cell) {
   const auto it = markers_.find(grid_.index(cell));
   if (it == markers_.end()) return;
-  it->second->removeFromParent();
+  for (Node* node : it->second) node->removeFromParent();
   markers_.erase(it);
+}
+
+void RegionMap::removeMarker(GridPos cell, const Node* node) {
+  const auto it = markers_.find(grid_.index(cell));
+  if (it == markers_.end()) return;
+  auto& looks = it->second;
+  const auto found = std::find(looks.begin(), looks.end(), node);
+  if (found == looks.end()) return;
+  (*found)->removeFromParent();
+  looks.erase(found);
+}
+
+// ---- The route ----
+
+void RegionMap::markRoute(GridPos target) {
+  clearRoute();
+  if (flag_ == nullptr) {
+    flag_ = tiles_->addChild(std::make_unique<SkeletonNode>(kFlagRig), kFlagZ);
+  }
+  flagCell_ = target;
+  const Vec2 centre = centreOf(target, grid_.height());
+  flag_->setPosition({centre.x, centre.y - kCell / 4});
+  flag_->setVisible(true);
+  flag_->setToSetupPose();
+  flag_->play("flaggo", true);
+  for (const GridPos cell : route_) {
+    if (cell == target) continue;
+    auto point = std::make_unique<Sprite>(kPathPoint);
+    point->setAnchor({0.5f, 0.5f});
+    point->setPosition(centreOf(cell, grid_.height()));
+    pathPoints_[grid_.index(cell)] = tiles_->addChild(std::move(point), kPathZ);
+  }
+}
+
+void RegionMap::clearRoute() {
+  for (const auto& [index, point] : pathPoints_) point->removeFromParent();
+  pathPoints_.clear();
+}
+
+// The car enters a cell of its route: the mark goes, and at the target the flag sinks away.
+void RegionMap::passed(GridPos cell) {
+  const auto it = pathPoints_.find(grid_.index(cell));
+  if (it != pathPoints_.end()) {
+    it->second->removeFromParent();
+    pathPoints_.erase(it);
+  }
+  if (flag_ != nullptr && cell == flagCell_) {
+    flagCell_ = {-1, -1};
+    flag_->play("disappear", false);
+  }
 }
 
 void RegionMap::showNoMove(GridPos cell) {
@@ -223,6 +301,7 @@ void RegionMap::drive(double seconds) {
     avatar_ = route_.back();
     route_.pop_back();
     car_->setLocalZ(grid_.at(avatar_).cover ? playerDown_ : kPlayerUp);
+    passed(avatar_);
     if (onStep_) onStep_(avatar_);
     if (stopAsked_) route_.clear();
   }
@@ -231,6 +310,9 @@ void RegionMap::drive(double seconds) {
     car_->setPosition(from);
     progress_ = 0;
     stopAsked_ = false;
+    clearRoute();
+    carRuns(false);
+    if (flag_ != nullptr && flagCell_.x >= 0) passed(flagCell_);
     follow();
     if (onArrive_) onArrive_(avatar_);
     return;

@@ -22,6 +22,7 @@
 namespace hm {
 
 class DarknessOverlay;
+class SkeletonNode;
 class Sprite;
 class TileMap;
 struct Touch;
@@ -32,6 +33,8 @@ struct PlacedObject {
   int mapid = 0;       // a point of the region, -1 teleport, -2 hint, -3 obstacle; 0 none
   GridPos teleportTo;  // a teleport's destination (`m_x`, `m_y`)
   std::string effect;  // an obstacle's own condition to be gone
+  int egg = 0;         // the kind of animal living on the cell, 0 none
+  std::string pos;     // a beginner's hint: the two corners of the cells it shows from
 };
 
 class RegionMap : public Node {
@@ -41,6 +44,9 @@ class RegionMap : public Node {
   static constexpr double kStep = 0.2;   // seconds per cell driven
   static constexpr int kPlayerUp = 11;   // the car's z in the open
   static constexpr int kPlayerDown = 2;  // behind cover, on a map without a cover layer
+  static constexpr int kMarkerZ = 10;    // the looks of the points
+  static constexpr int kFlagZ = 12;      // the target's flag
+  static constexpr int kPathZ = 11;      // the marks of the route
 
   // Reads "maps/<catalog>.tmx"; nothing (with the error logged) when it cannot be drawn.
   static std::unique_ptr<RegionMap> load(int catalog, Size visible);
@@ -48,10 +54,16 @@ class RegionMap : public Node {
   const MapGrid& grid() const { return grid_; }
   // The grid for changes of the cells' objects; the path finder walks the same grid.
   MapGrid& mutableGrid() { return grid_; }
-  // A point's marker on its cell, drawn over the tiles; one per cell.
+  // A point's picture on its cell, standing on the cell's lower edge over the tiles.
   void addMarker(GridPos cell, std::string_view picture);
+  // A node of a cell's looks (a figure, a marker's animation), `offset` map points above the
+  // middle of the cell's lower edge; a cell may hold several.
+  Node* addMarker(GridPos cell, std::unique_ptr<Node> node, Vec2 offset, int z = kMarkerZ);
+  // Removes every look of the cell, or one of them.
   void removeMarker(GridPos cell);
+  void removeMarker(GridPos cell, const Node* node);
   bool hasMarker(GridPos cell) const { return markers_.contains(grid_.index(cell)); }
+  const std::vector<Node*>& markersOn(GridPos cell) const;
   const std::vector<PlacedObject>& objects() const { return objects_; }
   // The cell under a point of the map (unscaled map points, y up).
   GridPos cellAt(Vec2 mapPoint) const;
@@ -62,8 +74,8 @@ class RegionMap : public Node {
   // The centre of a cell in map points.
   static Vec2 centreOf(GridPos cell, int mapHeight);
 
-  // The player's car as it looks at its level.
-  void setCarPicture(std::string_view picture);
+  // The player's car as it looks at its level (the `icon` of its car row).
+  void setCarLook(std::string_view icon);
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
   GridPos avatarCell() const { return avatar_; }
@@ -112,9 +124,18 @@ class RegionMap : public Node {
   void tapped(const Touch& touch);
   void showNoMove(GridPos cell);
   Node* addNodeOnMap(std::unique_ptr<Node> node, int z);
+  // The flag on the target and a mark on every other cell of the route.
+  void markRoute(GridPos target);
+  void clearRoute();
+  void passed(GridPos cell);
+  void carRuns(bool running);
 
   TileMap* tiles_ = nullptr;
-  Sprite* car_ = nullptr;
+  Node* car_ = nullptr;  // holds the figure, turned by its x scale
+  SkeletonNode* carFigure_ = nullptr;
+  SkeletonNode* flag_ = nullptr;
+  GridPos flagCell_{-1, -1};
+  std::map<int, Sprite*> pathPoints_;  // by the cell's grid index
   DarknessOverlay* darkness_ = nullptr;
   Size visible_;
   MapGrid grid_;
@@ -126,7 +147,7 @@ class RegionMap : public Node {
   int playerDown_ = kPlayerDown;
   bool stopAsked_ = false;
   Sprite* noMove_ = nullptr;
-  std::map<int, Sprite*> markers_;  // by the cell's grid index
+  std::map<int, std::vector<Node*>> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
   std::function<bool(GridPos)> onTapCell_;
   std::function<void()> onWalkStarted_;

@@ -100,7 +100,7 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
     auto* button = listPanel_->find<Button>(typeButton(type));
     // The type buttons share their names with the screen's tabs; their title is their own.
     button->setTitle(
-        texts.listItem(TextTable::Tips, "EQUIP_TYPE_LITS", static_cast<size_t>(type + 1)));
+        texts.listItem(TextTable::Tips, "EQUIP_TYPE_LITS", static_cast<size_t>(type) + 1));
     screen_.onTap(*button, [this, type] { pickType(type); });
   }
   auto* prev = listPanel_->find<Widget>("btnPrev");
@@ -211,7 +211,7 @@ int AuctionTabs::timeBucket(int64_t remaining) {
 // An empty page past the first keeps the previous page on screen.
 void AuctionTabs::listed(const Value& retval) {
   const Value& list = retval["list"];
-  if (list.size() == 0 && proxy_->page > 1) {
+  if (list.empty() && proxy_->page > 1) {
     --proxy_->page;
     screen_.restoreTab();
     return;

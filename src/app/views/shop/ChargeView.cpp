@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/BreathingAction.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
@@ -41,11 +42,8 @@ void ChargeView::onCreate() {
   });
   onTap("btnPrev", [this] { turn(-1); });
   onTap("btnNext", [this] { turn(1); });
-  for (const char* arrow : {"btnPrev", "btnNext"}) {
-    auto* button = widget(arrow);
-    const float dx = arrow[3] == 'P' ? -6.0F : 6.0F;
-    button->runAction(repeatForever(sequence(moveBy(0.5, {dx, 0}), moveBy(0.5, {-dx, 0}))));
-  }
+  BreathingAction::make(widget("btnPrev"), ArrowSide::Left);
+  BreathingAction::make(widget("btnNext"), ArrowSide::Right);
 
   table_ = widget<TableView>("listPanel");
   // The order names the package's place in the shown list, not its sku.

@@ -36,10 +36,10 @@ void ItemBuyView::update(const Params& params) {
       if (e.retval.present()) close();
     });
   }
-  draw();
+  showGood();
 }
 
-void ItemBuyView::draw() {
+void ItemBuyView::showGood() {
   const GoodsLook look = GoodsLook::of(*this, good_);
   const int type = static_cast<int>(good_["type"].integer());
   const int id = static_cast<int>(good_["item_id"].integer());

@@ -26,10 +26,11 @@ class ItemBuyView : public ViewBase {
                            int idx);
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
  private:
-  void draw();
+  void showGood();
   void buy();
 
   std::shared_ptr<ShopProxy> proxy_;

@@ -19,7 +19,7 @@ int64_t MysteryShopView::secondsToQuarter(int64_t now, int64_t dayStart) {
   for (int64_t hour = 6; hour <= 24; hour += 6) {
     if (dayStart + hour * 3600 > now) return dayStart + hour * 3600 - now;
   }
-  return dayStart + 30 * 3600 - now;
+  return dayStart + int64_t{30} * 3600 - now;
 }
 
 void MysteryShopView::onCreate() {

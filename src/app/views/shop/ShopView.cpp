@@ -100,7 +100,7 @@ void ShopView::onCreate() {
   }
   onTap(*widget("btnRefresh")->find<Widget>("Button"), [this] { refresh(); });
 
-  listen(shop_, [this](const TwistedSuccess& e) { draw(drawTimes_, e.retval); });
+  listen(shop_, [this](const TwistedSuccess& e) { openChest(drawTimes_, e.retval); });
   listen(shop_, [this](const ShopGetInfoSuccess& e) {
     goods_ = e.retval["list"];
     drawGeneral();
@@ -129,6 +129,11 @@ void ShopView::onCreate() {
     selected_ = shownTab_;
     selectButton(shownTab_);
   });
+
+  // A draw made again from the result popup pays keys or diamonds and brings pieces while
+  // the chest tab waits beneath; its counts follow the role.
+  listen(role(), [this](const ItemsChanged&) { chestCountsChanged(); });
+  listen(role(), [this](const RoleStoneChanged&) { chestCountsChanged(); });
 
   widget("shop1Panel")->setVisible(false);
   widget("shop2Panel")->setVisible(false);
@@ -217,6 +222,10 @@ void ShopView::showChest() {
   if (!chest_) chest_ = addChest("stand", true);
 }
 
+void ShopView::chestCountsChanged() {
+  if (shownTab_ == kChestTab && !chestBusy_) showChest();
+}
+
 // The chest is a rig in its holder; a new one takes the old one's place.
 SkeletonNode* ShopView::addChest(const char* clip, bool loop) {
   auto* holder = widget("pnl_skeleton");
@@ -230,7 +239,7 @@ SkeletonNode* ShopView::addChest(const char* clip, bool loop) {
 }
 
 // The chest shakes and springs open; on the frame after, the popup shows what came out.
-void ShopView::draw(int times, const Value& retval) {
+void ShopView::openChest(int times, const Value& retval) {
   chestBusy_ = true;
   if (chest_) chest_->removeFromParent();
   chest_ = addChest("open", false);

@@ -32,7 +32,7 @@ class ShopView : public ViewBase {
   void show(int tab);
   void selectButton(int tab);
   void showChest();
-  void draw(int tab);
+  void chestCountsChanged();
   void drawGeneral();
   void drawCoins(int tab);
   void showList(int tab);
@@ -40,7 +40,7 @@ class ShopView : public ViewBase {
   void touchCell(size_t index);
   void refresh();
   void tick();
-  void draw(int times, const Value& retval);
+  void openChest(int times, const Value& retval);
   void chestOpened(int times, Value retval);
   SkeletonNode* addChest(const char* clip, bool loop);
 

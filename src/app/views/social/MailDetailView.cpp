@@ -100,7 +100,8 @@ float MailDetailView::layOutGrid(const MailItem& mail) {
     copy->clearLayoutParams();
     copy->setName("item" + std::to_string(i));
     const auto column = static_cast<float>(i % kColumns);
-    const auto row = static_cast<float>(i / kColumns);
+    const size_t rowIndex = i / kColumns;  // whole rows above this cell
+    const auto row = static_cast<float>(rowIndex);
     copy->setPosition(50 + column * kColumnStep, height - heading - kRowStep / 2 - row * kRowStep);
     auto* icon = copy->find<ImageView>("imgIcon");
     ItemIcon::bind(*this, *icon, entries[i]);
