@@ -12,8 +12,8 @@ namespace hm::realm {
 namespace {
 
 // Patch archives are small; whole files in memory let the server cut any byte range.
-constexpr size_t kMaxArchiveBytes = 256u * 1024 * 1024;
-constexpr size_t kMaxRequestBytes = 4u * 1024 * 1024;
+constexpr size_t kMaxArchiveBytes = size_t{256} * 1024 * 1024;
+constexpr size_t kMaxRequestBytes = size_t{4} * 1024 * 1024;
 
 }  // namespace
 

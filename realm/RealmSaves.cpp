@@ -102,7 +102,7 @@ SavedRole RealmSaves::veteran(Realm& realm, const std::string& username,
     for (const auto& [field, value] : played.fields()) start.set(field, value);
     Roles roles(context.store);
     saved.guid = roles.create(saved.account.account, saved.realm, saved.name, start,
-                              context.now() - 30 * 24 * 3600);
+                              context.now() - int64_t{30} * 24 * 3600);
     Accounts(context.store).setLastRealm(saved.account.account, saved.realm);
     giveHeroes(context, saved.guid);
     giveEquipment(context, saved.guid);

@@ -84,7 +84,7 @@ bool Amf3Reader::readLongU29(uint8_t first, uint32_t& out) {
 }
 
 bool Amf3Reader::readHeader(uint32_t& out, bool& inlined) {
-  uint32_t u29;
+  uint32_t u29 = 0;
   if (!readU29(u29)) return false;
   inlined = u29 & 1;
   out = u29 >> 1;

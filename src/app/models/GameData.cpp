@@ -52,6 +52,7 @@ Result<std::shared_ptr<const GameData>> GameData::load(
     const std::vector<std::filesystem::path>& roots, std::shared_ptr<const TextTables> texts,
     const Config& config) {
   std::vector<std::filesystem::path> folders;
+  folders.reserve(roots.size());
   for (const auto& root : roots) folders.push_back(root / "tables");
   static LoadedTables last;
   const std::string print = fingerprint(folders);

@@ -67,8 +67,8 @@ std::optional<int64_t> ServerClock::timeOnDay(std::string_view text, int64_t on)
 // The zone's offset may differ on either side of the moment (summer time); the second guess
 // takes the offset that holds at the first.
 int64_t ServerClock::localToEpoch(const LocalTime& t) const {
-  const int64_t wall = daysFromCivil(t.year, t.month, t.day) * kDaySeconds + t.hour * 3600 +
-                       t.minute * 60 + t.second;
+  const int64_t wall = daysFromCivil(t.year, t.month, t.day) * kDaySeconds +
+                       int64_t{t.hour} * 3600 + int64_t{t.minute} * 60 + t.second;
   const int64_t guess = wall - device_.utcOffsetSeconds(wall);
   return wall - device_.utcOffsetSeconds(guess);
 }

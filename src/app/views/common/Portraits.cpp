@@ -18,7 +18,7 @@ std::string Portraits::head(const GameData& data, int headId) {
   const HeadRow* row = data.content ? data.content->profile().head(headId) : nullptr;
   const auto hero = row ? heroFacts(data, static_cast<int>(toInteger(row->icon))) : std::nullopt;
   if (!hero) return kStranger;
-  const std::string portrait = "images/heros/" + hero->skin + ".png";
+  std::string portrait = "images/heros/" + hero->skin + ".png";
   if (Director::instance().paths().exists(portrait)) return portrait;
   logWarning("Portraits", "no portrait \"" + portrait + "\" yet; the stranger stands in");
   return kStranger;
