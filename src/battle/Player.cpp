@@ -11,6 +11,12 @@
 
 namespace hm {
 
+namespace {
+// Where the leader of a defending line without places stands, from the first screen's left
+// edge.
+constexpr double kDefenceLeaderX = 760;
+}  // namespace
+
 Player::Player(const BattleLineRecord& record, Troop& troop, int lineIndex,
                std::vector<BattleUnitBase*>& loadList, bool wave, const Value& waveDialogue,
                std::optional<double> gold)
@@ -80,6 +86,14 @@ void Player::initPosition(bool wave) {
   BattleUnitBase* leader = troop_->getFirstHero();
   if (!leader) return;
   const double sign = troop_->getType() == Troop::ATTACK ? -1 : 1;
+  const bool placed = std::any_of(list_.begin(), list_.end(),
+                                  [](BattleUnitBase* unit) { return unit->data().x.has_value(); });
+  if (sign > 0 && !placed) {
+    // A defending line sent without places (the fights the realm decides) stands across the
+    // first screen from the attackers, who walk in from its left edge, rather than on them.
+    leader->setPosition(c.initialOffset + kDefenceLeaderX);
+    leader->updatePosition();
+  }
   for (BattleUnitBase* unit : list_) {
     if (unit == leader) continue;
     const double x =

@@ -43,6 +43,38 @@ TEST(FightFlow, WavesEnterOneAfterAnotherAndDropTheirGold) {
   EXPECT_EQ(tutorial.dropped, 0);
 }
 
+TEST(FightFlow, ADefendingLineWithoutPlacesStandsAcrossTheFirstScreen) {
+  // The realm's fights carry no places: the defenders stand on the right of the first
+  // screen, whatever the type's opening offset, and not on the attackers at the road's start.
+  for (const BattleType type : {BattleType::Arena, BattleType::BossGuildBoss, BattleType::Rob}) {
+    BattleRecord record;
+    int a = 1;
+    int d = 1;
+    record.attacks.push_back(test::line({1, 4}, 40, a, {}, 3));
+    record.defences.push_back(test::line({301, 5}, 40, d, {}, 3));
+    BattleSetup setup = test::setup(1, type);
+    auto fight = std::move(FightCore::create(record, setup)).value();
+    const BattleConfig& c = fight->config();
+    const BattleUnitBase* leader = fight->getDefence().getFirstHero();
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->getPositionX(), c.initialOffset + 760) << static_cast<int>(type);
+    for (const auto& unit : fight->units()) {
+      if (unit->origin().side == 2) {
+        EXPECT_GE(unit->getPositionX(), c.initialOffset + 760) << static_cast<int>(type);
+      }
+    }
+  }
+  // A place the record gives is kept.
+  BattleRecord placed;
+  int a = 1;
+  int d = 1;
+  placed.attacks.push_back(test::line({1}, 40, a, {}, 3));
+  placed.defences.push_back(test::line({5}, 40, d, {}, 3));
+  placed.defences[0].list[0].x = 600;
+  auto fight = std::move(FightCore::create(placed, test::setup(1, BattleType::Arena))).value();
+  EXPECT_EQ(fight->getDefence().getFirstHero()->getPositionX(), 600);
+}
+
 TEST(FightFlow, BothSidesFallenIsAWinAndTheTimeLimitALoss) {
   test::Arena arena({test::ArenaUnit{.id = 1, .side = 1, .x = 100},
                      test::ArenaUnit{.id = 2, .side = 2, .x = 800}});
