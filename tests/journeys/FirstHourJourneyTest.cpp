@@ -13,6 +13,7 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/guide/NavHelpView.h"
 #include "app/views/map/MapView.h"
 #include "engine/Director.h"
@@ -25,7 +26,8 @@ namespace hm::test {
 namespace {
 
 // Tutorial bits of the role's mask, from 1.
-constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kEquipStarUp = 10;
+constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kHeroLevelUp = 4, kSkillLevelUp = 8,
+              kEquipStarUp = 10;
 
 class FirstHourJourney : public Journey, public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
@@ -81,6 +83,14 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
         FAIL() << what << ": the realm refused on the way: " << textOf("lblText");
       }
       NavHelpView* shown = overlay();
+      // A guide hidden behind a result waits for the player to close it.
+      const auto* waiting = dynamic_cast<NavHelpView*>(app().sharedProxy<NavHelpProxy>().getView());
+      if (ViewBase* result = screen("HeroLevelUpView");
+          result != nullptr && waiting != nullptr && !waiting->visibleInTree()) {
+        step(30);
+        tap(result->widget("btnClose"));
+        continue;
+      }
       if (shown == nullptr || !shown->visibleInTree()) {
         ++absent;
         step();
@@ -125,60 +135,105 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     }
   }
 
-  // The stage dialog's fight, won, and back where it started.
-  void fightTheStage() {
+  // The line of the topmost overlay, read; in a fight, its spot touched too. (A fight's
+  // lines can stand over another overlay's.)
+  bool answerOverlay(bool touchSpots) {
+    NavHelpView* top = overlay();
+    if (top == nullptr) return false;
+    if (Widget* line = top->widget("pnlDialgoue"); line->visibleInTree()) {
+      tap(line);
+      return true;
+    }
+    if (touchSpots && top->spotlit()) {
+      touchAt(top->spotOnScreen());
+      return true;
+    }
+    return false;
+  }
+
+  // The stage dialog's fight, and back where it started; false when it was lost.
+  bool fightTheStage() {
     tap("btnStart");
     stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the battle");
     // The player touches the heroes' portraits as their skills come up, as the fight's hint
     // asks; the portraits stand on a strip 690 wide in the middle of the screen.
     const float strip = (Director::instance().visibleSize().width - 690) / 2;
     for (int i = 0; i < 12000; ++i) {
-      readGuideLine();
+      answerOverlay(true);
       if (i % 45 == 44 && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
         for (const float x : {40.0f, 289.0f, 539.0f}) touchAt({strip + x, 103});
       }
       if (showing("btnClose") && screen("BattleResultWinView") != nullptr) break;
       if (i == 300)
         screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-battle.png");
-      if (screen("BattleResultLoseView") != nullptr) {
-        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-lost.png");
-        FAIL() << "the stage was lost";
-      }
+      if (screen("BattleResultLoseView") != nullptr && showing("btnClose")) break;
       step();
     }
-    if (screen("BattleResultWinView") == nullptr) {
-      screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-fight.png");
-      FAIL() << "no win";
+    const bool won = screen("BattleResultWinView") != nullptr;
+    if (!won) {
+      screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-lost.png");
+      EXPECT_NE(screen("BattleResultLoseView"), nullptr) << "the fight did not end";
     }
     step(40);
+    closePopups();  // a level-up, the fight's closing lines
     tap("btnClose");
-    stepUntil([this] { return map() != nullptr && map()->built(); }, 900, "back on the map");
+    for (int i = 0; i < 900 && !(map() != nullptr && map()->built()); ++i) {
+      if (i % 30 == 29) closePopups();
+      step();
+    }
+    if (map() == nullptr || !map()->built()) {
+      screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-return.png");
+      ADD_FAILURE() << "no way back to the map";
+    }
     settle();
+    return won;
+  }
+
+  // Touches the map's navigation button; when a screen covers it, fails naming that screen.
+  bool navigate() {
+    Widget* button = map() != nullptr ? map()->widget("NavigationPanel") : nullptr;
+    if (button == nullptr) return false;
+    Node* target = Director::instance().touchTargetAt(button->worldBounds().center());
+    if (target != nullptr && target != button && !button->isAncestorOf(target)) {
+      std::string over;
+      for (Node* node = target; node && over.empty(); node = node->parent()) {
+        if (const auto* view = dynamic_cast<ViewBase*>(node)) over = view->getName();
+      }
+      screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-covered.png");
+      ADD_FAILURE() << "the navigation is covered by " << over << " (" << target->name() << ")";
+      return false;
+    }
+    tap(button);
+    return true;
   }
 
   // Follows the map's navigation until the point is won: characters on the way are met and
   // their popups closed, stages fought.
   void winPoint(int mapid) {
-    for (int round = 0; round < 20; ++round) {
+    int lost = 0;
+    for (int round = 0; round < 20 && lost < 3; ++round) {
       const MapItemData* point = role().getMapByCatalog(1)->getItemById(mapid);
       if (point && point->getStar().toInt() > 0) return;
       closePopups();
-      tap("NavigationPanel");
-      settle();
+      // After a loss the stage dialog is open again, for another try.
+      if (screen("MapDungeonView") == nullptr) {
+        if (!navigate()) break;
+        settle();
+      }
       if (screen("MapDungeonView") != nullptr) {
-        fightTheStage();
+        if (!fightTheStage()) ++lost;
       } else {
         closePopups();
       }
     }
-    FAIL() << "point " << mapid << " of region 1 was not won";
+    FAIL() << "point " << mapid << " of region 1 was not won (" << lost << " fights lost)";
   }
 
   void closePopups() {
     for (int i = 0; i < 40; ++i) {
       step(5);
       settle();
-      if (readGuideLine()) continue;
+      if (answerOverlay(false)) continue;
       if (screen("GetItemsListView") != nullptr && showing("btnClose")) {
         step(60);
         tap("btnClose");
@@ -221,27 +276,42 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughTheGuidesOfRegionOne) {
   followGuides("Map");
   EXPECT_TRUE(navDone(kMap));
 
-  // Each stage of the tutorial won brings its guide up over the map on the way back.
-  const int64_t fates =
-      stored("SELECT SUM(fate1_level + fate2_level + fate3_level) FROM heroes WHERE guid = ?");
-  winPoint(3);
-  stepUntil([this] { return overlay() != nullptr; }, 300, "the equipment guide");
-  followGuides("EquipLevelUp");
-  EXPECT_TRUE(navDone(kEquipLevelUp));
-  EXPECT_GT(stored("SELECT COUNT(*) FROM equips WHERE guid = ? AND equip_hero > 0"), 0)
-      << "a hero wears the piece the first stage gave";
-  closePopups();
+  // Each stage of the tutorial won brings its guide up over the map on the way back; what
+  // the guide taught shows in the realm's rows.
+  const struct {
+    int point;
+    const char* guide;
+    int bit;
+    const char* measure;
+    const char* effect;
+  } lessons[] = {
+      {3, "EquipLevelUp", kEquipLevelUp,
+       "SELECT COUNT(*) FROM equips WHERE guid = ? AND equip_hero > 0",
+       "a hero wears the piece the first stage gave"},
+      {4, "EquipStarUp", kEquipStarUp,
+       "SELECT SUM(fate1_level + fate2_level + fate3_level) FROM heroes WHERE guid = ?",
+       "a fate rose"},
+      {5, "HeroLevelUp", kHeroLevelUp, "SELECT SUM(stage) FROM heroes WHERE guid = ?",
+       "a hero rose a stage, paid with the materials every new lord starts with"},
+      // The region map brings this one up; the hub never does.
+      {6, "SkillLevelUp", kSkillLevelUp,
+       "SELECT SUM(mskill_level + skill1_level + skill2_level + skill3_level + skill4_level) "
+       "FROM heroes WHERE guid = ?",
+       "a skill rose"},
+  };
+  for (const auto& lesson : lessons) {
+    const int64_t before = stored(lesson.measure);
+    winPoint(lesson.point);
+    stepUntil([this] { return overlay() != nullptr; }, 300, lesson.guide);
+    followGuides(lesson.guide);
+    EXPECT_TRUE(navDone(lesson.bit)) << lesson.guide;
+    EXPECT_GT(stored(lesson.measure), before) << lesson.guide << ": " << lesson.effect;
+    closePopups();
+  }
 
-  winPoint(4);
-  stepUntil([this] { return overlay() != nullptr; }, 300, "the fate guide");
-  followGuides("EquipStarUp");
-  EXPECT_TRUE(navDone(kEquipStarUp));
-  EXPECT_GT(
-      stored("SELECT SUM(fate1_level + fate2_level + fate3_level) FROM heroes WHERE guid = ?"),
-      fates)
-      << "a fate rose";
-  // The journey stops here: the stage-up that the third stage's guide teaches is refused for
-  // want of materials, since the realm does not yet pay them with that stage.
+  // The journey stops here: in the last stage's fight two overlays stand together and the
+  // second one's frame covers the first one's line, so the summoning guide, the end of the
+  // region and region 2 are not reached yet.
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstHourJourney,
