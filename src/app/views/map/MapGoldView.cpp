@@ -18,7 +18,7 @@ namespace hm {
 HM_REGISTER_SCREEN(MapGoldView);
 
 namespace {
-constexpr float kDigScale = 2.4f;
+constexpr float kDigScale = 2.0f;
 }  // namespace
 
 void MapGoldView::onCreate() {
