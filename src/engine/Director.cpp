@@ -12,12 +12,16 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFrame.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/RenderedTexts.h"
 
 namespace hm {
 namespace {
 
 constexpr float kWidthRuleAspect = 1.34f;  // at or below this aspect the width fills the screen
 constexpr Color kClearColor{24, 18, 14, 255};
+// Drawn texts kept for reuse: a few screens' worth of words, at most 8 MiB of pixels.
+constexpr size_t kRememberedTexts = 1024;
+constexpr size_t kRememberedTextPixels = 2 * 1024 * 1024;
 
 std::unique_ptr<Director>& current() {
   static std::unique_ptr<Director> director;
@@ -54,6 +58,7 @@ Director::~Director() {
   scene_.reset();
   nextScene_.reset();
   SceneFrame::settle();
+  renderedTexts_.reset();
   textures_.reset();
   fonts_.reset();
   renderer_.reset();
@@ -93,6 +98,7 @@ bool Director::open() {
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   textures_ = std::make_unique<TextureCache>(sdlRenderer_, paths_);
   fonts_ = std::make_unique<FontCache>();
+  renderedTexts_ = std::make_unique<RenderedTexts>(kRememberedTexts, kRememberedTextPixels);
   updateFit();
   return true;
 }
@@ -145,8 +151,10 @@ void Director::resizeOffscreen(int width, int height) {
   // by drawing through a viewport-sized target is not possible, so rebuild everything.
   if (scene_) scene_->exitTree();
   std::unique_ptr<Scene> keep = std::move(scene_);
+  renderedTexts_.reset();
   textures_.reset();
   fonts_.reset();
+  renderer_.reset();  // its kept pictures belong to the SDL renderer
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_FreeSurface(surface_);
   surface_ = surface;
@@ -155,6 +163,7 @@ void Director::resizeOffscreen(int width, int height) {
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   textures_ = std::make_unique<TextureCache>(sdlRenderer_, paths_);
   fonts_ = std::make_unique<FontCache>();
+  renderedTexts_ = std::make_unique<RenderedTexts>(kRememberedTexts, kRememberedTextPixels);
   options_.width = width;
   options_.height = height;
   updateFit();

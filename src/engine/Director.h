@@ -24,6 +24,7 @@ union SDL_Event;
 namespace hm {
 
 class FontCache;
+class RenderedTexts;
 class Node;
 class Renderer;
 class Scene;
@@ -121,6 +122,7 @@ class Director {
   SearchPaths& paths() { return paths_; }
   TextureCache& textures() { return *textures_; }
   FontCache& fonts() { return *fonts_; }
+  RenderedTexts& renderedTexts() { return *renderedTexts_; }
   Renderer& renderer() { return *renderer_; }
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
   SDL_Window* window() const { return window_; }
@@ -146,6 +148,7 @@ class Director {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<RenderedTexts> renderedTexts_;  // textures of the renderer: reset with them
   SearchPaths paths_;
   Scheduler scheduler_;
   EventHub events_;

@@ -65,6 +65,48 @@ TEST_P(TextureCacheTest, SheetFramesFollowTheDensityOfTheLoadedTwin) {
   }
 }
 
+// The first pixel of a texture as the renderer draws it.
+SDL_Color drawnPixel(const Texture& texture) {
+  SDL_Renderer* renderer = Director::instance().sdlRenderer();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderCopy(renderer, texture.sdl(), &one, &one);
+  uint8_t rgba[4] = {};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// A picture shown in both looks is decoded once; whichever look comes first, the colour one
+// keeps its colours and the grey one is greyed.
+TEST_P(TextureCacheTest, BothLooksOfAPictureKeepTheirOwnPixels) {
+  writePng(folder_ / "portrait.png", 20, 20);
+  writePng(folder_ / "portrait@2x.png", 40, 40);
+  writePng(folder_ / "other.png", 20, 20);
+  writePng(folder_ / "other@2x.png", 40, 40);
+  TextureCache& textures = Director::instance().textures();
+  const SpriteFrame greyFirst = textures.greyFrame("portrait.png");
+  const SpriteFrame colourSecond = textures.frame("portrait.png");
+  const SpriteFrame colourFirst = textures.frame("other.png");
+  const SpriteFrame greySecond = textures.greyFrame("other.png");
+  for (const SpriteFrame* frame : {&colourSecond, &colourFirst}) {
+    ASSERT_TRUE(*frame);
+    const SDL_Color c = drawnPixel(*frame->texture);
+    EXPECT_EQ(c.r, 200);
+    EXPECT_EQ(c.g, 100);
+    EXPECT_EQ(c.b, 50);
+  }
+  for (const SpriteFrame* frame : {&greyFirst, &greySecond}) {
+    ASSERT_TRUE(*frame);
+    const SDL_Color c = drawnPixel(*frame->texture);
+    EXPECT_EQ(c.r, 140);  // 0.4 × (200 + 100 + 50)
+    EXPECT_EQ(c.g, 140);
+    EXPECT_EQ(c.b, 140);
+  }
+  EXPECT_NE(greyFirst.texture, colourSecond.texture);
+  EXPECT_EQ(textures.frame("portrait.png").texture, colourSecond.texture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, TextureCacheTest, ::testing::Values(1, 2));
 
 }  // namespace

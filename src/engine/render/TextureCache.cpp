@@ -15,6 +15,9 @@ namespace hm {
 namespace {
 
 constexpr float kHighDensityFrom = 1.25f;
+// Decoded pictures kept for their other look: the last few, each at most 256 by 256 pixels.
+constexpr size_t kRecentDecodes = 16;
+constexpr size_t kMostDecodedPixels = size_t{256} * 256;
 
 std::string twinName(const std::string& file) {
   const size_t dot = file.rfind('.');
@@ -94,13 +97,40 @@ TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& den
     density = found->second->density();
     return found->second;
   }
-  SDL_Surface* surface = readSurface(file, density);
+  SurfacePtr surface = decoded(file, density);
   if (!surface) return nullptr;
-  if (grey) greyInPlace(surface);
-  TexturePtr texture = fromSurface(surface, density);
-  SDL_FreeSurface(surface);
+  TexturePtr texture;
+  if (grey) {
+    // The decoded colours stay as they are for the colour twin; grey a copy.
+    SurfacePtr copy(SDL_DuplicateSurface(surface.get()), SDL_FreeSurface);
+    if (!copy) return nullptr;
+    greyInPlace(copy.get());
+    texture = fromSurface(copy.get(), density);
+  } else {
+    texture = fromSurface(surface.get(), density);
+  }
   if (texture) textures_[key] = texture;
   return texture;
+}
+
+// A small picture is often shown in colour and grey at once (owned and locked heroes): its
+// decoded pixels are kept for a while, so that the second look is made without decoding the
+// file again.
+TextureCache::SurfacePtr TextureCache::decoded(const std::string& file, float& density) {
+  for (auto kept = recentDecodes_.begin(); kept != recentDecodes_.end(); ++kept) {
+    if (kept->file != file) continue;
+    density = kept->density;
+    SurfacePtr surface = kept->surface;
+    recentDecodes_.erase(kept);  // both looks exist now, or the caller is about to make one
+    return surface;
+  }
+  SurfacePtr surface(readSurface(file, density), SDL_FreeSurface);
+  if (!surface) return nullptr;
+  if (static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) <= kMostDecodedPixels) {
+    recentDecodes_.push_front({file, density, surface});
+    if (recentDecodes_.size() > kRecentDecodes) recentDecodes_.pop_back();
+  }
+  return surface;
 }
 
 bool TextureCache::has(std::string_view name) const {
@@ -202,6 +232,7 @@ bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold
 
 void TextureCache::purgeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  recentDecodes_.clear();
 }
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 // window draws more than 1.25 pixels per point, a baked "@2x" twin is preferred so that
 // pictures stay sharp. Grey copies (for locked and dead things) are made on the CPU, since
 // the software renderer has no custom blending.
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,9 @@ class TextureCache {
     float density = 1;
   };
 
+  using SurfacePtr = std::shared_ptr<SDL_Surface>;
   TexturePtr loadFile(const std::string& file, bool grey, float& density);
+  SurfacePtr decoded(const std::string& file, float& density);
   SDL_Surface* readSurface(const std::string& file, float& density) const;
 
   SDL_Renderer* renderer_;
@@ -71,6 +74,12 @@ class TextureCache {
     std::vector<uint8_t> alpha;  // row 0 at the top
   };
   std::unordered_map<std::string, AlphaMask> masks_;
+  struct Decoded {
+    std::string file;
+    float density;
+    SurfacePtr surface;  // RGBA32, as decoded
+  };
+  std::list<Decoded> recentDecodes_;  // most recent first
 };
 
 }  // namespace hm

@@ -31,6 +31,8 @@ FaceFile fileFor(FontFace face) {
 
 // Widths remembered per font before the table starts over; far more than a screen's words.
 constexpr size_t kMaxWidthsPerFont = 8192;
+constexpr int kSmallestPixels = 4;
+constexpr int kLargestPixels = 512;
 
 // Opens one face of a mapped file; the file must outlive the font.
 TTF_Font* openFrom(const FontFile& file, int pixelSize, long index) {
@@ -70,8 +72,8 @@ FontFace faceForName(std::string_view fontName) {
 FontCache::FontCache() = default;
 
 FontCache::~FontCache() {
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) {
+    if (open.font) TTF_CloseFont(open.font);
   }
 }
 
@@ -102,30 +104,70 @@ TTF_Font* FontCache::openAt(FontFace face, int pixelSize) {
   return font;
 }
 
-TTF_Font* FontCache::font(FontFace face, int pixelSize, int outline) {
-  pixelSize = std::max(4, std::min(pixelSize, 512));
-  const auto key = std::make_tuple(face, pixelSize, outline);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = openAt(face, pixelSize);
-  if (font) {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-  }
-  fonts_[key] = font;
-  return font;
+FontKey FontCache::clamped(FontKey key) {
+  key.pixelSize = std::clamp(key.pixelSize, kSmallestPixels, kLargestPixels);
+  key.outline = std::max(0, key.outline);
+  return key;
 }
 
-int FontCache::textWidth(TTF_Font* font, std::string_view text) {
-  if (!font || text.empty()) return 0;
-  Widths& widths = widths_[font];
+TTF_Font* FontCache::font(FontKey key) {
+  key = clamped(key);
+  auto found = fonts_.find({key.face, key.outline});
+  if (found == fonts_.end()) {
+    OpenFont open{openAt(key.face, key.pixelSize), key.pixelSize};
+    if (open.font) {
+      TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+      if (key.outline > 0) TTF_SetFontOutline(open.font, key.outline);
+    }
+    found = fonts_.emplace(std::make_pair(key.face, key.outline), open).first;
+  }
+  OpenFont& open = found->second;
+  // Resizing drops SDL_ttf's glyph cache, so it is done only when the size changes.
+  if (open.font && open.pixelSize != key.pixelSize) {
+    if (TTF_SetFontSize(open.font, key.pixelSize) != 0) {
+      logError("fonts", std::string("cannot resize font: ") + TTF_GetError());
+      return nullptr;
+    }
+    open.pixelSize = key.pixelSize;
+  }
+  return open.font;
+}
+
+bool FontCache::available(FontKey key) {
+  return font(key) != nullptr;
+}
+
+int FontCache::lineSkip(FontKey key) {
+  key = clamped(key);
+  if (auto found = lineSkips_.find(key); found != lineSkips_.end()) return found->second;
+  TTF_Font* sized = font(key);
+  const int skip = sized ? TTF_FontLineSkip(sized) : 0;
+  lineSkips_.emplace(key, skip);
+  return skip;
+}
+
+int FontCache::textWidth(FontKey key, std::string_view text) {
+  if (text.empty()) return 0;
+  key = clamped(key);
+  Widths& widths = widths_[key];
   if (auto found = widths.find(text); found != widths.end()) return found->second;
+  TTF_Font* sized = font(key);
+  if (!sized) return 0;
   if (widths.size() >= kMaxWidthsPerFont) widths.clear();
   std::string line(text);
   int w = 0;
   int h = 0;
-  TTF_SizeUTF8(font, line.c_str(), &w, &h);
+  TTF_SizeUTF8(sized, line.c_str(), &w, &h);
   widths.emplace(std::move(line), w);
   return w;
+}
+
+SDL_Surface* FontCache::render(FontKey key, std::string_view text, Color color) {
+  if (text.empty()) return nullptr;
+  TTF_Font* sized = font(key);
+  if (!sized) return nullptr;
+  const std::string line(text);
+  return TTF_RenderUTF8_Blended(sized, line.c_str(), {color.r, color.g, color.b, color.a});
 }
 
 }  // namespace hm

@@ -3,9 +3,12 @@
 // ("Arial-BoldMT"); every name maps to one of our faces: the sans face for body text, its
 // bold for names with "Bold" in them, and the brush face for titles.
 //
-// Each font file is mapped once and every size opens from that memory; the face inside a
-// collection is looked up once, not again for every size. Text widths are remembered per font,
-// since layouts measure the same words many times while breaking lines and again when drawing them.
+// Each font file is mapped once, and each face opens once per outline width: a new size
+// resizes that open font instead of opening the face again, since opening a CJK collection
+// costs milliseconds while resizing costs microseconds. Callers therefore name a font by its
+// FontKey, and the cache sets the size before it measures or draws. Text widths and line
+// heights are remembered per key, since layouts measure the same words many times while
+// breaking lines and again when drawing them.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +16,10 @@
 #include <tuple>
 #include <unordered_map>
 
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
+#include "engine/Geometry.h"
+
+typedef struct _TTF_Font TTF_Font;       // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
+typedef struct SDL_Surface SDL_Surface;  // NOLINT(bugprone-reserved-identifier): SDL's name
 
 namespace hm {
 
@@ -23,6 +29,21 @@ enum class FontFace { Sans, SansBold, Title };
 
 FontFace faceForName(std::string_view fontName);
 
+// A face at a pixel size, stroked `outline` pixels wide (0: filled glyphs).
+struct FontKey {
+  FontFace face = FontFace::Sans;
+  int pixelSize = 16;
+  int outline = 0;
+  bool operator==(const FontKey& other) const {
+    return std::tie(face, pixelSize, outline) ==
+           std::tie(other.face, other.pixelSize, other.outline);
+  }
+  bool operator<(const FontKey& other) const {
+    return std::tie(face, pixelSize, outline) <
+           std::tie(other.face, other.pixelSize, other.outline);
+  }
+};
+
 class FontCache {
  public:
   FontCache();
@@ -30,14 +51,21 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // The face at a pixel size with an outline of `outline` pixels; nullptr (and a logged
-  // error) when the font files are missing.
-  TTF_Font* font(FontFace face, int pixelSize, int outline = 0);
+  // Whether the key's face can be opened; false (and a logged error) when its file is missing.
+  bool available(FontKey key);
+  // The distance from one line's top to the next, in pixels (0 for no font).
+  int lineSkip(FontKey key);
+  // The width in pixels of one line of UTF-8 text (0 for no font).
+  int textWidth(FontKey key, std::string_view text);
+  // One line of UTF-8 text drawn with smooth edges; the caller frees it. nullptr for no font
+  // or when SDL_ttf cannot draw it.
+  SDL_Surface* render(FontKey key, std::string_view text, Color color);
 
-  // The width in pixels of one line of UTF-8 text drawn with `font` (0 for no font).
-  int textWidth(TTF_Font* font, std::string_view text);
+  // The open SDL font, sized for `key`; valid until the next call that names another size of
+  // the same face and outline. nullptr when the face cannot be opened.
+  TTF_Font* font(FontKey key);
 
-  // How many fonts have been opened so far (each size and outline is one).
+  // How many fonts have been opened so far (each face and outline is one, whatever its sizes).
   size_t openedFonts() const { return fonts_.size(); }
 
  private:
@@ -52,12 +80,19 @@ class FontCache {
     std::unique_ptr<FontFile> file;
     long index = 0;
   };
+  // One open face at one outline width, and the pixel size it is set to now.
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
   const MappedFace* mapped(FontFace face);
   TTF_Font* openAt(FontFace face, int pixelSize);
+  static FontKey clamped(FontKey key);
 
-  std::map<FontFace, MappedFace> faces_;  // no entry's file when it cannot be read
-  std::map<std::tuple<FontFace, int, int>, TTF_Font*> fonts_;
-  std::unordered_map<TTF_Font*, Widths> widths_;
+  std::map<FontFace, MappedFace> faces_;                // no entry's file when it cannot be read
+  std::map<std::pair<FontFace, int>, OpenFont> fonts_;  // by face and outline
+  std::map<FontKey, int> lineSkips_;
+  std::map<FontKey, Widths> widths_;
 };
 
 }  // namespace hm

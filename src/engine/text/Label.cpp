@@ -1,32 +1,40 @@
 #include "engine/text/Label.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+
+#include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/RenderedTexts.h"
 
 namespace hm {
 namespace {
 
 struct Metrics {
-  TTF_Font* font = nullptr;
+  FontKey font;
   float pixelsPerPoint = 1;
   float width(std::string_view text) const {
     return static_cast<float>(Director::instance().fonts().textWidth(font, text)) / pixelsPerPoint;
   }
-  float lineHeight() const { return font ? TTF_FontLineSkip(font) / pixelsPerPoint : 0; }
+  float lineHeight() const {
+    return static_cast<float>(Director::instance().fonts().lineSkip(font)) / pixelsPerPoint;
+  }
 };
 
+uint32_t packed(Color c) {
+  return (static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
+         (static_cast<uint32_t>(c.b) << 8) | c.a;
+}
+
 Metrics metricsFor(const TextStyle& style, float pixelsPerPoint) {
-  FontCache& fonts = Director::instance().fonts();
-  return {fonts.font(faceForName(style.font),
-                     static_cast<int>(std::lround(style.size * pixelsPerPoint))),
+  return {{faceForName(style.font), static_cast<int>(std::lround(style.size * pixelsPerPoint))},
           pixelsPerPoint};
 }
 
@@ -133,23 +141,31 @@ void Label::render(float ppp) {
   FontCache& fonts = Director::instance().fonts();
   const FontFace face = faceForName(style_.font);
   const int pixelSize = static_cast<int>(std::lround(style_.size * ppp));
-  TTF_Font* fill = fonts.font(face, pixelSize);
-  if (!fill) return;
+  const FontKey fill{face, pixelSize};
+  if (!fonts.available(fill)) return;
   const int outline = static_cast<int>(std::lround(style_.outline * ppp));
-  TTF_Font* stroke = outline > 0 ? fonts.font(face, pixelSize, outline) : nullptr;
+  const FontKey stroke{face, pixelSize, outline};
+  const bool stroked = outline > 0 && fonts.available(stroke);
   const int shadowX = static_cast<int>(std::lround(style_.shadowOffset.x * ppp));
   const int shadowY = static_cast<int>(std::lround(-style_.shadowOffset.y * ppp));
   const int lineSkip =
-      TTF_FontLineSkip(fill) + static_cast<int>(std::lround(style_.lineSpacing * ppp));
+      fonts.lineSkip(fill) + static_cast<int>(std::lround(style_.lineSpacing * ppp));
   const int width = static_cast<int>(std::ceil(measured_.width * ppp));
   const int height = static_cast<int>(std::ceil(measured_.height * ppp));
+  // Everything that decides the pixels, so that an equal text drawn before is reused.
+  std::string key = fmt::format(
+      "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{:08x}{:08x}{:08x}|{}\x1f", static_cast<int>(face), pixelSize,
+      outline, shadowX, shadowY, lineSkip, width, height, static_cast<int>(align_), ppp,
+      packed(style_.color), packed(style_.outlineColor), packed(style_.shadowColor), lines_.size());
+  for (const std::string& line : lines_) key += line + '\n';
+  RenderedTexts& rendered = Director::instance().renderedTexts();
+  if ((texture_ = rendered.find(key))) return;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
                                                        32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-  auto blit = [&](TTF_Font* font, const std::string& line, Color color, int x, int y) {
-    SDL_Surface* glyphs =
-        TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, color.a});
+  auto blit = [&](FontKey font, const std::string& line, Color color, int x, int y) {
+    SDL_Surface* glyphs = fonts.render(font, line, color);
     if (!glyphs) return;
     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
     SDL_Rect at{x, y, glyphs->w, glyphs->h};
@@ -167,14 +183,15 @@ void Label::render(float ppp) {
                                                           : 0);
     const int y = originY + static_cast<int>(i) * lineSkip;
     if (shadowX != 0 || shadowY != 0) {
-      blit(stroke ? stroke : fill, lines_[i], style_.shadowColor,
-           x + shadowX - (stroke ? outline : 0), y + shadowY - (stroke ? outline : 0));
+      blit(stroked ? stroke : fill, lines_[i], style_.shadowColor,
+           x + shadowX - (stroked ? outline : 0), y + shadowY - (stroked ? outline : 0));
     }
-    if (stroke) blit(stroke, lines_[i], style_.outlineColor, x - outline, y - outline);
+    if (stroked) blit(stroke, lines_[i], style_.outlineColor, x - outline, y - outline);
     blit(fill, lines_[i], style_.color, x, y);
   }
   texture_ = Director::instance().textures().fromSurface(canvas, ppp);
   SDL_FreeSurface(canvas);
+  rendered.keep(key, texture_);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

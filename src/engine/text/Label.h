@@ -51,6 +51,8 @@ class Label : public Node {
   int lineCount() const;
 
   void draw(Renderer& renderer, const DrawState& state) override;
+  // The picture of the text as last drawn; empty before the first draw.
+  const TexturePtr& texture() const { return texture_; }
 
  protected:
   std::unique_ptr<Node> cloneSelf() const override;

@@ -1,7 +1,5 @@
 #include "engine/ui/RichText.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 #include <limits>
 
@@ -57,9 +55,10 @@ class RichText::Composer {
     if (!run.font.empty()) style.font = run.font;
     style.color.a = static_cast<uint8_t>(style.color.a * run.opacity / 255);
     style.lineSpacing = 0;
-    font_ = Director::instance().fonts().font(faceForName(style.font),
-                                              static_cast<int>(std::lround(style.size * ppp_)));
-    lineHeight_ = font_ ? TTF_FontLineSkip(font_) / ppp_ : style.size;
+    font_ = {faceForName(style.font), static_cast<int>(std::lround(style.size * ppp_))};
+    FontCache& fonts = Director::instance().fonts();
+    lineHeight_ =
+        fonts.available(font_) ? static_cast<float>(fonts.lineSkip(font_)) / ppp_ : style.size;
     const std::vector<std::string> paragraphs = split(run.text, '\n');
     for (size_t p = 0; p < paragraphs.size(); ++p) {
       if (p > 0) lineBreak();
@@ -96,10 +95,11 @@ class RichText::Composer {
   Line& line() { return lines_.back(); }
 
   float defaultHeight() const {
-    TTF_Font* font = Director::instance().fonts().font(
-        faceForName(rich_.defaults_.font),
-        static_cast<int>(std::lround(rich_.defaults_.size * ppp_)));
-    return font ? TTF_FontLineSkip(font) / ppp_ : rich_.defaults_.size;
+    const FontKey font{faceForName(rich_.defaults_.font),
+                       static_cast<int>(std::lround(rich_.defaults_.size * ppp_))};
+    FontCache& fonts = Director::instance().fonts();
+    return fonts.available(font) ? static_cast<float>(fonts.lineSkip(font)) / ppp_
+                                 : rich_.defaults_.size;
   }
 
   float width(std::string_view text) const {
@@ -170,7 +170,7 @@ class RichText::Composer {
   float ppp_;
   float limit_;
   float x_ = 0;
-  TTF_Font* font_ = nullptr;
+  FontKey font_;
   float lineHeight_ = 0;
   std::vector<Line> lines_;
 };

@@ -4,6 +4,10 @@
 
 #include "app/models/Hero.h"
 #include "app/views/common/ItemIcon.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/skeleton/RigLibrary.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +15,10 @@ namespace hm {
 
 namespace {
 constexpr int kStages = 18;
+constexpr double kEffectSeconds = 0.8;
+constexpr float kEffectScale = 1.6f;
+constexpr int kEffectZ = 5;
+constexpr const char* kEffectPicture = "images/popup/beams.png";
 }  // namespace
 
 std::string HeroArt::portrait(const Hero& hero) {
@@ -58,6 +66,41 @@ void HeroArt::fillHeroCell(Widget& cell, const Hero& hero, const CellMarks& mark
     tag->setPicture(kInTroopTag);
   }
   cell.find("imgBadge")->setVisible(marks.owned && marks.badge);
+}
+
+}  // namespace hm
+
+namespace hm {
+
+void HeroArt::playEffect(Widget& holder, const Effect& effect, std::function<void()> ended) {
+  const Vec2 middle{holder.contentSize().width / 2, holder.contentSize().height / 2};
+  if (Director::instance().paths().exists(RigLibrary::fileOf(effect.rig))) {
+    auto figure = std::make_unique<SkeletonNode>(effect.rig, kEffectScale);
+    if (figure->hasClip(effect.clip)) {
+      figure->setName(effect.name);
+      figure->setPosition(middle.x, middle.y);
+      figure->setLocalZ(kEffectZ);
+      SkeletonNode* shown = figure.get();
+      shown->onEnd(shown->lifetime(),
+                   [clip = effect.clip, ended = std::move(ended)](const ClipNotice& notice) {
+                     if (notice.clip == clip && notice.track == 0 && ended) ended();
+                   });
+      holder.addChild(std::move(figure));
+      shown->removeOnAnimationEnd(effect.clip);
+      return;
+    }
+  }
+  auto burst = std::make_unique<ImageView>(kEffectPicture);
+  burst->setName(effect.name);
+  burst->setPosition(middle.x, middle.y);
+  burst->setScale(0.2f);
+  burst->setLocalZ(kEffectZ);
+  burst->runAction(sequence(spawn(scaleTo(kEffectSeconds, 1.4f), fadeOut(kEffectSeconds)),
+                            call([ended = std::move(ended)] {
+                              if (ended) ended();
+                            }),
+                            removeSelf()));
+  holder.addChild(std::move(burst));
 }
 
 }  // namespace hm

@@ -1,7 +1,9 @@
 #pragma once
 // The pictures the hero screens share: a hero's portrait and the frame of its stage, and the
 // row of stars that every hero cell and header draws (five at most; above five stars the
-// first ones turn into raised stars).
+// first ones turn into raised stars), and the one-shot effects of promotions, fates and
+// refining.
+#include <functional>
 #include <string>
 
 namespace hm {
@@ -33,6 +35,16 @@ class HeroArt {
   };
   // A hero cell of the roster: frame, portrait (grey when not owned), level, stars and marks.
   static void fillHeroCell(Widget& cell, const Hero& hero, const CellMarks& marks);
+
+  // A one-shot effect: a clip of an effect rig, or a bursting picture where the rig is missing.
+  struct Effect {
+    std::string name;  // the node's name, so that screens and tests can find it
+    std::string rig;
+    std::string clip;
+  };
+  // Plays the effect once in the middle of `holder`, above its children; `ended` runs when it
+  // ends. Each effect takes only itself away, whatever else still plays.
+  static void playEffect(Widget& holder, const Effect& effect, std::function<void()> ended);
 };
 
 }  // namespace hm

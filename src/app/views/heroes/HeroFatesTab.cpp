@@ -10,6 +10,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/heroes/HeroProxy.h"
+#include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HeroHeader.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
@@ -87,6 +88,9 @@ void HeroFatesTab::replied(bool hasResult) {
   screen_.header().updateHeroAttribute();
   screen_.header().showBtnTips();
   screen_.roster().reload();
+  // The raised fate glows; the screen stays usable meanwhile.
+  HeroArt::playEffect(*screen_.widget("fateItem" + std::to_string(selected_)),
+                      {.name = "fate_up", .rig = "effects/buff", .clip = "animation"}, nullptr);
   screen_.app().announceGuideEvent("HERO_FATE_UP_SUCCESS");
 }
 

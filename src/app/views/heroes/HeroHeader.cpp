@@ -17,9 +17,9 @@
 #include "app/views/heroes/HeroSkinView.h"
 #include "app/views/heroes/HeroUpgradeView.h"
 #include "app/views/heroes/HerosView.h"
+#include "base/Random.h"
 #include "engine/Director.h"
-#include "engine/actions/Action.h"
-#include "engine/skeleton/RigLibrary.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -38,9 +38,6 @@ constexpr float kFigureScale = 1.2f;
 constexpr float kTallFigureScale = kFigureScale * 0.8f;
 constexpr float kTallFigureDrop = 30;
 constexpr int kFigureSlots = 6;  // main skill, skills 1 to 4, normal attack
-constexpr double kEffectSeconds = 0.8;
-constexpr float kEffectScale = 1.6f;
-constexpr const char* kEffectPicture = "images/popup/beams.png";
 
 std::deque<std::string> initialActions() {
   std::deque<std::string> queue;
@@ -241,43 +238,30 @@ void HeroHeader::playAnimation() {
     figure_->setToSetupPose();
     figure_->play(skill->getAnimation(), false);
     figure_->queue("stand", {.loop = true});
+    if (skill->getAnimation() == "skill0") speak(row->getSkin());
     return;
   }
 }
 
+// The main skill comes with one of the hero's two voice lines, where the hero has them.
+void HeroHeader::speak(const std::string& skin) {
+  AppBase& app = screen_.app();
+  const std::string voice =
+      "music/voice/" + skin + "_" + std::to_string(app.random().between(1, 2)) + ".mp3";
+  if (AudioEngine::exists() && app.soundOn(SoundKind::Effects) &&
+      Director::instance().paths().exists(voice)) {
+    AudioEngine::instance().playEffect(voice);
+  }
+}
+
 void HeroHeader::playEffect(const std::string& clip, std::function<void()> done) {
-  auto* holder = screen_.widget("pnl_skeleton");
-  const Vec2 middle{holder->contentSize().width / 2, holder->contentSize().height / 2};
   // A stage-up raises a column of light, a star-up drops stars into their sockets.
   const bool stage = clip == "hero_up_stage";
-  const std::string rig = stage ? "effects/levelup" : "effects/star";
-  const std::string take = stage ? "animation" : "star3";
-  if (Director::instance().paths().exists(RigLibrary::fileOf(rig))) {
-    auto figure = std::make_unique<SkeletonNode>(rig, kEffectScale);
-    if (figure->hasClip(take)) {
-      figure->setName(clip);
-      figure->setPosition(middle.x, middle.y);
-      figure->setLocalZ(5);
-      SkeletonNode* shown = figure.get();
-      // Each effect takes only itself away when it ends, whatever else still plays.
-      shown->onEnd(shown->lifetime(), [this, take, done](const ClipNotice& notice) {
-        if (notice.clip == take && notice.track == 0) screen_.nextFrame(done);
-      });
-      holder->addChild(std::move(figure));
-      shown->removeOnAnimationEnd(take);
-      return;
-    }
-  }
-  auto effect = std::make_unique<ImageView>(kEffectPicture);
-  effect->setName(clip);
-  effect->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
-  effect->setScale(0.2f);
-  effect->setLocalZ(5);
-  // Each effect takes only itself away when it ends, whatever else still plays.
-  effect->runAction(sequence(spawn(scaleTo(kEffectSeconds, 1.4f), fadeOut(kEffectSeconds)),
-                             call([this, done = std::move(done)] { screen_.nextFrame(done); }),
-                             removeSelf()));
-  holder->addChild(std::move(effect));
+  HeroArt::playEffect(*screen_.widget("pnl_skeleton"),
+                      {.name = clip,
+                       .rig = stage ? "effects/levelup" : "effects/star",
+                       .clip = stage ? "animation" : "star3"},
+                      [this, done = std::move(done)] { screen_.nextFrame(done); });
 }
 
 Vec2 HeroHeader::effectPoint() const {

@@ -41,6 +41,7 @@ class HeroHeader {
   ChipNeed chipNeed() const;
   void showHeroSkeleton();
   void playAnimation();
+  void speak(const std::string& skin);
   void starUpTouched();
   void levelUpTouched();
   void showTypeTip(bool show);

@@ -229,6 +229,10 @@ void EquipUpgradeView::refineReplied(int pieceId, bool ok) {
   if (auto piece = screen_.role().getEquipById(pieceId)) fm_ = piece;
   if (!fm_) return;
   showRefine();
+  auto* holder = area_.find("pnlFm");
+  // Success or not, the stones are spent: the refine effect plays either way.
+  HeroArt::playEffect(*holder, {.name = "xilian", .rig = "effects/burst", .clip = "animation"},
+                      nullptr);
   if (!ok) {
     screen_.app().showTips(screen_.texts().msg("EQUIP_STAGE_FAIL"));
   } else {
@@ -239,7 +243,6 @@ void EquipUpgradeView::refineReplied(int pieceId, bool ok) {
                                (isPercent(screen_.texts(), change.idx) ? "%" : ""),
                        .color = kGain});
     }
-    auto* holder = area_.find("pnlFm");
     if (!texts.empty()) {
       screen_.app().showFlyText(texts, holder->toWorld({holder->contentSize().width / 2,
                                                         holder->contentSize().height / 2}));
