@@ -109,9 +109,9 @@ HM_BENCH(mapWalk) {
   map->placeAvatar(start);
   hm::Random random(11);
   for (int i = 0; i < 5; ++i) {
-    auto* car = map->addOnMap(std::make_unique<hm::MapCarSprite>(hm::Value{{"char_name", "bench"}},
-                                                                 "images/map/cars/car2.png"),
-                              hm::RegionMap::kPlayerUp);
+    auto* car =
+        map->addOnMap(std::make_unique<hm::MapCarSprite>(hm::Value{{"char_name", "bench"}}, "car2"),
+                      hm::RegionMap::kPlayerUp);
     car->placeOn(start, grid.height());
     car->initRandomMove(&grid, random, [map] { return map->walking(); });
   }

@@ -11,6 +11,7 @@ namespace hm {
 
 namespace {
 constexpr float kRigFloor = 10;
+constexpr int kResultZ = 5;
 }  // namespace
 
 void MapEventDialog::update(const Params& params) {
@@ -50,22 +51,32 @@ bool MapEventDialog::showRig(const std::string& rig, std::string_view clip, floa
   return true;
 }
 
-void MapEventDialog::finish(const Value& reply, const std::string& tip) {
+void MapEventDialog::finish(const Value& reply, const std::string& tip, const Result& result) {
   if (finishing_) return;
   finishing_ = true;
-  if (figure_ != nullptr) {
-    figure_->stopAllActions();
-    figure_->runAction(sequence(scaleTo(kResultSeconds / 3, 2.5f), rotateBy(kResultSeconds / 3, 8),
-                                rotateBy(kResultSeconds / 3, -8)));
-  }
-  after(kResultSeconds, [this, reply, tip] {
+  const auto done = [this, reply, tip] {
     close();
     if (!tip.empty()) {
       app().showTips(tip);
     } else {
       app().showModal("GetItemsListView", reply);
     }
-  });
+  };
+  if (!result.rig.empty() && Director::instance().paths().exists("rigs/" + result.rig + ".json")) {
+    Node* place = widget("pnl_skeleton");
+    if (result.replaces) place->removeAllChildren();
+    auto* played = place->addChild(std::make_unique<SkeletonNode>(result.rig), kResultZ);
+    played->setPosition({place->contentSize().width / 2, kRigFloor});
+    played->onEnd(played->lifetime(), [this, done](const ClipNotice&) { nextFrame(done); });
+    played->play(result.clip, false);
+    return;
+  }
+  if (figure_ != nullptr) {
+    figure_->stopAllActions();
+    figure_->runAction(sequence(scaleTo(kResultSeconds / 3, 2.5f), rotateBy(kResultSeconds / 3, 8),
+                                rotateBy(kResultSeconds / 3, -8)));
+  }
+  after(kResultSeconds, done);
 }
 
 }  // namespace hm

@@ -17,6 +17,14 @@ namespace hm {
 class MapProxy;
 class ImageView;
 
+// The result animation of an event dialog: a rig, its clip, and whether it takes the place of
+// the event's figure.
+struct MapEventResult {
+  std::string rig;
+  std::string clip;
+  bool replaces = false;
+};
+
 class MapEventDialog : public ViewBase {
  public:
   struct Params {
@@ -42,8 +50,11 @@ class MapEventDialog : public ViewBase {
   // The rigged figure of the event standing in the dialog's figure panel, looping `clip`;
   // false (drawing nothing) when the rig does not exist.
   bool showRig(const std::string& rig, std::string_view clip, float scale = 1);
-  // Plays the result on the figure; then closes and shows the gains of `reply`, or the tip.
-  void finish(const Value& reply, const std::string& tip = {});
+  // Plays the result; then closes and shows the gains of `reply`, or the tip. With a
+  // `result` rig that exists, its `clip` plays once (over the figure, or in its place when
+  // `replaces`) and the dialog closes on the frame after it ends; otherwise the figure jumps.
+  using Result = MapEventResult;
+  void finish(const Value& reply, const std::string& tip = {}, const Result& result = {});
 
   MapProxy& proxy() const { return *proxy_; }
   int catalog() const { return catalog_; }

@@ -18,7 +18,7 @@ namespace hm {
 HM_REGISTER_SCREEN(MapGoldView);
 
 namespace {
-constexpr float kDigScale = 2.4f;
+constexpr float kDigScale = 2.0f;
 }  // namespace
 
 void MapGoldView::onCreate() {
@@ -32,7 +32,7 @@ void MapGoldView::onCreate() {
 void MapGoldView::fill() {
   widget<Text>("lblName")->setText(texts().tip("MAP_DIG_NAME"));
   widget<Text>("lblDesc")->setText(texts().tip("MAP_DIG_DESC"));
-  if (!showRig("map/gold_dig", "stand", kDigScale)) showFigure("images/map/gold_dig.png");
+  if (!showRig("map/mining", "stand", kDigScale)) showFigure("images/map/gold_dig.png");
   const RandomTreasureRow* row =
       role().data().content->encounters().treasure(info()["random_id"].toInt());
   if (row == nullptr) return;
@@ -63,7 +63,8 @@ void MapGoldView::listenTo(const std::shared_ptr<MapProxy>& proxy) {
   const auto done = [this](const Value& reply) {
     if (!reply.present()) return;
     const bool nothing = reply["loots"].present() && reply["loots"].toInt() == 0;
-    finish(reply, nothing ? texts().msg("TREASURE_FAIL") : std::string());
+    finish(reply, nothing ? texts().msg("TREASURE_FAIL") : std::string(),
+           {.rig = "map/mining", .clip = "run", .replaces = true});
   };
   listen(proxy, [done](const MapTreasure& event) { done(event.retval); });
   listen(proxy, [done](const MapRandomTreasure& event) { done(event.retval); });

@@ -83,6 +83,7 @@ void MapStoneView::fill() {
 
 void MapStoneView::cut(int sort) {
   if (finishing()) return;
+  sort_ = sort;
   Node* sender = widget("btnBattle" + std::to_string(sort));
   if (info()["event_type"].toInt() == 1) {
     proxy().mineral(catalog(), info()["map_id"].toInt(), sort, sender);
@@ -91,12 +92,22 @@ void MapStoneView::cut(int sort) {
   }
 }
 
+// The pick strikes where the player cut: the left, the middle, or (any other) the right.
+MapEventDialog::Result MapStoneView::cutOf(const Value& reply) const {
+  const RandomMineralRow* mine =
+      role().data().content->encounters().mineral(info()["random_id"].toInt());
+  const bool gold = mine && mine->type == kGoldMine;
+  const int sort = reply["sort"].present() ? reply["sort"].toInt() : sort_;
+  const char* clip = sort == 1 ? "left_cut" : sort == 2 ? "middle_cut" : "right_cut";
+  return {.rig = gold ? "map/stone/goldmine_cut" : "map/stone/masonry_cut", .clip = clip};
+}
+
 void MapStoneView::listenTo(const std::shared_ptr<MapProxy>& proxy) {
   listen(proxy, [this](const MapMineral& event) {
-    if (event.retval.present()) finish(event.retval);
+    if (event.retval.present()) finish(event.retval, {}, cutOf(event.retval));
   });
   listen(proxy, [this](const MapRandomMineral& event) {
-    if (event.retval.present()) finish(event.retval);
+    if (event.retval.present()) finish(event.retval, {}, cutOf(event.retval));
   });
 }
 

@@ -17,6 +17,10 @@ class MapStoneView : public MapEventDialog {
 
  private:
   void cut(int sort);
+  // The cut a reply shows: its rig and clip.
+  Result cutOf(const Value& reply) const;
+
+  int sort_ = 1;  // the cut chosen last
 };
 
 }  // namespace hm
