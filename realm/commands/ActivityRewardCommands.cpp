@@ -440,7 +440,7 @@ Outcome betaReward(CommandContext& context) {
 constexpr int64_t kShopOffers = 6;
 constexpr int kShopRestockHours[] = {9, 12, 18, 21};
 constexpr int64_t kShopStock = 20;
-constexpr int64_t kShopRefreshStone = 50;
+constexpr int64_t kShopRefreshStone = 50;  // when the shop's activity names no price
 constexpr int64_t kStonePerLevel = 10;
 constexpr int kOrangeClass = 5;
 constexpr int64_t kSkinPrice = 300;
@@ -532,9 +532,21 @@ Outcome shopInfo(CommandContext& context) {
   return Outcome::reply(shopReply(context));
 }
 
+// The price the panel's confirmation shows: the shop activity's `extra`.
+int64_t refreshPrice(const CommandContext& context) {
+  const Value rows = activityRows(context);
+  for (const Value& row : rows.items()) {
+    if (row["id"].text() == "activity_equip_shop") {
+      const int64_t price = toInteger(row["extra"].text(), 0);
+      return price > 0 ? price : kShopRefreshStone;
+    }
+  }
+  return kShopRefreshStone;
+}
+
 Outcome shopRefresh(CommandContext& context) {
   Payout payout(context);
-  if (!payout.delta().spendStone(kShopRefreshStone, "shop_refresh")) {
+  if (!payout.delta().spendStone(refreshPrice(context), "shop_refresh")) {
     return Outcome::refuse(Refusal::NotEnoughStone);
   }
   drawShop(context);

@@ -22,7 +22,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int kBossLineUp = 2;
-constexpr int kBossUnit = 301;
+constexpr int kBossUnit = 300;  // the abyss dragon the boss screen shows
 constexpr int64_t kWorldBoss = 1;
 constexpr size_t kRankingRows = 20;
 // The honour an attack pays: one for every this much damage, and at least one.

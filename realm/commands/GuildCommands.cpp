@@ -122,45 +122,42 @@ Outcome apply(CommandContext& context) {
   return Outcome::reply(Value{{"id", guild}, {"joined", 0}});
 }
 
-// The officer's own guild, or a refusal.
-std::optional<GuildMembership> officer(CommandContext& context, Refusal& why) {
-  GuildRecords guilds(context);
-  const auto mine = guilds.membership(context.guid);
-  why = mine ? Refusal::NotAnOfficer : Refusal::NotInAGuild;
-  if (!mine || !mine->officer()) return std::nullopt;
-  return mine;
+// An officers' command, run with the caller's own membership.
+using OfficerCommand = Outcome (*)(CommandContext&, const GuildMembership&);
+
+// Runs the command for a leader or deputy, by the realm's own records; anyone else is
+// refused.
+template <OfficerCommand command>
+Outcome asOfficer(CommandContext& context) {
+  const auto mine = GuildRecords(context).membership(context.guid);
+  if (!mine) return Outcome::refuse(Refusal::NotInAGuild);
+  if (!mine->officer()) return Outcome::refuse(Refusal::NotAnOfficer);
+  return command(context, *mine);
 }
 
-Outcome getApply(CommandContext& context) {
+Outcome getApply(CommandContext& context, const GuildMembership& mine) {
   GuildRecords guilds(context);
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
-  return Outcome::reply(Value{{"list", guilds.applications(mine->guild)}});
+  return Outcome::reply(Value{{"list", guilds.applications(mine.guild)}});
 }
 
-Outcome applyManage(CommandContext& context) {
+Outcome applyManage(CommandContext& context, const GuildMembership& mine) {
   GuildRecords guilds(context);
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
   const int64_t id = context.request["id"].integer();
   auto st = context.store.prepare("SELECT guid FROM guild_applies WHERE id = ? AND guild_id = ?");
-  st.with(id, mine->guild);
+  st.with(id, mine.guild);
   if (!st.step()) return Outcome::refuse(Refusal::UnknownApplication);
   const int64_t applicant = st.integer(0);
   context.store.prepare("DELETE FROM guild_applies WHERE id = ?").with(id).run();
   Value reply{{"id", id}, {"applyId", id}};
   if (context.request["type"].integer() == 1) {
     if (guilds.membership(applicant)) return Outcome::refuse(Refusal::InAGuild);
-    if (guilds.memberCount(mine->guild) >= guilds.memberCap(mine->guild)) {
+    if (guilds.memberCount(mine.guild) >= guilds.memberCap(mine.guild)) {
       return Outcome::refuse(Refusal::GuildFull);
     }
-    guilds.enlist(mine->guild, applicant, GuildTitle::Member);
-    guilds.log(mine->guild, GuildLogKind::Joined,
-               Roles(context.store).text(applicant, "char_name"));
-    guilds.tell(applicant, GuildNews::Joined, guilds.name(mine->guild));
-    Value added = guilds.members(mine->guild);
+    guilds.enlist(mine.guild, applicant, GuildTitle::Member);
+    guilds.log(mine.guild, GuildLogKind::Joined, Roles(context.store).text(applicant, "char_name"));
+    guilds.tell(applicant, GuildNews::Joined, guilds.name(mine.guild));
+    Value added = guilds.members(mine.guild);
     for (const Value& row : added.items()) {
       if (row["playerguid"].integer() == applicant) reply.set("role", row);
     }
@@ -177,16 +174,13 @@ std::optional<GuildMembership> below(CommandContext& context, const GuildMembers
   return other;
 }
 
-Outcome kick(CommandContext& context) {
+Outcome kick(CommandContext& context, const GuildMembership& mine) {
   GuildRecords guilds(context);
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
   const int64_t other = context.request["playerguid"].integer();
-  if (!below(context, *mine, other)) return Outcome::refuse(Refusal::NotAnOfficer);
+  if (!below(context, mine, other)) return Outcome::refuse(Refusal::NotAnOfficer);
   guilds.leave(other);
-  guilds.log(mine->guild, GuildLogKind::Kicked, Roles(context.store).text(other, "char_name"));
-  guilds.tell(other, GuildNews::Kicked, guilds.name(mine->guild));
+  guilds.log(mine.guild, GuildLogKind::Kicked, Roles(context.store).text(other, "char_name"));
+  guilds.tell(other, GuildNews::Kicked, guilds.name(mine.guild));
   return Outcome::reply(Value{{"d_guid", other}});
 }
 
@@ -198,65 +192,56 @@ int64_t deputies(CommandContext& context, int64_t guild) {
 }
 
 // The leader moves members between elite and deputy, a deputy between member and elite.
-Outcome retitle(CommandContext& context, int64_t step) {
+Outcome retitle(CommandContext& context, const GuildMembership& mine, int64_t step) {
   GuildRecords guilds(context);
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
   const int64_t other = context.request["playerguid"].integer();
-  const auto target = below(context, *mine, other);
+  const auto target = below(context, mine, other);
   if (!target) return Outcome::refuse(Refusal::NotAnOfficer);
   const int64_t title = target->title + step;
-  if (title <= mine->title || title > static_cast<int64_t>(GuildTitle::Member))
+  if (title <= mine.title || title > static_cast<int64_t>(GuildTitle::Member))
     return Outcome::refuse(Refusal::NotAnOfficer);
   if (title == static_cast<int64_t>(GuildTitle::Deputy) &&
-      deputies(context, mine->guild) >= kMaxDeputies) {
+      deputies(context, mine.guild) >= kMaxDeputies) {
     return Outcome::refuse(Refusal::TooManyDeputies);
   }
   context.store.prepare("UPDATE guild_members SET title = ? WHERE guid = ?")
       .with(title, other)
       .run();
-  guilds.log(mine->guild, step < 0 ? GuildLogKind::Promoted : GuildLogKind::Demoted,
+  guilds.log(mine.guild, step < 0 ? GuildLogKind::Promoted : GuildLogKind::Demoted,
              Roles(context.store).text(other, "char_name"));
   return Outcome::reply(Value{{"d_guid", other}, {"d_title", title}});
 }
 
-Outcome titleUp(CommandContext& context) {
-  return retitle(context, -1);
+Outcome titleUp(CommandContext& context, const GuildMembership& mine) {
+  return retitle(context, mine, -1);
 }
 
-Outcome titleDown(CommandContext& context) {
-  return retitle(context, +1);
+Outcome titleDown(CommandContext& context, const GuildMembership& mine) {
+  return retitle(context, mine, +1);
 }
 
-Outcome modify(CommandContext& context) {
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
+Outcome modify(CommandContext& context, const GuildMembership& mine) {
   const std::string first = utf8Prefix(context.request["notice1"].text(), kNoticeLength);
   const std::string second = utf8Prefix(context.request["notice2"].text(), kNoticeLength);
   context.store.prepare("UPDATE guilds SET notice1 = ?, notice2 = ? WHERE id = ?")
-      .with(first, second, mine->guild)
+      .with(first, second, mine.guild)
       .run();
   Value reply{{"notice1", first}, {"notice2", second}};
   if (context.request.has("level")) {
     const int64_t level = std::clamp<int64_t>(context.request["level"].integer(), 1, kMaxLevel);
     context.store.prepare("UPDATE guilds SET req_level = ? WHERE id = ?")
-        .with(level, mine->guild)
+        .with(level, mine.guild)
         .run();
     reply.set("req_level", level);
   }
   return Outcome::reply(std::move(reply));
 }
 
-Outcome setupGuild(CommandContext& context) {
-  Refusal why{};
-  const auto mine = officer(context, why);
-  if (!mine) return Outcome::refuse(why);
+Outcome setupGuild(CommandContext& context, const GuildMembership& mine) {
   const int64_t level = context.request["level"].integer();
   if (level < 1 || level > kMaxLevel) return Outcome::refuse(Refusal::BadGuildLevel);
   context.store.prepare("UPDATE guilds SET req_level = ? WHERE id = ?")
-      .with(level, mine->guild)
+      .with(level, mine.guild)
       .run();
   return Outcome::reply(Value{{"req_level", level}});
 }
@@ -388,13 +373,13 @@ void addGuildCommands(RealmSetup& setup) {
                   {"guild.getList", getList},
                   {"guild.create", create},
                   {"guild.apply", apply},
-                  {"guild.getApply", getApply},
-                  {"guild.apply_manage", applyManage},
-                  {"guild.kick", kick},
-                  {"guild.titleUp", titleUp},
-                  {"guild.titleDown", titleDown},
-                  {"guild.modify", modify},
-                  {"guild.setup", setupGuild},
+                  {"guild.getApply", asOfficer<getApply>},
+                  {"guild.apply_manage", asOfficer<applyManage>},
+                  {"guild.kick", asOfficer<kick>},
+                  {"guild.titleUp", asOfficer<titleUp>},
+                  {"guild.titleDown", asOfficer<titleDown>},
+                  {"guild.modify", asOfficer<modify>},
+                  {"guild.setup", asOfficer<setupGuild>},
                   {"guild.dismiss", dismiss},
                   {"guild.quit", quit},
                   {"guild.changeIcon", changeIcon},

@@ -57,7 +57,8 @@ Outcome login(CommandContext& context) {
 }
 
 // The companions of the opening fight stay with the new lord, in the first line-up, with the
-// materials of the first stage-up that the tutorial teaches after the fifth stage.
+// materials of the first stage-up that the tutorial teaches after the fifth stage and the
+// skill points their levels earned, which the skill guide after the sixth spends.
 void giveStartingParty(CommandContext& context, int64_t guid) {
   for (const Value& item : context.content().newRole()["items"].items()) {
     context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
@@ -66,8 +67,11 @@ void giveStartingParty(CommandContext& context, int64_t guid) {
   }
   std::vector<std::string> slots;
   for (const Value& hero : context.content().newRole()["heroes"].items()) {
-    context.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id, level) VALUES (?, ?, ?)")
-        .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)))
+    context.store
+        .prepare(
+            "INSERT OR IGNORE INTO heroes (guid, hero_id, level, skill_points) VALUES (?, ?, ?, ?)")
+        .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)),
+              std::max<int64_t>(0, hero["skill_points"].integer(0)))
         .run();
     slots.push_back(std::to_string(hero["id"].integer()));
   }

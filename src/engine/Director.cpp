@@ -154,6 +154,7 @@ void Director::resizeOffscreen(int width, int height) {
   renderedTexts_.reset();
   textures_.reset();
   fonts_.reset();
+  renderer_.reset();  // its kept pictures belong to the SDL renderer
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_FreeSurface(surface_);
   surface_ = surface;

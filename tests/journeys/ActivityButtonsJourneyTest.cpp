@@ -1,7 +1,7 @@
 // The activity panels whose one button leads elsewhere or makes one claim, and the diamond
-// lottery, against the real local realm: the beta gift pays once, the arena and the time
-// doors open from their panels (the doors only from their level, else a tip names it), the
-// first top-up detail opens its gift, and a
+// lottery, against the real local realm: the beta gift pays once, the arena, the time doors,
+// the inn, the daily quests and the seven-day gift open from their panels (the doors only
+// from their level, else a tip names it), the first top-up detail opens its gift, and a
 // diamond lottery stage is paid in diamonds and pays its prize after the chest opens.
 #include <gtest/gtest.h>
 
@@ -65,6 +65,27 @@ TEST_F(ActivityButtonsJourney, BelowTheDoorLevelTheTimeDoorPanelNamesTheLevel) {
   stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the tip");
   EXPECT_EQ(textOf("lblText"), "领主等级达到后开放：20");
   EXPECT_EQ(screen("TimeDoorView"), nullptr);
+}
+
+// The panels that only describe an activity lead to the screen where it is played.
+TEST_F(ActivityButtonsJourney, TheInnTheDailyQuestsAndTheSevenDayGiftOpenFromTheirPanels) {
+  enterHub();
+  const struct {
+    const char* activity;
+    const char* screen;
+  } leads[] = {{"activity_inn_discount", "InnView"},
+               {"activity_quest_daily", "DailyActivityView"},
+               {"activity_daily_login", "ActivityLoginSignView"}};
+  for (const auto& lead : leads) {
+    openActivity(lead.activity);
+    tap("btnChallenge");
+    stepUntil([&] { return screen(lead.screen) != nullptr; }, 120, lead.screen);
+    settle();
+    tap(screen(lead.screen)->widget("btnClose"));
+    settle();
+    tap(list()->widget("btnClose"));
+    settle();
+  }
 }
 
 TEST_F(ActivityButtonsJourney, TheFirstTopUpDetailOpensItsGift) {

@@ -12,6 +12,7 @@
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/mainView.h"
 #include "engine/Director.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -210,6 +211,88 @@ TEST_F(HubGuideJourney, EveryPointTheHubsGuidesNameLandsOnItsControl) {
           << "), off building " << point.building;
     }
   }
+}
+
+// The first visit of the arena and of the tower brings their guide up; it points at the
+// line-up button, and opening the line-up lets it go. The next visit shows none.
+TEST_F(HubGuideJourney, TheFirstVisitGuidesPointAtTheLineUpAndLetGoWhenItOpens) {
+  enterHub();
+  role().setExp(30, 0);  // the tower opens at 30
+  ViewBase* fresh = app().enterScene("mainView", Value{{"showNav", false}});
+  stepUntil([this, fresh] { return screen("mainView") == fresh; }, 60, "the hub");
+  settle();
+  const struct {
+    int building;
+    const char* view;
+  } visits[] = {{3, "ArenaView"}, {12, "TowerView"}};
+  auto& director = Director::instance();
+  const auto touch = [&](Vec2 at) {
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(at));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(at));
+    step(2);
+  };
+  for (const auto& visit : visits) {
+    for (int time = 1; time <= 2; ++time) {
+      auto& surface = hub()->panorama().surface();
+      if (visit.building == 3) {
+        surface.scrollToLeft();
+      } else {
+        surface.scrollToRight();
+      }
+      step(2);
+      touch(hub()->panorama().buildingOnScreen(visit.building));
+      stepUntil([&] { return screen(visit.view) != nullptr; }, 120, visit.view);
+      settle();
+      if (time == 2) {
+        EXPECT_EQ(overlay(), nullptr) << visit.view << ": the guide is shown once";
+        tap(screen(visit.view)->widget("btnClose"));
+        settle();
+        continue;
+      }
+      stepUntil([this] { return overlay() != nullptr && overlay()->spotlit(); }, 60, "the guide");
+      step(3);
+      const Vec2 spot = overlay()->spotOnScreen();
+      Widget* troop = screen(visit.view)->widget("btnTroop");
+      EXPECT_TRUE(troop->worldBounds().contains(spot))
+          << visit.view << ": the guide points at (" << spot.x << ", " << spot.y
+          << "), off the line-up button";
+      touch(spot);
+      stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the line-up");
+      stepUntil([this] { return overlay() == nullptr; }, 60, "the guide let go");
+      settle();
+      tap(screen("TroopView")->widget("btnClose"));
+      settle();
+      tap(screen(visit.view)->widget("btnClose"));
+      settle();
+    }
+  }
+}
+
+// A challenge map's stage list, opened by name as the item guide opens it: its first visit
+// points at its line-up button too.
+TEST_F(HubGuideJourney, TheStageListsFirstVisitGuidePointsAtItsLineUp) {
+  enterHub();
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)")
+        .with(guid)
+        .run();
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, "
+            "data2) VALUES (?, 5, 9, 7, '', 0, '', '')")
+        .with(guid)
+        .run();
+  });
+  app().showModal("GladiatorArenaView",
+                  Value{{"window", "mainView"}, {"catalog", 5}, {"mapid", 9}});
+  settle();
+  stepUntil([this] { return overlay() != nullptr && overlay()->spotlit(); }, 60, "the guide");
+  step(3);
+  const Vec2 spot = overlay()->spotOnScreen();
+  EXPECT_TRUE(screen("GladiatorArenaView")->widget("btnTroop")->worldBounds().contains(spot))
+      << "the guide points at (" << spot.x << ", " << spot.y << "), off the line-up button";
 }
 
 }  // namespace

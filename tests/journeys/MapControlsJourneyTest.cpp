@@ -27,16 +27,6 @@ class MapControlsJourney : public MapJourney {
   std::string announced() const {
     return app().settings().getString(MapControls::lookLevelKey(role().getGUID()));
   }
-  int64_t stored(const std::string& sql) {
-    int64_t value = -1;
-    const int64_t guid = role().getGUID();
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare(sql);
-      st.with(guid);
-      if (st.step()) value = st.integer(0);
-    });
-    return value;
-  }
 };
 
 // The veteran is past the car, the society and the treasure hunt: on a device that has
@@ -99,7 +89,7 @@ TEST_F(MapControlsJourney, ANewLordIsTaughtTheFirstDriveByTheMap) {
   createRole("远行者");
   stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
   settle();
-  ASSERT_FALSE(stored("SELECT nav FROM roles WHERE guid = ?") >> (kMapGuide - 1) & 1);
+  ASSERT_FALSE(savedRole("nav") >> (kMapGuide - 1) & 1);
   const int64_t startCell = savedCell(1);
 
   // The world overview's first point leads into region 1.
@@ -130,8 +120,7 @@ TEST_F(MapControlsJourney, ANewLordIsTaughtTheFirstDriveByTheMap) {
   settle();
   stepUntil([&] { return overlay() == nullptr; }, 120, "the guide closed");
   EXPECT_NE(region().avatarCell(), before);
-  EXPECT_TRUE(stored("SELECT nav FROM roles WHERE guid = ?") >> (kMapGuide - 1) & 1)
-      << "the realm keeps the guide as learnt";
+  EXPECT_TRUE(savedRole("nav") >> (kMapGuide - 1) & 1) << "the realm keeps the guide as learnt";
   EXPECT_NE(savedCell(1), startCell) << "the drive is saved";
   EXPECT_EQ(savedCell(1), MapView::cellIndex(region().avatarCell(), region().grid().height()));
 }

@@ -4,6 +4,7 @@
 #include "journeys/MapJourney.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/views/map/MapStory.h"
@@ -59,6 +60,9 @@ TEST_F(MapPointsJourney, TheCastlePointOpensItsCastle) {
   travelTo(kCastleRegion);
   const GridPos castle = cellOf(kCastlePoint);
   EXPECT_TRUE(bannerOver(castle)) << "one of the realm's players holds the castle";
+  region().placeAvatar({castle.x + 2, castle.y});
+  step(10);
+  screenshot(std::filesystem::path(::testing::TempDir()) / "map_castle.png");
   driveOnto(castle);
   stepUntil([this] { return screen("MapCastleView") != nullptr; }, 120, "the castle");
   settle();

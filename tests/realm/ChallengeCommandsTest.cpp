@@ -180,6 +180,8 @@ TEST_F(ChallengeCommandsTest, TheBossLosesHealthForAllAndEachAttackerRests) {
   EXPECT_FALSE(info["my_info"].present());
   const Value fight = ok(player, "boss.fight", {{"bossId", 1}});
   EXPECT_GT(fight["damage"].integer(), 0);
+  EXPECT_EQ(fight["defences"]["list"][0]["list"][0]["id"].integer(), 300)
+      << "the dragon that the boss screen shows and names";
   const Value after = ok(player, "boss.getInfo", {{"bossId", 1}});
   EXPECT_EQ(after["boss"]["hp"].integer(), full - fight["damage"].integer());
   EXPECT_EQ(after["my_info"]["ladder"].integer(), 1);
@@ -196,7 +198,7 @@ TEST_F(ChallengeCommandsTest, TheBossLosesHealthForAllAndEachAttackerRests) {
   ASSERT_EQ(bosses.size(), 1u);
   EXPECT_EQ(bosses[0]["bossId"].integer(), 1);
   EXPECT_EQ(bosses[0]["hp"].integer(), full - fight["damage"].integer());
-  EXPECT_FALSE(bosses[0]["skin"].text().empty());
+  EXPECT_EQ(bosses[0]["skin"].text(), "BossDragon");
   EXPECT_LE(bosses[0]["startStamp"].integer(), clock_.nowSeconds());
   EXPECT_GT(bosses[0]["endStamp"].integer(), clock_.nowSeconds());
   clock_.advanceSeconds(121);

@@ -3,8 +3,6 @@
 // The update (the fight's frame and the pictures following it) and the draw submission are
 // measured together at the 99th percentile; the whole frame with the software rasterising
 // gives the frame rate without a GPU; the resident memory is read at the end.
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -125,7 +123,7 @@ HM_BENCH(battleSceneSixAgainstSix) {
   }
 
   hm::Renderer& renderer = director.renderer();
-  const SDL_Rect pixel{0, 0, 1, 1};
+  const hm::Rect pixel{0, 0, 1, 1};
   std::vector<double> submission;
   double whole = 0;
   double calls = 0;
@@ -140,12 +138,13 @@ HM_BENCH(battleSceneSixAgainstSix) {
     stage.sync();
     const auto updated = Clock::now();
     // The submission alone: a one-pixel clip leaves the software renderer none of the
-    // filling, which a GPU does.
+    // filling, which a GPU does. It is the renderer's own, so that the clips of the scene's
+    // nodes nest inside it rather than lift it.
     renderer.resetStats();
-    SDL_RenderSetClipRect(director.sdlRenderer(), &pixel);
+    renderer.pushClip(pixel);
     scene.visit(renderer, {hm::Affine(), hm::Color::white()});
     renderer.flush();
-    SDL_RenderSetClipRect(director.sdlRenderer(), nullptr);
+    renderer.popClip();
     calls += renderer.drawCalls();
     const auto submitted = Clock::now();
     // The frame as the game runs it: actions, timers, removals, and the whole picture drawn

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace hm {
 
 Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, float density)
@@ -11,12 +14,15 @@ Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  readOutputSize();
+}
 
 void Renderer::setView(const Affine& designToPixels, float pixelsPerPoint) {
   flush();
   view_ = designToPixels;
   pixelsPerPoint_ = pixelsPerPoint;
+  readOutputSize();
 }
 
 void Renderer::clear(Color color) {
@@ -112,20 +118,61 @@ void Renderer::fillRect(const Rect& dest, const Affine& world, Color color) {
 
 void Renderer::drawMesh(const Texture* texture, const std::vector<MeshVertex>& vertices,
                         const std::vector<int>& indices, const Affine& world) {
+  if (vertices.empty() || indices.empty()) return;
   SDL_Texture* sdlTexture = texture ? texture->sdl() : nullptr;
+  const Affine full = view_ * world;
+  // A mesh wholly off the output costs the software renderer as much as one on it; the
+  // points are transformed once for the test and kept for the batch.
+  placed_.clear();
+  placed_.reserve(vertices.size());
+  Vec2 low = full.apply(vertices.front().position);
+  Vec2 high = low;
+  for (const MeshVertex& v : vertices) {
+    const Vec2 p = full.apply(v.position);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    placed_.push_back(p);
+  }
+  if (high.x < 0 || high.y < 0 || low.x > output_.width || low.y > output_.height) return;
   if (sdlTexture != batchTexture_) flush();
   batchTexture_ = sdlTexture;
   const int base = static_cast<int>(batchXY_.size() / 2);
-  const Affine full = view_ * world;
-  for (const MeshVertex& v : vertices) {
-    const Vec2 p = full.apply(v.position);
-    batchXY_.push_back(p.x);
-    batchXY_.push_back(p.y);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    batchXY_.push_back(placed_[i].x);
+    batchXY_.push_back(placed_[i].y);
     batchUV_.push_back(v.uv.x);
     batchUV_.push_back(v.uv.y);
     batchColor_.insert(batchColor_.end(), {v.color.r, v.color.g, v.color.b, v.color.a});
   }
   for (int index : indices) batchIndices_.push_back(base + index);
+}
+
+TexturePtr Renderer::bakeMesh(const std::vector<MeshVertex>& vertices,
+                              const std::vector<int>& indices, const Affine& toPixels, int width,
+                              int height, Color clear) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto baked = std::make_shared<Texture>(texture, width, height, 1.0f);
+  pushTarget(texture, Affine(), 1);
+  this->clear(clear);
+  drawMesh(nullptr, vertices, indices, toPixels);
+  popTarget();
+  return baked;
+}
+
+void Renderer::readOutputSize() {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+    // Unknown: cull nothing.
+    output_ = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    return;
+  }
+  output_ = {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void Renderer::flush() {
@@ -177,6 +224,7 @@ void Renderer::pushTarget(SDL_Texture* target, const Affine& view, float pixelsP
   view_ = view;
   pixelsPerPoint_ = pixelsPerPoint;
   clips_.clear();
+  readOutputSize();
   applyClip();
 }
 
@@ -189,6 +237,7 @@ void Renderer::popTarget() {
   view_ = saved.view;
   pixelsPerPoint_ = saved.pixelsPerPoint;
   clips_ = std::move(saved.clips);
+  readOutputSize();
   applyClip();
 }
 

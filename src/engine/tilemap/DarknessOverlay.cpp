@@ -110,7 +110,8 @@ void DarknessOverlay::paint(Size visible, std::string_view hole, DarknessStyle s
         const float sx = (x + 0.5f - (w - pw) / 2) / style.holeScale;
         const float sy = (y + 0.5f - (h - ph) / 2) / style.holeScale;
         const float keep = 1 - picture.alpha(sx, sy);
-        uint8_t* p = pixels + y * dark->pitch + x * 4;
+        uint8_t* p =
+            pixels + static_cast<ptrdiff_t>(y) * dark->pitch + static_cast<ptrdiff_t>(x) * 4;
         for (int c = 0; c < 4; ++c) p[c] = static_cast<uint8_t>(std::lround(p[c] * keep));
       }
     }

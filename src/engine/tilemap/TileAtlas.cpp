@@ -45,7 +45,8 @@ Result<Picture> readPicture(const std::string& name, const SearchPaths& paths, f
 }
 
 uint32_t* pixelAt(SDL_Surface* surface, int x, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) +
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                     static_cast<ptrdiff_t>(y) * surface->pitch) +
          x;
 }
 

@@ -14,6 +14,7 @@
 #include "app/views/activity/ActivityEquipShopView.h"
 #include "app/views/activity/ActivityTrackView.h"
 #include "app/views/activity/ActivityViewBase.h"
+#include "engine/ui/Text.h"
 
 namespace hm::test {
 namespace {
@@ -35,6 +36,13 @@ class ActivityPanelsTest : public ServiceTest {
     row.startDate = written(now + fromNow);
     row.endDate = written(now + toNow);
     return row;
+  }
+  std::unique_ptr<ActivityViewBase> panel(const char* name, const ActivityConfig& row) {
+    std::unique_ptr<ViewBase> view = app().createView(name);
+    EXPECT_NE(dynamic_cast<ActivityViewBase*>(view.get()), nullptr) << name;
+    std::unique_ptr<ActivityViewBase> owned(static_cast<ActivityViewBase*>(view.release()));
+    owned->update(row);
+    return owned;
   }
   std::unique_ptr<ActivityTrackView> track(const char* name, const ActivityConfig& row) {
     std::unique_ptr<ViewBase> view = app().createView(name);
@@ -114,6 +122,25 @@ TEST_F(ActivityPanelsTest, StockNeverShowsBelowZeroAndHeroWeekdaysRead) {
   const TextTables& texts = app().texts();
   EXPECT_EQ(ActivityChargeHeroView::weekText({1, 4}, texts), "周一、四");
   EXPECT_EQ(ActivityChargeHeroView::weekText({0}, texts), "周日");
+}
+
+// A lottery whose stages are all drawn offers no draw; the time-door button belongs to the
+// doubling activity alone.
+TEST_F(ActivityPanelsTest, AFinishedLotteryAndTheDoorButtonOfItsOwnActivity) {
+  signInAndLoad();
+  role().addActivityReward(Value{{"catalog", 101}, {"sort", 6}, {"stamp", 0}});
+  auto lottery = panel("activity/ActivityLotteryStoneView", running(-60, 86400));
+  EXPECT_FALSE(lottery->widget("btnChallenge")->visible());
+  EXPECT_TRUE(lottery->widget("lblFullDesc")->visible());
+  EXPECT_EQ(lottery->widget<Text>("lblReqStone")->text(), "0");
+  EXPECT_EQ(lottery->widget<Text>("lblAmount")->text(), "0");
+  EXPECT_EQ(lottery->widget<Text>("lblReq")->text(), "VIP0");
+
+  ActivityConfig door = running(-60, 86400);
+  door.id = "activity_door_double";
+  EXPECT_TRUE(panel("activity/ActivityDoubleView", door)->widget("btnChallenge")->visible());
+  EXPECT_FALSE(
+      panel("activity/ActivityDoubleView", running(-60, 86400))->widget("btnChallenge")->visible());
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapCarSprite.h"
+#include "app/views/map/MapCellObjects.h"
 #include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapRivals.h"
@@ -31,6 +33,22 @@ TEST(MapTreasure, TheRadarStepFollowsTheDistanceInPoints) {
   }
   // Diagonal distances count whole: 5 and 5 cells are 339 points, the second step.
   EXPECT_EQ(MapTreasureView::distanceStep({0, 0}, {5, 5}), 2);
+}
+
+// A beginner's hint reads "a b,c d": it shows from columns b to a and rows d to c.
+TEST(MapNovice, AHintShowsOnlyFromTheCellsOfItsRange) {
+  const std::string range = "14 0,47 36";
+  const struct {
+    GridPos cell;
+    bool shown;
+  } cases[] = {{{0, 36}, true},  {{14, 47}, true}, {{7, 40}, true},  {{15, 40}, false},
+               {{7, 35}, false}, {{7, 48}, false}, {{-1, 40}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MapCellObjects::inNoviceRange(range, c.cell), c.shown) << c.cell.x << "," << c.cell.y;
+  }
+  for (const char* broken : {"", "14 0", "14,47 36", "a b,c d"}) {
+    EXPECT_FALSE(MapCellObjects::inNoviceRange(broken, {7, 40})) << broken;
+  }
 }
 
 TEST(MapTreasure, TheChestNeverHidesInTheBottomCornersWhereTheControlsStand) {

@@ -22,7 +22,7 @@ const HeroCatalog& tables() {
 }
 
 TEST(HeroTables, RowsFollowTheIdPlan) {
-  EXPECT_EQ(tables().heroIds().size(), 93u);
+  EXPECT_EQ(tables().heroIds().size(), 94u);
   for (int id : tables().heroIds()) {
     const HeroRow& row = *tables().hero(id);
     EXPECT_EQ(row.getId(), id);

@@ -49,7 +49,7 @@ HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
 
 // The event dialogs, each on an event of region 1 as the realm would name it.
 template <class Dialog>
-ViewBase* eventDialog(AppBase& app, Value info) {
+ViewBase* eventDialog(AppBase& app, const Value& info) {
   talkToTheRealm(app);
   return app.showModal<Dialog>(
       {.proxy = app.createProxy<MapProxy>(), .info = std::move(info), .catalog = 1});

@@ -20,12 +20,8 @@ void BackdropPicture::draw(Renderer& renderer, const DrawState& state) {
   if (!frame_ || frame_.size.width <= 0 || frame_.size.height <= 0) return;
   const Affine& w = state.world;
   const bool upright = w.b == 0 && w.c == 0 && w.a != 0 && w.d != 0;
-  // The software renderer cuts a picture's place down to whole pixels, start and size apart:
-  // reaching less than a pixel past the right and bottom edges (less than half one past the
-  // left and top) still lands on the screen, and leaves no pixel column or row unpainted.
-  const float pixel = 1 / std::max(renderer.pixelsPerPoint(), 1.0f);
-  const Rect screen{screen_.x - 0.4f * pixel, screen_.y - 0.99f * pixel,
-                    screen_.width + 1.39f * pixel, screen_.height + 1.39f * pixel};
+  const Affine toPixels = renderer.view() * w;
+  const Size target = renderer.outputSize();
   const float texelsX = frame_.region.width / frame_.size.width;
   const float texelsY = frame_.region.height / frame_.size.height;
   const float height = frame_.size.height;
@@ -36,22 +32,32 @@ void BackdropPicture::draw(Renderer& renderer, const DrawState& state) {
     // on a scaled screen leave no gap between them.
     const float width = std::min(kColumnWidth + 1 / texelsX, frame_.size.width - x);
     Rect dest{x, 0, width, height};
-    const Rect onScreen = w.applyToRect(dest);
-    if (!screen.intersects(onScreen)) continue;
-    if (upright) {
-      // Only the part on the screen: a scaled picture that crosses the screen's edge is
-      // scaled whole into a scratch picture by the software renderer.
-      const Rect seen = onScreen.intersection(screen);
-      const float x0 = (seen.x - w.tx) / w.a, x1 = (seen.right() - w.tx) / w.a;
-      const float y0 = (seen.y - w.ty) / w.d, y1 = (seen.top() - w.ty) / w.d;
-      dest = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-    }
-    const Rect region{frame_.region.x + dest.x * texelsX,
-                      frame_.region.y + (height - dest.top()) * texelsY, dest.width * texelsX,
-                      dest.height * texelsY};
+    if (!screen_.intersects(w.applyToRect(dest))) continue;
+    if (upright && !onTarget(dest, toPixels, target)) continue;
+    // The hair that whole pixels add may reach past the picture's edge; its texels may not.
+    const Rect region =
+        Rect{frame_.region.x + dest.x * texelsX, frame_.region.y + (height - dest.top()) * texelsY,
+             dest.width * texelsX, dest.height * texelsY}
+            .intersection(frame_.region);
     renderer.drawTexture(*frame_.texture, region, dest, w, state.color, false, false);
     ++drawn_;
   }
+}
+
+// Cuts `dest` down to the whole pixels of the target that it covers. The software renderer
+// cuts a picture's place to whole pixels, start and size apart, and scales whole into a
+// scratch picture any scaled copy that reaches past the target's edge (a skill's zoom, a
+// window of another size): so the place given is whole pixels inside the target, each
+// nudged by a hair so that cutting keeps it.
+bool BackdropPicture::onTarget(Rect& dest, const Affine& toPixels, Size target) {
+  const Rect pixels = toPixels.applyToRect(dest);
+  const float x0 = std::max(0.f, std::round(pixels.x));
+  const float y0 = std::max(0.f, std::round(pixels.y));
+  const float x1 = std::min(target.width, std::round(pixels.right()));
+  const float y1 = std::min(target.height, std::round(pixels.top()));
+  if (x1 <= x0 || y1 <= y0) return false;
+  dest = toPixels.inverse().applyToRect({x0 + kHair, y0 + kHair, x1 - x0 + kHair, y1 - y0 + kHair});
+  return true;
 }
 
 }  // namespace hm

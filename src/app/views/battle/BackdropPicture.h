@@ -23,6 +23,9 @@ class BackdropPicture : public Node {
   static constexpr float kColumnWidth = 128;
 
  private:
+  static constexpr float kHair = 0.01f;  // pixels
+  static bool onTarget(Rect& dest, const Affine& toPixels, Size target);
+
   SpriteFrame frame_;
   Rect screen_;
   int drawn_ = 0;

@@ -5,6 +5,8 @@
 //
 //   auto* glow = road->add<GlowNode>(Color{255, 220, 120, 255}, 40);
 //   glow->runAction(sequence(spawn(scaleTo(0.2, 1.6), fadeOut(0.2)), removeSelf()));
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -14,6 +16,32 @@
 namespace hm {
 
 class Random;
+
+// Soft discs and rings drawn as bands between circles, from the centre out, one colour per
+// circle. While a disc is drawn at one size and colour it is kept as a picture: a glow that
+// stands still in size (a shadow, a ready frame, an aura) costs one picture a frame instead
+// of its rings of triangles. Sizes that change every frame (sparks, flashes) are drawn as the
+// mesh itself.
+class DiscBands {
+ public:
+  // `radii` grow outward; a first radius of (nearly) 0 is the centre point. Every colour has
+  // the same red, green and blue.
+  void draw(Renderer& renderer, const DrawState& state, const std::vector<float>& radii,
+            const std::vector<Color>& colours);
+
+ private:
+  const Texture* keptPicture(Renderer& renderer, int width, int height, float sx, float sy);
+  const Texture* sharedPicture(Renderer& renderer);
+
+  std::vector<float> radii_;
+  std::vector<Color> colours_;
+  std::array<TexturePtr, 2> pictures_;  // the newer first
+  int width_ = 0;                       // pixels of the last draw without a picture
+  int height_ = 0;
+  uint64_t frame_ = 0;
+  int alike_ = 0;            // frames in a row at that size
+  bool cannotKeep_ = false;  // the renderer draws into no pictures
+};
 
 // A disc of `radius` points, `inner` at its centre fading to nothing at its rim.
 class GlowNode : public Node {
@@ -26,6 +54,7 @@ class GlowNode : public Node {
   Color inner_;
   float radius_;
   float core_;  // share of the radius drawn at full colour
+  DiscBands bands_;
 };
 
 // A ring between two radii, brightest halfway, fading to both edges.
@@ -38,6 +67,7 @@ class RingNode : public Node {
   Color colour_;
   float inner_;
   float outer_;
+  DiscBands bands_;
 };
 
 // A ribbon through the last places of a moving point, thinning and fading toward its tail.

@@ -23,6 +23,7 @@ class CarView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   // "h:mm:ss" of the seconds left, hours unpadded; nothing below 0.

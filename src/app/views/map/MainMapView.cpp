@@ -234,7 +234,7 @@ void MainMapView::update(const Value& data) {
   wireServices();
   map_->castle_player();
   if (data["window_list"].isList() && !data["window_list"].items().empty()) {
-    const Value list = data["window_list"];
+    const Value& list = data["window_list"];
     nextFrame([this, list] { replay(list); });
   }
 }

@@ -4,11 +4,17 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Role.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MainMapView.h"
 #include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm {
 
 HM_REGISTER_SCREEN(MapBoxView);
+
+namespace {
+constexpr float kBoxScale = 2.4f;
+}  // namespace
 
 void MapBoxView::onCreate() {
   createUILayer("map/mapBoxView");
@@ -18,10 +24,14 @@ void MapBoxView::onCreate() {
   });
 }
 
-void MapBoxView::draw() {
+void MapBoxView::fill() {
   widget<Text>("lblName")->setText(texts().tip("MAP_BOX_NAME"));
   widget<Text>("lblDesc")->setText(texts().tip("MAP_BOX_DESC"));
-  showFigure("images/map/marker_box.png");
+  const MapRandomRow* event =
+      role().data().content->maps().randomEvent(catalog(), info()["data"].toInt());
+  const bool drawn = event != nullptr && MainMapView::plainName(event->skeleton) &&
+                     showRig("map/" + event->skeleton, "stand", kBoxScale);
+  if (!drawn) showFigure("images/map/marker_box.png");
 }
 
 void MapBoxView::listenTo(const std::shared_ptr<MapProxy>& proxy) {

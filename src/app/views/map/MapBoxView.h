@@ -12,7 +12,7 @@ class MapBoxView : public MapEventDialog {
   void onCreate() override;
 
  protected:
-  void draw() override;
+  void fill() override;
   void listenTo(const std::shared_ptr<MapProxy>& proxy) override;
 };
 

@@ -9,6 +9,8 @@
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
 #include "app/views/common/Portraits.h"
+#include "app/views/map/MainMapView.h"
+#include "app/views/map/MapPointActions.h"
 #include "app/views/map/MapView.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Random.h"
@@ -94,6 +96,23 @@ void MapCellObjects::pictureOf(const MapPoint& point, const char* picture) {
   map_.addMarker(point.cell, picture);
 }
 
+// What a random point holds stands there as its figure: a creature in the way, a chest, a
+// mine, a patch to dig; an event the tables cannot draw shows the plain mark.
+void MapCellObjects::eventFigure(const MapPoint& point, const MapRandomRow* event) {
+  const std::string rig = event != nullptr && MainMapView::plainName(event->skeleton)
+                              ? "map/" + event->skeleton
+                              : std::string();
+  if (rig.empty() || !rigExists(rig)) {
+    pictureOf(point, "images/map/marker_event.png");
+    return;
+  }
+  const bool creature = event->type == MapPointActions::kEventBattle;
+  auto figure = std::make_unique<SkeletonNode>(rig, creature ? kFigureScale : 1.0f);
+  figure->play(event->action.empty() ? "stand" : event->action, true);
+  if (creature) figure->setScale(-1, 1);
+  map_.addMarker(point.cell, std::move(figure), {0, 4});
+}
+
 // A character of the map stands as its hero's figure on a shadow; one the tables cannot draw
 // stands as the plain villager.
 void MapCellObjects::figure(const MapPoint& point, int heroId, bool bubbles) {
@@ -131,16 +150,21 @@ void MapCellObjects::draw(const MapPoint& point, const MapItemData& entry) {
     return first ? first->hero : 0;
   };
   switch (static_cast<MapObjectType>(*point.type)) {
-    case MapObjectType::RandomEvent: {
-      if (entry.getOpen() == 1) return;  // used up: nothing stands there any more
-      pictureOf(point, "images/map/marker_event.png");
+    case MapObjectType::RandomEvent:
+    case MapObjectType::TreasureBox: {
+      if (*point.type == static_cast<int>(MapObjectType::RandomEvent) && entry.getOpen() == 1) {
+        return;  // used up: nothing stands there any more
+      }
       const MapRandomRow* event = maps.randomEvent(catalog, entry.getData().toInt());
-      if (event != nullptr && event->type == 1) marker(point.cell, "gongji", kLoop, kEventAttackUp);
-      if (beginner) marker(point.cell, "novice_quan", kLoop, 0, kRingScale);
+      eventFigure(point, event);
+      if (event != nullptr && event->type == MapPointActions::kEventBattle) {
+        marker(point.cell, "gongji", kLoop, kEventAttackUp);
+      }
+      if (beginner && *point.type == static_cast<int>(MapObjectType::RandomEvent)) {
+        marker(point.cell, "novice_quan", kLoop, 0, kRingScale);
+      }
       return;
     }
-    case MapObjectType::TreasureBox:
-      return pictureOf(point, "images/map/marker_box.png");
     case MapObjectType::Dungeon:
       pictureOf(point, star > 0 ? "images/map/marker_done.png" : "images/map/marker_dungeon.png");
       if (star > 0) {

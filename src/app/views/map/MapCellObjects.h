@@ -18,6 +18,7 @@ class Node;
 class RegionMap;
 class SkeletonNode;
 struct MapPoint;
+struct MapRandomRow;
 struct PlacedObject;
 
 class MapCellObjects {
@@ -53,6 +54,7 @@ class MapCellObjects {
   Node* marker(GridPos cell, const std::string& rig, const std::string& clip, float up,
                float scale = kMarkerScale);
   void figure(const MapPoint& point, int heroId, bool bubbles);
+  void eventFigure(const MapPoint& point, const MapRandomRow* event);
   void pictureOf(const MapPoint& point, const char* picture);
   void startBubbles(GridPos cell, int npcId);
   void holder(GridPos cell, bool castle);

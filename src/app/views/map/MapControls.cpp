@@ -53,7 +53,7 @@ void MapControls::wire() {
   society_ = app.createProxy<AssociationProxy>(true);
   scene.onTap("btnClose", [&scene] { scene.leaveToOverview(); });
   scene.onTap("btnCloseToCastle", [&app] { app.enterScene("mainView"); });
-  const auto open = [&scene](const char* view, Value data = {}) {
+  const auto open = [&scene](const char* view, const Value& data = {}) {
     return [&scene, view, data] { scene.app().showModal(view, data, {.parent = &scene}); };
   };
   scene.onTap("btnMercenary", open("HerosView", Value{{"type", 1}}));

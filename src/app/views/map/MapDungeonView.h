@@ -37,6 +37,7 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   bool recruit() const { return recruit_; }

@@ -2,10 +2,16 @@
 
 #include "app/frame/AppBase.h"
 #include "app/proxys/map/MapProxy.h"
+#include "engine/Director.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 
 namespace hm {
+
+namespace {
+constexpr float kRigFloor = 10;
+}  // namespace
 
 void MapEventDialog::update(const Params& params) {
   if (!proxy_ && params.proxy) {
@@ -15,24 +21,36 @@ void MapEventDialog::update(const Params& params) {
   }
   info_ = params.info;
   catalog_ = params.catalog;
-  draw();
+  fill();
 }
 
 ImageView* MapEventDialog::showFigure(std::string_view picture) {
   Node* place = widget("pnl_skeleton");
   place->removeAllChildren();
-  figure_ = place->add<ImageView>(picture);
-  figure_->setAnchor({0.5f, 0.5f});
+  auto* drawn = place->add<ImageView>(picture);
+  drawn->setAnchor({0.5f, 0.5f});
   const Size box = place->contentSize();
-  figure_->setPosition({box.width / 2, box.height / 2});
-  figure_->setScale(2);
+  drawn->setPosition({box.width / 2, box.height / 2});
+  drawn->setScale(2);
   // The idle figure breathes until the player acts.
-  figure_->runAction(repeatForever(
+  drawn->runAction(repeatForever(
       sequence(easeInOut(scaleTo(0.8, 2.08f, 1.94f), 2), easeInOut(scaleTo(0.8, 2), 2))));
-  return figure_;
+  figure_ = drawn;
+  return drawn;
 }
 
-void MapEventDialog::finish(const Value& reply, std::string tip) {
+bool MapEventDialog::showRig(const std::string& rig, std::string_view clip, float scale) {
+  if (!Director::instance().paths().exists("rigs/" + rig + ".json")) return false;
+  Node* place = widget("pnl_skeleton");
+  place->removeAllChildren();
+  auto figure = std::make_unique<SkeletonNode>(rig, scale);
+  figure->play(clip, true);
+  figure->setPosition({place->contentSize().width / 2, kRigFloor});
+  figure_ = place->addChild(std::move(figure));
+  return true;
+}
+
+void MapEventDialog::finish(const Value& reply, const std::string& tip) {
   if (finishing_) return;
   finishing_ = true;
   if (figure_ != nullptr) {

@@ -26,19 +26,24 @@ class MapEventDialog : public ViewBase {
   };
   static constexpr double kResultSeconds = 0.6;
 
+  using ViewBase::update;
+
   void update(const Params& params);
   const Value& info() const { return info_; }
   bool finishing() const { return finishing_; }
 
  protected:
   // Fills the widgets from `info`.
-  virtual void draw() = 0;
+  virtual void fill() = 0;
   // Subscribes to the replies of the dialog's commands, once.
   virtual void listenTo(const std::shared_ptr<MapProxy>& proxy) = 0;
   // Shows the event's picture in `pnl_skeleton`, centred.
   ImageView* showFigure(std::string_view picture);
+  // The rigged figure of the event standing in the dialog's figure panel, looping `clip`;
+  // false (drawing nothing) when the rig does not exist.
+  bool showRig(const std::string& rig, std::string_view clip, float scale = 1);
   // Plays the result on the figure; then closes and shows the gains of `reply`, or the tip.
-  void finish(const Value& reply, std::string tip = {});
+  void finish(const Value& reply, const std::string& tip = {});
 
   MapProxy& proxy() const { return *proxy_; }
   int catalog() const { return catalog_; }
@@ -47,7 +52,7 @@ class MapEventDialog : public ViewBase {
   std::shared_ptr<MapProxy> proxy_;
   Value info_;
   int catalog_ = 0;
-  ImageView* figure_ = nullptr;
+  Node* figure_ = nullptr;
   bool finishing_ = false;
 };
 

@@ -17,6 +17,10 @@ namespace hm {
 
 HM_REGISTER_SCREEN(MapGoldView);
 
+namespace {
+constexpr float kDigScale = 2.4f;
+}  // namespace
+
 void MapGoldView::onCreate() {
   createUILayer("map/mapGoldView");
   onTap("btnClose", [this] { close(); });
@@ -25,10 +29,10 @@ void MapGoldView::onCreate() {
   }
 }
 
-void MapGoldView::draw() {
+void MapGoldView::fill() {
   widget<Text>("lblName")->setText(texts().tip("MAP_DIG_NAME"));
   widget<Text>("lblDesc")->setText(texts().tip("MAP_DIG_DESC"));
-  showFigure("images/map/gold_dig.png");
+  if (!showRig("map/gold_dig", "stand", kDigScale)) showFigure("images/map/gold_dig.png");
   const RandomTreasureRow* row =
       role().data().content->encounters().treasure(info()["random_id"].toInt());
   if (row == nullptr) return;

@@ -14,6 +14,8 @@
 #include "app/views/common/ItemIcon.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "engine/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -26,6 +28,8 @@ namespace hm {
 HM_REGISTER_SCREEN(MapHeroHireView);
 
 namespace {
+
+constexpr float kFigureScale = 1.5f;
 
 constexpr size_t kGreetings = 0;  // dialogue1 to dialogue3
 constexpr size_t kThanks = 3;     // dialogue4 to dialogue6
@@ -146,9 +150,17 @@ void MapHeroHireView::drawHero() {
   if (steps == nullptr || steps->empty()) return;
   const HeroRow* hero = role().data().heroes->hero(steps->front().hero);
   if (hero == nullptr) return;
-  auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
-  figure->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
-  figure->setScale(kHeroScale);
+  const std::string rig = "heroes/" + hero->getSkin();
+  if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
+    // The hero stands on the panel's floor, breathing.
+    auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale));
+    figure->play("stand", true);
+    figure->setPosition({place->contentSize().width / 2, 0});
+  } else {
+    auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
+    figure->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
+    figure->setScale(kHeroScale);
+  }
   widget<Text>("lblName")->setText(steps->front().desc);
 }
 

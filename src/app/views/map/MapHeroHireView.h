@@ -25,6 +25,7 @@ class MapHeroHireView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   // The prestige level that `prestige` stands at: the first level whose threshold lies above

@@ -25,6 +25,8 @@ HM_REGISTER_SCREEN(MapNpcView);
 
 namespace {
 
+constexpr float kHeroScale = 0.9f;
+
 constexpr int kNoBonus = 1;
 constexpr float kLootGap = 25;
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
@@ -39,7 +41,7 @@ void MapNpcView::onCreate() {
   }
 }
 
-void MapNpcView::draw() {
+void MapNpcView::fill() {
   const EncounterTables& encounters = role().data().content->encounters();
   const RandomBattleRow* row = encounters.battle(info()["random_id"].toInt());
   const std::vector<std::string> bonuses = splitWords(info()["data"].text());
@@ -56,7 +58,9 @@ void MapNpcView::draw() {
   widget<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {row->level}));
   widget<Text>("lblDesc")->setText(row->desc);
   if (const HeroRow* hero = role().data().heroes->hero(row->hero_id)) {
-    showFigure("images/heros/" + hero->getSkin() + ".png")->setScale(1);
+    if (!showRig("heroes/" + hero->getSkin(), "stand", kHeroScale)) {
+      showFigure("images/heros/" + hero->getSkin() + ".png")->setScale(1);
+    }
   }
   Node* loot = widget("pnlLoot");
   const Node* templ = loot->find("imgReward");

@@ -27,8 +27,7 @@ namespace hm {
 
 namespace {
 
-// What a random event point holds, by its event row's type.
-constexpr int kEventBattle = 1;
+// What a random event point holds, by its event row's type (and kEventBattle).
 constexpr int kEventBox = 2;
 constexpr int kEventMine = 3;
 constexpr int kEventGold = 4;

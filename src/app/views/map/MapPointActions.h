@@ -19,6 +19,9 @@ struct MapRandomRow;
 
 class MapPointActions {
  public:
+  // A random event row of this type is a creature that stops the car.
+  static constexpr int kEventBattle = 1;
+
   MapPointActions(MapView& scene, std::shared_ptr<MapProxy> proxy, MapFeaturePoints& features);
 
   // Acts on the point of a cell; true when the action saved the car's cell itself.

@@ -15,6 +15,7 @@
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
@@ -30,6 +31,7 @@ constexpr int kLineUp = 2;
 constexpr int kAllOfThem = 1;
 constexpr int kHeroes = 3;
 constexpr float kHeroScale = 1.1f;
+constexpr float kFigureScale = 0.55f;  // a rigged hero, standing in its card
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
 // The parts of the encounter's `data`: loot, (unused), loot mode, heroes.
@@ -56,7 +58,7 @@ void MapRandomNpcView::onCreate() {
   onTap("btnBattle", [this] { proxy().random_battle_npc(catalog(), widget("btnBattle")); });
 }
 
-void MapRandomNpcView::draw() {
+void MapRandomNpcView::fill() {
   const std::vector<std::string> parts = split(info()["data"].text(), '|');
   const auto part = [&parts](Part at) { return at < parts.size() ? parts[at] : std::string(); };
   Node* loot = widget("pnlLoot");
@@ -82,6 +84,14 @@ void MapRandomNpcView::draw() {
         at < heroes.size() ? role().data().heroes->hero(static_cast<int>(toInteger(heroes[at], 0)))
                            : nullptr;
     if (hero == nullptr) continue;
+    const std::string rig = "heroes/" + hero->getSkin();
+    if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
+      auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale));
+      figure->play("stand", true);
+      figure->setScale(-1, 1);
+      figure->setPosition({place->contentSize().width / 2, 0});
+      continue;
+    }
     auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
     figure->setPosition({place->contentSize().width / 2, place->contentSize().height / 2});
     figure->setScale(kHeroScale);

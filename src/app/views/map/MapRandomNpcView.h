@@ -17,7 +17,7 @@ class MapRandomNpcView : public MapEventDialog {
   static Vec2 lootPlace(int i, Size icon);
 
  protected:
-  void draw() override;
+  void fill() override;
   void listenTo(const std::shared_ptr<MapProxy>& proxy) override;
 };
 

@@ -23,6 +23,8 @@ HM_REGISTER_SCREEN(MapStoneView);
 
 namespace {
 
+constexpr float kMineScale = 2.4f;
+
 constexpr int kGoldMine = 1;
 constexpr int64_t kGoldPerCost = 100;
 constexpr float kLootGap = 10;
@@ -38,13 +40,15 @@ void MapStoneView::onCreate() {
   }
 }
 
-void MapStoneView::draw() {
+void MapStoneView::fill() {
   const RandomMineralRow* mine =
       role().data().content->encounters().mineral(info()["random_id"].toInt());
   widget<Text>("lblName")->setText(
       texts().tip(mine && mine->type == kGoldMine ? "MAP_GOLD_MINE" : "MAP_STONE_MINE"));
-  showFigure(mine && mine->type == kGoldMine ? "images/map/mine_gold.png"
-                                             : "images/map/mine_stone.png");
+  const bool gold = mine && mine->type == kGoldMine;
+  if (!showRig(gold ? "map/mine_gold" : "map/mine_stone", "stand", kMineScale)) {
+    showFigure(gold ? "images/map/mine_gold.png" : "images/map/mine_stone.png");
+  }
   Node* loot = widget("lootPanel");
   const Node* templ = loot->find("item");
   std::vector<Node*> shown;

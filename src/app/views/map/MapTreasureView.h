@@ -27,6 +27,7 @@ class MapTreasureView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
   Phase phase() const { return phase_; }
 

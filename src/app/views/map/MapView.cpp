@@ -48,17 +48,6 @@ HM_REGISTER_SCREEN(MapView);
 namespace {
 
 constexpr const char* kMusic = "music/bgm/map.wav";
-// What a random event point holds, by its event row's type.
-constexpr int kEventBattle = 1;
-constexpr int kEventBox = 2;
-constexpr int kEventMine = 3;
-constexpr int kEventGold = 4;
-constexpr int kEventInstantBox = 99;
-// What walking meets.
-constexpr int kMeetBattle = 1;
-constexpr int kMeetMine = 2;
-constexpr int kMeetGold = 3;
-constexpr int kMeetWanderer = 4;
 constexpr int kLoadingStep = 10;
 constexpr int kLoadingMax = 100;
 constexpr double kBannerIn = 0.6;
@@ -303,7 +292,7 @@ void MapView::entered(GridPos cell) {
   const MapPoint* point = pointAt(cell);
   if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
     const MapRandomRow* event = actions_->eventOf(point->mapid);
-    if (event != nullptr && event->type == kEventBattle) map_->requestStop();
+    if (event != nullptr && event->type == MapPointActions::kEventBattle) map_->requestStop();
   }
 }
 

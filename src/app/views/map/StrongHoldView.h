@@ -24,6 +24,7 @@ class StrongHoldView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   // The ids of the listed points, in row order.
