@@ -163,7 +163,7 @@ bool reached(CommandContext& context, int64_t catalog) {
 // The arena point a request names, in a region the role has reached.
 std::optional<Arena> requested(CommandContext& context) {
   const int64_t catalog = context.request["catalog"].integer();
-  const auto arena = arenaAt(context, catalog, context.request["mapid"].integer());
+  auto arena = arenaAt(context, catalog, context.request["mapid"].integer());
   if (!arena || !reached(context, catalog)) return std::nullopt;
   return arena;
 }

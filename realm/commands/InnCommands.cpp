@@ -87,7 +87,7 @@ struct Counter {
 
 Counter loadCounter(CommandContext& context) {
   const auto values = splitWords(Roles(context.store).text(context.guid, "ten_pump"));
-  return {values.size() > 0 ? toInteger(values[0], 0) : 0,
+  return {!values.empty() ? toInteger(values[0], 0) : 0,
           values.size() > 1 ? toInteger(values[1], 0) : 0};
 }
 

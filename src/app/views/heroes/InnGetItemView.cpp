@@ -193,6 +193,9 @@ void InnGetItemView::reveal() {
       },
       [&application] { FloatDetailView::closeCurrent(application); });
   shown->setOpacity(0);
+  // A flash over the slot as the gain appears.
+  HeroArt::playEffect(*shown, {.name = "item_flash", .rig = "effects/burst", .clip = "animation"},
+                      nullptr);
   itemList_.pop_front();
   shown->runAction(sequence(fadeIn(kFadeIn), call([this] {
                               ++idx_;
