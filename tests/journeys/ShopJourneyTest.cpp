@@ -2,7 +2,8 @@
 // stocked them, a purchase that pays its price and leaves the sold mark (and the good no
 // longer opens the dialog), paid refreshes that ask first and cost more from the fourth on,
 // restocking by the clock (the general shop at its hours, the coin shops at 21), and the
-// chest draw: free once, then at its price, the popup after the chest's animation.
+// chest draw: free once, then at its price, the popup after the chest's animation, and a
+// draw again from the popup that opens the chest again on the shop screen.
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
@@ -11,8 +12,10 @@
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/QuestProxy.h"
+#include "app/views/heroes/InnGetItemView.h"
 #include "app/views/shop/ShopView.h"
 #include "base/Strings.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -111,6 +114,15 @@ class ShopJourney : public Journey {
     return shop()->widget(button)->find<Text>("lblPrice")->text();
   }
   ShopView* shop() const { return dynamic_cast<ShopView*>(screen("ShopView")); }
+  // The clip the chest on the chest tab plays ("" with no chest).
+  std::string chestClip() const {
+    for (const auto& child : shop()->widget("pnl_skeleton")->children()) {
+      if (const auto* chest = dynamic_cast<const SkeletonNode*>(child.get())) {
+        return std::string(chest->current());
+      }
+    }
+    return "";
+  }
 };
 
 TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
@@ -264,13 +276,37 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   waitForDrawResult();
   EXPECT_EQ(role().getStone(), stone - prices[0].integer());
   EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
-  // Drawing again from the result pays the same price and shows the next result.
+  // Drawing again from the result: the realm takes the same price, the popup goes, the chest
+  // opens again on the shop screen and a fresh popup shows the new result.
+  const int64_t savedStone = scalar("SELECT stone FROM roles WHERE guid = ? AND ? = 0", 0);
   tap("btnAgain");
-  stepUntil(
-      [this] { return scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0) == 3; },
-      120, "the second draw");
-  closeDrawResult();
+  stepUntil([this] { return screen("InnGetItemView") == nullptr; }, 120,
+            "the popup to close on the second draw");
+  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 3);
+  EXPECT_EQ(scalar("SELECT stone FROM roles WHERE guid = ? AND ? = 0", 0),
+            savedStone - prices[0].integer());
+  EXPECT_EQ(chestClip(), "open") << "the chest opens again beneath";
+  waitForDrawResult();
+  auto* again = dynamic_cast<InnGetItemView*>(screen("InnGetItemView"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_GT(again->iconsShown(), 0U) << "the new result is revealed";
+  EXPECT_EQ(chestClip(), "stand") << "an idle chest waits again";
   EXPECT_EQ(role().getStone(), stone - 2 * prices[0].integer());
+
+  // A draw again the realm refuses leaves the result open and its button touchable.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET stone = 0 WHERE guid = ?").with(role().getGUID()).run();
+  });
+  tap("btnAgain");
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 120, "the refusal's tip");
+  tap(screen("AlertView")->widget("btnClose"));
+  stepUntil([this] { return screen("AlertView") == nullptr; }, 60, "the tip to close");
+  settle();
+  EXPECT_EQ(screen("InnGetItemView"), again);
+  EXPECT_TRUE(again->widget("btnAgain")->enabled());
+  EXPECT_EQ(chestClip(), "stand");
+  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 3);
+  closeDrawResult();
   EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
       << "the chest tab counts the pieces of the draw made from the popup";
 }

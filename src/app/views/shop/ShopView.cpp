@@ -10,6 +10,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/shop/ShopProxy.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/heroes/InnGetItemView.h"
 #include "app/views/shop/GoodsCell.h"
 #include "app/views/shop/ItemBuyView.h"
 #include "app/views/shop/ShopClock.h"
@@ -254,10 +255,13 @@ void ShopView::openChest(int times, const Value& retval) {
 void ShopView::chestOpened(int times, Value retval) {
   if (chest_) chest_->removeFromParent();
   chest_ = nullptr;
-  // The draw-result popup, which offers to draw again at the chest's price.
-  retval.set("_type", "shop");
-  retval.set("click_times", times);
-  app().showModal("InnGetItemView", retval, {.opacity = Backdrop{204, true, Color::black()}});
+  // The draw-result popup offers to draw again through this screen's own shop service: the
+  // popup closes on that draw's reply and this screen opens the chest again for it.
+  app().showModal<InnGetItemView>({.result = std::move(retval),
+                                   .type = InnGetItemView::Kind::Shop,
+                                   .shopProxy = shop_,
+                                   .clickTimes = times},
+                                  {.opacity = Backdrop{204, true, Color::black()}});
   chestBusy_ = false;
   if (selected_ == kChestTab) showChest();
 }
