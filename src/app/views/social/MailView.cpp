@@ -30,6 +30,10 @@ void MailView::onCreate() {
       [this](Widget& row, size_t i) {
         if (const MailItem* mail = mail_->getMailItemById(shown_[i])) fillRow(row, *mail);
       });
+  // Touching a mail reads it, and the realm's answer opens it whole.
+  table_->onCellTouched([this](TableCell& cell) {
+    if (cell.index() < shown_.size()) mail_->read_mail(shown_[cell.index()]);
+  });
   onTap("btnGetAll", [this] { mail_->getRewardAll(widget<Button>("btnGetAll")); });
   role().events().dispatch(TipsEvent{ShowTips::single(Badge::Mail, 0)});
   role().attach("newMail", false);
