@@ -374,7 +374,8 @@ void followTiersAndShops(const ContentTables& t, References& r) {
     r.hero(at("basic_random_battle", battle.id), battle.hero_id);
   }
   for (const auto& m : t.encounters().minerals()) {
-    r.picture(mapFigure(m.icon));
+    // The mine's own animation lies in the folder its row names, among the stone animations.
+    r.picture("rigs/map/stone/" + m.icon + "/mine.json");
     for (const auto& part : m.reward) r.reward(at("basic_random_mineral", m.id), part, true);
   }
   for (const auto& d : t.encounters().treasures())

@@ -11,6 +11,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/map/MainMapView.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
@@ -46,7 +47,11 @@ void MapStoneView::fill() {
   widget<Text>("lblName")->setText(
       texts().tip(mine && mine->type == kGoldMine ? "MAP_GOLD_MINE" : "MAP_STONE_MINE"));
   const bool gold = mine && mine->type == kGoldMine;
-  if (!showRig(gold ? "map/mine_gold" : "map/mine_stone", "stand", kMineScale)) {
+  // The mine's animation lies in the folder its row names; a name that is not plain, or a
+  // folder not drawn, falls back to the look of its kind.
+  const bool own = mine && MainMapView::plainName(mine->icon) &&
+                   showRig("map/stone/" + mine->icon + "/mine", "stand", kMineScale);
+  if (!own && !showRig(gold ? "map/mine_gold" : "map/mine_stone", "stand", kMineScale)) {
     showFigure(gold ? "images/map/mine_gold.png" : "images/map/mine_stone.png");
   }
   Node* loot = widget("lootPanel");
