@@ -9,12 +9,14 @@
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/views/challenge/LadderView.h"
 #include "app/views/social/CaptainState.h"
 #include "app/views/social/RobResultLogView.h"
 #include "app/views/social/SocietyQuestSelectView.h"
 #include "app/views/social/SocietyView.h"
 #include "base/Strings.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -104,6 +106,22 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
     settle();
   }
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
+
+  // The society's ranking is the prestige of the last days, the claim's included.
+  while (screen("GetItemsListView") != nullptr) {
+    tap("btnClose");
+    settle();
+  }
+  tap("btnLadder");
+  stepUntil([this] { return screen("LadderView") != nullptr; }, 60, "the rankings");
+  settle();
+  auto* ladder = dynamic_cast<LadderView*>(screen("LadderView"));
+  ASSERT_NE(ladder, nullptr);
+  EXPECT_EQ(ladder->selectedTab(), 2u);
+  const int64_t gained = realmNumber(
+      "SELECT COALESCE(SUM(amount), 0) FROM prestige_days WHERE guid = ?", role().getGUID());
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(ladder->widget("myLadder")->find<Text>("lblDesc")->text(), std::to_string(gained));
 }
 
 TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
