@@ -149,6 +149,8 @@ TEST_F(ChallengeCommandsTest, DoorsOpenOnTheirDaysForTwoWonRunsEach) {
     const Value start = ok(player, "door.combat_start", {{"door_id", 1}, {"sort", 1}});
     EXPECT_EQ(start["door_id"].integer(), 1);
     EXPECT_EQ(start["background"].integer(), 1);
+    // The doubling activity runs: each shown item twice and twice the gold (20 × 150).
+    EXPECT_EQ(start["loots"].text(), "1 5021 2,1 5022 2,3 1 6000");
     const Value end =
         ok(player, "door.combat_end", {{"door_id", 1}, {"sort", 1}, {"win", 1}, {"star", 2}});
     EXPECT_EQ(end["timedoor"].text(), std::to_string(run) + " 0");
