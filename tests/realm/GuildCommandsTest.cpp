@@ -222,6 +222,26 @@ TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
   }
 }
 
+// The fight that fells a guild's boss pays each member who fought it by damage rank, and the
+// last hit, by mail.
+TEST_F(GuildCommandsTest, TheFightThatFellsTheGuildBossPaysByMail) {
+  const Player player = veteran();
+  const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
+  ok(player, "guild.apply", {{"id", list[0]["id"]}});
+  const int64_t guild = list[0]["id"].integer();
+  ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_boss SET hp = 1 WHERE guild_id = ?").with(guild).run();
+  });
+  const int64_t mails = count(player, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_EQ(count(player, "SELECT COUNT(*) FROM mails WHERE guid = ?"), mails + 2)
+      << "the damage rank's reward and the last hit's";
+  EXPECT_EQ(
+      count(player, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100,3 1 100000'"),
+      1);
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test
