@@ -128,6 +128,15 @@ TEST_F(GuildCommandsTest, DonationsRaiseTalentsThatOpenSkillsBoughtWithCoins) {
   EXPECT_EQ(skill["guild_skill"].text().substr(0, 2), "1 ");
   EXPECT_EQ(itemAmount(leader, 6002), 370 - 10);
   EXPECT_EQ(roleText(leader, "guild_skill").substr(0, 2), "1 ");
+
+  // At VIP 12 a donation pays 30 per cent more guild coins, as the VIP page says.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_members SET talent_times = 0").run();
+  });
+  setRoleNumber(leader, "vip_exp", 20000);
+  const int64_t coins = itemAmount(leader, 6002);
+  ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 1}});
+  EXPECT_EQ(itemAmount(leader, 6002), coins + 13);
 }
 
 TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
