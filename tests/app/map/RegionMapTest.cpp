@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "app/views/map/MapView.h"
 #include "base/Log.h"
@@ -81,6 +83,41 @@ TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
   EXPECT_EQ(map->avatarCell(), tapped);
   EXPECT_TRUE(
       Director::instance().screenshot(std::filesystem::temp_directory_path() / "hm_region_1.png"));
+}
+
+// The car slips behind cover as soon as the cell ahead of it is covered, while it still
+// stands in the open cell, and comes out ahead of leaving a covered one.
+TEST_F(RegionMapTest, TheCarHidesWhenTheCellAheadIsCovered) {
+  RegionMap* map = open(2);
+  ASSERT_NE(map, nullptr);
+  const MapGrid& grid = map->grid();
+  std::optional<std::pair<GridPos, GridPos>> edge;  // an open cell, and a cover cell east
+  for (int x = 0; x + 1 < grid.width() && !edge; ++x) {
+    for (int y = 0; y < grid.height() && !edge; ++y) {
+      const MapItem& open = grid.at({x, y});
+      const MapItem& cover = grid.at({x + 1, y});
+      if (!open.blocked && !open.cover && !cover.blocked && cover.cover) {
+        edge = {{x, y}, {x + 1, y}};
+      }
+    }
+  }
+  ASSERT_TRUE(edge.has_value()) << "no tall grass beside an open cell";
+  const auto [outside, inside] = *edge;
+  map->placeAvatar(outside);
+  const int open = map->carZ();
+  ASSERT_TRUE(map->walkTo(inside));
+  Director::instance().step();
+  Director::instance().step();
+  EXPECT_EQ(map->avatarCell(), outside);
+  EXPECT_LT(map->carZ(), open) << "the car stayed in the open with cover just ahead";
+  stepUntilStill(*map);
+  EXPECT_LT(map->carZ(), open);
+  // Back out: ahead of it lies the open cell, so it shows again at once.
+  ASSERT_TRUE(map->walkTo(outside));
+  Director::instance().step();
+  Director::instance().step();
+  EXPECT_EQ(map->avatarCell(), inside);
+  EXPECT_EQ(map->carZ(), open);
 }
 
 TEST(MapView, CellNumbersRunColumnByColumn) {
