@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "MapSceneTest.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/map/MapRoute.h"
-#include "base/Log.h"
 #include "engine/Director.h"
 
 namespace hm {
@@ -21,30 +21,16 @@ constexpr GridPos kDoor{4, 17};
 constexpr GridPos kBoss{21, 3};
 constexpr GridPos kIslet{15, 8};  // ash in the lava, walkable but out of reach
 
-class MapViewBasicTest : public ::testing::Test {
+class MapViewBasicTest : public MapSceneTest {
  protected:
   void SetUp() override {
-    previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
-      if (level == LogLevel::Error) errors_.emplace_back(text);
-    });
-    Director& director = Director::create({.offscreen = true});
-    director.paths().setRoots(
-        {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
-    auto scene = std::make_unique<Scene>();
-    Scene* shown = scene.get();
-    director.replaceScene(std::move(scene));
-    director.step();
+    MapSceneTest::SetUp();
     proxy_->events().on<MapBasicExecutionObj>(
         lifetime_, [this](const MapBasicExecutionObj& event) { reports_.push_back(event.item); });
-    auto walker =
-        MapViewBasic::load("maps/Boss1.tmx", proxy_, director.visibleSize(), "Ayla", "car1");
+    auto walker = MapViewBasic::load("maps/Boss1.tmx", proxy_, Director::instance().visibleSize(),
+                                     "Ayla", "car1");
     ASSERT_NE(walker, nullptr);
-    walker_ = shown->addChild(std::move(walker));
-  }
-  void TearDown() override {
-    Director::destroy();
-    setLogSink(previous_);
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    walker_ = scene_->addChild(std::move(walker));
   }
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) Director::instance().step();
@@ -73,8 +59,6 @@ class MapViewBasicTest : public ::testing::Test {
   std::shared_ptr<MapProxy> proxy_ = std::make_shared<MapProxy>();
   MapViewBasic* walker_ = nullptr;
   std::vector<Value> reports_;
-  std::vector<std::string> errors_;
-  LogSink previous_;
 };
 
 TEST_F(MapViewBasicTest, TheLairReadsItsFiveWallsAndTheCarStartsOnTheDoor) {

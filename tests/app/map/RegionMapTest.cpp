@@ -8,33 +8,16 @@
 #include <optional>
 #include <utility>
 
+#include "MapSceneTest.h"
 #include "app/views/map/MapView.h"
-#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace hm {
 namespace {
 
-class RegionMapTest : public ::testing::Test {
+class RegionMapTest : public MapSceneTest {
  protected:
-  void SetUp() override {
-    previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
-      if (level == LogLevel::Error) errors_.emplace_back(text);
-    });
-    Director& director = Director::create({.offscreen = true});
-    director.paths().setRoots(
-        {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    director.replaceScene(std::move(scene));
-    director.step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    setLogSink(previous_);
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-  }
   RegionMap* open(int catalog) {
     auto map = RegionMap::load(catalog, Director::instance().visibleSize());
     return map ? scene_->addChild(std::move(map)) : nullptr;
@@ -42,10 +25,6 @@ class RegionMapTest : public ::testing::Test {
   void stepUntilStill(RegionMap& map) {
     for (int frame = 0; frame < 3000 && map.walking(); ++frame) Director::instance().step();
   }
-
-  Scene* scene_ = nullptr;
-  std::vector<std::string> errors_;
-  LogSink previous_;
 };
 
 TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
