@@ -99,6 +99,26 @@ TEST_F(RegionMapTest, TheCarHidesWhenTheCellAheadIsCovered) {
   EXPECT_EQ(map->carZ(), open);
 }
 
+// The camera never shows past a map's edge, and a map smaller than a (wide) screen stands
+// in its middle instead of against one side.
+TEST(RegionMap, TheCameraKeepsTheEdgesOffScreenAndCentresASmallMap) {
+  struct Case {
+    Vec2 point;
+    Size map, visible;
+    Vec2 camera;
+  };
+  const Size screen{960, 640};
+  for (const Case& c : {Case{{100, 100}, {1440, 960}, screen, {0, 0}},
+                        Case{{1400, 900}, {1440, 960}, screen, {-480, -320}},
+                        Case{{720, 480}, {1440, 960}, screen, {-240, -160}},
+                        Case{{100, 50}, {1440, 480}, screen, {0, 80}},
+                        Case{{300, 300}, {1440, 960}, {1500, 640}, {30, 0}}}) {
+    const Vec2 camera = RegionMap::clampedCamera(c.point, c.map, c.visible);
+    EXPECT_FLOAT_EQ(camera.x, c.camera.x) << c.point.x << "," << c.point.y;
+    EXPECT_FLOAT_EQ(camera.y, c.camera.y) << c.point.x << "," << c.point.y;
+  }
+}
+
 TEST(MapView, CellNumbersRunColumnByColumn) {
   EXPECT_EQ(MapView::cellIndex({3, 5}, 20), 66);
   EXPECT_EQ(MapView::cellOfIndex(66, 20), (GridPos{3, 5}));

@@ -122,13 +122,17 @@ void MapViewBasic::placeCar(const std::string& name, std::string_view carIcon) {
     for (const Value& object : objects) drawObject(cell, object, *tiles_);
   }
   // The car starts on the door (the last one, when a map has several); on a map without a
-  // door, in the middle of the map.
+  // door, on the open cell nearest the middle of the map.
   GridPos start{grid_.width() / 2, grid_.height() / 2};
+  bool onDoor = false;
   for (const auto& [index, objects] : cells_) {
     for (const Value& object : objects) {
-      if (object.has("Door")) start = {index / grid_.height(), index % grid_.height()};
+      if (!object.has("Door")) continue;
+      start = {index / grid_.height(), index % grid_.height()};
+      onDoor = true;
     }
   }
+  if (!onDoor) start = openCellNear(start);
   car_ =
       tiles_->addChild(std::make_unique<MapCarSprite>(Value{{"char_name", name}}, carIcon), kCarZ);
   car_->placeOn(start, grid_.height());
@@ -137,6 +141,20 @@ void MapViewBasic::placeCar(const std::string& name, std::string_view carIcon) {
 }
 
 // ---- Where things are ----
+
+GridPos MapViewBasic::openCellNear(GridPos middle) const {
+  GridPos best = middle;
+  int nearest = -1;
+  for (int x = 0; x < grid_.width(); ++x) {
+    for (int y = 0; y < grid_.height(); ++y) {
+      const int distance = AStar::setGH(middle, {x, y});
+      if (grid_.at({x, y}).blocked || (nearest >= 0 && distance >= nearest)) continue;
+      best = {x, y};
+      nearest = distance;
+    }
+  }
+  return best;
+}
 
 Vec2 MapViewBasic::cameraFor(Vec2 mapPoint) const {
   const Size map{grid_.width() * kCell, grid_.height() * kCell};

@@ -72,6 +72,7 @@ class MapViewBasic : public Node {
   void placeObjects(const TileMap& tiles);
   void drawObject(GridPos cell, const Value& properties, const TileMap& tiles);
   void placeCar(const std::string& name, std::string_view carIcon);
+  GridPos openCellNear(GridPos middle) const;
   void touchMoved(const Touch& touch);
   void touchEnded(const Touch& touch);
   void tapped(GridPos cell);

@@ -98,10 +98,13 @@ Vec2 RegionMap::cameraFor(Vec2 avatarPoint) const {
 }
 
 Vec2 RegionMap::clampedCamera(Vec2 centred, Size map, Size visible) {
-  // The upper bound wins on a map smaller than the screen.
-  const float cx = std::min(std::max(centred.x, visible.width / 2), map.width - visible.width / 2);
-  const float cy =
-      std::min(std::max(centred.y, visible.height / 2), map.height - visible.height / 2);
+  // A map narrower (or lower) than the screen stands in its middle.
+  const auto clamp = [](float at, float mapSize, float screen) {
+    if (mapSize <= screen) return mapSize / 2;
+    return std::min(std::max(at, screen / 2), mapSize - screen / 2);
+  };
+  const float cx = clamp(centred.x, map.width, visible.width);
+  const float cy = clamp(centred.y, map.height, visible.height);
   return {visible.width / 2 - cx, visible.height / 2 - cy};
 }
 

@@ -120,7 +120,8 @@ class RegionMap : public Node {
   // Where the map node stands for the car at a map point: the camera rule.
   Vec2 cameraFor(Vec2 avatarPoint) const;
   // The camera rule for any map: the point `centred` (in screen points over the map's
-  // origin) in the middle of the screen, unless an edge of a `map` that size would show.
+  // origin) in the middle of the screen, unless an edge of a `map` that size would show; a
+  // map smaller than the screen stands in its middle.
   static Vec2 clampedCamera(Vec2 centred, Size map, Size visible);
   // The point the cover test probes, for a car at `at` that set out from `from`: pushed
   // ahead along its way, sideways when it moves across, else up or down.
