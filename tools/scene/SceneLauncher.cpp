@@ -47,11 +47,15 @@ constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
 
 }  // namespace
 
-SceneLauncher::SceneLauncher(bool offscreen)
-    : folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
+SceneLauncher::SceneLauncher(const LaunchOptions& options)
+    : options_(options),
+      folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
-  Director::create({.title = "Hearthmarch scenes", .offscreen = offscreen});
+  Director::create({.title = "Hearthmarch scenes",
+                    .width = options.width,
+                    .height = options.height,
+                    .offscreen = options.offscreen});
   auto opened = realm::Realm::open({.database = folder_ / "realm.sqlite",
                                     .clock = &clock_,
                                     .hashCost = realm::HashCost::Minimum});
@@ -204,6 +208,7 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   startGame();
   signInToVeteran();
+  if (options_.language != "zh_CN") host_->app()->switchLanguage(options_.language);
   int written = 0;
   for (const std::string& screen : ScreenRegistry::names()) {
     Director::instance().replaceScene(std::make_unique<Scene>());
