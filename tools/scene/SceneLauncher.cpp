@@ -1,5 +1,6 @@
 #include "scene/SceneLauncher.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -211,6 +212,8 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
   if (options_.language != "zh_CN") host_->app()->switchLanguage(options_.language);
   int written = 0;
   for (const std::string& screen : ScreenRegistry::names()) {
+    const auto& only = options_.only;
+    if (!only.empty() && std::find(only.begin(), only.end(), screen) == only.end()) continue;
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
     if (!show(screen)) continue;

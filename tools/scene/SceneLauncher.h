@@ -31,6 +31,7 @@ struct LaunchOptions {
   int width = 960;  // window pixels
   int height = 640;
   std::string language = "zh_CN";
+  std::vector<std::string> only;  // the screens `shoot` writes; empty: every one
 };
 
 class SceneLauncher {

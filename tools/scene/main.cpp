@@ -1,8 +1,9 @@
 // hearthmarch-scene NAME          one screen in a window, on a prepared save
 // hearthmarch-scene KitDemo       the interface kit; MediaDemo: rig, tile map and movie
-// hearthmarch-scene --shots DIR [--lang zh_TW] [--size 1496x640]
-//                                 DIR/<ScreenClass>.png for every screen, in that language
-//                                 and window size (zh_CN at 960 x 640 by default)
+// hearthmarch-scene --shots DIR [--lang zh_TW] [--size 1496x640] [--only A,B]
+//                                 DIR/<ScreenClass>.png for every screen (or those listed),
+//                                 in that language and window size (zh_CN at 960 x 640 by
+//                                 default)
 // hearthmarch-scene --sweep       every screen in both languages at 4:3, 3:2 and 21:9: what
 //                                 a screen asked for and did not find; fails on any
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/dev/MediaDemo.h"
 #include "engine/ui/KitDemo.h"
@@ -50,9 +52,10 @@ std::optional<hm::LaunchOptions> shotOptions(int argc, char** argv) {
     const std::string value = argv[i + 1];
     const bool known = option == "--lang"   ? value == "zh_CN" || value == "zh_TW"
                        : option == "--size" ? readSize(value, options)
-                                            : false;
+                                            : option == "--only";
     if (!known) return std::nullopt;
     if (option == "--lang") options.language = value;
+    if (option == "--only") options.only = hm::split(value, ',');
   }
   return options;
 }
@@ -74,8 +77,9 @@ int main(int argc, char** argv) {
   if (first == "--shots" && argc > 2) {
     const std::optional<hm::LaunchOptions> options = shotOptions(argc, argv);
     if (!options) {
-      std::fprintf(stderr,
-                   "usage: hearthmarch-scene --shots DIR [--lang zh_CN|zh_TW] [--size WxH]\n");
+      std::fprintf(
+          stderr,
+          "usage: hearthmarch-scene --shots DIR [--lang zh_CN|zh_TW] [--size WxH] [--only A,B]\n");
       return 2;
     }
     hm::SceneLauncher launcher(*options);
