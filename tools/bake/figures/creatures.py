@@ -2,7 +2,8 @@
 """Writes the recipes of the region maps' creatures, art/map/<creature>/figure.json.
 
 Most creatures dress a unit of art/units/ in other colours, parts and proportions; the small
-ones the unit figures cannot become (the mushroom, slime, toad, bat and horned hare) wear
+ones the unit figures cannot become (the mushroom, slime, toad, bat, horned hare, scorpion
+and vulture) wear
 parts of their own from art/parts/creature/ on the caster rig. The bake tool turns each
 recipe into the creature's rig and sheet.
 
@@ -54,8 +55,6 @@ L = ('leg_b', 'foot_b', 'leg_f', 'foot_f', 'arm_f')
 make('wolf', 'A grey wolf that hunts the roads in a pack.', 'Wolf_Beast')
 make('shadowwolf', 'A wolf of the dusk with violet eyes; its fur drinks the light.', 'Wolf_Beast',
      colours=dict(skin='night', hair='shadow_violet', accent='magic'), scale=0.9)
-make('scorpion', 'A desert scorpion with a sting the size of a dagger.', 'Spider',
-     colours=dict(skin='ochre', hair='bark', accent='fire'))
 make('skeleton', 'A risen skeleton that walks the old battlefields.', 'Skeleton')
 make('pirate', 'A shore pirate: a red bandana, a striped coat and a cutlass.', 'Bandit',
      parts={'torso': 'biped/torsos/coat', 'beard': 'biped/beards/moustache', 'weapon': 'biped/weapons/sword'},
@@ -91,7 +90,7 @@ make('spirit', 'A forest spirit, pale green and half made of mist.', 'Ice_Elemen
      colours=dict(skin='green_light', accent='forest'), scale=0.85)
 make('voidwalker', 'A walker from the void: violet flame around an empty hood.', 'Fire_Elemental',
      colours=dict(skin='shadow_violet', accent='magic'))
-# The small creatures: parts of their own on the caster rig. The hip carries the body (the
+# The small creatures, and the desert's scorpion and vulture: parts of their own on the caster rig. The hip carries the body (the
 # "skirt" slot, hanging from its top), the head bone a second piece; the scales keep them
 # readable at the region map's size.
 CASTER_FX = {'flash': 'fx/flash'}
@@ -132,5 +131,10 @@ make('salamander', 'A salamander that swims in lava and leaves burnt steps behin
      drop=W, colours=dict(skin='fire_light', cloth='fire', accent='gold'), scale=0.9)
 make('seasnake', 'A sea serpent that rises out of the shallows.', 'BossDragon',
      drop=W + L, colours=dict(skin='teal', cloth='blue_dark', accent='ice'), scale=1.0)
-make('vulture', 'A bald desert vulture with wings like torn sails.', 'BossDragon',
-     drop=('arm_f', 'tail3'), colours=dict(skin='parchment', cloth='bark', accent='rose'), scale=0.8)
+small('scorpion', 'A desert scorpion with a sting the size of a dagger.',
+      {'skirt': 'creature/scorpion_body', 'back': 'creature/scorpion_tail'},
+      dict(skin='ochre', hair='bark', accent='fire'), {'hip': {'y': 50}}, 1.2)
+small('vulture', 'A bald desert vulture with wings like torn sails.',
+      {'skirt': 'creature/vulture_body', 'head': 'creature/vulture_head'},
+      dict(skin='bark', hair='parchment', accent='rose'),
+      {'hip': {'y': 88}, 'head': {'x': 22, 'y': -6}}, 1.1)
