@@ -51,8 +51,7 @@ class SocialSocietyJourney : public SocialJourney {
 };
 
 TEST_F(SocialSocietyJourney, HireSendClaim) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   openSociety();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
   ASSERT_TRUE(captains().empty());
@@ -92,8 +91,7 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
 }
 
 TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   openSociety();
   tapInRow(0, "btnHire");
   settle();
