@@ -83,11 +83,7 @@ class ShopJourney : public Journey {
     });
     return value;
   }
-  void signInAtTheHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void signInAtTheHub() { signInToHub(); }
   void openShop() {
     signInAtTheHub();
     stockGold();
@@ -100,13 +96,6 @@ class ShopJourney : public Journey {
   void showTab(int tab) {
     tap(shop()->widget("btnCatalog" + std::to_string(tab)));
     stepUntil([this, tab] { return shop()->shownTab() == tab; }, 90, "the tab");
-    settle();
-  }
-  void closePopup() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-    step(30);
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
     settle();
   }
   // The chest's draw-result popup: its buttons show once every piece is revealed.
@@ -238,7 +227,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
   tap("btnBuy");
-  closePopup();
+  closeRewardPopup();
   const int slot = static_cast<int>(shop()->goods()[0]["shop_id"].integer());
   ASSERT_EQ(bought(slot), 1);
   showTab(3);  // the arena shop, stocked until 21:00
@@ -347,7 +336,7 @@ TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
   ASSERT_GT(amount, 0);
   const int64_t stone = role().getStone(), gold = role().getGold();
   tap("btnBuy");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone - price);
   EXPECT_EQ(role().getGold(), gold + amount);
   EXPECT_EQ(role().record()["buy_gold"].integer(), used + 1);

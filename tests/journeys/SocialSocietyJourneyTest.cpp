@@ -61,8 +61,7 @@ class SocialSocietyJourney : public SocialJourney {
 };
 
 TEST_F(SocialSocietyJourney, HireSendClaim) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   // The hall asks the realm before it opens, and the reply refills a spent offer list.
   realm().transact([&](realm::CommandContext& context) {
     context.store.prepare("UPDATE roles SET association = '' WHERE guid = ?")
@@ -125,8 +124,7 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
 }
 
 TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   openSociety();
   tapInRow(0, "btnHire");
   settle();
