@@ -44,17 +44,8 @@ TEST_F(MapJourney, TheCarDrivesWhereTappedAndTheNextVisitStartsOnTheSavedCell) {
   EXPECT_EQ(savedCell(1), MapView::cellIndex(target, height));
 
   // A restart of game and realm stands it there too, and the story is not told again.
-  restartGameAndRealm();
-  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-  tap("btnClose");
-  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-  tap("btnEnter");
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
-  if (ViewBase* calendar = screen("MonthSignedView")) {
-    tap(calendar->widget("btnClose"));
-    settle();
-  }
+  signInAgain();
+  closeCalendar();
   role().attach("map_car_list", Value::list());
   app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
   stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
