@@ -19,7 +19,7 @@ namespace hm {
 namespace {
 
 constexpr GridPos kDoor{4, 17};
-constexpr GridPos kBoss{21, 3};
+constexpr GridPos kBoss{21, 4};
 constexpr GridPos kIslet{15, 8};  // ash in the lava, walkable but out of reach
 
 class MapViewBasicTest : public MapSceneTest {
