@@ -125,8 +125,8 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     }
   }
 
-  // The line of the topmost overlay, read; in a fight, its spot touched too. (A fight's
-  // lines can stand over another overlay's.)
+  // The overlay's line, read; in a fight, its spot touched too (the portraits' hints point
+  // at a skill to cast or a hero to switch in).
   bool answerOverlay(bool touchSpots) {
     NavHelpView* top = overlay();
     if (top == nullptr) return false;
@@ -267,7 +267,7 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
   }
 };
 
-TEST_P(FirstHourJourney, FromTheOpeningThroughTheGuidesOfRegionOne) {
+TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
   const auto [width, height] = GetParam();
   Director::instance().resizeOffscreen(width, height);
   registerNewcomer();
