@@ -486,6 +486,21 @@ TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldSta
   EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0") << "and nothing was saved";
 }
 
+// A client whose hero list never arrived shows the screen with no hero: its tabs stay put.
+TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsStayPut) {
+  enterHub();
+  role().clearHero();
+  openHeroes();
+  int tapped = 0;
+  for (const char* tab : {"btn_skill", "btn_relation", "btn_fate", "btn_upgrade"}) {
+    if (!showing(tab)) continue;
+    tap(tab);
+    ++tapped;
+  }
+  EXPECT_GT(tapped, 0);
+  EXPECT_NE(heroes(), nullptr);
+}
+
 // A role of level 20 or below is pointed at the hero list until its line-up is full; the list
 // emptied, the hint lets go.
 TEST_F(HeroesScreenJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
