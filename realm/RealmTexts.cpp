@@ -36,7 +36,9 @@ struct ConverterCloser {
 
 Result<std::string> toTraditionalChinese(std::string_view simplified) {
   static const std::unique_ptr<void, ConverterCloser> converter(opencc_open("s2tw.json"));
-  if (!converter || converter.get() == reinterpret_cast<void*>(-1)) {
+  // opencc names a failure by the handle -1.
+  if (!converter ||
+      converter.get() == reinterpret_cast<void*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     return fail("the Chinese converter could not be opened");
   }
   char* out = opencc_convert_utf8(static_cast<opencc_t>(converter.get()), simplified.data(),
