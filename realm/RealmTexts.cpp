@@ -36,9 +36,9 @@ struct ConverterCloser {
 
 Result<std::string> toTraditionalChinese(std::string_view simplified) {
   static const std::unique_ptr<void, ConverterCloser> converter(opencc_open("s2tw.json"));
-  // opencc names a failure by the handle -1.
-  if (!converter ||
-      converter.get() == reinterpret_cast<void*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+  // opencc_open reports failure as the address -1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  if (!converter || converter.get() == reinterpret_cast<void*>(-1)) {
     return fail("the Chinese converter could not be opened");
   }
   char* out = opencc_convert_utf8(static_cast<opencc_t>(converter.get()), simplified.data(),

@@ -43,8 +43,6 @@ def main():
     star("star_up", ("rose", "crimson", "crimson_shade"), "A raised star, above five")
     ribbon("tag_can_hire", "green", "M 60 10 H 66 V 21 H 77 V 27 H 66 V 38 H 60 V 27 H 49 V 21 "
            "H 60 Z", "Roster tag: enough crystals to summon this hero")
-    ribbon("tag_free", "crimson", "M 50 12 H 76 V 18 H 58 V 22 H 72 V 28 H 58 V 38 H 50 Z",
-           "A free draw")
     ribbon("tag_in_troop", "royal", "M 52 8 V 40 M 52 10 L 74 16 L 52 24", "Roster tag: in the "
            "line-up")
     signs = {
@@ -103,17 +101,37 @@ def main():
     write("unlock", svg(shape("M 14 28 H 50 V 58 H 14 Z", "@green") +
                         shape("M 20 28 V 20 Q 20 6 32 6 Q 44 6 44 16", "none", 4) +
                         line("M 22 42 L 30 50 L 44 34", "white", 4, 1), "An open padlock"))
+    coin_edges = "M 10 34 A 10 4 0 0 0 30 34 M 10 40 A 10 4 0 0 0 30 40 M 10 46 A 10 4 0 0 0 30 46"
     write("inn_gold", svg(grad("g", "gold_light", "gold", "gold_dark") +
-                          shape("M 8 54 Q 32 30 56 54 Z", "url(#g)") +
-                          shape("M 18 40 A 8 4 0 1 1 17.9 40 Z", "@gold", 1.6) +
-                          shape("M 40 44 A 8 4 0 1 1 39.9 44 Z", "@gold", 1.6) +
-                          shape("M 30 30 A 8 4 0 1 1 29.9 30 Z", "@gold_light", 1.6) +
-                          line("M 22 48 L 26 44"), "A pile of gold coins: the gold draws"))
+                          shape("M 10 26 V 50 A 10 4 0 0 0 30 50 V 26 A 10 4 0 0 0 10 26 Z",
+                                "url(#g)") +
+                          shape("M 10 26 A 10 4 0 1 0 30 26 A 10 4 0 1 0 10 26 Z", "@gold_light",
+                                2) +
+                          line(coin_edges, "gold_dark", 1.6, 1) +
+                          shape("M 32 38 V 52 A 10 4 0 0 0 52 52 V 38 A 10 4 0 0 0 32 38 Z",
+                                "url(#g)") +
+                          shape("M 32 38 A 10 4 0 1 0 52 38 A 10 4 0 1 0 32 38 Z", "@gold_light",
+                                2) +
+                          line("M 32 45 A 10 4 0 0 0 52 45", "gold_dark", 1.6, 1) +
+                          shape("M 40 37 A 11 11 0 1 1 39.9 37 Z", "url(#g)") +
+                          shape("M 40 41 L 42 45 L 46 45 L 43 48 L 44 52 L 40 50 L 36 52 L 37 48 "
+                                "L 34 45 L 38 45 Z", "@gold_light", 1.4) +
+                          line("M 14 24 L 20 23 M 32 42 A 9 9 0 0 1 36 39"),
+                          "Stacks of gold coins and one standing coin with a star: the gold draws"))
     write("inn_diamond", svg(grad("g", "wood_light", "wood", "wood_dark") +
-                             shape("M 8 34 H 56 V 58 H 8 Z", "url(#g)") +
-                             shape("M 14 34 L 22 18 L 32 30 L 42 14 L 50 34 Z", "@diamond") +
-                             line("M 8 34 H 56 M 32 34 V 58", "brass", 3, 1),
-                             "A chest full of diamonds: the diamond draws"))
+                             shape("M 10 30 L 13 12 Q 32 4 51 12 L 54 30 Z", "url(#g)") +
+                             line("M 14 14 Q 32 7 50 14", "brass", 3, 1) +
+                             shape("M 12 32 L 18 18 L 26 26 L 33 12 L 41 24 L 47 17 L 52 32 Z",
+                                   "@diamond") +
+                             line("M 18 18 L 22 32 M 33 12 L 30 32 M 33 12 L 37 32 M 47 17 L 44 32",
+                                  "diamond_dark", 1.4, 0.8) +
+                             line("M 24 24 L 26 26 M 31 17 L 33 14", "white", 2, 0.9) +
+                             shape("M 8 32 H 56 V 56 H 8 Z", "url(#g)") +
+                             line("M 18 32 V 56 M 46 32 V 56", "brass", 4, 1) +
+                             shape("M 27 36 H 37 V 47 H 27 Z", "@brass", 1.8) +
+                             '  <circle cx="32" cy="40.5" r="2" fill="@ink"/>\n' +
+                             line("M 32 41 V 44.5", "ink", 1.8, 1),
+                             "An open chest heaped with diamonds: the diamond draws"))
     write("inn_door", svg(grad("g", "gold_light", "brass", "brass_shade") +
                           shape("M 32 4 A 28 28 0 1 1 31.9 4 Z M 32 14 A 18 18 0 1 0 32.1 14 Z",
                                 "url(#g)", 2.2, ' fill-rule="evenodd"') +

@@ -17,6 +17,7 @@
 #include "base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "net/RemoteTransport.h"
@@ -30,6 +31,15 @@ namespace hm::test {
 namespace {
 
 constexpr int kSlots = 56;
+
+// The words of the first rich text under a node: an alert's segments.
+std::string richTextIn(const Node& node) {
+  for (const auto& child : node.children()) {
+    if (const auto* rich = dynamic_cast<const RichText*>(child.get())) return rich->plainText();
+    if (std::string found = richTextIn(*child); !found.empty()) return found;
+  }
+  return {};
+}
 
 class ShopJourney : public Journey {
  protected:
@@ -147,6 +157,16 @@ TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
   const int64_t stone = role().getStone();
   tap(shop()->widget("btnRefresh")->find<Widget>("Button"));
   stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh question");
+  // The question names the price and today's count against the day's cap.
+  const Value& data = app().config().getData();
+  const std::string question = richTextIn(*screen("AlertView"));
+  EXPECT_NE(question.find(" " + std::to_string(data["shop_refresh_req"][0].integer()) + " "),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find(app().texts().formatTip("SHOP_REFRESH_COUNT",
+                                                  {0, data["shop_refresh_times"].integer()})),
+            std::string::npos)
+      << question;
   tap("btnClose");
   settle();
   EXPECT_EQ(screen("AlertView"), nullptr);

@@ -47,7 +47,7 @@ double heapMiB() {
 }  // namespace
 
 HM_BENCH(session) {
-  hm::SceneLauncher launcher(true);
+  hm::SceneLauncher launcher({.offscreen = true});
   if (!launcher.signIn()) {
     report.figure("session_peak_resident", -1, "MiB");
     return;

@@ -1,5 +1,6 @@
 #include "scene/SceneLauncher.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -47,11 +48,15 @@ constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
 
 }  // namespace
 
-SceneLauncher::SceneLauncher(bool offscreen)
-    : folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
+SceneLauncher::SceneLauncher(const LaunchOptions& options)
+    : options_(options),
+      folder_(std::filesystem::temp_directory_path() / ("hm_scene_" + std::to_string(::getpid()))) {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
-  Director::create({.title = "Hearthmarch scenes", .offscreen = offscreen});
+  Director::create({.title = "Hearthmarch scenes",
+                    .width = options.width,
+                    .height = options.height,
+                    .offscreen = options.offscreen});
   auto opened = realm::Realm::open({.database = folder_ / "realm.sqlite",
                                     .clock = &clock_,
                                     .hashCost = realm::HashCost::Minimum});
@@ -204,8 +209,11 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   startGame();
   signInToVeteran();
+  if (options_.language != "zh_CN") host_->app()->switchLanguage(options_.language);
   int written = 0;
   for (const std::string& screen : ScreenRegistry::names()) {
+    const auto& only = options_.only;
+    if (!only.empty() && std::find(only.begin(), only.end(), screen) == only.end()) continue;
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
     if (!show(screen)) continue;

@@ -25,9 +25,18 @@ class AppHost;
 class DesktopPlatform;
 class ViewBase;
 
+// The window a launcher opens in, and the language its screens speak.
+struct LaunchOptions {
+  bool offscreen = false;
+  int width = 960;  // window pixels
+  int height = 640;
+  std::string language = "zh_CN";
+  std::vector<std::string> only;  // the screens `shoot` writes; empty: every one
+};
+
 class SceneLauncher {
  public:
-  explicit SceneLauncher(bool offscreen);
+  explicit SceneLauncher(const LaunchOptions& options);
   ~SceneLauncher();
 
   // Runs the window with the screen until it closes; false when the screen is unknown.
@@ -49,6 +58,7 @@ class SceneLauncher {
   ViewBase* show(const std::string& screen);
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
+  LaunchOptions options_;
   std::filesystem::path folder_;
   std::string realmHost_;
   std::string realmLocation_;

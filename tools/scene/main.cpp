@@ -1,14 +1,19 @@
 // hearthmarch-scene NAME          one screen in a window, on a prepared save
 // hearthmarch-scene KitDemo       the interface kit; MediaDemo: rig, tile map and movie
-// hearthmarch-scene --shots DIR   DIR/<ScreenClass>.png for every screen
+// hearthmarch-scene --shots DIR [--lang zh_TW] [--size 1496x640] [--only A,B]
+//                                 DIR/<ScreenClass>.png for every screen (or those listed),
+//                                 in that language and window size (zh_CN at 960 x 640 by
+//                                 default)
 // hearthmarch-scene --sweep       every screen in both languages at 4:3, 3:2 and 21:9: what
 //                                 a screen asked for and did not find; fails on any
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/dev/MediaDemo.h"
 #include "engine/ui/KitDemo.h"
@@ -27,6 +32,34 @@ std::unique_ptr<hm::Scene> engineShowcase(const std::string& name) {
   return nullptr;
 }
 
+// "1496x640" into the window's size; false unless it is a sensible window.
+bool readSize(const std::string& text, hm::LaunchOptions& options) {
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2) return false;
+  if (width < 320 || height < 240 || width > 4096 || height > 4096) return false;
+  options.width = width;
+  options.height = height;
+  return true;
+}
+
+// The options after "--shots DIR"; nullopt on one it does not know.
+std::optional<hm::LaunchOptions> shotOptions(int argc, char** argv) {
+  hm::LaunchOptions options{.offscreen = true};
+  if ((argc - 3) % 2 != 0) return std::nullopt;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const std::string value = argv[i + 1];
+    const bool known = option == "--lang"   ? value == "zh_CN" || value == "zh_TW"
+                       : option == "--size" ? readSize(value, options)
+                                            : option == "--only";
+    if (!known) return std::nullopt;
+    if (option == "--lang") options.language = value;
+    if (option == "--only") options.only = hm::split(value, ',');
+  }
+  return options;
+}
+
 int openShowcase(const std::string& name) {
   hm::Director& director = hm::Director::create({.title = "Hearthmarch: " + name});
   director.paths().setRoots(
@@ -42,23 +75,31 @@ int openShowcase(const std::string& name) {
 int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "--shots" && argc > 2) {
-    hm::SceneLauncher launcher(true);
+    const std::optional<hm::LaunchOptions> options = shotOptions(argc, argv);
+    if (!options) {
+      std::fprintf(
+          stderr,
+          "usage: hearthmarch-scene --shots DIR [--lang zh_CN|zh_TW] [--size WxH] [--only A,B]\n");
+      return 2;
+    }
+    hm::SceneLauncher launcher(*options);
     const int written = launcher.shoot(argv[2]);
     std::printf("%d screens written to %s\n", written, argv[2]);
     return written > 0 ? 0 : 1;
   }
   if (first == "--sweep") {
-    hm::SceneLauncher launcher(true);
+    hm::SceneLauncher launcher({.offscreen = true});
     const std::vector<std::string> missing = launcher.sweep();
     for (const std::string& line : missing) std::printf("%s\n", line.c_str());
     std::printf("%zu things missing\n", missing.size());
     return missing.empty() ? 0 : 1;
   }
   if (first.empty() || first[0] == '-') {
-    std::fprintf(stderr, "usage: hearthmarch-scene NAME | KitDemo | MediaDemo | --shots DIR\n");
+    std::fprintf(stderr,
+                 "usage: hearthmarch-scene NAME | KitDemo | MediaDemo | --shots DIR | --sweep\n");
     return 2;
   }
   if (isShowcase(first)) return openShowcase(first);
-  hm::SceneLauncher launcher(false);
+  hm::SceneLauncher launcher({});
   return launcher.open(first) ? 0 : 1;
 }
