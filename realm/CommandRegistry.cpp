@@ -11,6 +11,12 @@ void CommandRegistry::add(Command command) {
   }
 }
 
+void CommandRegistry::addSignedIn(std::initializer_list<Named> commands) {
+  for (const Named& command : commands) {
+    add({command.name, Server::Realm, Access::SignedIn, command.handler});
+  }
+}
+
 const Command* CommandRegistry::find(std::string_view name) const {
   const auto it = commands_.find(std::string(name));
   return it == commands_.end() ? nullptr : &it->second;

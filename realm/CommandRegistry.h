@@ -3,6 +3,7 @@
 // its handlers with the server they belong to and who may call them; the dispatcher checks
 // both before a handler runs.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,12 @@ class CommandRegistry {
   // Registers a command; a second registration of a name is a programming error (logged, and
   // the first one stays).
   void add(Command command);
+  struct Named {
+    const char* name;
+    CommandHandler handler;
+  };
+  // Registers a family's commands that the realm server answers for a signed-in role.
+  void addSignedIn(std::initializer_list<Named> commands);
   const Command* find(std::string_view name) const;
   size_t size() const { return commands_.size(); }
 

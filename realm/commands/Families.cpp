@@ -40,8 +40,10 @@ void addAllFamilies(RealmSetup& setup) {
   addCarCommands(setup);
   addTroopCommands(setup);
   addAssociationCommands(setup);
+  addAssociationRivalCommands(setup);
   addInnCommands(setup);
   addActivityRewardCommands(setup);
+  addDiamondMallCommands(setup);
   addGuildCommands(setup);
   addFriendCommands(setup);
   addCastleCommands(setup);

@@ -42,8 +42,10 @@ void addMapCommands(RealmSetup& setup);
 void addCarCommands(RealmSetup& setup);
 void addTroopCommands(RealmSetup& setup);
 void addAssociationCommands(RealmSetup& setup);
+void addAssociationRivalCommands(RealmSetup& setup);
 void addInnCommands(RealmSetup& setup);
 void addActivityRewardCommands(RealmSetup& setup);
+void addDiamondMallCommands(RealmSetup& setup);
 void addGuildCommands(RealmSetup& setup);
 // Called by addGuildCommands, after the guild tables exist.
 void addGuildGrowthCommands(RealmSetup& setup);

@@ -365,29 +365,23 @@ void addGuildCommands(RealmSetup& setup) {
        "CREATE TABLE guild_boss ("
        "  guild_id INTEGER PRIMARY KEY REFERENCES guilds(id) ON DELETE CASCADE,"
        "  hp INTEGER NOT NULL);"});
-  const struct {
-    const char* name;
-    CommandHandler handler;
-  } commands[] = {{"guild.init", init},
-                  {"guild.getInfo", getInfo},
-                  {"guild.getList", getList},
-                  {"guild.create", create},
-                  {"guild.apply", apply},
-                  {"guild.getApply", asOfficer<getApply>},
-                  {"guild.apply_manage", asOfficer<applyManage>},
-                  {"guild.kick", asOfficer<kick>},
-                  {"guild.titleUp", asOfficer<titleUp>},
-                  {"guild.titleDown", asOfficer<titleDown>},
-                  {"guild.modify", asOfficer<modify>},
-                  {"guild.setup", asOfficer<setupGuild>},
-                  {"guild.dismiss", dismiss},
-                  {"guild.quit", quit},
-                  {"guild.changeIcon", changeIcon},
-                  {"guild.changeName", changeName},
-                  {"guild.getLog", getLog}};
-  for (const auto& command : commands) {
-    setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
-  }
+  setup.commands.addSignedIn({{"guild.init", init},
+                              {"guild.getInfo", getInfo},
+                              {"guild.getList", getList},
+                              {"guild.create", create},
+                              {"guild.apply", apply},
+                              {"guild.getApply", asOfficer<getApply>},
+                              {"guild.apply_manage", asOfficer<applyManage>},
+                              {"guild.kick", asOfficer<kick>},
+                              {"guild.titleUp", asOfficer<titleUp>},
+                              {"guild.titleDown", asOfficer<titleDown>},
+                              {"guild.modify", asOfficer<modify>},
+                              {"guild.setup", asOfficer<setupGuild>},
+                              {"guild.dismiss", dismiss},
+                              {"guild.quit", quit},
+                              {"guild.changeIcon", changeIcon},
+                              {"guild.changeName", changeName},
+                              {"guild.getLog", getLog}});
   setup.news.add("guild", guildNews);
   addGuildGrowthCommands(setup);
   addGuildBossCommands(setup);

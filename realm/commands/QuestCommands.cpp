@@ -24,7 +24,7 @@ namespace {
 constexpr int kDailyResetHour = 5;
 constexpr int kMonthCardCatalog = 8;
 constexpr int kMealCatalog = 9;
-constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr int64_t kDaySeconds = int64_t{24} * 3600;
 constexpr int64_t kMonthCardDays = 30;
 
 std::string repeated(const char* word, size_t count, const char* separator) {
@@ -44,6 +44,7 @@ std::vector<int64_t> numbers(std::string_view text) {
 
 std::string joined(const std::vector<int64_t>& values) {
   std::vector<std::string> words;
+  words.reserve(values.size());
   for (int64_t value : values) words.push_back(std::to_string(value));
   return join(words, " ");
 }

@@ -360,10 +360,7 @@ void addShopCommands(RealmSetup& setup) {
                           "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  shop INTEGER NOT NULL, period INTEGER NOT NULL,"
                           "  PRIMARY KEY (guid, shop));"});
-  const struct {
-    const char* name;
-    CommandHandler handler;
-  } commands[] = {
+  setup.commands.addSignedIn({
       {"shop.getInfo", getInfo},
       {"shop.buy", buy},
       {"shop.buy_other_shop", buyOtherShop},
@@ -372,10 +369,7 @@ void addShopCommands(RealmSetup& setup) {
       {"shop.equip_twisted", equipTwisted},
       {"shop.refresh_shop", refreshShop},
       {"shop.buy_equip", buyEquip},
-  };
-  for (const auto& command : commands) {
-    setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
-  }
+  });
 }
 
 }  // namespace hm::realm

@@ -2,6 +2,7 @@
 // Text helpers for the separator-joined lists that tables and replies use
 // ("1 1001 5,3 1 200"), and UTF-8 walking for names and line breaking.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 // Splits on runs of blanks and drops empty fields.
 std::vector<std::string> splitWords(std::string_view text);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
+// The parts one after another, built in one allocation (messages assembled inside loops).
+std::string concat(std::initializer_list<std::string_view> parts);
 std::string_view trim(std::string_view text);
 bool startsWith(std::string_view text, std::string_view prefix);
 bool endsWith(std::string_view text, std::string_view suffix);

@@ -221,7 +221,8 @@ void Value::erase(std::string_view key) {
 
 const std::vector<ValueField>& Value::fields() const {
   static const std::vector<ValueField> none;
-  return (type_ == Type::Record && container_) ? container_->fields : none;
+  if (type_ == Type::Record && container_) return container_->fields;
+  return none;
 }
 
 const ValueList& Value::items() const {

@@ -53,29 +53,30 @@ class HeroRow {
 
  private:
   friend class HeroTableParser;
-  int id_ = 0;
-  std::string name_;
-  int gender_ = 0;
+  // Grouped by size, so that the row carries no padding.
   double agiUp_ = 0;
+  double strUp_ = 0;
+  double intUp_ = 0;
+  double vitUp_ = 0;
+  double atkRange_ = 0;
+  FigureSize size_;
+  std::string name_;
   std::string desc_;
   std::string skin_;
+  std::array<std::optional<SkillRow>, 6> skills_;
+  EntryExitSpec inOut_;
+  int id_ = 0;
+  int gender_ = 0;
   int basicStar_ = 1;
   int chipId_ = 0;
   int catalog_ = 1;
-  double strUp_ = 0;
   int int_ = 0;
-  double intUp_ = 0;
   int agi_ = 0;
   int hurtType_ = 1;
   int str_ = 0;
-  std::array<std::optional<SkillRow>, 6> skills_;
   int vit_ = 0;
-  double vitUp_ = 0;
   std::array<int, 4> relations_{};
   int upType_ = 0;
-  double atkRange_ = 0;
-  EntryExitSpec inOut_;
-  FigureSize size_;
   std::array<int, 6> fates_{};
   int list_ = 0;
   int inFrame_ = 0;

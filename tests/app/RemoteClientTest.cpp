@@ -100,7 +100,10 @@ TEST_F(RemoteClientTest, EachReplyTakesOneStepOfTheLadder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CallResult response = c.response;
-    transport_.answerWith("echo.b", [response](const RemoteCall&) { return response; });
+    // Each answer is a copy: the transport may ask again.
+    transport_.answerWith("echo.b", [response](const RemoteCall&) {
+      return response;  // NOLINT(performance-no-automatic-move): answered more than once
+    });
     echo_ = app().createProxy<EchoProxy>();
     const int errorsBefore = connectErrors_;
     echo_->send("echo.b", {}, c.withFailure);

@@ -28,18 +28,19 @@ TEST(Random, SameSeedSameSequenceAndBoundsHold) {
 }
 
 TEST(Clock, CalendarAndLocalResets) {
-  const LocalTime t = civilFromEpochSeconds(daysFromCivil(2026, 12, 28) * 86400 + 3723);
+  constexpr int64_t kHour = 3600, kDay = 24 * kHour;
+  const LocalTime t = civilFromEpochSeconds(daysFromCivil(2026, 12, 28) * kDay + 3723);
   EXPECT_EQ(t.year, 2026);
   EXPECT_EQ(t.month, 12);
   EXPECT_EQ(t.day, 28);
   EXPECT_EQ(t.hour, 1);
   EXPECT_EQ(t.weekday, 1);                                            // a Monday
-  const int64_t base = daysFromCivil(2026, 3, 1) * 86400 - 8 * 3600;  // local midnight at UTC+8
-  ManualClock clock(base * 1000 + 4 * 3600 * 1000, 8 * 3600);         // 04:00 local
+  const int64_t base = daysFromCivil(2026, 3, 1) * kDay - 8 * kHour;  // local midnight at UTC+8
+  ManualClock clock(base * 1000 + 4 * kHour * 1000, 8 * 3600);        // 04:00 local
   EXPECT_EQ(clock.localMidnight(clock.nowSeconds()), base);
-  EXPECT_EQ(clock.lastLocalHour(clock.nowSeconds(), 5), base - 86400 + 5 * 3600);
+  EXPECT_EQ(clock.lastLocalHour(clock.nowSeconds(), 5), base - kDay + 5 * kHour);
   clock.advanceSeconds(3600);
-  EXPECT_EQ(clock.lastLocalHour(clock.nowSeconds(), 5), base + 5 * 3600);
+  EXPECT_EQ(clock.lastLocalHour(clock.nowSeconds(), 5), base + 5 * kHour);
   EXPECT_EQ(clock.local(clock.nowSeconds()).day, 1);
 }
 

@@ -55,7 +55,7 @@ TEST(Balance, EqualTeamsFinishAndNoHeroDecidesTheFight) {
               fights, attackerWins, frames / fights, late, timeouts);
   EXPECT_LE(timeouts * 50, fights) << "at most one fight in fifty reaches the time limit";
   EXPECT_LE(late * 10, fights) << "nine fights in ten end within two thirds of it";
-  EXPECT_NEAR(attackerWins, fights / 2, fights / 6) << "the two sides win about as often";
+  EXPECT_NEAR(attackerWins, fights / 2.0, fights / 6.0) << "the two sides win about as often";
   for (const auto& [id, tally] : heroes) {
     const double rate = static_cast<double>(tally.wins) / tally.fights;
     if (env) std::printf("hero %2d: %3d fights, %3.0f%% won\n", id, tally.fights, rate * 100);

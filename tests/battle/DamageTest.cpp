@@ -31,7 +31,7 @@ struct Duel {
 };
 
 TEST(Damage, FormulaMatchesHandWorkedCases) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): columns in reading order
     const char* what;
     std::vector<std::pair<int, double>> defender;
     std::vector<std::pair<int, double>> attacker;

@@ -99,7 +99,7 @@ TEST(FightFlow, StarsCountTheFallen) {
   for (int id : {1, 2, 3}) units.push_back(test::ArenaUnit{.id = id, .side = 1, .x = 100});
   for (int id : {4, 5, 6, 7}) units.push_back(test::ArenaUnit{.id = id, .side = 1, .backup = true});
   units.push_back(test::ArenaUnit{.id = 8, .side = 2, .x = 800});
-  test::Arena arena(std::move(units));
+  test::Arena arena(units);
   EXPECT_EQ(arena.fight().getStar(), 3);
   arena.unit(1, 1).doDecHp(1e9, nullptr, false, nullptr);
   arena.unit(1, 5).doDecHp(1e9, nullptr, false, nullptr);

@@ -106,7 +106,7 @@ class PatchJourney : public Journey {
   // A patch folder offering `archives` as the one revision after the shipped build's.
   fs::path patchFolder(const std::string& name,
                        const std::vector<std::pair<std::string, std::string>>& archives) {
-    const fs::path folder = patches_.path() / name;
+    fs::path folder = patches_.path() / name;
     fs::create_directories(folder / "m64");
     Value files = Value::list();
     for (const auto& [file, bytes] : archives) {

@@ -146,7 +146,8 @@ TEST(Amf3, RefusesHostileInputWithAnError) {
   // A chain of arrays, each holding two references to the one before: 2^n values from 3n bytes.
   std::string bomb = bytes({0x09, 0x01, 0x01});
   for (int i = 0; i < 40; ++i) {
-    bomb = bytes({0x09, 0x05, 0x01}) + bomb + bytes({0x09, i * 2});
+    bomb.insert(0, bytes({0x09, 0x05, 0x01}));
+    bomb += bytes({0x09, i * 2});
   }
   std::string deep;
   for (int i = 0; i < 200; ++i) deep += bytes({0x09, 0x03, 0x01});

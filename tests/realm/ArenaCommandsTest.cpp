@@ -73,7 +73,7 @@ TEST_F(ArenaCommandsTest, FightsRunOutArePurchasedByVipAndComeBackTheNextDay) {
   EXPECT_EQ(bought["dec_stone"].integer(), 20);
   ok(player, "arena.fight", {{"d_guid", rival}});
 
-  clock_.advanceSeconds(24 * 3600);
+  clock_.advanceSeconds(int64_t{24} * 3600);
   Player tomorrow = signIn("veteran");
   enterRealm(tomorrow);
   const Value next = ok(tomorrow, "arena.info")["arena"];
@@ -184,7 +184,7 @@ TEST_F(ArenaCommandsTest, TheHallPaysItsFirstTenPlacesByMailEachEvening) {
   };
   const auto evening = [&](int64_t day) {
     clock_.setNowMilliseconds(
-        (clock_.localMidnight(clock_.nowSeconds()) + day * 86400 + 22 * 3600 + 60) * 1000);
+        (clock_.localMidnight(clock_.nowSeconds()) + day * 86400 + int64_t{22} * 3600 + 60) * 1000);
     Player again = signIn("veteran");
     enterRealm(again);
     ok(again, "hall.info");

@@ -39,7 +39,7 @@ class BattleCommandsTest : public FamilyTest {
   }
 
   // A fight the realm handed out, with the veteran's heroes 1 and 2 attacking.
-  void begin(FightKind kind, const std::string& key, Value extra = Value::record()) {
+  void begin(FightKind kind, const std::string& key, const Value& extra = Value::record()) {
     Value record = *parseJson(
         R"({"attacks": {"type": 1, "list": [{"list": [{"id": 1}, {"id": 2}, {"id": 77}]}]},
             "defences": {"type": 2, "npc": []}, "loots": "3 1 90,1 2001 2",

@@ -82,7 +82,7 @@ TEST_F(GatewayCallTest, TheSignInRoadThroughRemotingPackets) {
 
 TEST_F(GatewayCallTest, MalformedPacketsUnknownCommandsAndStrangersChangeNothing) {
   const int64_t before = accounts();
-  const AmfPacket garbage = post(std::string("\x00\x03 not a packet", 16));
+  const AmfPacket garbage = post(std::string("\x00\x03 not a packet", 15));
   ASSERT_EQ(garbage.messages.size(), 1u);
   EXPECT_EQ(replyKind(garbage.messages[0].target), ReplyKind::Status);
   EXPECT_EQ(errorCode(garbage.messages[0].body), static_cast<int>(CallFault::MalformedRequest));

@@ -190,7 +190,7 @@ TEST_F(GuildCommandsTest, AFallenBossIsRefusedUntilItRisesWithTheNextDay) {
         .run();
   });
   refused(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}}, Refusal::BossDown);
-  clock_.advanceSeconds(24 * 3600);
+  clock_.advanceSeconds(int64_t{24} * 3600);
   Player tomorrow = signIn("veteran");
   enterRealm(tomorrow);
   const Value info = ok(tomorrow, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
@@ -226,7 +226,7 @@ TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
   const Value again = ok(player, "guild.getInfo")["members"];
   for (const Value& row : again.items()) {
     if (row["playerguid"].integer() == player.guid) {
-      EXPECT_EQ(row["power"].integer(), shown + 3 * 2 * heroes);
+      EXPECT_EQ(row["power"].integer(), shown + int64_t{3 * 2} * heroes);
     }
   }
 }

@@ -178,7 +178,7 @@ TEST_F(InitialLoadTest, DailyCountersStartAgainAtTheirHour) {
   });
 
   // Local midnight passes: the counters and draws of the day renew, the quests not yet.
-  const int64_t midnight = clock_.localMidnight(clock_.nowSeconds()) + 24 * 3600;
+  const int64_t midnight = clock_.localMidnight(clock_.nowSeconds()) + int64_t{24} * 3600;
   clock_.setNowMilliseconds((midnight + 60) * 1000);
   player = signIn("amy");  // a night away ends the session
   enterRealm(player, 1);
@@ -188,7 +188,7 @@ TEST_F(InitialLoadTest, DailyCountersStartAgainAtTheirHour) {
     EXPECT_EQ(Roles(context.store).number(player.guid, "buy_gold"), 0);
   });
   // Five o'clock: the daily quests too.
-  clock_.setNowMilliseconds((midnight + 5 * 3600 + 60) * 1000);
+  clock_.setNowMilliseconds((midnight + int64_t{5} * 3600 + 60) * 1000);
   EXPECT_EQ(retval(onRealm(player, "quest.getInfo"))["info"]["daily_quest"].text()[0], '0');
 }
 

@@ -1,4 +1,5 @@
 // The melting workshop on the realm: melting, offers and their refreshes, exchanges and swaps.
+#include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
@@ -46,7 +47,7 @@ TEST_F(MeltingCommandsTest, MeltingDestroysBagPiecesForTheirPoints) {
 
   const std::string worn = std::to_string(pieceOf(1));
   const std::string bag = std::to_string(pieceOf(6));
-  for (const std::string& bad : {worn, bag + "," + bag, bag + ",9999", std::string()}) {
+  for (const std::string& bad : {worn, concat({bag, ",", bag}), bag + ",9999", std::string()}) {
     refused(player_, "equip.melting", {{"equip", bad}}, Refusal::UnknownEquip);
   }
   EXPECT_EQ(pieces(), 4);

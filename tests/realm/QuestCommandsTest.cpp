@@ -44,8 +44,8 @@ TEST_F(QuestCommandsTest, ADoneDailyQuestPaysOnceAndAnUnfinishedOneNothing) {
 }
 
 TEST_F(QuestCommandsTest, AMealGivesActionPointsOnlyInsideItsHours) {
-  const int64_t midnight = clock_.localMidnight(clock_.nowSeconds()) + 24 * 3600;
-  clock_.setNowMilliseconds((midnight + 13 * 3600) * 1000);  // 13:00, lunch
+  const int64_t midnight = clock_.localMidnight(clock_.nowSeconds()) + int64_t{24} * 3600;
+  clock_.setNowMilliseconds((midnight + int64_t{13} * 3600) * 1000);  // 13:00, lunch
   const Player player = veteran();
   const int64_t points = roleNumber(player, "action_point");
   const Value lunch = ok(player, "quest.complete_daily", {{"id", 9}});

@@ -42,7 +42,7 @@ AppTestBase::~AppTestBase() {
   Director::destroy();
 }
 
-void AppTestBase::useConfigs(AppConfigs configs) {
+void AppTestBase::useConfigs(const AppConfigs& configs) {
   host_ = std::make_unique<AppHost>(*context_, [configs](AppContext& context, AppHost& host) {
     return AppBase::create<GameApp>(context, host, configs);
   });

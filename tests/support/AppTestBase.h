@@ -33,7 +33,7 @@ class AppTestBase : public ::testing::Test {
   // Runs the start-up; the first scene opens on the next frame.
   void start();
   // The application made by the next start-up uses these configurations.
-  void useConfigs(AppConfigs configs);
+  void useConfigs(const AppConfigs& configs);
   void step(int frames = 1);
   AppBase& app() const { return *host_->app(); }
 

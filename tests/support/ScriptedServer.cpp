@@ -24,7 +24,7 @@ CallResult answered(Value whole) {
   return CallResult::answer(std::move(whole));
 }
 
-void ScriptedServer::answer(const std::string& command, Value retval) {
+void ScriptedServer::answer(const std::string& command, const Value& retval) {
   answers_[command] = [retval](const RemoteCall&) { return answered(goodReply(retval)); };
 }
 

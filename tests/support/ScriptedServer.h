@@ -26,7 +26,7 @@ class ScriptedServer final : public RemoteTransport {
  public:
   using Answerer = std::function<CallResult(const RemoteCall&)>;
 
-  void answer(const std::string& command, Value retval);
+  void answer(const std::string& command, const Value& retval);
   void answerWith(const std::string& command, Answerer answerer);
   void hold() { holding_ = true; }
   void release() { holding_ = false; }

@@ -84,6 +84,7 @@ Status writeSheet(const std::vector<SheetPicture>& pictures, const std::filesyst
                   const std::filesystem::path& index, const SheetOptions& options) {
   const double scale = options.density;
   std::vector<PackedRect> sizes;
+  sizes.reserve(pictures.size());
   for (const SheetPicture& p : pictures) {
     sizes.push_back({0, 0, p.svg.pixelWidth(scale), p.svg.pixelHeight(scale)});
   }

@@ -144,7 +144,7 @@ Result<std::vector<uint8_t>> SvgDocument::rgba(double scale) const {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x];  // premultiplied ARGB in native order
       const uint32_t a = p >> 24;

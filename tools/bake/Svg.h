@@ -14,8 +14,8 @@
 
 #include "base/Result.h"
 
-struct _cairo;
-struct _RsvgHandle;
+struct _cairo;       // NOLINT(bugprone-reserved-identifier): cairo's name
+struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's name
 
 namespace hm::bake {
 

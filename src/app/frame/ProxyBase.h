@@ -13,6 +13,7 @@
 // A service lives as long as someone holds it: the application holds the shared instance, a
 // screen the fresh ones it listens to, and every call the service that sent it, until the
 // reply has been handled.
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,15 +59,27 @@ class ProxyBase : public std::enable_shared_from_this<ProxyBase> {
  protected:
   ProxyBase() = default;
 
-  template <class F>
-  void call(std::string_view command, Value data, F&& onReply, FailureHandler onFailure = {},
+  // The failure handler is a deduced type, so that a braced options list in its place
+  // (`call(name, data, onReply, {.sender = button})`) never has to be tried as a
+  // `std::function`: some compilers' deduction breaks inside the standard library on that.
+  // An empty `{}` there picks the third form.
+  template <class F, class G>
+  requires std::constructible_from<FailureHandler, G>
+  void call(std::string_view command, Value data, F&& onReply, G&& onFailure,
             CallOptions options = {}) {
     send({std::string(command), std::move(data), toReplyHandler(std::forward<F>(onReply)),
-          std::move(onFailure), std::move(options)});
-  }
+          FailureHandler(std::forward<G>(onFailure)), std::move(options)});
+  }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): send() keeps the handlers
   template <class F>
-  void call(std::string_view command, Value data, F&& onReply, CallOptions options) {
-    call(command, std::move(data), std::forward<F>(onReply), {}, std::move(options));
+  void call(std::string_view command, Value data, F&& onReply, CallOptions options = {}) {
+    send({std::string(command), std::move(data), toReplyHandler(std::forward<F>(onReply)),
+          FailureHandler(), std::move(options)});
+  }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): send() keeps the handlers
+  struct NoFailureHandler {};
+  template <class F>
+  void call(std::string_view command, Value data, F&& onReply, NoFailureHandler,
+            CallOptions options) {
+    call(command, std::move(data), std::forward<F>(onReply), std::move(options));
   }
   // Sends through a new link; the link keeps this service alive until its reply.
   void send(ServerCall call);

@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/SearchPaths.h"
+#include "base/Strings.h"
 
 namespace hm {
 
@@ -71,8 +72,8 @@ Status TextTables::addFile(std::string_view fileName, const Value& content) {
     for (const auto& [key, value] : entries.fields()) {
       auto [origin, fresh] = target.origins.emplace(key, std::string(fileName));
       if (!fresh) {
-        return fail(std::string(fileName) + ": " + sectionName + " key \"" + key +
-                    "\" is also given by " + origin->second);
+        return fail(concat(
+            {fileName, ": ", sectionName, " key \"", key, "\" is also given by ", origin->second}));
       }
       target.entries.set(key, value);
       if (sectionName == "ui") {

@@ -1,6 +1,7 @@
 #include "app/models/Role.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/frame/TextTables.h"
 #include "app/models/ConditionEvaluator.h"
@@ -71,7 +72,7 @@ void Role::useData(std::shared_ptr<const GameData> data) {
 
 const std::shared_ptr<const GameData>& Role::sharedData() const {
   if (loader_) {
-    GameDataLoader load = std::move(loader_);
+    GameDataLoader load = std::exchange(loader_, {});
     const_cast<Role*>(this)->useData(load());
   }
   return data_;

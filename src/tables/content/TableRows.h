@@ -167,10 +167,12 @@ Result<std::vector<RowOf<Read>>> loadKeyed(const TableFolders& folders, std::str
     const std::string_view digits = std::string_view(key).substr(
         key.compare(0, prefix.size(), prefix) == 0 ? prefix.size() : key.size());
     const int64_t id = digits.empty() ? -1 : toInteger(digits, -1);
-    if (id <= 0)
-      return fail(where + ", row " + key + ": expected a key \"" + std::string(prefix) +
-                  "\" followed by a positive number");
-    auto row = readOne(value, where + ", row " + key, static_cast<size_t>(id), read);
+    const std::string place = concat({where, ", row ", key});
+    if (id <= 0) {
+      return fail(
+          concat({place, ": expected a key \"", prefix, "\" followed by a positive number"}));
+    }
+    auto row = readOne(value, place, static_cast<size_t>(id), read);
     if (!row) return fail(row.error());
     rows.push_back(std::move(row).value());
   }

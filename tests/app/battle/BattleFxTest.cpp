@@ -62,8 +62,8 @@ class BattleFxTest : public ::testing::Test {
         int best = 255;
         for (int dy = -1; dy <= 1; ++dy) {
           for (int dx = -1; dx <= 1; ++dx) {
-            best = std::min(best, channels(a[static_cast<size_t>((y + dy) * kWidth + x + dx)],
-                                           b[static_cast<size_t>(y * kWidth + x)]));
+            best = std::min(best, channels(a[static_cast<size_t>(y + dy) * kWidth + x + dx],
+                                           b[static_cast<size_t>(y) * kWidth + x]));
           }
         }
         most = std::max(most, best);

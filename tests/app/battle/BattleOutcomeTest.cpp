@@ -51,7 +51,7 @@ class BattleOutcome : public BattleScene {
     step();
     // The answer reaches the battle with the touch; the scene changes at the end of the frame.
     director.injectTouch(TouchPhase::Ended, pixels);
-    const Value data = view->startData().value();
+    Value data = view->startData().value();
     stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
     step(5);
     return data;

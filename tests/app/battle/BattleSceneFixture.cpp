@@ -59,8 +59,8 @@ BattleRecord BattleScene::waves(const std::vector<int>& left,
   return record;
 }
 
-battleView* BattleScene::enter(BattleType type, const BattleRecord& record, Value extra,
-                               const std::string& returnScene, Value retvalExtra) {
+battleView* BattleScene::enter(BattleType type, const BattleRecord& record, const Value& extra,
+                               const std::string& returnScene, const Value& retvalExtra) {
   Value retval = record.toValue();
   for (const auto& [key, value] : retvalExtra.fields()) retval.set(key, value);
   BattleStartData data = BattleStartData::make(type, std::move(retval));
@@ -72,7 +72,7 @@ battleView* BattleScene::enter(BattleType type, const BattleRecord& record, Valu
 }
 
 void BattleScene::fightStarted(realm::FightKind kind, const std::string& key,
-                               const BattleRecord& record, Value extra) {
+                               const BattleRecord& record, const Value& extra) {
   Value value = record.toValue();
   for (const auto& [field, v] : extra.fields()) value.set(field, v);
   const int64_t guid = role().getGUID();

@@ -22,9 +22,10 @@ class BattleScene : public Journey {
   BattleRecord waves(const std::vector<int>& left, const std::vector<std::vector<int>>& waves,
                      const std::string& loots = "3 1 90");
   // `retvalExtra` adds fields of the combat data the record does not carry (`background`).
-  battleView* enter(BattleType type, const BattleRecord& record, Value extra = Value::record(),
+  battleView* enter(BattleType type, const BattleRecord& record,
+                    const Value& extra = Value::record(),
                     const std::string& returnScene = "mainView",
-                    Value retvalExtra = Value::record());
+                    const Value& retvalExtra = Value::record());
   // Steps until the unit pictures are placed and the bars have slid in.
   void waitForLoading();
   // Steps until the fight is settled (the scene stopped its frames).
@@ -32,7 +33,7 @@ class BattleScene : public Journey {
   battleView* battle() const;
   // Leaves the fight waiting on the realm, as its start command would have.
   void fightStarted(realm::FightKind kind, const std::string& key, const BattleRecord& record,
-                    Value extra = Value::record());
+                    const Value& extra = Value::record());
   // A picture of the screen in the build's shots folder.
   void shoot(const std::string& name);
 

@@ -9,8 +9,10 @@
 namespace hm {
 namespace {
 
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 24 * kHour;
 // 2027-01-15 00:00:00 in a zone 8 hours ahead of UTC.
-constexpr int64_t kMidnight = 1'800'000'000 - (1'800'000'000 + 8 * 3600) % 86400;
+constexpr int64_t kMidnight = 1'800'000'000 - (1'800'000'000 + 8 * kHour) % kDay;
 
 class DailyQuestListTest : public ::testing::Test {
  protected:
@@ -37,11 +39,11 @@ TEST_F(DailyQuestListTest, AMealWindowShowsOnlyInsideItsHoursUntilClaimed) {
     std::string complete;
     bool shown;
   };
-  const Case cases[] = {{12 * 3600 - 1, "00000", false},
-                        {12 * 3600, "00000", true},
-                        {14 * 3600, "00000", true},
-                        {14 * 3600 + 1, "00000", false},
-                        {13 * 3600, "01000", false}};
+  const Case cases[] = {{12 * kHour - 1, "00000", false},
+                        {12 * kHour, "00000", true},
+                        {14 * kHour, "00000", true},
+                        {14 * kHour + 1, "00000", false},
+                        {13 * kHour, "01000", false}};
   for (const Case& c : cases) {
     at(c.at);
     const auto rows =
@@ -53,9 +55,9 @@ TEST_F(DailyQuestListTest, AMealWindowShowsOnlyInsideItsHoursUntilClaimed) {
 }
 
 TEST_F(DailyQuestListTest, CountsLevelsAndTheMonthCard) {
-  at(10 * 3600);
+  at(10 * kHour);
   // A card started three days ago, its fourth day not yet claimed.
-  const int64_t started = kMidnight - 3 * 86400 + 9 * 3600;
+  const int64_t started = kMidnight - 3 * kDay + 9 * kHour;
   auto rows = build({.dailyQuest = "3 0 0 0 0",
                      .dailyComplete = "00000",
                      .teamLevel = 20,
@@ -81,7 +83,7 @@ TEST_F(DailyQuestListTest, CountsLevelsAndTheMonthCard) {
   EXPECT_EQ(rows.back().state, DailyState::Claimed);
 
   // Thirty days on, or with no card, the card row waits.
-  rows = build({.dailyQuest = "0 0 0", .teamLevel = 20, .monthStart = kMidnight - 30 * 86400});
+  rows = build({.dailyQuest = "0 0 0", .teamLevel = 20, .monthStart = kMidnight - 30 * kDay});
   EXPECT_EQ(rows.back().state, DailyState::InProgress);
   EXPECT_EQ(rows.back().count, 0);
   // A record shorter than the table lists only the quests it counts.
@@ -92,7 +94,7 @@ TEST_F(DailyQuestListTest, CountsLevelsAndTheMonthCard) {
 
 TEST_F(DailyQuestListTest, TheCountdownRunsToFiveInTheMorning) {
   const std::pair<int64_t, const char*> cases[] = {
-      {5 * 3600 - 1, "0:00:01"}, {5 * 3600, "0:00:00"}, {5 * 3600 + 1, "23:59:59"}};
+      {5 * kHour - 1, "0:00:01"}, {5 * kHour, "0:00:00"}, {5 * kHour + 1, "23:59:59"}};
   for (const auto& [when, text] : cases) {
     at(when);
     EXPECT_EQ(DailyQuestList::countdownText(DailyQuestList::secondsToReset(clock_)), text);

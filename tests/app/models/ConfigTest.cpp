@@ -13,7 +13,8 @@ constexpr int kEightHours = 8 * 3600;
 
 // Epoch seconds of a local date and time at UTC+8.
 int64_t at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kEightHours;
+  return daysFromCivil(year, month, day) * 86400 + int64_t{hour} * 3600 + minute * 60 + second -
+         kEightHours;
 }
 
 class ConfigTest : public ::testing::Test {
@@ -51,7 +52,7 @@ TEST_F(ConfigTest, TheDayBeginsAtTheDevicesMidnightShiftedByTheOffset) {
   EXPECT_FALSE(config_.clock().newDaySince(midnight + 60));
   // Daily quests turn at five in the morning: before it, the last turn was yesterday's.
   EXPECT_EQ(config_.clock().lastResetAt(5), at(2027, 3, 10, 5) + 3600);
-  device_.advanceSeconds(24 * 3600);
+  device_.advanceSeconds(int64_t{24} * 3600);
   EXPECT_TRUE(config_.clock().newDaySince(midnight + 60));
 }
 
@@ -65,7 +66,7 @@ TEST_F(ConfigTest, DateTextsReadAsLocalTimeAndMalformedOnesReadAsNothing) {
   }
 }
 
-Value activity(Value fields) {
+Value activity(const Value& fields) {
   Value row{{"id", "a"}, {"startTime", "00:00:00"}, {"endTime", "23:59:59"}};
   for (const auto& [key, value] : fields.fields()) row.set(key, value);
   return row;

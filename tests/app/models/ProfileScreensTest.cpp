@@ -63,6 +63,7 @@ class ProfileScreensTest : public test::AppTestBase {
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> out;
+    out.reserve(found.size());
     for (auto& [y, text] : found) out.push_back(text);
     return out;
   }

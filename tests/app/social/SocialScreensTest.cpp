@@ -44,9 +44,9 @@ TEST_F(SocialScreensTest, AMemberWasSeenMinutesHoursOrDaysAgo) {
   ASSERT_NE(list, nullptr);
   answer();
   const int64_t now = app().config().now();
-  EXPECT_EQ(list->lastLoginText(now - 30 * 60), "刚刚在线");
-  EXPECT_EQ(list->lastLoginText(now - (5 * 60 + 20) * 60), "5小时前在线");
-  EXPECT_EQ(list->lastLoginText(now - 50 * 3600), "2天前在线");
+  EXPECT_EQ(list->lastLoginText(now - int64_t{30} * 60), "刚刚在线");
+  EXPECT_EQ(list->lastLoginText(now - int64_t{5 * 60 + 20} * 60), "5小时前在线");
+  EXPECT_EQ(list->lastLoginText(now - int64_t{50} * 3600), "2天前在线");
 }
 
 TEST_F(SocialScreensTest, ChatOpensOnTheWorldAndAnEmptyLineIsNotSent) {
@@ -85,9 +85,9 @@ TEST_F(SocialScreensTest, TheGuildLogShowsTimesOfDayInTheDevicesZone) {
   auto* log = dynamic_cast<GuildLogView*>(app().showModal("GuildLogView"));
   ASSERT_NE(log, nullptr);
   const int64_t midnight = app().context().clock().localMidnight(app().config().now());
-  const Value list =
-      Value::list({Value{{"stamp", midnight - 3600 + 5}, {"type", 2}, {"str", "北辰"}},
-                   Value{{"stamp", midnight + 9 * 3600 + 61}, {"type", 8}, {"str", "新会"}}});
+  const Value list = Value::list(
+      {Value{{"stamp", midnight - 3600 + 5}, {"type", 2}, {"str", "北辰"}},
+       Value{{"stamp", midnight + int64_t{9} * 3600 + 61}, {"type", 8}, {"str", "新会"}}});
   EXPECT_EQ(log->logText(list), "23:00:05 北辰加入了军团\n09:01:01 军团更名为新会\n");
 }
 

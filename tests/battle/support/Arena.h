@@ -31,7 +31,7 @@ struct ArenaUnit {
 
 class Arena {
  public:
-  explicit Arena(std::vector<ArenaUnit> units, BattleType type = BattleType::Arena,
+  explicit Arena(const std::vector<ArenaUnit>& units, BattleType type = BattleType::Arena,
                  uint64_t seed = 1, bool debug = true, BattlePresenter* presenter = nullptr) {
     BattleRecord record;
     record.attacks.emplace_back();

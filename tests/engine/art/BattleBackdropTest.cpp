@@ -130,8 +130,8 @@ TEST_F(BattleBackdrops, EveryLayerIsAsWideAsItsLayerAndMeetsItselfAtTheEdges) {
       double difference = 0;
       const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
       for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* left = pixels + y * rgba->pitch;
-        const uint8_t* right = left + (rgba->w - 1) * 4;
+        const uint8_t* left = pixels + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        const uint8_t* right = left + static_cast<ptrdiff_t>(rgba->w - 1) * 4;
         for (int c = 0; c < 4; ++c) difference += std::abs(left[c] - right[c]);
       }
       EXPECT_LT(difference / (rgba->h * 4), 12) << "a seam where copies meet";

@@ -92,9 +92,11 @@ TEST_F(BattleKitTest, WritesAStripOfPortraitsInTheirFrames) {
   put("images/battle/bt_bar_bg.png", 760, 220, 0.5f);
   put("images/battle/bt_hp_bar.png", 760, 220, 0.5f);
   const char* strips[] = {"dec_hp", "dec_hp_skill", "dec_hp_crit", "add_hp"};
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
+    const int row = i / 2;  // two to a row
     put(std::string("images/battle/fonts/") + strips[i] + ".png", 200 + 400.0f * (i % 2),
-        110 - 44.0f * (i / 2));
+        110 - 44.0f * row);
+  }
   put("images/battle/crit.png", 880, 100);
   ASSERT_TRUE(Director::instance().screenshot(shot("battle_kit.png")));
 }

@@ -148,7 +148,7 @@ TEST_F(AudioEngineTest, AStreamTakesTheMusicChannelAndCountsWhatWasHeard) {
   ASSERT_NE(stream, nullptr);
   EXPECT_FALSE(audio_->musicPlaying());
   EXPECT_EQ(stream->rate(), audio_->outputRate());
-  std::vector<int16_t> samples(2 * 4000, 100);
+  std::vector<int16_t> samples(size_t{2} * 4000, 100);
   EXPECT_EQ(stream->write(samples.data(), 4000), 4000u);
   EXPECT_TRUE(within(3, [&] { return stream->playedFrames() >= 4000; }));
   EXPECT_EQ(stream->queuedFrames(), 0u);

@@ -62,7 +62,7 @@ TEST_F(RendererMeshTest, ABakedMeshKeepsItsColourToTheSoftEdge) {
                                  20 * 4),
             0);
   renderer.popTarget();
-  const auto alpha = [&](int x) { return pixels[static_cast<size_t>(10 * 20 + x)] >> 24; };
+  const auto alpha = [&](int x) { return pixels[size_t{10} * 20 + static_cast<size_t>(x)] >> 24; };
   EXPECT_GT(alpha(1), alpha(10));
   EXPECT_GT(alpha(10), alpha(18));
   // Blending rounds each step by a little; a mesh blended from black would darken the edge

@@ -139,8 +139,9 @@ void writeContactSheet(Scene* scene, const std::vector<std::string>& skins, size
   clear(scene);
   for (size_t i = from; i < skins.size() && i < from + 16; ++i) {
     const size_t at = i - from;
+    const size_t row = at / 8;  // eight a row
     const float x = 60 + 120.0f * (at % 8);
-    const float ground = 640 - 300.0f * (at / 8 + 1) + 110;
+    const float ground = 640 - 300.0f * (row + 1) + 110;
     scene->addChild(std::make_unique<ColorLayer>(Color{190, 160, 112, 255}, Size{110, 2}))
         ->setPosition(x - 55, ground);
     auto* figure = scene->add<SkeletonNode>("heroes/" + skins[i]);

@@ -139,7 +139,7 @@ class SkeletonNodeTest : public ::testing::Test {
     SDL_FreeSurface(loaded);
     const Vec2 p = Director::instance().worldToWindow(world);
     const auto* px = static_cast<const uint8_t*>(shot->pixels) +
-                     static_cast<int>(p.y) * shot->pitch + static_cast<int>(p.x) * 4;
+                     static_cast<ptrdiff_t>(p.y) * shot->pitch + static_cast<ptrdiff_t>(p.x) * 4;
     const SDL_Color color{px[0], px[1], px[2], px[3]};
     SDL_FreeSurface(shot);
     return color;

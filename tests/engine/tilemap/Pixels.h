@@ -18,7 +18,7 @@ inline bool writePng(const std::filesystem::path& file, int w, int h,
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < w; ++x) {
       const Color c = colour(x, y);
       row[x * 4 + 0] = c.r;
@@ -53,7 +53,8 @@ class ScreenPixels {
     const int x = static_cast<int>(p.x);
     const int y = static_cast<int>(p.y);
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* px = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    const auto* px = static_cast<const uint8_t*>(surface_->pixels) +
+                     static_cast<ptrdiff_t>(y) * surface_->pitch + static_cast<ptrdiff_t>(x) * 4;
     return {px[0], px[1], px[2], px[3]};
   }
 

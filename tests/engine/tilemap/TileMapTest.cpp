@@ -131,8 +131,11 @@ TEST_F(TileMapTest, AMapAtScaleOneAndAHalfShowsNoSeams) {
   // lies behind.
   const Rect inside = map->worldBounds();
   int gaps = 0;
-  for (float y = inside.y + 1; y < inside.top() - 1; y += 0.5f) {
-    for (float x = inside.x + 1; x < inside.right() - 1; x += 0.5f) {
+  // Every half pixel inside the border.
+  for (int row = 0; inside.y + 1 + 0.5f * row < inside.top() - 1; ++row) {
+    const float y = inside.y + 1 + 0.5f * row;
+    for (int column = 0; inside.x + 1 + 0.5f * column < inside.right() - 1; ++column) {
+      const float x = inside.x + 1 + 0.5f * column;
       const Color c = screen.at({x, y});
       gaps += !(c == kWhite || c == kBlack || c == sheetPixel(0, 12));
     }

@@ -31,7 +31,7 @@ void bakeClip(const std::filesystem::path& file, int audioRate) {
   auto writer =
       bake::MovieWriter::create(file, {.width = 64, .height = 48, .audioRate = audioRate});
   ASSERT_TRUE(writer) << writer.error();
-  std::vector<uint8_t> rgba(64 * 48 * 4);
+  std::vector<uint8_t> rgba(size_t{64} * 48 * 4);
   for (int i = 0; i < kFrames; ++i) {
     const Color c = frameColour(i);
     for (size_t p = 0; p < rgba.size(); p += 4) {

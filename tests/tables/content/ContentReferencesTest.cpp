@@ -75,6 +75,7 @@ class References {
     for (const auto& entry : split(text, ',')) {
       const auto v = splitWords(entry);
       std::vector<int> n;
+      n.reserve(v.size());
       for (const auto& s : v) n.push_back(static_cast<int>(toInteger(s, -1)));
       const auto need = [&](size_t count) {
         if (n.size() != count) fault(where, "condition \"" + entry + "\"");

@@ -153,7 +153,7 @@ TEST(GuildTables, CaptainsSkillsAndTalentsFollowTheirRules) {
 
   ASSERT_EQ(tables->skills().size(), 4u);
   for (const auto& skill : tables->skills()) EXPECT_EQ(skill.size(), 81u);
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): columns in the row's order
     int level;
     const char* effect;
     int exp;

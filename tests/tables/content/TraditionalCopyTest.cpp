@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/SearchPaths.h"
+#include "base/Strings.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/ContentTestFolders.h"
 
@@ -31,14 +32,14 @@ void expectSameShape(const Value& cn, const Value& tw, const std::string& where,
     case Value::Type::List:
       if (cn.size() != tw.size()) return faults.push_back(where + ": another length");
       for (size_t i = 0; i < cn.size(); ++i)
-        expectSameShape(cn[i], tw[i], where + "[" + std::to_string(i + 1) + "]", faults);
+        expectSameShape(cn[i], tw[i], concat({where, "[", std::to_string(i + 1), "]"}), faults);
       return;
     case Value::Type::Record:
       if (cn.size() != tw.size()) return faults.push_back(where + ": other fields");
       for (size_t i = 0; i < cn.fields().size(); ++i) {
         const auto& [key, value] = cn.fields()[i];
         if (tw.fields()[i].first != key) return faults.push_back(where + ": field order");
-        expectSameShape(value, tw.fields()[i].second, where + "." + key, faults);
+        expectSameShape(value, tw.fields()[i].second, concat({where, ".", key}), faults);
       }
       return;
     default:

@@ -168,6 +168,7 @@ TEST(Glob, MatchesWithinAndAcrossFolders) {
 
 TEST(SheetPacking, FitsEveryPictureWithoutOverlapOrRefusesToGrowTooLarge) {
   std::vector<PackedRect> sizes;
+  sizes.reserve(40);
   for (int i = 0; i < 40; ++i) sizes.push_back({0, 0, 10 + (i * 7) % 50, 8 + (i * 13) % 40});
   std::vector<PackedRect> placed;
   int width = 0, height = 0;

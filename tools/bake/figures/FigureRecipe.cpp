@@ -59,7 +59,7 @@ Result<Value> bonesWithChanges(const Value& base, const Value& changes, const st
       bones.mutableItems()[i] = std::move(bone);
       found = true;
     }
-    if (!found) return fail("bones: rig '" + rig + "' has no bone '" + name + "'");
+    if (!found) return fail(concat({"bones: rig '", rig, "' has no bone '", name, "'"}));
   }
   return bones;
 }
@@ -118,7 +118,7 @@ Result<BakedFigure> buildFigure(const BakeContext& context, std::string_view inp
   const std::string frames = "images/" + out.name.family + "/" + out.name.skin + "/";
   for (const auto& [slot, attachments] : attachmentsOf(out.recipe)) {
     if (!hasSlot(*base, slot))
-      return fail("parts: rig '" + rigName + "' has no slot '" + slot + "'");
+      return fail(concat({"parts: rig '", rigName, "' has no slot '", slot, "'"}));
     for (const auto& [name, part] : attachments) {
       Result<SvgDocument> svg = readArtSvg(context, partFile(input, part), &out.roles);
       if (!svg) return fail("parts: " + slot + ": " + svg.error());

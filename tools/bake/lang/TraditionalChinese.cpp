@@ -25,7 +25,8 @@ bool hasHan(std::string_view text) {
 
 Result<TraditionalChinese*> TraditionalChinese::shared() {
   static opencc_t handle = opencc_open("s2twp.json");
-  if (handle == reinterpret_cast<opencc_t>(-1))
+  if (handle ==
+      reinterpret_cast<opencc_t>(-1))  // NOLINT(performance-no-int-to-ptr): opencc's failure
     return fail(std::string("OpenCC cannot open s2twp.json: ") + opencc_error());
   static TraditionalChinese converter(handle);
   return &converter;

@@ -9,7 +9,7 @@
 #include "base/Result.h"
 #include "tools/bake/movie/Film.h"
 
-struct _cairo_surface;
+struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier): cairo's name
 
 namespace hm::bake {
 

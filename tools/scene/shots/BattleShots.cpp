@@ -59,7 +59,7 @@ battleView* aFight(AppBase& app) {
 }
 
 // A window over a fight that has just begun: it opens once the battle is the running scene.
-battleView* aWindowOver(AppBase& app, const std::string& window, BattleResultParams params) {
+battleView* aWindowOver(AppBase& app, const std::string& window, const BattleResultParams& params) {
   battleView* battle = aFight(app);
   battle->nextFrame([&app, window, params, battle] {
     if (window == "BattlePauseView") {

@@ -146,6 +146,7 @@ void HeroProxy::stage_up(int heroId, Node* sender) {
 
 void HeroProxy::add_exp_by_item(int heroId, const std::vector<int64_t>& itemAmounts, Node* sender) {
   std::vector<std::string> counts;
+  counts.reserve(itemAmounts.size());
   for (int64_t amount : itemAmounts) counts.push_back(std::to_string(amount));
   call("hero.add_exp_by_item", {{"hero_id", heroId}, {"item_amount", join(counts, ",")}},
        [this](const Reply& reply) { dispatch(AddExpByItemSuccess{reply.retval()}); },

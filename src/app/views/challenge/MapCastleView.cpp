@@ -48,11 +48,11 @@ void MapCastleView::update(const Params& params) {
                                Value{{"catalog", catalog_}, {"castle_id", castle_["id"]}});
         return;
       }
-      draw();
+      showCastle();
     });
     listen(proxy_, [this](const MapCastleLeaveSuccess& result) {
       if (result.retval["info"].present()) castle_ = result.retval["info"];
-      draw();
+      showCastle();
     });
   }
   if (!proxy_) return;
@@ -62,7 +62,7 @@ void MapCastleView::update(const Params& params) {
     ticking_ = true;
     every(1, [this] { drawClock(); });
   }
-  draw();
+  showCastle();
 }
 
 bool MapCastleView::mine() const {
@@ -70,7 +70,7 @@ bool MapCastleView::mine() const {
   return CastleLook::own(castle_, role().getGUID(), realm ? realm->id : 0);
 }
 
-void MapCastleView::draw() {
+void MapCastleView::showCastle() {
   const bool held = castle_["playerguid"].integer() > 0;
   widget<Text>("lblViewTitle")
       ->setText(held ? castle_["name"].text() : texts().msg("CASTLE_NO_PLAYER"));

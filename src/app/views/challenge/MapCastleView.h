@@ -34,7 +34,7 @@ class MapCastleView : public ViewBase {
   void save(const std::string& troop, const Value& castle);
 
  private:
-  void draw();
+  void showCastle();
   void drawClock();
   void openPicker();
   void leave();

@@ -35,6 +35,7 @@ class FloatDetailView : public ViewBase {
   static void closeCurrent(AppBase& app);
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
   // The same text again changes nothing.
   void setText(std::string text);
