@@ -74,9 +74,17 @@ Result<std::shared_ptr<const NpcHeroes>> sharedNpcHeroes(const std::filesystem::
   return std::shared_ptr<const NpcHeroes>(std::move(npcs));
 }
 
+// A language's texts lie over the neutral numbers field by field, all the way down: a record
+// of names in the language file ("boss_config" with only its "name"s) keeps the numbers
+// beside them. Anything other than two records is replaced whole.
 Value merged(const Value& base, const Value& over) {
   Value out = base;
-  for (const auto& [key, value] : over.fields()) out.set(key, value);
+  for (const auto& [key, value] : over.fields()) {
+    const Value& under = base[key];
+    const bool bothRecords =
+        under.type() == Value::Type::Record && value.type() == Value::Type::Record;
+    out.set(key, bothRecords ? merged(under, value) : value);
+  }
   return out;
 }
 

@@ -36,6 +36,8 @@ struct ConverterCloser {
 
 Result<std::string> toTraditionalChinese(std::string_view simplified) {
   static const std::unique_ptr<void, ConverterCloser> converter(opencc_open("s2tw.json"));
+  // opencc_open reports failure as the address -1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (!converter || converter.get() == reinterpret_cast<void*>(-1)) {
     return fail("the Chinese converter could not be opened");
   }

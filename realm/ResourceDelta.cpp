@@ -4,6 +4,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
+#include "realm/commands/SocietyRanking.h"
 
 namespace hm::realm {
 
@@ -76,6 +77,7 @@ void ResourceDelta::addPrestige(int64_t amount) {
   context_.store.prepare("UPDATE role_society SET prestige3 = prestige3 + ? WHERE guid = ?")
       .with(amount, context_.guid)
       .run();
+  SocietyRanking(context_).gain(context_.guid, amount);
   incPrestige_ += amount;
 }
 

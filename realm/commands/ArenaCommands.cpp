@@ -1,18 +1,22 @@
 // The arena family: a score ladder of the realm's players. Each day a role has the
 // configuration's `arena_times` fights, and may buy a few more by its VIP level; a fight is
 // against one of the opponents offered to it, decided here between both sides' first
-// line-ups, recorded for both sides' logs, and moves both scores.
+// line-ups, recorded for both sides' logs, and moves both scores. A season runs from Monday
+// 00:00 to Sunday 24:00; when one has ended, a role that fought in the arena is paid by mail
+// for its tier and its place on the board.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 #include "realm/commands/Rivals.h"
 #include "tables/content/ContentTables.h"
@@ -237,6 +241,57 @@ Outcome clear(CommandContext& context) {
   return Outcome::reply(Value{{"id", context.request["id"].integer()}});
 }
 
+// ---- Seasons ----
+
+// Local midnight of the Monday that begins the season holding `moment`.
+int64_t seasonStart(const Clock& clock, int64_t moment) {
+  int64_t day = clock.localMidnight(moment);
+  while (clock.local(day).weekday != 1) day = clock.localMidnight(day - 1);
+  return day;
+}
+
+// The reward of a tier and of a place, from the realm's rules; the place's only within the
+// paid places.
+std::string seasonReward(const Value& rules, int64_t tier, int64_t place) {
+  std::string reward = rules["tiers"][static_cast<size_t>(tier - 1)].text();
+  for (const Value& paid : rules["places"].items()) {
+    if (place < 1 || place > paid["up_to"].integer()) continue;
+    reward += "," + paid["reward"].text();
+    break;
+  }
+  return reward;
+}
+
+// Once a day, when the role's day begins: the season that ended since the role was last
+// paid (the one its arena record was made in, at first) pays its tier and place.
+void settleSeason(CommandContext& context, int64_t guid) {
+  auto st = context.store.prepare("SELECT season_paid, stamp, att_times FROM arena WHERE guid = ?");
+  st.with(guid);
+  if (!st.step()) return;
+  const int64_t current = seasonStart(context.clock(), context.now());
+  const int64_t paid =
+      st.integer(0) > 0 ? st.integer(0) : seasonStart(context.clock(), st.integer(1));
+  const bool fought = st.integer(2) > 0;
+  if (paid >= current) return;
+  context.store.prepare("UPDATE arena SET season_paid = ? WHERE guid = ?")
+      .with(current, guid)
+      .run();
+  if (!fought) return;
+  CommandContext as = context;
+  as.guid = guid;
+  int64_t place = 0;
+  int64_t own = 0;
+  arenaBoard(as, 0, place, own);
+  const int64_t tier = tierOf(own);
+  const RealmTexts& texts = context.texts();
+  postLetter(context, guid,
+             {.title = texts.text("ARENA_SEASON_TITLE"),
+              .content = formatText(texts.text("ARENA_SEASON_TEXT"),
+                                    {texts.text("ARENA_TIER_" + std::to_string(tier)), place}),
+              .sender = texts.text("ARENA_SENDER"),
+              .reward = seasonReward(context.content().rules()["arena_season"], tier, place)});
+}
+
 }  // namespace
 
 // The arena board: every player's score, best first.
@@ -282,6 +337,9 @@ void addArenaCommands(RealmSetup& setup) {
   add("arena.getLog", getLog);
   add("arena.addTimes", addTimes);
   add("arena.clear", clear);
+  setup.schema.push_back(
+      {"arena_2", "ALTER TABLE arena ADD COLUMN season_paid INTEGER NOT NULL DEFAULT 0;"});
+  setup.resets.add("arena_season", 0, settleSeason);
   setup.resets.add("arena_fights", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE arena SET times = 0, buy_times = 0 WHERE guid = ?")
         .with(guid)

@@ -18,6 +18,7 @@
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/SocietyRanking.h"
 #include "realm/commands/SocietyRobberies.h"
 #include "tables/content/ContentTables.h"
 
@@ -28,6 +29,7 @@ namespace {
 constexpr int64_t kMaxCaptains = 3;
 constexpr size_t kOffers = 4;
 constexpr int64_t kReviveStone = 50;
+constexpr int64_t kFailedPrestigePercent = 20;  // of the mission's, for a captain who fell
 constexpr int64_t kExpPerLevel = 100;
 constexpr int64_t kMaxCaptainLevel = 10;
 constexpr int kStrongClass = 3;  // captains of this grade and above use the better odds
@@ -280,6 +282,14 @@ Outcome getReward(CommandContext& context) {
   return Outcome::reply(std::move(reply));
 }
 
+// A mission that failed still earns a little prestige, paid when the fallen captain is
+// revived or buried.
+void payFailedMission(CommandContext& context, const Value& captain, Payout& payout) {
+  const MissionRow* mission =
+      context.content().tables().quests().mission(captain["quest_id"].toInt());
+  if (mission) payout.delta().addPrestige(mission->prestige * kFailedPrestigePercent / 100);
+}
+
 bool fallen(const CommandContext& context, const Value& captain) {
   const int64_t dies = captain["die_stamp"].integer();
   return captain["quest_id"].integer() > 0 && dies > 0 && dies <= context.now();
@@ -301,10 +311,14 @@ Outcome bury(CommandContext& context) {
   const auto man = captain(context, idx);
   if (!man) return Outcome::refuse(Refusal::UnknownCaptain);
   if (!fallen(context, *man)) return Outcome::refuse(Refusal::CaptainNotFallen);
+  Payout payout(context);
+  payFailedMission(context, *man, payout);
   context.store.prepare("DELETE FROM captains WHERE guid = ? AND idx = ?")
       .with(context.guid, idx)
       .run();
-  return Outcome::reply(Value{{"idx", idx}});
+  Value reply{{"idx", idx}};
+  payout.writeInto(reply);
+  return Outcome::reply(std::move(reply));
 }
 
 Outcome revive(CommandContext& context) {
@@ -316,6 +330,7 @@ Outcome revive(CommandContext& context) {
   if (!payout.delta().spendStone(kReviveStone, "captain")) {
     return Outcome::refuse(Refusal::NotEnoughStone);
   }
+  payFailedMission(context, *man, payout);
   context.store
       .prepare(
           "UPDATE captains SET quest_id = 0, start_stamp = 0, stamp = 0, die_stamp = 0, "
@@ -605,6 +620,11 @@ void addAssociationCommands(RealmSetup& setup) {
   }
   setup.news.add("rob", robbedOnTheMap);
   setup.resets.add("society_counts", 0, renewSocietyCounts);
+  for (Migration& migration : SocietyRanking::schema())
+    setup.schema.push_back(std::move(migration));
+  setup.resets.add(
+      "society_rank_reward", SocietyRanking::kRewardHour,
+      [](CommandContext& context, int64_t guid) { SocietyRanking(context).payDayEnded(guid); });
 }
 
 }  // namespace hm::realm

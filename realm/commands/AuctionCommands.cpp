@@ -3,7 +3,6 @@
 // seller by mail and hands the piece over; a withdrawal gives it back. The realm's bots keep
 // pieces of every level listed, so a lone player finds goods.
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "realm/ReplyRows.h"
 #include "realm/commands/Bots.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 #include "tables/content/ContentTables.h"
 
@@ -89,14 +89,6 @@ Value listingRows(Statement& st) {
                         {"equip_type"}});
 }
 
-std::string mailStamp(const CommandContext& context) {
-  const LocalTime t = context.clock().local(context.now());
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  return text;
-}
-
 constexpr const char* kListingFields =
     "SELECT id, equip_id, equip_enchant, equip_stage, price_stone, seller, realm, expire_stamp, "
     "equip_type FROM auction_listings ";
@@ -160,14 +152,11 @@ Outcome buy(CommandContext& context) {
   removeListing(context, listing->id);
   if (!listing->bot) {
     const RealmTexts& texts = context.texts();
-    context.store
-        .prepare(
-            "INSERT INTO mails (guid, title, content, sender, stamp, reward) "
-            "VALUES (?, ?, ?, ?, ?, ?)")
-        .with(listing->seller, texts.text("AUCTION_SOLD_TITLE"), texts.text("AUCTION_SOLD_TEXT"),
-              texts.text("AUCTION_SENDER"), mailStamp(context),
-              "3 2 " + std::to_string(listing->price))
-        .run();
+    postLetter(context, listing->seller,
+               {.title = texts.text("AUCTION_SOLD_TITLE"),
+                .content = texts.text("AUCTION_SOLD_TEXT"),
+                .sender = texts.text("AUCTION_SENDER"),
+                .reward = "3 2 " + std::to_string(listing->price)});
   }
   Value reply{{"id", listing->id}};
   payout.writeInto(reply);

@@ -1,16 +1,22 @@
 // The world boss family: one boss per realm whose health every player wears down. An attack
 // is the role's second line-up against what health is left, decided and recorded here; the
 // damage ranks the attackers, and each attacker rests a while before the next attack. A boss
-// that falls rises again, whole, the next day.
+// that falls pays every attacker by mail for its damage rank, and the last hit a little more;
+// it rises again, whole, the next day, a level stronger, while a boss nobody felled comes
+// back a level weaker.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "battle/StandardUnit.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 #include "realm/commands/Rivals.h"
 #include "realm/commands/WorldBoss.h"
@@ -60,21 +66,85 @@ int64_t realmOf(const CommandContext& context) {
   return context.realm ? context.realm->id : 1;
 }
 
-// The boss's health now; a new day brings a whole boss and a new ranking.
-int64_t bossHp(CommandContext& context, int64_t bossId) {
+// How far the boss's level moves from the configured one, either way.
+constexpr int kLevelRange = 10;
+
+// Today's boss: its level and whole health, and the health left.
+struct BossState {
+  int level = 0;
+  int64_t maxHp = 0;
+  int64_t hp = 0;
+};
+
+// The whole health of a boss of that level: the configured health at the configured level.
+int64_t wholeHp(const BossFigures& f, int level) {
+  return f.level > 0 ? f.maxHp * level / f.level : f.maxHp;
+}
+
+// The boss now; a new day brings a whole boss and a new ranking, a level up after a kill and
+// down after a day nobody felled it.
+BossState bossState(CommandContext& context, int64_t bossId) {
   const BossFigures f = figures(context);
-  auto st =
-      context.store.prepare("SELECT hp, day FROM world_boss WHERE realm_id = ? AND boss_id = ?");
+  auto st = context.store.prepare(
+      "SELECT hp, day, level, killed FROM world_boss WHERE realm_id = ? AND boss_id = ?");
   st.with(realmOf(context), bossId);
-  if (st.step() && st.integer(1) == today(context)) return st.integer(0);
+  int level = f.level;
+  if (st.step()) {
+    const int held = static_cast<int>(st.integer(2));
+    if (held > 0) level = held;
+    if (st.integer(1) == today(context)) return {level, wholeHp(f, level), st.integer(0)};
+    if (held > 0) {
+      level = std::clamp(held + (st.integer(3) != 0 ? 1 : -1), std::max(1, f.level - kLevelRange),
+                         f.level + kLevelRange);
+    }
+  }
+  const int64_t whole = wholeHp(f, level);
   context.store
-      .prepare("INSERT OR REPLACE INTO world_boss (realm_id, boss_id, hp, day) VALUES (?, ?, ?, ?)")
-      .with(realmOf(context), bossId, f.maxHp, today(context))
+      .prepare(
+          "INSERT OR REPLACE INTO world_boss (realm_id, boss_id, hp, day, level, killed) "
+          "VALUES (?, ?, ?, ?, ?, 0)")
+      .with(realmOf(context), bossId, whole, today(context), level)
       .run();
   context.store.prepare("DELETE FROM boss_damage WHERE realm_id = ? AND boss_id = ?")
       .with(realmOf(context), bossId)
       .run();
-  return f.maxHp;
+  return {level, whole, whole};
+}
+
+int64_t bossHp(CommandContext& context, int64_t bossId) {
+  return bossState(context, bossId).hp;
+}
+
+// The fallen boss's rewards: each attacker's by its damage rank, and the last hit's.
+void payKill(CommandContext& context, int64_t bossId) {
+  context.store.prepare("UPDATE world_boss SET killed = 1 WHERE realm_id = ? AND boss_id = ?")
+      .with(realmOf(context), bossId)
+      .run();
+  const Value& rules = context.content().rules()["world_boss"];
+  const RealmTexts& texts = context.texts();
+  auto st = context.store.prepare(
+      "SELECT guid FROM boss_damage WHERE realm_id = ? AND boss_id = ? ORDER BY damage DESC, guid");
+  st.with(realmOf(context), bossId);
+  std::vector<int64_t> attackers;
+  while (st.step()) attackers.push_back(st.integer(0));
+  for (size_t i = 0; i < attackers.size(); ++i) {
+    const int64_t place = static_cast<int64_t>(i) + 1;
+    std::string reward;
+    for (const Value& band : rules["places"].items()) {
+      reward = band["reward"].text();
+      if (band["up_to"].integer() == 0 || place <= band["up_to"].integer()) break;
+    }
+    postLetter(context, attackers[i],
+               {.title = texts.text("WORLD_BOSS_TITLE"),
+                .content = formatText(texts.text("WORLD_BOSS_TEXT"), {place}),
+                .sender = texts.text("WORLD_BOSS_SENDER"),
+                .reward = reward});
+  }
+  postLetter(context, context.guid,
+             {.title = texts.text("WORLD_BOSS_LAST_HIT_TITLE"),
+              .content = texts.text("WORLD_BOSS_LAST_HIT_TEXT"),
+              .sender = texts.text("WORLD_BOSS_SENDER"),
+              .reward = rules["last_hit"].text()});
 }
 
 int64_t requestedBoss(const CommandContext& context) {
@@ -84,7 +154,7 @@ int64_t requestedBoss(const CommandContext& context) {
 Outcome getInfo(CommandContext& context) {
   const int64_t bossId = requestedBoss(context);
   if (bossId == 0) return Outcome::refuse(Refusal::UnknownPoint);
-  const int64_t hp = bossHp(context, bossId);
+  const BossState boss = bossState(context, bossId);
   auto st = context.store.prepare(
       "SELECT guid, damage, next_stamp FROM boss_damage WHERE realm_id = ? AND boss_id = ? "
       "ORDER BY damage DESC, guid");
@@ -103,7 +173,7 @@ Outcome getInfo(CommandContext& context) {
     row.set("ladder", place);
     list.push(std::move(row));
   }
-  Value reply{{"boss", Value{{"bossId", bossId}, {"hp", hp}, {"maxHp", figures(context).maxHp}}},
+  Value reply{{"boss", Value{{"bossId", bossId}, {"hp", boss.hp}, {"maxHp", boss.maxHp}}},
               {"list", std::move(list)}};
   if (mine.present()) reply.set("my_info", std::move(mine));
   return Outcome::reply(std::move(reply));
@@ -113,7 +183,8 @@ Outcome fight(CommandContext& context) {
   const int64_t bossId = requestedBoss(context);
   if (bossId == 0) return Outcome::refuse(Refusal::UnknownPoint);
   const BossFigures f = figures(context);
-  const int64_t hp = bossHp(context, bossId);
+  const BossState boss = bossState(context, bossId);
+  const int64_t hp = boss.hp;
   if (hp <= 0) return Outcome::refuse(Refusal::BossDown);
   auto rest = context.store.prepare(
       "SELECT next_stamp FROM boss_damage WHERE realm_id = ? AND boss_id = ? AND guid = ?");
@@ -128,8 +199,8 @@ Outcome fight(CommandContext& context) {
   const HeroRow* row = context.content().heroes().hero(kBossUnit);
   if (!row) return Outcome::refuse(Refusal::UnknownPoint);
   BattleLineRecord line;
-  BattleUnitRecord unit = StandardUnit::record(*row, f.level, 1, 3);
-  unit.attributes[1] = static_cast<double>(f.maxHp);
+  BattleUnitRecord unit = StandardUnit::record(*row, boss.level, 1, 3);
+  unit.attributes[1] = static_cast<double>(boss.maxHp);
   unit.initHp = static_cast<double>(hp);
   unit.extra = Value{{"hp", "ui"}};
   line.list.push_back(std::move(unit));
@@ -147,6 +218,7 @@ Outcome fight(CommandContext& context) {
           "damage = damage + excluded.damage, next_stamp = excluded.next_stamp")
       .with(realmOf(context), bossId, context.guid, damage, context.now() + f.cooldown)
       .run();
+  if (hp - damage <= 0) payKill(context, bossId);
   Payout payout(context);
   payout.delta().addHonor(std::max<int64_t>(1, damage / kDamagePerHonor));
   Value reply = std::move(decided->record);
@@ -187,6 +259,9 @@ void addBossCommands(RealmSetup& setup) {
                           "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  damage INTEGER NOT NULL, next_stamp INTEGER NOT NULL,"
                           "  PRIMARY KEY (realm_id, boss_id, guid));"});
+  setup.schema.push_back({"world_boss_2",
+                          "ALTER TABLE world_boss ADD COLUMN level INTEGER NOT NULL DEFAULT 0;"
+                          "ALTER TABLE world_boss ADD COLUMN killed INTEGER NOT NULL DEFAULT 0;"});
   setup.commands.add({"boss.getInfo", Server::Realm, Access::SignedIn, getInfo});
   setup.commands.add({"boss.fight", Server::Realm, Access::SignedIn, fight});
 }

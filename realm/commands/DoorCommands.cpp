@@ -12,6 +12,7 @@
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/commands/ActionPoints.h"
+#include "realm/commands/ActivityWindow.h"
 #include "realm/commands/BattleFights.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
@@ -28,6 +29,7 @@ constexpr size_t kLevels = 6;
 constexpr int64_t kGoldPerLevel = 150;
 constexpr int64_t kExpPerLevel = 12;
 constexpr int64_t kHeroExpPerLevel = 25;
+constexpr const char* kDoorDouble = "activity_door_double";  // doubles a run's loot
 
 bool openToday(const CommandContext& context, int64_t door) {
   const int64_t now = context.now();
@@ -39,15 +41,18 @@ bool openToday(const CommandContext& context, int64_t door) {
   return false;
 }
 
-// A run's loot: the shown entries (one of each when the count is left out), and gold.
-std::string runLoot(std::string_view shown, int64_t level) {
+// A run's loot: the shown entries (one of each when the count is left out), and gold; all of
+// it `times` over while the doubling activity runs.
+std::string runLoot(std::string_view shown, int64_t level, int64_t times) {
   std::vector<std::string> loot;
   for (const std::string& entry : split(shown, ',')) {
     auto words = splitWords(entry);
     if (words.size() == 2) words.push_back("1");
-    if (words.size() == 3) loot.push_back(join(words, " "));
+    if (words.size() != 3) continue;
+    words[2] = std::to_string(toInteger(words[2], 1) * times);
+    loot.push_back(join(words, " "));
   }
-  loot.push_back("3 1 " + std::to_string(kGoldPerLevel * level));
+  loot.push_back("3 1 " + std::to_string(kGoldPerLevel * level * times));
   return join(loot, ",");
 }
 
@@ -79,9 +84,10 @@ Outcome combatStart(CommandContext& context) {
   }
   CombatData combat(context);
   const int64_t level = row->req_level;
+  const int64_t times = activityOpen(context, kDoorDouble) ? 2 : 1;
   Value record = combat.record(combat.playerLine(kDoorLineUp),
                                combat.enemyWaves(row->show_npc, static_cast<int>(level)),
-                               Value{{"loots", runLoot(row->show_loots, level)},
+                               Value{{"loots", runLoot(row->show_loots, level, times)},
                                      {"role_exp", kExpPerLevel * level},
                                      {"hero_exp", kHeroExpPerLevel * level}});
   BattleFights(context).begin(FightKind::TimeDoor, pointKey(door, sort), record);

@@ -1,16 +1,18 @@
 // The hall family: a ladder of places. A newcomer joins at the bottom; a role challenges one
 // of the few places just above its own, in a fight decided here between both first
 // line-ups, and on a win the two trade places. Five fights a day; the log is kept from the
-// attacker's side for both.
+// attacker's side for both. Each day at 22:00 the first ten places are paid by mail.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Rivals.h"
 
 namespace hm::realm {
@@ -21,6 +23,7 @@ constexpr int kHallLineUp = 1;
 constexpr int64_t kFightsPerDay = 5;
 constexpr int64_t kOffered = 5;
 constexpr size_t kLogRows = 20;
+constexpr int kRewardHour = 22;
 
 int64_t realmOf(const CommandContext& context) {
   return context.realm ? context.realm->id : 1;
@@ -164,6 +167,22 @@ Outcome getLog(CommandContext& context) {
   return Outcome::reply(Value{{"list", std::move(list)}});
 }
 
+// The day's reward of the role's place, at the role's first command after the hour.
+void payPlace(CommandContext& context, int64_t guid) {
+  auto st = context.store.prepare("SELECT rank FROM hall WHERE guid = ?");
+  st.with(guid);
+  if (!st.step()) return;
+  const int64_t place = st.integer(0);
+  const Value& rewards = context.content().rules()["hall_rank_rewards"];
+  if (place < 1 || static_cast<size_t>(place) > rewards.size()) return;
+  const RealmTexts& texts = context.texts();
+  postLetter(context, guid,
+             {.title = texts.text("HALL_RANK_TITLE"),
+              .content = formatText(texts.text("HALL_RANK_TEXT"), {place}),
+              .sender = texts.text("HALL_SENDER"),
+              .reward = rewards[static_cast<size_t>(place - 1)].text()});
+}
+
 }  // namespace
 
 void addHallCommands(RealmSetup& setup) {
@@ -180,6 +199,7 @@ void addHallCommands(RealmSetup& setup) {
   add("hall.refresh", info);
   add("hall.fight", fight);
   add("hall.getLog", getLog);
+  setup.resets.add("hall_rank_reward", kRewardHour, payPlace);
   setup.resets.add("hall_fights", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE hall SET times = 0 WHERE guid = ?").with(guid).run();
   });

@@ -1,6 +1,6 @@
 // The ranking family: the boards the rankings screen shows, each answered under "ladder."
-// followed by its name: the arena scores, and the players' honour, tower floors and power,
-// best first, with the caller's own place and value.
+// followed by its name: the arena scores, the society's prestige of the last days, and the
+// players' honour, tower floors and power, best first, with the caller's own place and value.
 #include <string>
 
 #include "realm/CommandContext.h"
@@ -8,6 +8,7 @@
 #include "realm/Statement.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Rivals.h"
+#include "realm/commands/SocietyRanking.h"
 
 namespace hm::realm {
 
@@ -56,6 +57,22 @@ Outcome power(CommandContext& context) {
   return Outcome::reply(roleBoard(context, "power"));
 }
 
+// The society's board: prestige gained in the last days.
+Outcome prestige(CommandContext& context) {
+  SocietyRanking ranking(context);
+  const std::vector<SocietyRanking::Place> board = ranking.board(context.now());
+  Value list = Value::list();
+  for (size_t i = 0; i < board.size() && i < kRows; ++i) {
+    Value row = playerSummary(context, board[i].guid);
+    row.set("val", board[i].prestige);
+    list.push(std::move(row));
+  }
+  int64_t place = 0;
+  const SocietyRanking::Place mine = SocietyRanking::find(board, context.guid, place);
+  return Outcome::reply(
+      Value{{"list", std::move(list)}, {"my_ladder", place}, {"val", mine.prestige}});
+}
+
 }  // namespace
 
 void addLadderCommands(RealmSetup& setup) {
@@ -66,6 +83,7 @@ void addLadderCommands(RealmSetup& setup) {
   add("ladder.honor", honor);
   add("ladder.tower", tower);
   add("ladder.power", power);
+  add("ladder.prestige", prestige);
 }
 
 }  // namespace hm::realm

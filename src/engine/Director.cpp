@@ -19,9 +19,14 @@ namespace {
 
 constexpr float kWidthRuleAspect = 1.34f;  // at or below this aspect the width fills the screen
 constexpr Color kClearColor{24, 18, 14, 255};
-// Drawn texts kept for reuse: a few screens' worth of words, at most 8 MiB of pixels.
-constexpr size_t kRememberedTexts = 1024;
-constexpr size_t kRememberedTextPixels = 2 * 1024 * 1024;
+// Drawn texts kept for reuse: a few screens' worth of words, at most 4 MiB of pixels.
+constexpr size_t kRememberedTexts = 768;
+constexpr size_t kRememberedTextPixels = 1024 * 1024;
+// Pictures no node draws any more, kept for the screens opened again (the hub's panorama alone
+// is six million pixels): at most 32 MiB, looked over at every scene change and every five
+// seconds.
+constexpr size_t kKeptUnusedPixels = 8 * 1024 * 1024;
+constexpr uint64_t kTrimEveryFrames = 150;
 
 std::unique_ptr<Director>& current() {
   static std::unique_ptr<Director> director;
@@ -62,6 +67,7 @@ Director::~Director() {
   textures_.reset();
   fonts_.reset();
   renderer_.reset();
+  if (target_) SDL_DestroyTexture(target_);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -107,8 +113,8 @@ void Director::updateFit() {
   int w = options_.width;
   int h = options_.height;
   if (surface_) {
-    w = surface_->w;
-    h = surface_->h;
+    w = options_.width;  // the surface's size, or the target's since the last resize
+    h = options_.height;
   } else if (sdlRenderer_) {
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   }
@@ -143,35 +149,21 @@ void Director::resizeOffscreen(int width, int height) {
     updateFit();
     return;
   }
-  // The renderer draws into the surface it was made with: make both anew, keep the caches.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return;
-  // Textures belong to a renderer; keep the renderer and point it at the new surface's size
-  // by drawing through a viewport-sized target is not possible, so rebuild everything.
-  if (scene_) scene_->exitTree();
-  std::unique_ptr<Scene> keep = std::move(scene_);
-  renderedTexts_.reset();
-  textures_.reset();
-  fonts_.reset();
-  renderer_.reset();  // its kept pictures belong to the SDL renderer
-  SDL_DestroyRenderer(sdlRenderer_);
-  SDL_FreeSurface(surface_);
-  surface_ = surface;
-  sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-  SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-  textures_ = std::make_unique<TextureCache>(sdlRenderer_, paths_);
-  fonts_ = std::make_unique<FontCache>();
-  renderedTexts_ = std::make_unique<RenderedTexts>(kRememberedTexts, kRememberedTextPixels);
+  // The software renderer draws into the surface it was made with, and its textures die with
+  // it. A new size is therefore a target texture of that size on the same renderer: every
+  // picture, drawn text and font the scene and the caches hold stays valid.
+  SDL_Texture* target = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target || SDL_SetRenderTarget(sdlRenderer_, target) != 0) {
+    logError("director", std::string("cannot resize the offscreen surface: ") + SDL_GetError());
+    if (target) SDL_DestroyTexture(target);
+    return;
+  }
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = target;
   options_.width = width;
   options_.height = height;
   updateFit();
-  scene_ = std::move(keep);
-  if (scene_) {
-    scene_->setContentSize(visible_);  // the fit above ran while the scene was set aside
-    scene_->enterTree();
-  }
 }
 
 Vec2 Director::windowToWorld(Vec2 pixels) const {
@@ -199,6 +191,7 @@ void Director::swapScenes() {
   }
   scene_ = std::move(nextScene_);
   SceneFrame::settle();  // removals queued by the old scene's exit hooks
+  textures_->trimUnused(kKeptUnusedPixels);
   scene_->setContentSize(visible_);
   scene_->enterTree();
   transitionLeft_ = transitionSeconds_;
@@ -215,6 +208,7 @@ void Director::step() {
   if (scene_) scene_->tick(kFrameSeconds);
   SceneFrame::settle();
   swapScenes();
+  if (frames_ % kTrimEveryFrames == 0) textures_->trimUnused(kKeptUnusedPixels);
   if (transitionLeft_ > 0) {
     transitionLeft_ -= kFrameSeconds;
     forceRedraw_ = true;

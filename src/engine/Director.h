@@ -19,6 +19,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace hm {
@@ -102,6 +103,7 @@ class Director {
   }
   Vec2 windowToWorld(Vec2 pixels) const;
   Vec2 worldToWindow(Vec2 world) const;
+  // A new window size in pixels; offscreen, the scene and every picture it holds are kept.
   void resizeOffscreen(int width, int height);
 
   // ---- Input ----
@@ -145,6 +147,7 @@ class Director {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  SDL_Texture* target_ = nullptr;  // offscreen, once resized: what the frames are drawn into
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<FontCache> fonts_;

@@ -123,7 +123,7 @@ bool Amf3Reader::value(Value& out, Place place) {
       out = marker == kTrue;
       break;
     case kInteger: {
-      uint32_t u29;
+      uint32_t u29 = 0;
       if (!readU29(u29)) return false;
       out = static_cast<int>((u29 & kIntegerSignBit) ? int64_t{u29} - kIntegerRange : u29);
       break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
@@ -136,6 +137,42 @@ TEST_F(SceneTest, AColourLayerFillsWithoutTintingWhatItHolds) {
   EXPECT_EQ(pixel[1], 255);  // not tinted red
   SDL_FreeSurface(shot);
   std::filesystem::remove(file);
+}
+
+// Resizing the offscreen surface keeps the scene: what it had drawn (a text's picture, kept by
+// the label) must still draw on the new surface.
+TEST_F(SceneTest, AResizedOffscreenSurfaceStillDrawsWhatTheSceneHeld) {
+  auto* label = scene_->addChild(std::make_unique<Label>("英雄集结", 40));
+  label->setTextColor(Color::white());
+  label->setAnchor({0, 0});
+  label->setPosition(100, 100);
+  Director& director = Director::instance();
+  director.forceRedraw();
+  director.step();
+  const TexturePtr drawn = label->texture();
+  ASSERT_NE(drawn, nullptr);
+
+  director.resizeOffscreen(1136, 640);  // the same density: the label keeps its picture
+  director.forceRedraw();
+  director.step();
+  EXPECT_EQ(label->texture(), drawn);
+  int w = 0;
+  int h = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(director.sdlRenderer(), &w, &h), 0);
+  EXPECT_EQ(w, 1136);
+  EXPECT_EQ(h, 640);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  ASSERT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                 pixels.data(), w * 4),
+            0);
+  const Rect box = label->worldBounds();
+  int bright = 0;
+  for (int y = static_cast<int>(h - box.top()); y < static_cast<int>(h - box.bottom()); ++y) {
+    for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+      if ((pixels[static_cast<size_t>(y * w + x)] & 0xff) > 200) ++bright;
+    }
+  }
+  EXPECT_GT(bright, 50);
 }
 
 }  // namespace

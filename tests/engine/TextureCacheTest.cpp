@@ -107,6 +107,32 @@ TEST_P(TextureCacheTest, BothLooksOfAPictureKeepTheirOwnPixels) {
   EXPECT_EQ(textures.frame("portrait.png").texture, colourSecond.texture);
 }
 
+// Over a long session the pictures of closed screens go, the most recently asked for last,
+// while a picture still drawn stays whatever the bound.
+TEST_P(TextureCacheTest, TrimmingDropsTheOldestUnusedPicturesAndKeepsThoseDrawn) {
+  for (const char* name : {"a", "b", "c"}) {
+    writePng(folder_ / (std::string(name) + ".png"), 10, 10);  // 100 pixels each
+  }
+  TextureCache& textures = Director::instance().textures();
+  textures.trimUnused(0);
+  const size_t before = textures.size();
+  const SpriteFrame drawn = textures.frame("a.png");
+  (void)textures.frame("b.png");
+  (void)textures.frame("c.png");
+  ASSERT_EQ(textures.size(), before + 3);
+  (void)textures.frame("b.png");  // b is now the most recently asked for
+  EXPECT_EQ(textures.unusedPixels(), 200u);
+
+  textures.trimUnused(150);  // room for one unused picture: b stays, c goes
+  EXPECT_EQ(textures.size(), before + 2);
+  EXPECT_EQ(textures.unusedPixels(), 100u);
+  EXPECT_EQ(textures.frame("a.png").texture, drawn.texture);
+
+  textures.trimUnused(0);
+  EXPECT_EQ(textures.size(), before + 1);
+  EXPECT_EQ(textures.frame("a.png").texture, drawn.texture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, TextureCacheTest, ::testing::Values(1, 2));
 
 }  // namespace

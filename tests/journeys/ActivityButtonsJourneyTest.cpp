@@ -30,7 +30,7 @@ TEST_F(ActivityButtonsJourney, TheBetaGiftPaysOnceAndASecondPressIsRefused) {
   openActivity("activity_beta");
   const int64_t stone = role().getStone();
   tap("btnChallenge");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 300);
   EXPECT_TRUE(betaPaid());
 
@@ -104,7 +104,7 @@ TEST_F(ActivityButtonsJourney, ADiamondLotteryStageIsPaidInDiamondsAndPaysAfterT
   tap("btnChallenge");
   step(3);
   EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the chest";
-  closePopup();
+  closeRewardPopup();
   const int64_t prize = role().getStone() - stone + 100;
   EXPECT_GE(prize, 100);
   EXPECT_LE(prize, 150);

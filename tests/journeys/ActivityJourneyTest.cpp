@@ -18,11 +18,7 @@ namespace {
 
 class ActivityJourney : public Journey {
  protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   std::string storedSign() {
     std::string sign;
     realm().transact([&](realm::CommandContext& context) {
@@ -37,12 +33,6 @@ class ActivityJourney : public Journey {
     ASSERT_NE(calendar, nullptr);
     tap(calendar->widget("cell" + std::to_string(day))->find<Widget>("imgBg"));
     settle();
-  }
-  void closePopup() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
-    step(30);  // the gains fade in
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
   }
 };
 
@@ -61,13 +51,13 @@ TEST_F(ActivityJourney, TheCalendarSignsTodayAndAVipDayTwice) {
   const int64_t stone = role().getStone();
 
   tapCell(2);
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 20);
   EXPECT_EQ(storedSign().substr(0, 4), "2 1 ");
   EXPECT_TRUE(find("cell2")->find<Widget>("imgSign")->visibleInTree());
 
   tapCell(2);  // the second claim: the veteran is VIP 2
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 40);
   EXPECT_EQ(storedSign().substr(0, 4), "2 0 ");
 
@@ -90,7 +80,7 @@ TEST_F(ActivityJourney, AGiftCodeWorksOnce) {
     settle();
   };
   redeem();
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(screen("CdkeyView"), nullptr);
   EXPECT_EQ(role().getStone(), stone + 200);
 

@@ -1,7 +1,6 @@
 #pragma once
 // The activity journeys' fixture: the veteran in the hub, the activity list opened on one
-// activity by touch, the reward popup read and closed, and reads of the claim records and the
-// items the realm has saved.
+// activity by touch, and reads of the claim records and the items the realm has saved.
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,14 +20,9 @@ namespace hm::test {
 class ActivityPanelsJourney : public Journey {
  protected:
   void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
+    signInToHub();
     step(5);
-    if (ViewBase* calendar = screen("MonthSignedView")) {
-      tap(calendar->widget("btnClose"));
-      settle();
-    }
+    closeCalendar();
   }
   // Opens the list from the hub and chooses the activity of that id.
   void openActivity(const std::string& id) {
@@ -48,20 +42,6 @@ class ActivityPanelsJourney : public Journey {
     ASSERT_EQ(list()->selected(), index);
   }
   ActivityView* list() const { return dynamic_cast<ActivityView*>(screen("ActivityView")); }
-  void closePopup() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-    step(30);  // the gains fade in
-    // A new hero is revealed first.
-    for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
-      if (showing("btnOk")) {
-        tap("btnOk");
-      } else {
-        step();
-      }
-    }
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
-  }
   struct Record {
     int64_t sort = -1;
     std::string data;
@@ -100,8 +80,7 @@ class ActivityPanelsJourney : public Journey {
     });
   }
   void signInAfterChanges() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+    signInToHub();
     realm().transact([&](realm::CommandContext& context) {
       for (const auto& change : before_) change(context);
     });
@@ -109,18 +88,9 @@ class ActivityPanelsJourney : public Journey {
   }
   // The game and the realm started again, and the stored sign-in taken to the hub.
   void comeBackLater() {
-    restartGameAndRealm();
-    stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-    tap("btnClose");
-    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-    tap("btnEnter");
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
+    signInAgain();
     step(5);
-    if (ViewBase* calendar = screen("MonthSignedView")) {
-      tap(calendar->widget("btnClose"));
-      settle();
-    }
+    closeCalendar();
   }
 
  private:

@@ -24,7 +24,7 @@ TEST_F(ActivityPanelsJourney, ALevelTierIsClaimedOnceAndMovesLast) {
   openActivity("activity_level");
   const int64_t gold = role().getGold();
   tapInRow(0, "btnGet");  // level 10: the veteran is level 25
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getGold(), gold + 10000);
   EXPECT_EQ(stored(100).data.substr(0, 2), "10");
   // The claimed tier stands last with its stamp; the first row is now level 15's.
@@ -48,7 +48,7 @@ TEST_F(ActivityPanelsJourney, AGoldLotteryStageIsDrawnForItsPriceAfterTheChestOp
   tap("btnChallenge");
   step(3);
   EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the chest";
-  closePopup();
+  closeRewardPopup();
   const int64_t prize = role().getGold() - gold + 10000;
   EXPECT_GE(prize, 10000);
   EXPECT_LE(prize, 15000);
@@ -83,7 +83,7 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   EXPECT_EQ(held(), "7");
   const int64_t before = storedItem(2001);
   tapInRow(0, "btnGet");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(storedItem(6005), 2);
   EXPECT_EQ(storedItem(2001), before + 10);
   EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
@@ -104,7 +104,7 @@ TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshe
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the confirmation");
   tap(screen("AlertView")->widget("btnOk"));
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone - price);
   EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "9/10");
 
@@ -127,7 +127,7 @@ TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
   settle();
   tap("btnMax");
   tap("btnUse");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(storedItem(6005), 2);
   EXPECT_EQ(storedItem(2001), before + 60);
   EXPECT_EQ(stored(104).data.substr(0, 2), "6 ");
@@ -142,7 +142,7 @@ TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
   step(3);
   EXPECT_EQ(textOf("lblAmount"), "X 1") << "the counter follows the reply at once";
   EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the egg";
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(storedItem(2007), 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   settle();
   const int64_t stone = role().getStone();
   tapInRow(0, "btnGet");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 60);
   EXPECT_EQ(stored(2).sort, 1);
   EXPECT_TRUE(find("imgOk") != nullptr);
@@ -176,7 +176,7 @@ TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {
   ASSERT_NE(daysClaimed(), nullptr);
   EXPECT_EQ(static_cast<Text*>(daysClaimed())->text(), "已签到 1 天");
   tapInRow(1, "btnGet");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 60 + 80);
   EXPECT_EQ(stored(2).sort, 2);
   EXPECT_EQ(static_cast<Text*>(daysClaimed())->text(), "已签到 2 天");
@@ -232,7 +232,7 @@ TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
   EXPECT_TRUE(tiers->cellAt(2)->find<Widget>("btnGet")->visibleInTree()) << "280 reached";
   EXPECT_TRUE(tiers->cellAt(3)->find<Widget>("btnGo")->visibleInTree()) << "560 not yet";
   tapInRow(0, "btnGet");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(stored(5).data.substr(0, 3), "100");
   EXPECT_EQ(tiers->cellAt(0)->find<Text>("lblDesc")->text(), "今日累计充值180钻石");
 
@@ -244,7 +244,7 @@ TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
   settle();
   EXPECT_FALSE(showing("btn_charge"));
   tap("btn_get");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(screen("ActivityFirstChargeView"), nullptr);
   EXPECT_EQ(stored(1).sort, 1);
   EXPECT_EQ((*role().getActivityRewardByCatalog(1))["sort"].integer(), 1);
@@ -290,7 +290,7 @@ TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheB
   Widget* second = screen("ActivityFiveStarsView")->widget("itemPnl2")->find<Widget>("btnGet");
   ASSERT_TRUE(second->visibleInTree());
   tap(second);
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(stored(8).sort, 1);
   EXPECT_FALSE(showing("btnGet")) << "nothing more to claim";
 }

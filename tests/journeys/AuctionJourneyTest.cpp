@@ -35,11 +35,7 @@ class AuctionJourney : public Journey {
     });
     return value;
   }
-  void signInAtTheHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void signInAtTheHub() { signInToHub(); }
   // The region's shop point opens as the region map opens it, and the map shop follows.
   void openMapShop() {
     realm().transact([&](realm::CommandContext& context) {
@@ -106,10 +102,7 @@ TEST_F(AuctionJourney, TheMapShopSellsTheRegionsTwoGoods) {
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
   tap("btnBuy");
-  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
-  step(30);
-  tap("btnClose");
-  stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone - 80);
   EXPECT_EQ(role().getGold(), gold + 30000);
   EXPECT_EQ(scalar("SELECT buy FROM shop_goods WHERE guid = ? AND shop = 1 AND slot = ?",

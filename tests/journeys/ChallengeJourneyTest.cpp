@@ -270,6 +270,15 @@ TEST_F(ChallengeJourney, AnArenaFoughtFromTheRegionListLandsOnTheOverview) {
   ASSERT_TRUE(first.matched()) << "the lowest cap is region 5's";
   EXPECT_EQ(first.panel->find<Text>("lblTimes")->text(), "3/3");
   EXPECT_TRUE(find("btnChallenge")->enabled());
+  // The arrows page the list, and a list filled again keeps its panels.
+  ASSERT_GT(arenas->entries().size(), size_t{MapArenaView::kInView});
+  tap("btnNext");
+  step(15);
+  tap("btnPrev");
+  step(15);
+  arenas->update(Value{{"data", list}});
+  settle();
+  EXPECT_EQ(arenas->entries()[arenas->selected()].panel->find<Text>("lblTimes")->text(), "3/3");
 
   tap("btnChallenge");
   stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the replay");

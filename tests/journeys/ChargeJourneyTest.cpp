@@ -22,11 +22,7 @@ constexpr int kHeartbeatFrames = 6 * 30;  // a little over one heartbeat interva
 
 class ChargeJourney : public Journey {
  protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   // The hub's top-up button, up to the packages on screen.
   void openTopUp() {
     tap("btnCharge");
@@ -86,12 +82,7 @@ TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
   EXPECT_EQ(role().getStone(), stone + 600);
   EXPECT_EQ(bridge().callsTo("invokePlatformPayMethod").size(), 1u);
 
-  restartGameAndRealm();
-  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-  tap("btnClose");
-  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-  tap("btnEnter");
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  signInAgain();
   EXPECT_EQ(role().getStone(), stone + 600);
   EXPECT_EQ(role().getVip(), 4);
 }

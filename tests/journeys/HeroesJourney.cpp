@@ -16,9 +16,7 @@
 namespace hm::test {
 
 void HeroesJourney::enterHub() {
-  signIn(Save::veteran());
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
+  signInToHub();
 }
 
 void HeroesJourney::giveItem(int itemId, int64_t amount) {

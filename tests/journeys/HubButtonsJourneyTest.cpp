@@ -22,32 +22,13 @@ namespace {
 
 class HubButtonsJourney : public Journey {
  protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   void freshHub() {
     ViewBase* fresh = app().enterScene("mainView", Value{{"showNav", false}});
     stepUntil([this, fresh] { return screen("mainView") == fresh; }, 60, "the hub");
     settle();
   }
   Widget* hubWidget(const char* name) const { return screen("mainView")->widget(name); }
-  // The reward popup, after the reveal of a new hero.
-  void closeGains() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the gains");
-    step(30);
-    for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
-      if (showing("btnOk")) {
-        tap("btnOk");
-      } else {
-        step();
-      }
-    }
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup closed");
-    settle();
-  }
 };
 
 TEST_F(HubButtonsJourney, TheActivityButtonReadsTheClaimRecordsBeforeItOpens) {
@@ -81,7 +62,7 @@ TEST_F(HubButtonsJourney, TakingTheFirstTopUpGiftHidesItsButtonAndTheOthersClose
   stepUntil([this] { return screen("ActivityFirstChargeView") != nullptr; }, 60, "the gift");
   settle();
   tap("btn_get");
-  closeGains();
+  closeRewardPopup();
   EXPECT_EQ((*role().getActivityRewardByCatalog(1))["sort"].integer(), 1);
   EXPECT_FALSE(hubWidget("btnFirstCharge")->visible());
   EXPECT_EQ(hubWidget("btnLoginReward")->position(), firstSlot) << "the next one moved up";

@@ -24,11 +24,7 @@ namespace {
 
 class HubGuideJourney : public Journey {
  protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   NavHelpProxy& guide() const { return app().sharedProxy<NavHelpProxy>(); }
   NavHelpView* overlay() const { return dynamic_cast<NavHelpView*>(screen("NavHelpView")); }
   mainView* hub() const { return dynamic_cast<mainView*>(screen("mainView")); }

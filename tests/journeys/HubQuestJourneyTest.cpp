@@ -24,11 +24,7 @@ constexpr int kInnDraws = 7;
 
 class HubQuestJourney : public Journey {
  protected:
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   bool badged(std::string_view button) const { return find(button)->childByTag(kBadgeTag); }
   std::string storedQuest(const char* column) {
     std::string value;

@@ -53,9 +53,9 @@ TEST_F(LadderJourney, TheOwnPlaceIsTheRealmsOnEveryBoard) {
   EXPECT_EQ(list->cellAt(0)->find<Text>("lblName")->text(), role().getCharName());
 
   // The honour tab: the player stands last of the realm's roles.
-  tap("btnPage2");
+  tap("btnPage5");
   settle();
-  EXPECT_EQ(ladder->selectedTab(), 2u);
+  EXPECT_EQ(ladder->selectedTab(), 5u);
   EXPECT_FALSE(mine("imgLadder")->visibleInTree());
   EXPECT_TRUE(mine("lblLadder")->visibleInTree());
   EXPECT_EQ(mineText("lblLadder"), std::to_string(roles));

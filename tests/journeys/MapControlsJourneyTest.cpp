@@ -7,7 +7,9 @@
 #include "app/models/Config.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "app/views/guide/NavHelpView.h"
+#include "app/views/map/CastleButton.h"
 #include "app/views/map/MapControls.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
 #include "platform/Settings.h"
 
@@ -53,6 +55,27 @@ TEST_F(MapControlsJourney, OpenedFeaturesLoseTheirLocksOnceAndTheButtonsOpenThei
   ShowTips tips(app());
   EXPECT_EQ(dotted("btnDaily"), tips.QuestDaily() == 1);
   EXPECT_EQ(dotted("btnCar"), tips.CarUp() == 1);
+  // The quest buttons' animations run while their dot shows and calm down without it.
+  for (const auto& [button, raised] : {std::pair{"btnDaily", tips.QuestDaily() == 1},
+                                       std::pair{"btnQuestion", tips.Quest() == 1}}) {
+    SkeletonNode* glow = CastleButton::animationOf(*find(button));
+    ASSERT_NE(glow, nullptr) << button;
+    EXPECT_EQ(glow->current(), raised ? CastleButton::kBadged : CastleButton::kCalm) << button;
+  }
+  role().events().dispatch(
+      TipsEvent{Value{{"idx", static_cast<int>(Badge::QuestDaily)}, {"bOk", 1}}});
+  EXPECT_TRUE(dotted("btnDaily"));
+  EXPECT_EQ(CastleButton::animationOf(*find("btnDaily"))->current(), CastleButton::kBadged);
+  role().events().dispatch(
+      TipsEvent{Value{{"idx", static_cast<int>(Badge::QuestDaily)}, {"bOk", 0}}});
+  step();  // the dot leaves at the end of the frame
+  EXPECT_FALSE(dotted("btnDaily"));
+  EXPECT_EQ(CastleButton::animationOf(*find("btnDaily"))->current(), CastleButton::kCalm);
+  tap("btnQuestion");
+  stepUntil([this] { return screen("QuestView") != nullptr; }, 120, "the quests");
+  settle();
+  tap("btnClose");
+  stepUntil([this] { return screen("QuestView") == nullptr; }, 60, "the quests closed");
 
   tap("btnStorage");
   stepUntil([this] { return screen("StorageView") != nullptr; }, 120, "the bag");

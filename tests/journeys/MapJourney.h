@@ -37,11 +37,7 @@ class MapJourney : public Journey {
   std::string savedPoint(int catalog, int mapid, const std::string& column);
   // Steps until no loading layer shows.
   void settleCalls();
-  void enterHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void enterHub() { signInToHub(); }
   // Enters a region; without `others` no other player's car wanders there.
   void enterRegion(int catalog, bool others = false) {
     // A fresh list, as after the world overview, or nobody around.

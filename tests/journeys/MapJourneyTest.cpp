@@ -2,9 +2,11 @@
 // the player taps, the realm keeps the cell it stopped on and the next visit starts there; a
 // region the realm refuses leaves for the hub with the reason; the way out of region 1 opens
 // only once the region is explored.
-#include "journeys/MapJourney.h"
+#include <filesystem>
 
 #include "app/views/map/MainMapView.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "journeys/MapJourney.h"
 
 namespace hm::test {
 namespace {
@@ -42,17 +44,8 @@ TEST_F(MapJourney, TheCarDrivesWhereTappedAndTheNextVisitStartsOnTheSavedCell) {
   EXPECT_EQ(savedCell(1), MapView::cellIndex(target, height));
 
   // A restart of game and realm stands it there too, and the story is not told again.
-  restartGameAndRealm();
-  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-  tap("btnClose");
-  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-  tap("btnEnter");
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
-  if (ViewBase* calendar = screen("MonthSignedView")) {
-    tap(calendar->widget("btnClose"));
-    settle();
-  }
+  signInAgain();
+  closeCalendar();
   role().attach("map_car_list", Value::list());
   app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
   stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
@@ -169,6 +162,22 @@ TEST_F(MapJourney, EventsOnTheRoadPayOnceAndCharactersAreMet) {
   driveOnto(box);
   stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
   tap("btnOpen");
+  // The chest opens in the dialog before the reward shows.
+  const auto opening = [this] {
+    Widget* place = screen("MapBoxView") != nullptr ? find("pnl_skeleton") : nullptr;
+    if (place == nullptr) return false;
+    for (const auto& child : place->children()) {
+      auto* chest = dynamic_cast<SkeletonNode*>(child.get());
+      if (chest != nullptr && chest->current() == "open") return true;
+    }
+    return false;
+  };
+  stepUntil(opening, 60, "the chest opening");
+  EXPECT_EQ(screen("GetItemsListView"), nullptr);
+  step(15);
+  const auto shots = std::filesystem::path(HM_BAKED_DIR).parent_path() / "shots" / "map";
+  std::filesystem::create_directories(shots);
+  screenshot(shots / "box_opening.png");
   closePopup();
   EXPECT_GT(role().getGold(), gold);
   EXPECT_EQ(pointOpen(10), 1);

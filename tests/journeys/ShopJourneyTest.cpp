@@ -17,6 +17,7 @@
 #include "base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "net/RemoteTransport.h"
@@ -30,6 +31,15 @@ namespace hm::test {
 namespace {
 
 constexpr int kSlots = 56;
+
+// The words of the first rich text under a node: an alert's segments.
+std::string richTextIn(const Node& node) {
+  for (const auto& child : node.children()) {
+    if (const auto* rich = dynamic_cast<const RichText*>(child.get())) return rich->plainText();
+    if (std::string found = richTextIn(*child); !found.empty()) return found;
+  }
+  return {};
+}
 
 class ShopJourney : public Journey {
  protected:
@@ -73,11 +83,7 @@ class ShopJourney : public Journey {
     });
     return value;
   }
-  void signInAtTheHub() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
-  }
+  void signInAtTheHub() { signInToHub(); }
   void openShop() {
     signInAtTheHub();
     stockGold();
@@ -90,13 +96,6 @@ class ShopJourney : public Journey {
   void showTab(int tab) {
     tap(shop()->widget("btnCatalog" + std::to_string(tab)));
     stepUntil([this, tab] { return shop()->shownTab() == tab; }, 90, "the tab");
-    settle();
-  }
-  void closePopup() {
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
-    step(30);
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
     settle();
   }
   // The chest's draw-result popup: its buttons show once every piece is revealed.
@@ -158,6 +157,16 @@ TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
   const int64_t stone = role().getStone();
   tap(shop()->widget("btnRefresh")->find<Widget>("Button"));
   stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh question");
+  // The question names the price and today's count against the day's cap.
+  const Value& data = app().config().getData();
+  const std::string question = richTextIn(*screen("AlertView"));
+  EXPECT_NE(question.find(" " + std::to_string(data["shop_refresh_req"][0].integer()) + " "),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find(app().texts().formatTip("SHOP_REFRESH_COUNT",
+                                                  {0, data["shop_refresh_times"].integer()})),
+            std::string::npos)
+      << question;
   tap("btnClose");
   settle();
   EXPECT_EQ(screen("AlertView"), nullptr);
@@ -218,7 +227,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
   tap("btnBuy");
-  closePopup();
+  closeRewardPopup();
   const int slot = static_cast<int>(shop()->goods()[0]["shop_id"].integer());
   ASSERT_EQ(bought(slot), 1);
   showTab(3);  // the arena shop, stocked until 21:00
@@ -327,7 +336,7 @@ TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
   ASSERT_GT(amount, 0);
   const int64_t stone = role().getStone(), gold = role().getGold();
   tap("btnBuy");
-  closePopup();
+  closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone - price);
   EXPECT_EQ(role().getGold(), gold + amount);
   EXPECT_EQ(role().record()["buy_gold"].integer(), used + 1);

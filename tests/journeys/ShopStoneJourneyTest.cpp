@@ -24,9 +24,7 @@ namespace {
 class ShopStoneJourney : public Journey {
  protected:
   void openMall() {
-    signIn(Save::veteran());
-    stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-    settle();
+    signInToHub();
     tap("btnStoneShop");
     stepUntil([this] { return mall() && !mall()->list().empty(); }, 90, "the equipment mall");
     settle();
@@ -41,11 +39,7 @@ class ShopStoneJourney : public Journey {
     tapInRow(0, "imgBg");
     stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the question");
     tap("btnOk");
-    stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 60, "the reward popup");
-    step(30);
-    tap("btnClose");
-    stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
-    settle();
+    closeRewardPopup();
   }
   StoneShopView* mall() const { return dynamic_cast<StoneShopView*>(screen("StoneShopView")); }
   std::string savedBought() {

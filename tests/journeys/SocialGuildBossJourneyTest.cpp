@@ -29,8 +29,7 @@ class SocialGuildBossJourney : public SocialJourney {
 };
 
 TEST_F(SocialGuildBossJourney, AFightIsReplayedAndTheBossScreenComesBackWithTheRealmsFigures) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   const int64_t guid = role().getGUID();
   const int64_t guild = foundGuild("炉边会");
   ASSERT_GT(guild, 0);

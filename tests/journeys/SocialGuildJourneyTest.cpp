@@ -26,7 +26,7 @@ namespace {
 class SocialGuildJourney : public SocialJourney {
  protected:
   // Signs in as an account that exists, as a returning player does.
-  void signInAgain(const std::string& username) {
+  void signInAs(const std::string& username) {
     start();
     stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
     // The field remembers the last name; the player clears it first.
@@ -41,7 +41,7 @@ class SocialGuildJourney : public SocialJourney {
     if (showing("svText")) tap("btnClose");
     stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
     tap("btnEnter");
-    enterHub();
+    waitForHub();
   }
   void signOut() {
     while (ViewBase* open = topDialog()) {
@@ -79,8 +79,7 @@ class SocialGuildJourney : public SocialJourney {
 
 TEST_F(SocialGuildJourney, TwoPlayersFoundJoinAndChatAndTheMemberIsRefusedAnOfficersCommand) {
   // The founder: the lobby's founding tab, a name, the price in diamonds, the home screen.
-  signIn(Save::veteran("founder"));
-  enterHub();
+  signInToHub(Save::veteran("founder"));
   const int64_t founder = role().getGUID();
   const int64_t stone = role().getStone();
   openGuildHall();
@@ -102,7 +101,7 @@ TEST_F(SocialGuildJourney, TwoPlayersFoundJoinAndChatAndTheMemberIsRefusedAnOffi
 
   // The joiner finds the guild by name and applies.
   realm::RealmSaves::veteran(realm(), "joiner");
-  signInAgain("joiner");
+  signInAs("joiner");
   const int64_t joiner = role().getGUID();
   // The client still knows the old name; the realm's record is what others see.
   rename(joiner, "北辰");
@@ -117,7 +116,7 @@ TEST_F(SocialGuildJourney, TwoPlayersFoundJoinAndChatAndTheMemberIsRefusedAnOffi
   signOut();
 
   // The founder sees the badge, opens the applications and agrees.
-  signInAgain("founder");
+  signInAs("founder");
   openGuildHall();
   stepUntil([this] { return guildHome() != nullptr; }, 300, "the guild home screen");
   settle();
@@ -148,7 +147,7 @@ TEST_F(SocialGuildJourney, TwoPlayersFoundJoinAndChatAndTheMemberIsRefusedAnOffi
   signOut();
 
   // The joiner reads the founder's line in the guild tab only, and answers.
-  signInAgain("joiner");
+  signInAs("joiner");
   chatInGuild("谢谢团长");
   auto* chat = dynamic_cast<ChatroomView*>(screen("ChatroomView"));
   ASSERT_GE(chat->shownLines(), 2u);

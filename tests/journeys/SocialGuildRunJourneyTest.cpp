@@ -36,8 +36,7 @@ class SocialGuildRunJourney : public SocialJourney {
 };
 
 TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   const int64_t stone = role().getStone();
   foundGuild("炉边会");
   EXPECT_EQ(role().getStone(), stone - 500);

@@ -44,8 +44,7 @@ TEST_F(SocialInviteJourney, TheCodeIsAskedForOnceAndAnotherPlayersCodeIsBoundOnc
         .with(inviter)
         .run();
   });
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   const int64_t guid = role().getGUID();
   ASSERT_TRUE(role().record()["invite_code"].text().empty());
 
@@ -84,8 +83,7 @@ TEST_F(SocialInviteJourney, TheCodeIsAskedForOnceAndAnotherPlayersCodeIsBoundOnc
 // The realm refuses the code: neither the settings nor the hub's invitation button open the
 // code screen; the server's message is what remains.
 TEST_F(SocialInviteJourney, ARefusedCodeOpensNoScreen) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   link().setFault([](const RemoteCall& call, CallResult& result) {
     if (call.target.ends_with(".invite.getInvite")) {
       Value message = result.reply["message"];

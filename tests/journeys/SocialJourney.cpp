@@ -13,20 +13,6 @@
 
 namespace hm::test {
 
-void SocialJourney::enterHub() {
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
-}
-
-void SocialJourney::signInAgain() {
-  restartGameAndRealm();
-  stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-  tap("btnClose");
-  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-  tap("btnEnter");
-  enterHub();
-}
-
 void SocialJourney::touchAt(Vec2 at) {
   settle();
   auto& director = Director::instance();

@@ -21,9 +21,6 @@ class SocialJourney : public BattleScene {
 
   void SetUp() override {}
 
-  void enterHub();
-  // Ends the game and the realm, starts both again and signs in to the same role.
-  void signInAgain();
   // A touch where the point is, as a finger would land on the hub's buildings or a list.
   void touchAt(Vec2 at);
   void touchCell(Widget* cell);

@@ -46,9 +46,7 @@ class SocialMailJourney : public Journey {
 };
 
 TEST_F(SocialMailJourney, AWaitingAttachmentLightsTheBadgeAndIsClaimedOnce) {
-  signIn(Save::veteran());
-  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
-  settle();
+  signInToHub();
   ASSERT_NE(find("btnMail"), nullptr);
   EXPECT_EQ(ShowTips(app()).Mail(), 1) << "the badge model sees the waiting attachment";
   const int64_t gold = role().getGold();

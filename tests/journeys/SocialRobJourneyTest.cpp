@@ -31,8 +31,7 @@ constexpr int kLostItem = 2001;
 class SocialRobJourney : public SocialJourney {
  protected:
   void SetUp() override {
-    signIn(Save::veteran());
-    enterHub();
+    signInToHub();
     enterRegion();
   }
   // The veteran has travelled on to the second region, where robbers roam.

@@ -9,11 +9,14 @@
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/views/challenge/LadderView.h"
 #include "app/views/social/CaptainState.h"
 #include "app/views/social/RobResultLogView.h"
 #include "app/views/social/SocietyQuestSelectView.h"
 #include "app/views/social/SocietyView.h"
+#include "base/Strings.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -31,16 +34,23 @@ class SocialSocietyJourney : public SocialJourney {
     stepUntil([this] { return screen("SocietyView") != nullptr; }, 120, "the society");
     settle();
   }
-  // Sends the first captain on the first offer that pays, not the one that hires; its id.
+  // Sends the first captain on the shortest offer that pays, not the one that hires (a long
+  // one would outlast the sign-in's session); its id.
   int startPayingMission() {
     tapInRow(0, "btnGet");
     stepUntil([this] { return screen("SocietyQuestSelectView") != nullptr; }, 60, "the missions");
     auto* picker = dynamic_cast<SocietyQuestSelectView*>(screen("SocietyQuestSelectView"));
-    size_t row = 0;
-    while (row < picker->offers().size() && picker->offers()[row] == SocietyView::kHireMission) {
-      ++row;
+    const auto& missions = role().data().content->quests();
+    const auto& offers = picker->offers();
+    size_t row = offers.size();
+    for (size_t i = 0; i < offers.size(); ++i) {
+      if (offers[i] == SocietyView::kHireMission || !missions.mission(offers[i])) continue;
+      if (row == offers.size() ||
+          missions.mission(offers[i])->time < missions.mission(offers[row])->time) {
+        row = i;
+      }
     }
-    EXPECT_LT(row, picker->offers().size());
+    EXPECT_LT(row, offers.size());
     const int mission = picker->offers()[row];
     touchCell(picker->widget<TableView>("svList")->cellAt(row));
     EXPECT_EQ(picker->selected(), row + 1);
@@ -51,9 +61,15 @@ class SocialSocietyJourney : public SocialJourney {
 };
 
 TEST_F(SocialSocietyJourney, HireSendClaim) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
+  // The hall asks the realm before it opens, and the reply refills a spent offer list.
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET association = '' WHERE guid = ?")
+        .with(role().getGUID())
+        .run();
+  });
   openSociety();
+  EXPECT_EQ(split(role().getAssociation(), ' ').size(), 4u) << role().getAssociation();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
   ASSERT_TRUE(captains().empty());
   ASSERT_EQ(society->rowCount(), 1u) << "the hire slot alone";
@@ -89,11 +105,26 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
     settle();
   }
   EXPECT_EQ(captainState(captains()[0], app().config().now()), CaptainState::Idle);
+
+  // The society's ranking is the prestige of the last days, the claim's included.
+  while (screen("GetItemsListView") != nullptr) {
+    tap("btnClose");
+    settle();
+  }
+  tap("btnLadder");
+  stepUntil([this] { return screen("LadderView") != nullptr; }, 60, "the rankings");
+  settle();
+  auto* ladder = dynamic_cast<LadderView*>(screen("LadderView"));
+  ASSERT_NE(ladder, nullptr);
+  EXPECT_EQ(ladder->selectedTab(), 2u);
+  const int64_t gained = realmNumber(
+      "SELECT COALESCE(SUM(amount), 0) FROM prestige_days WHERE guid = ?", role().getGUID());
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(ladder->widget("myLadder")->find<Text>("lblDesc")->text(), std::to_string(gained));
 }
 
 TEST_F(SocialSocietyJourney, ACaptainOutLongEnoughMeetsARobberReportedOnceAtTheNextSignIn) {
-  signIn(Save::veteran());
-  enterHub();
+  signInToHub();
   openSociety();
   tapInRow(0, "btnHire");
   settle();

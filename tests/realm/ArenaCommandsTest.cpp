@@ -128,6 +128,92 @@ TEST_F(ArenaCommandsTest, BoardsRankTheRealmAndShowTheOwnPlace) {
   EXPECT_GT(ok(player, "ladder.power")["list"].size(), 0u);
 }
 
+// A season ends on Sunday at midnight: at the first command of the new week a role that
+// fought is paid once by mail for its tier and place; one that never fought is paid nothing.
+TEST_F(ArenaCommandsTest, AnEndedSeasonPaysItsTierAndPlaceOnceByMail) {
+  const Player player = veteran();
+  const Player idle = newRole("idle", "闲人");
+  ok(idle, "arena.info");
+  const Value info = ok(player, "arena.info");
+  ok(player, "arena.fight", {{"d_guid", info["list"][0]["playerguid"].integer()}});
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE arena SET integral = 1200 WHERE guid = ?")
+        .with(player.guid)
+        .run();
+  });
+  const auto mails = [&](const Player& who) {
+    return count(who, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  };
+  const int64_t before = mails(player);
+  const int64_t idleBefore = mails(idle);
+
+  // To the next Monday, a minute past midnight.
+  int64_t monday = clock_.localMidnight(clock_.nowSeconds()) + 86400;
+  while (clock_.local(monday).weekday != 1) monday += 86400;
+  clock_.setNowMilliseconds((monday + 60) * 1000);
+  Player nextWeek = signIn("veteran");
+  enterRealm(nextWeek);
+  ok(nextWeek, "mail.getList");
+  ASSERT_EQ(mails(nextWeek), before + 1);
+  std::string reward;
+  realm().transact([&](CommandContext& context) {
+    auto st = context.store.prepare("SELECT reward FROM mails WHERE guid = ? ORDER BY id DESC");
+    st.with(nextWeek.guid);
+    if (st.step()) reward = st.text(0);
+  });
+  // 1200 is the third tier, gold: 350 honour, 60,000 gold and 20 diamonds.
+  EXPECT_EQ(reward.rfind("3 4 350,3 1 60000,3 2 20", 0), 0u) << reward;
+  ok(nextWeek, "arena.info");
+  ok(nextWeek, "mail.getList");
+  EXPECT_EQ(mails(nextWeek), before + 1) << "once a season";
+
+  Player idleAgain = signIn("idle");
+  enterRealm(idleAgain);
+  ok(idleAgain, "mail.getList");
+  EXPECT_EQ(mails(idleAgain), idleBefore) << "no fight, no reward";
+}
+
+// At the first command after 22:00 a role among the hall's first ten places is paid by mail
+// for its place, once a day; one below them is paid nothing.
+TEST_F(ArenaCommandsTest, TheHallPaysItsFirstTenPlacesByMailEachEvening) {
+  const Player player = veteran();
+  const int64_t own = ok(player, "hall.info")["info"]["rank"].integer();
+  ASSERT_GT(own, 10) << "a newcomer starts below the paid places";
+  const auto mails = [&](const Player& who) {
+    return count(who, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  };
+  const auto evening = [&](int64_t day) {
+    clock_.setNowMilliseconds(
+        (clock_.localMidnight(clock_.nowSeconds()) + day * 86400 + 22 * 3600 + 60) * 1000);
+    Player again = signIn("veteran");
+    enterRealm(again);
+    ok(again, "hall.info");
+    return again;
+  };
+  const int64_t before = mails(player);
+  const Player first = evening(0);
+  EXPECT_EQ(mails(first), before) << "below the paid places";
+
+  // The player trades places with the second.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE hall SET rank = ? WHERE rank = 2 AND realm_id = 1")
+        .with(own)
+        .run();
+    context.store.prepare("UPDATE hall SET rank = 2 WHERE guid = ?").with(player.guid).run();
+  });
+  const Player second = evening(1);
+  ASSERT_EQ(mails(second), before + 1);
+  std::string reward;
+  realm().transact([&](CommandContext& context) {
+    auto st = context.store.prepare("SELECT reward FROM mails WHERE guid = ? ORDER BY id DESC");
+    st.with(player.guid);
+    if (st.step()) reward = st.text(0);
+  });
+  EXPECT_EQ(reward, "3 2 450,3 4 4500") << "the second place's reward";
+  ok(second, "hall.info");
+  EXPECT_EQ(mails(second), before + 1) << "once a day";
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

@@ -4,6 +4,7 @@
 // change nothing.
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
+#include "realm/ResourceDelta.h"
 
 namespace hm::realm::test {
 
@@ -89,8 +90,15 @@ TEST_F(AssociationCommandsTest, AFallenCaptainIsRevivedForDiamondsOrBuried) {
   setRoleNumber(player, "stone", 0);
   refused(player, "association.revive", {{"idx", 1}}, Refusal::NotEnoughStone);
   refused(player, "association.fire", {{"idx", 1}}, Refusal::CaptainBusy);
-  EXPECT_EQ(ok(player, "association.bury", {{"idx", 1}})["idx"].integer(), 1);
-  EXPECT_EQ(ok(player, "association.getInit")["captain"].size(), 0u);
+  EXPECT_EQ(ok(player, "association.getInit")["prestige"]["prestige3"].integer(), 0)
+      << "a refused revive pays nothing";
+  // The failed mission still earns a fifth of its prestige (mission 2: 240).
+  const Value buried = ok(player, "association.bury", {{"idx", 1}});
+  EXPECT_EQ(buried["idx"].integer(), 1);
+  EXPECT_EQ(buried["inc_prestige"].integer(), 48);
+  const Value after = ok(player, "association.getInit");
+  EXPECT_EQ(after["captain"].size(), 0u);
+  EXPECT_EQ(after["prestige"]["prestige3"].integer(), 48);
 }
 
 TEST_F(AssociationCommandsTest, OtherPlayersCaptainsOutOnMissionsCanBeRobbed) {
@@ -187,6 +195,58 @@ TEST_F(AssociationCommandsTest, LongEnoughOnTheMapSomebodyRobsTheRole) {
   const Value replay = ok(player, "association.getLogResultByCode", {{"code", rob["code"]}});
   EXPECT_TRUE(replay["result"]["win"].isNumeric()) << "the robbery replays";
   EXPECT_EQ(ok(player, "association.getInit")["prestige"]["robot_times"].integer(), 1);
+}
+
+// The prestige board counts the last three days; a day's end pays the first ten places by mail,
+// once, at the role's next command; the bots stand on the board with prestige of their own.
+TEST_F(AssociationCommandsTest, ThePrestigeBoardOfThreeDaysPaysItsPlacesByMail) {
+  const Player player = newRole();
+  const Player other = newRole("bob", "北辰");
+  ok(player, "association.getInit");  // the role meets its day's resets
+  const auto gain = [&](const Player& who, int64_t amount) {
+    realm().transact([&](CommandContext& context) {
+      CommandContext as = context;
+      as.guid = who.guid;
+      ResourceDelta(as).addPrestige(amount);
+    });
+  };
+  gain(player, 500);
+  gain(other, 300);
+  Value board = ok(player, "ladder.prestige");
+  EXPECT_EQ(board["val"].integer(), 500);
+  EXPECT_GT(board["list"].size(), 2u) << "the bots stand on it too";
+  int64_t above = 0;
+  for (const Value& row : board["list"].items()) {
+    if (row["val"].integer() > 500) ++above;
+  }
+  EXPECT_EQ(board["my_ladder"].integer(), above + 1);
+  EXPECT_EQ(ok(other, "ladder.prestige")["val"].integer(), 300);
+
+  // Far ahead of every bot by the day's end: the next day begins with the first place's mail.
+  gain(player, 100000);
+  const int64_t mails = count(player, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  const auto later = [&](int64_t days) {
+    clock_.advanceSeconds(days * 86400);
+    Player again = signIn("amy");
+    enterRealm(again);
+    return again;
+  };
+  const Player tomorrow = later(1);
+  ok(tomorrow, "mail.getList");
+  EXPECT_EQ(count(tomorrow, "SELECT COUNT(*) FROM mails WHERE guid = ?"), mails + 1);
+  std::string reward;
+  realm().transact([&](CommandContext& context) {
+    auto st = context.store.prepare("SELECT reward FROM mails WHERE guid = ? ORDER BY id DESC");
+    st.with(tomorrow.guid);
+    if (st.step()) reward = st.text(0);
+  });
+  EXPECT_EQ(reward, "1 6001 500,3 2 200") << "the first place's reward";
+  ok(tomorrow, "mail.getList");
+  EXPECT_EQ(count(tomorrow, "SELECT COUNT(*) FROM mails WHERE guid = ?"), mails + 1) << "once";
+
+  // Three days on, the gains have left the board.
+  EXPECT_EQ(ok(tomorrow, "ladder.prestige")["val"].integer(), 100500);
+  EXPECT_EQ(ok(later(2), "ladder.prestige")["val"].integer(), 0);
 }
 
 }  // namespace

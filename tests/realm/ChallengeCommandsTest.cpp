@@ -3,6 +3,9 @@
 // a boss whose health falls for everyone while each attacker rests.
 #include "realm/FamilyFixture.h"
 
+#include <string>
+#include <vector>
+
 #include "base/Clock.h"
 #include "realm/CommandContext.h"
 #include "realm/Store.h"
@@ -146,6 +149,8 @@ TEST_F(ChallengeCommandsTest, DoorsOpenOnTheirDaysForTwoWonRunsEach) {
     const Value start = ok(player, "door.combat_start", {{"door_id", 1}, {"sort", 1}});
     EXPECT_EQ(start["door_id"].integer(), 1);
     EXPECT_EQ(start["background"].integer(), 1);
+    // The doubling activity runs: each shown item twice and twice the gold (20 × 150).
+    EXPECT_EQ(start["loots"].text(), "1 5021 2,1 5022 2,3 1 6000");
     const Value end =
         ok(player, "door.combat_end", {{"door_id", 1}, {"sort", 1}, {"win", 1}, {"star", 2}});
     EXPECT_EQ(end["timedoor"].text(), std::to_string(run) + " 0");
@@ -205,6 +210,61 @@ TEST_F(ChallengeCommandsTest, TheBossLosesHealthForAllAndEachAttackerRests) {
   Player again = signIn("veteran");
   enterRealm(again);
   ok(again, "boss.fight", {{"bossId", 1}});
+}
+
+// The last hit fells the boss: every attacker is paid by mail for its damage rank and the
+// killer for the last hit; the next day's boss is a level stronger and whole again, and after a
+// day nobody felled it, a level weaker.
+TEST_F(ChallengeCommandsTest, AFelledBossPaysItsAttackersAndComesBackStronger) {
+  const Player player = veteran();
+  const Player other = seasoned("bea", "路人", 30);
+  const int64_t full = ok(player, "boss.getInfo", {{"bossId", 1}})["boss"]["maxHp"].integer();
+  ok(other, "boss.fight", {{"bossId", 1}});
+  // Whatever the other dealt, the player's blow finds the boss at its last point of health.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE world_boss SET hp = 1").run();
+    context.store.prepare("UPDATE boss_damage SET damage = damage + 1000000 WHERE guid = ?")
+        .with(other.guid)
+        .run();
+  });
+  const auto mails = [&](const Player& who) {
+    return count(who, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  };
+  const int64_t mine = mails(player);
+  const int64_t theirs = mails(other);
+  const Value blow = ok(player, "boss.fight", {{"bossId", 1}});
+  EXPECT_EQ(blow["hp"].integer(), 0);
+  refused(other, "boss.fight", {{"bossId", 1}}, Refusal::BossDown);
+  EXPECT_EQ(mails(player), mine + 2) << "the second place's reward and the last hit's";
+  EXPECT_EQ(mails(other), theirs + 1) << "the first place's reward";
+  const auto rewards = [&](const Player& who) {
+    std::vector<std::string> found;
+    realm().transact([&](CommandContext& context) {
+      auto st = context.store.prepare("SELECT reward FROM mails WHERE guid = ? ORDER BY id");
+      st.with(who.guid);
+      while (st.step()) found.push_back(st.text(0));
+    });
+    return found;
+  };
+  EXPECT_EQ(rewards(other).back(), "3 2 300,3 1 300000,1 2001 100");
+  const std::vector<std::string> own = rewards(player);
+  ASSERT_GE(own.size(), 2u);
+  EXPECT_EQ(own[own.size() - 2], "3 2 200,3 1 250000,1 2001 80");
+  EXPECT_EQ(own.back(), "3 2 100,3 1 100000");
+
+  // Tomorrow: a level stronger, whole, and a fresh ranking.
+  clock_.advanceSeconds(86400);
+  Player tomorrow = signIn("veteran");
+  enterRealm(tomorrow);
+  const Value next = ok(tomorrow, "boss.getInfo", {{"bossId", 1}});
+  EXPECT_GT(next["boss"]["maxHp"].integer(), full);
+  EXPECT_EQ(next["boss"]["hp"].integer(), next["boss"]["maxHp"].integer());
+  EXPECT_FALSE(next["my_info"].present());
+  // Nobody fells it that day: the day after, it is back where it began.
+  clock_.advanceSeconds(86400);
+  Player later = signIn("veteran");
+  enterRealm(later);
+  EXPECT_EQ(ok(later, "boss.getInfo", {{"bossId", 1}})["boss"]["maxHp"].integer(), full);
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TEST(RealmKill, EveryAcknowledgedCommandSurvivesAKillAndNoneIsHalfApplied) {
   Random random(static_cast<uint64_t>(fromEnvironment("HM_ROBUST_SEED", 77)));
   const int64_t kills = fromEnvironment("HM_ROBUST_KILLS", kShortRunKills);
   int64_t acknowledged = 0;  // the last rename the realm answered
+  // What became of the rename in flight at each kill: answered, applied unanswered, or lost.
+  int64_t answered = 0, appliedUnanswered = 0, notApplied = 0;
   for (int64_t kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     auto process = std::make_unique<RealmProcess>(database);
@@ -188,8 +190,18 @@ TEST(RealmKill, EveryAcknowledgedCommandSurvivesAKillAndNoneIsHalfApplied) {
     EXPECT_GE(applied, acknowledged) << "an acknowledged rename was lost";
     EXPECT_LE(applied, next);
     EXPECT_EQ(saved.stone, kStone - applied * kRenameCost) << "a rename was half applied";
+    if (acknowledged == next) {
+      ++answered;
+    } else if (applied == next) {
+      ++appliedUnanswered;
+    } else {
+      ++notApplied;
+    }
   }
   EXPECT_GT(acknowledged, 0);
+  std::printf("renames in flight at the kills: %lld answered, %lld applied unanswered, %lld lost\n",
+              static_cast<long long>(answered), static_cast<long long>(appliedUnanswered),
+              static_cast<long long>(notApplied));
 }
 
 }  // namespace

@@ -28,12 +28,23 @@ constexpr int kMostSignedOutTouches = 100;
 // Retrying comes before leaving.
 constexpr std::array kWaysOut = {"btnOk", "btnClose", "btnBack", "btnCancel", "btnReturn"};
 
+// A player touches only what lies inside the window: a control whose middle is outside it (a
+// bar that never slid in) is no way out.
+bool inTheWindow(const Widget& widget) {
+  const auto& director = Director::instance();
+  const Vec2 at = director.worldToWindow(widget.worldBounds().center());
+  const Size window = director.windowPixels();
+  return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(window.width) &&
+         at.y < static_cast<float>(window.height);
+}
+
 void collectControls(Node& node, std::vector<Widget*>& out) {
   for (const auto& child : node.children()) {
     if (!child->visible() || child->removalPending()) continue;
     if (auto* view = dynamic_cast<ViewBase*>(child.get()); view && view->closing()) continue;
     if (auto* widget = dynamic_cast<Widget*>(child.get());
-        widget && (dynamic_cast<Button*>(widget) || dynamic_cast<TableCell*>(widget))) {
+        widget && (dynamic_cast<Button*>(widget) || dynamic_cast<TableCell*>(widget)) &&
+        inTheWindow(*widget)) {
       out.push_back(widget);
     }
     collectControls(*child, out);
@@ -56,7 +67,8 @@ void collectViews(Node& node, std::vector<ViewBase*>& out) {
 Widget* visibleIn(Node& node, std::string_view name) {
   for (const auto& child : node.children()) {
     if (!child->visible() || child->removalPending()) continue;
-    if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && child->name() == name) {
+    if (auto* widget = dynamic_cast<Widget*>(child.get());
+        widget && child->name() == name && inTheWindow(*widget)) {
       return widget;
     }
     if (Widget* found = visibleIn(*child, name)) return found;
@@ -161,6 +173,7 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
 }
 
 bool RobustJourney::findTheWayHome(bool mustArrive) {
+  std::string stuckOn = "the scene with no screen";
   for (int attempt = 0; attempt < kMostTapsHome; ++attempt) {
     step(30);  // lets alerts, actions and fights move on
     if (mustArrive) {
@@ -174,6 +187,7 @@ bool RobustJourney::findTheWayHome(bool mustArrive) {
     if (Scene* scene = Director::instance().scene()) collectViews(*scene, views);
     if (views.empty()) continue;
     ViewBase& top = *views.back();
+    stuckOn = top.getName();
     if (std::getenv("HM_ROBUST_TRACE")) {
       std::string names;
       for (ViewBase* view : views) names += view->getName() + " ";
@@ -193,14 +207,10 @@ bool RobustJourney::findTheWayHome(bool mustArrive) {
     for (const char* name : kWaysOut) {
       if (!wayOut) wayOut = visible(name);
     }
-    if (wayOut) {
-      tap(wayOut);
-      continue;
-    }
-    if (attempt == kMostTapsHome - 1 && mustArrive) {
-      ADD_FAILURE() << "no way out of " << top.getName();
-    }
+    if (wayOut) tap(wayOut);
   }
+  // Ways out that lead nowhere are as stuck as none.
+  if (mustArrive) ADD_FAILURE() << "no way home from " << stuckOn;
   return false;
 }
 

@@ -162,10 +162,52 @@ void Journey::signIn(const Save& save) {
   type("tfName", save.username);
   type("tfPassword", save.password);
   tap("btnLogin");
+  enterThroughNotice();
+}
+
+void Journey::enterThroughNotice() {
   stepUntil([this] { return showing("svText"); }, 300, "the notice board");
   tap("btnClose");
   stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
   tap("btnEnter");
+}
+
+void Journey::signInToHub(const Save& save) {
+  signIn(save);
+  waitForHub();
+}
+
+void Journey::signInAgain(int maxFrames) {
+  restartGameAndRealm();
+  enterThroughNotice();
+  waitForHub(maxFrames);
+}
+
+void Journey::waitForHub(int maxFrames) {
+  stepUntil([this] { return screen("mainView") != nullptr; }, maxFrames, "the hub");
+  settle();
+}
+
+void Journey::closeCalendar() {
+  if (ViewBase* calendar = screen("MonthSignedView")) {
+    tap(calendar->widget("btnClose"));
+    settle();
+  }
+}
+
+void Journey::closeRewardPopup() {
+  stepUntil([this] { return screen("GetItemsListView") != nullptr; }, 120, "the reward popup");
+  step(30);  // the gains fade in
+  for (int frames = 0; frames < 600 && screen("GetHeroView"); ++frames) {
+    if (showing("btnOk")) {
+      tap("btnOk");
+    } else {
+      step();
+    }
+  }
+  tap("btnClose");
+  stepUntil([this] { return screen("GetItemsListView") == nullptr; }, 60, "the popup to close");
+  settle();
 }
 
 void Journey::skipOpening() {

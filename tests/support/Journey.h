@@ -92,6 +92,17 @@ class Journey : public ::testing::Test {
   bool readGuideLine();
   // Names the role and reads the closing conversation; the loads follow.
   void createRole(const std::string& name);
+  // Signs in to the save and waits in the hub until its calls are answered.
+  void signInToHub(const Save& save = Save::veteran());
+  // Ends the game and the realm, starts both again and takes the stored sign-in through the
+  // notice board and the realm screen back to the hub, its calls answered.
+  void signInAgain(int maxFrames = 600);
+  // Steps until the hub is the running screen and its calls are answered.
+  void waitForHub(int maxFrames = 600);
+  // Closes the monthly sign-in calendar, which the hub opens on the day's first visit.
+  void closeCalendar();
+  // Reads the reward popup and closes it, after the reveal of any new hero it brings.
+  void closeRewardPopup();
 
   // ---- Touches and what is on screen ----
   // The visible widget of that name on the topmost screen that has one.
@@ -119,6 +130,8 @@ class Journey : public ::testing::Test {
  private:
   void openRealm();
   void openGame();
+  // From the notice board after a sign-in, through the realm screen into the game.
+  void enterThroughNotice();
   void closeGame();
 
   LogCheck log_;

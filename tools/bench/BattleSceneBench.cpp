@@ -1,10 +1,12 @@
 // Frame costs of the battle scene in the busiest fight: six heroes a side on the arena's
 // backdrop, every figure, hit, number and projectile drawn on the offscreen software renderer.
 // The update (the fight's frame and the pictures following it) and the draw submission are
-// measured together at the 99th percentile; the whole frame with the software rasterising
-// gives the frame rate without a GPU; the resident memory is read at the end.
+// measured together at the 99th percentile, by the wall clock and by this thread's own CPU
+// time (which leaves out what other programs took of a loaded machine); the whole frame with the
+// software rasterising gives the frame rate without a GPU; the resident memory is read at the end.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,6 +69,14 @@ double residentMiB() {
   return 0;
 }
 
+// The time this thread has run, in ms: unlike the wall clock it leaves out the time the system
+// gave to other programs, which on a shared, loaded machine is most of a slow frame.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> samples, double p) {
   if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
@@ -125,11 +135,13 @@ HM_BENCH(battleSceneSixAgainstSix) {
   hm::Renderer& renderer = director.renderer();
   const hm::Rect pixel{0, 0, 1, 1};
   std::vector<double> submission;
+  std::vector<double> submissionCpu;
   double whole = 0;
   double calls = 0;
   int frames = 0;
   for (; frames < kFrames && !loop.over(); ++frames) {
     const auto start = Clock::now();
+    const double startCpu = threadCpuMs();
     loop.step();
     const double step = loop.fight().camera().lastStep();
     if (step != 0) {
@@ -147,6 +159,7 @@ HM_BENCH(battleSceneSixAgainstSix) {
     renderer.popClip();
     calls += renderer.drawCalls();
     const auto submitted = Clock::now();
+    submissionCpu.push_back(threadCpuMs() - startCpu);
     // The frame as the game runs it: actions, timers, removals, and the whole picture drawn
     // by the software renderer.
     director.forceRedraw();
@@ -160,6 +173,8 @@ HM_BENCH(battleSceneSixAgainstSix) {
   }
   report.figure("battle_scene_6v6_update_and_submission_p99", percentile(submission, 0.99), "ms");
   report.figure("battle_scene_6v6_update_and_submission_median", percentile(submission, 0.5), "ms");
+  report.figure("battle_scene_6v6_update_and_submission_cpu_p99", percentile(submissionCpu, 0.99),
+                "ms");
   report.figure("battle_scene_6v6_software_frames_per_second",
                 whole > 0 ? 1000.0 * frames / whole : 0, "frames/s");
   report.figure("battle_scene_6v6_resident_memory", residentMiB(), "MiB");

@@ -3,9 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hm {
+namespace {
+
+// A clip edge in whole pixels. A screen far larger than any window (or a broken one) still
+// clips to something SDL can hold: no edge goes past a quarter of int's range.
+int toPixel(double value) {
+  constexpr double kFarthest = std::numeric_limits<int>::max() / 4;
+  return static_cast<int>(std::clamp(value, -kFarthest, kFarthest));
+}
+
+}  // namespace
 
 Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, float density)
     : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), density_(density) {}
@@ -210,9 +221,15 @@ void Renderer::applyClip() {
     return;
   }
   const Rect pixels = view_.applyToRect(clips_.back());
-  SDL_Rect clip{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
-                static_cast<int>(std::ceil(pixels.width)),
-                static_cast<int>(std::ceil(pixels.height))};
+  const double x = std::floor(pixels.x), y = std::floor(pixels.y);
+  const double width = std::ceil(pixels.width), height = std::ceil(pixels.height);
+  SDL_Rect clip{0, 0, 0, 0};
+  if (std::isfinite(x + width) && std::isfinite(y + height)) {
+    clip.x = toPixel(x);
+    clip.y = toPixel(y);
+    clip.w = toPixel(x + width) - clip.x;
+    clip.h = toPixel(y + height) - clip.y;
+  }
   if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
   SDL_RenderSetClipRect(renderer_, &clip);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -94,8 +95,9 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, float density, bool k
 TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& density) {
   const std::string key = (grey ? "grey:" : "") + file;
   if (auto found = textures_.find(key); found != textures_.end()) {
-    density = found->second->density();
-    return found->second;
+    found->second.used = ++uses_;
+    density = found->second.texture->density();
+    return found->second.texture;
   }
   SurfacePtr surface = decoded(file, density);
   if (!surface) return nullptr;
@@ -109,7 +111,7 @@ TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& den
   } else {
     texture = fromSurface(surface.get(), density);
   }
-  if (texture) textures_[key] = texture;
+  if (texture) textures_[key] = {texture, ++uses_};
   return texture;
 }
 
@@ -231,8 +233,36 @@ bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold
 }
 
 void TextureCache::purgeUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
   recentDecodes_.clear();
+}
+
+void TextureCache::trimUnused(size_t keepPixels) {
+  // Pictures only this cache holds, most recently asked for first.
+  std::vector<std::pair<uint64_t, const std::string*>> unused;
+  for (const auto& [key, kept] : textures_) {
+    if (kept.texture.use_count() == 1) unused.emplace_back(kept.used, &key);
+  }
+  std::sort(unused.begin(), unused.end(), std::greater<>());
+  size_t pixels = 0;
+  std::vector<std::string> dropped;
+  for (const auto& [used, key] : unused) {
+    const Texture& texture = *textures_.at(*key).texture;
+    pixels +=
+        static_cast<size_t>(texture.pixelWidth()) * static_cast<size_t>(texture.pixelHeight());
+    if (pixels > keepPixels) dropped.push_back(*key);
+  }
+  for (const std::string& key : dropped) textures_.erase(key);
+}
+
+size_t TextureCache::unusedPixels() const {
+  size_t pixels = 0;
+  for (const auto& [key, kept] : textures_) {
+    if (kept.texture.use_count() != 1) continue;
+    pixels += static_cast<size_t>(kept.texture->pixelWidth()) *
+              static_cast<size_t>(kept.texture->pixelHeight());
+  }
+  return pixels;
 }
 
 }  // namespace hm

@@ -46,6 +46,11 @@ class TextureCache {
 
   // Forgets pictures nobody draws any more.
   void purgeUnused();
+  // Forgets pictures nobody draws any more beyond the most recently asked for, which are kept
+  // up to `keepPixels` pixels so that a screen opened again finds them: the cache stays
+  // bounded over a long session while what is on screen is never touched.
+  void trimUnused(size_t keepPixels);
+  size_t unusedPixels() const;
   size_t size() const { return textures_.size(); }
 
  private:
@@ -65,7 +70,12 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const SearchPaths& paths_;
   float pixelsPerPoint_ = 1;
-  std::unordered_map<std::string, TexturePtr> textures_;
+  struct Kept {
+    TexturePtr texture;
+    uint64_t used = 0;  // when last asked for, counted in requests
+  };
+  std::unordered_map<std::string, Kept> textures_;
+  uint64_t uses_ = 0;
   std::unordered_map<std::string, SheetFrame> sheetFrames_;
   struct AlphaMask {
     int width;

@@ -27,6 +27,32 @@ SkeletonNode::SkeletonNode(std::string_view rig, float scale) : rigName_(rig), s
   adopt(RigLibrary::shared().load(rig, Director::instance().paths()));
 }
 
+std::vector<SpriteFrame> SkeletonNode::preload(std::string_view rig) {
+  std::vector<SpriteFrame> frames;
+  if (!Director::exists()) return frames;
+  const std::shared_ptr<const SkeletonData> data =
+      RigLibrary::shared().load(rig, Director::instance().paths());
+  if (!data) return frames;
+  TextureCache& textures = Director::instance().textures();
+  bool sheetTried = data->sheet.empty();
+  for (const Skin& skin : data->skins) {
+    for (const auto& [key, attachment] : skin.attachments) {
+      if (!textures.has(attachment.region)) {
+        if (sheetTried) continue;
+        textures.loadSheet(data->sheet);
+        sheetTried = true;
+        if (!textures.has(attachment.region)) continue;
+      }
+      SpriteFrame frame = textures.frame(attachment.region);
+      const bool known = std::any_of(frames.begin(), frames.end(), [&](const SpriteFrame& kept) {
+        return kept.texture == frame.texture;
+      });
+      if (frame && !known) frames.push_back(std::move(frame));
+    }
+  }
+  return frames;
+}
+
 SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale) : scale_(scale) {
   if (data) rigName_ = data->name;
   adopt(std::move(data));

@@ -29,6 +29,12 @@ class SkeletonNode : public Node {
   explicit SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale = 1);
   ~SkeletonNode() override;
 
+  // Loads the rig and the pictures of all its skins now, for a scene that will show it soon:
+  // while the caller keeps the frames (one per picture file), the first frame that draws the
+  // rig decodes nothing. Nothing for a missing rig; pictures a skin names but the sheet lacks
+  // are passed over (drawing would report them).
+  static std::vector<SpriteFrame> preload(std::string_view rig);
+
   bool valid() const { return skeleton_ != nullptr; }
   const std::string& rigName() const { return rigName_; }
   float loadScale() const { return scale_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutAttributes.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,7 +17,8 @@ std::optional<float> parseFloat(std::string_view text) {
   if (s.empty()) return std::nullopt;
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  // "nan", "inf" and numbers past a float's range would poison every position below them.
+  if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -117,7 +117,7 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
       const std::string value = node.attribute("value").value();
       char* end = nullptr;
       const float v = std::strtof(value.c_str(), &end);
-      if (value.empty() || *end != '\0') {
+      if (value.empty() || *end != '\0' || !std::isfinite(v)) {
         logError("layout", where + ": size \"" + name + "\" is not a number");
         continue;
       }

@@ -106,5 +106,23 @@ TEST_F(BattleScene, AServerDecidedWinWalksThenOpensTheWinWindowAndReturns) {
   step(5);
 }
 
+// A fight whose start answer came back spoilt tells the player so and goes back where it came
+// from, instead of leaving a stage whose bars never slide in.
+TEST_F(BattleScene, AFightStartedWithABrokenRecordTellsSoAndGoesBack) {
+  Value wrongAttacks = duel({1}, {400}).toValue();
+  wrongAttacks.set("attacks", "not a list");
+  const Value retvals[] = {Value(), Value(-1), Value::record(), wrongAttacks};
+  for (const Value& retval : retvals) {
+    SCOPED_TRACE(describe(retval));
+    log().expect("the fight cannot be set up");
+    auto* view = static_cast<battleView*>(app().enterScene("battleView"));
+    ASSERT_NE(view, nullptr);
+    view->start("mainView", BattleStartData::make(BattleType::Arena, retval));
+    stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the way back");
+    EXPECT_EQ(screen("battleView"), nullptr);
+    step(5);
+  }
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -1,5 +1,6 @@
 // The walking grid of a region map read from its wall layers: the first wall that forbids
-// walking or reserves a cell decides, a cover tile decides only until such a wall comes.
+// walking or reserves a cell decides, a cover tile decides only until such a wall comes; on
+// the boss map the first of its walls decides.
 #include "app/views/map/MapGrid.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,12 @@ TEST(MapGrid, WallLayersDecideInTheirNumberedOrder) {
   EXPECT_FALSE(reserved.blocked);
   EXPECT_TRUE(grid.at({3, 0}).cover);
   EXPECT_EQ(grid.at({3, 0}).pos, (GridPos{3, 0}));
+
+  // On the boss map the first wall with any of the three decides, cover among them.
+  const MapGrid lair = MapGrid::fromTmx(*map, MapGrid::kBossWalls);
+  EXPECT_TRUE(lair.at({1, 0}).cover);
+  EXPECT_FALSE(lair.at({1, 0}).blocked);
+  EXPECT_TRUE(lair.at({2, 0}).robo);
 }
 
 }  // namespace

@@ -5,34 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
+#include "MapSceneTest.h"
 #include "app/views/map/MapView.h"
-#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace hm {
 namespace {
 
-class RegionMapTest : public ::testing::Test {
+class RegionMapTest : public MapSceneTest {
  protected:
-  void SetUp() override {
-    previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
-      if (level == LogLevel::Error) errors_.emplace_back(text);
-    });
-    Director& director = Director::create({.offscreen = true});
-    director.paths().setRoots(
-        {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    director.replaceScene(std::move(scene));
-    director.step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    setLogSink(previous_);
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-  }
   RegionMap* open(int catalog) {
     auto map = RegionMap::load(catalog, Director::instance().visibleSize());
     return map ? scene_->addChild(std::move(map)) : nullptr;
@@ -40,10 +25,6 @@ class RegionMapTest : public ::testing::Test {
   void stepUntilStill(RegionMap& map) {
     for (int frame = 0; frame < 3000 && map.walking(); ++frame) Director::instance().step();
   }
-
-  Scene* scene_ = nullptr;
-  std::vector<std::string> errors_;
-  LogSink previous_;
 };
 
 TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
@@ -81,6 +62,61 @@ TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
   EXPECT_EQ(map->avatarCell(), tapped);
   EXPECT_TRUE(
       Director::instance().screenshot(std::filesystem::temp_directory_path() / "hm_region_1.png"));
+}
+
+// The car slips behind cover as soon as the cell ahead of it is covered, while it still
+// stands in the open cell, and comes out ahead of leaving a covered one.
+TEST_F(RegionMapTest, TheCarHidesWhenTheCellAheadIsCovered) {
+  RegionMap* map = open(2);
+  ASSERT_NE(map, nullptr);
+  const MapGrid& grid = map->grid();
+  std::optional<std::pair<GridPos, GridPos>> edge;  // an open cell, and a cover cell east
+  for (int x = 0; x + 1 < grid.width() && !edge; ++x) {
+    for (int y = 0; y < grid.height() && !edge; ++y) {
+      const MapItem& open = grid.at({x, y});
+      const MapItem& cover = grid.at({x + 1, y});
+      if (!open.blocked && !open.cover && !cover.blocked && cover.cover) {
+        edge = {{x, y}, {x + 1, y}};
+      }
+    }
+  }
+  ASSERT_TRUE(edge.has_value()) << "no tall grass beside an open cell";
+  const auto [outside, inside] = *edge;
+  map->placeAvatar(outside);
+  const int open = map->carZ();
+  ASSERT_TRUE(map->walkTo(inside));
+  Director::instance().step();
+  Director::instance().step();
+  EXPECT_EQ(map->avatarCell(), outside);
+  EXPECT_LT(map->carZ(), open) << "the car stayed in the open with cover just ahead";
+  stepUntilStill(*map);
+  EXPECT_LT(map->carZ(), open);
+  // Back out: ahead of it lies the open cell, so it shows again at once.
+  ASSERT_TRUE(map->walkTo(outside));
+  Director::instance().step();
+  Director::instance().step();
+  EXPECT_EQ(map->avatarCell(), inside);
+  EXPECT_EQ(map->carZ(), open);
+}
+
+// The camera never shows past a map's edge, and a map smaller than a (wide) screen stands
+// in its middle instead of against one side.
+TEST(RegionMap, TheCameraKeepsTheEdgesOffScreenAndCentresASmallMap) {
+  struct Case {
+    Vec2 point;
+    Size map, visible;
+    Vec2 camera;
+  };
+  const Size screen{960, 640};
+  for (const Case& c : {Case{{100, 100}, {1440, 960}, screen, {0, 0}},
+                        Case{{1400, 900}, {1440, 960}, screen, {-480, -320}},
+                        Case{{720, 480}, {1440, 960}, screen, {-240, -160}},
+                        Case{{100, 50}, {1440, 480}, screen, {0, 80}},
+                        Case{{300, 300}, {1440, 960}, {1500, 640}, {30, 0}}}) {
+    const Vec2 camera = RegionMap::clampedCamera(c.point, c.map, c.visible);
+    EXPECT_FLOAT_EQ(camera.x, c.camera.x) << c.point.x << "," << c.point.y;
+    EXPECT_FLOAT_EQ(camera.y, c.camera.y) << c.point.x << "," << c.point.y;
+  }
 }
 
 TEST(MapView, CellNumbersRunColumnByColumn) {

@@ -49,13 +49,7 @@ class LineUpPowerTest : public ServiceTest {
       roles.setNumber(guid, "car", 2);
       roles.setNumber(guid, "power", 1);
     });
-    restartGameAndRealm();
-    stepUntil([this] { return showing("svText"); }, 300, "the notice board");
-    tap("btnClose");
-    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-    tap("btnEnter");
-    stepUntil([this] { return screen("mainView") != nullptr; }, 900, "the hub");
-    settle();
+    signInAgain(900);
   }
 
   int64_t realmsFigure() {

@@ -150,6 +150,8 @@ TEST_F(LayoutTest, MistakesInsideAFileAreReportedWithFileAndElement) {
   <Gadget name="x"/>
   <Use layout="test/broken"/>
   <Use layout="test/absent"/>
+  <Panel name="pnlHuge" width="5888888888888888888888888888888888888888888800" height="nan"/>
+  <ScrollView name="svFar" width="1e30" height="1e30" direction="vertical"/>
 </Panel>)");
   Widget* root = show("test/broken");
   ASSERT_NE(root, nullptr);
@@ -159,6 +161,9 @@ TEST_F(LayoutTest, MistakesInsideAFileAreReportedWithFileAndElement) {
   EXPECT_TRUE(expectError("<Gadget name=\"x\">: unknown widget type"));
   EXPECT_TRUE(expectError("component \"test/broken\" contains itself"));
   EXPECT_TRUE(expectError("no component \"test/absent\""));
+  EXPECT_TRUE(expectError("<Panel name=\"pnlHuge\">: attribute \"width\""));
+  EXPECT_TRUE(expectError("<Panel name=\"pnlHuge\">: attribute \"height\""));
+  step();  // a clip far larger than the window is drawn without overflowing a pixel edge
   EXPECT_NE(root->findOptional<Button>("btnA"), nullptr);  // the rest still builds
 
   auto absent = LayoutLoader::shared().load("test/none");

@@ -123,4 +123,9 @@ HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* {
   return app.enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
 });
 
+// The boss lair, a developer scene, with the car on its door.
+HM_REGISTER_SHOT(BossMapView, [](AppBase& app) -> ViewBase* {
+  return app.enterScene("BossMapView", Value::record());
+});
+
 }  // namespace hm

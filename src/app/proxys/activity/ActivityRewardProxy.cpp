@@ -15,15 +15,24 @@ namespace {
 
 constexpr const char* kPrefix = "activity_reward.";
 
-Value countRecord(RewardCatalog catalog) {
-  return Value{{"catalog", static_cast<int>(catalog)}, {"sort", 0}, {"stamp", 0}};
-}
-
-Value flagRecord(RewardCatalog catalog) {
-  return Value{{"catalog", static_cast<int>(catalog)},
-               {"data", std::string(ActivityRewardProxy::kFreshFlags, '0')},
-               {"sort", 0},
-               {"stamp", 0}};
+// The record a first claim of a catalog starts from: the flag tracks and the lotteries come
+// with a string of unclaimed flags, the counted catalogs without.
+Value freshRecord(RewardCatalog catalog) {
+  Value fresh{{"catalog", static_cast<int>(catalog)}, {"sort", 0}, {"stamp", 0}};
+  switch (catalog) {
+    case RewardCatalog::DailyCharge:
+    case RewardCatalog::Power:
+    case RewardCatalog::Tower:
+    case RewardCatalog::Level:
+    case RewardCatalog::LimitCharge:
+    case RewardCatalog::LotteryStone:
+    case RewardCatalog::LotteryGold:
+      fresh.set("data", std::string(ActivityRewardProxy::kFreshFlags, '0'));
+      break;
+    default:
+      break;
+  }
+  return fresh;
 }
 
 }  // namespace
@@ -76,8 +85,7 @@ void ActivityRewardProxy::claim(const char* command, Value data, RewardCatalog c
   call(std::string(kPrefix) + command, std::move(data),
        [this, catalog, copy, popup, done = std::move(done)](const Reply& reply) {
          const Value& retval = reply.retval();
-         Value& claimed = record(
-             catalog, copy == Copy::FlagsAndStamp ? flagRecord(catalog) : countRecord(catalog));
+         Value& claimed = record(catalog, freshRecord(catalog));
          if (copy == Copy::SortAndStamp && retval.has("sort")) {
            claimed.set("sort", retval["sort"].integer());
          }

@@ -77,6 +77,13 @@ struct MapRandomNpc {
   int64_t catalog = 0;
 };
 
+// The reduced walker's report at the end of each run and for a tap on the car's own cell:
+// the object reached (its tile-map properties), or nothing.
+struct MapBasicExecutionObj {
+  static constexpr const char* kName = "MAP_BASIC_EXECUTION_OBJ";
+  Value item;
+};
+
 class MapProxy : public ProxyBase {
  public:
   static constexpr const char* kClass = "MapProxy";

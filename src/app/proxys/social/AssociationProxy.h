@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/frame/ProxyBase.h"
+#include "app/proxys/battle/BattleLogSource.h"  // GetLogResultSuccess, shared with the log screen
 
 namespace hm {
 
@@ -44,7 +45,6 @@ HM_SOCIETY_EVENT(AssociationRefreshRobSuccess, "ASSOCIATION_REFRESH_ROB_SUCCESS"
 HM_SOCIETY_EVENT(AssociationRobSuccess, "ASSOCIATION_ROB_SUCCESS")
 HM_SOCIETY_EVENT(AssociationBattleSuccess, "ASSOCIATION_BATTLE_SUCCESS")
 HM_SOCIETY_EVENT(GetLogSuccess, "GET_LOG_SUCCESS")
-HM_SOCIETY_EVENT(GetLogResultSuccess, "GET_LOG_RESULT_SUCCESS")
 HM_SOCIETY_EVENT(GetRoleCarSuccess, "GET_ROLE_CAR_SUCCESS")
 HM_SOCIETY_EVENT(GetLogCodeResultSuccess, "GET_LOG_CODE_RESULT_SUCCESS")
 #undef HM_SOCIETY_EVENT

@@ -140,6 +140,8 @@ void BattleStage::unitAdded(const BattleUnitBase& unit) {
   SoldierSprite* placed = road_->addChild(std::move(sprite), z);
   placed->addToRoad(*road_);
   sprites_[&unit] = placed;
+  if (pictures_.files() == 0) pictures_.warmNumbers();
+  pictures_.warmUnit(unit);
 }
 
 void BattleStage::loadingProgress(int loaded, int total) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/frame/WeakNode.h"
+#include "app/views/battle/BattlePictures.h"
+#include "app/views/battle/NumberSpots.h"
 #include "app/views/battle/SoldierSprite.h"
 #include "base/Lifetime.h"
 #include "base/Random.h"
@@ -72,6 +74,8 @@ class BattleStage : public BattlePresenter {
   BattleStageHost& host() const { return *host_; }
   const TextTables& texts() const { return *texts_; }
   Random& looks() { return looks_; }
+  // The damage and healing numbers over the road, placed clear of each other.
+  NumberSpots& numberSpots() { return numberSpots_; }
   Size screen() const { return screen_; }
   const Lifetime& lifetime() const { return lifetime_; }
 
@@ -165,6 +169,8 @@ class BattleStage : public BattlePresenter {
   Random looks_;
   Size screen_;
   std::unordered_map<const BattleUnitBase*, WeakNode<SoldierSprite>> sprites_;
+  NumberSpots numberSpots_;
+  BattlePictures pictures_;  // what the units' skills will show, loaded with each unit
   std::vector<std::unique_ptr<Shot>> shots_;
   struct Coin {
     WeakNode<Node> node;

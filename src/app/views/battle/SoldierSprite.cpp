@@ -30,9 +30,6 @@ constexpr float kClipMix = 0.08f;   // seconds of blending between two clips
 constexpr int kBarZ = 100;
 constexpr int kOverlayZ = 200;
 // Lines of rising numbers over one unit before they start again at the bottom.
-constexpr size_t kNumberLines = 4;
-constexpr float kNumberLine = 26;
-constexpr float kNumberShift = 22;
 
 bool isSkillClip(const std::string& clip) {
   return clip.starts_with("skill") || clip.starts_with("attack");
@@ -435,15 +432,16 @@ void SoldierSprite::showNumber(double amount, HpNumber kind) {
   std::unique_ptr<Node> number = BattleWords::number(stage_->texts(), amount, kind);
   Random& r = stage_->looks();
   const float h = headHeight() * scaleY();
-  std::erase_if(numbers_, [](const WeakNode<Node>& n) { return !n; });
-  const auto line = static_cast<float>(numbers_.size() % kNumberLines);
-  const float sideways = numbers_.size() % 2 == 0 ? 0.f : kNumberShift;
-  const Vec2 at = position() + Vec2{static_cast<float>(r.between(-14, 14)) + sideways,
-                                    h + 14 + line * kNumberLine};
-  number->setPosition(at);
+  Size size;
+  for (const auto& part : number->children()) {
+    size = {std::max(size.width, part->contentSize().width * part->scaleX()),
+            std::max(size.height, part->position().y + part->contentSize().height)};
+  }
+  const Vec2 wanted = position() + Vec2{static_cast<float>(r.between(-14, 14)), h + 14};
+  number->setPosition(stage_->numberSpots().place(wanted, size));
   Node* node = parent()->addChild(std::move(number), kFloatZ + 500);
   BattleWords::animateNumber(*node, kind);
-  numbers_.emplace_back(node);
+  stage_->numberSpots().placed(*node, size);
 }
 
 void SoldierSprite::remove() {

@@ -107,7 +107,6 @@ class SoldierSprite : public Node {
   Node* overlays_[3] = {nullptr, nullptr, nullptr};
   // The numbers still rising over the unit: a new one takes the next free line above them,
   // so that the hits of one volley stay readable.
-  std::vector<WeakNode<Node>> numbers_;
   std::string action_;
   bool loop_ = false;
   uint64_t loopListener_ = 0;

@@ -129,7 +129,12 @@ std::string battleView::mapNameFor(const std::string& floor, const std::string& 
 // ---- Set-up ----
 
 void battleView::setUp() {
-  if (!start_.present() || !start_.hasRetval()) return;
+  if (!start_.present() || !start_.hasRetval()) {
+    // Opened with no fight it waits for one; a fight started without its record would leave
+    // the player on a stage with no way out.
+    if (started_) failSetUp("the fight has no record");
+    return;
+  }
   type_ = start_.type();
   if (!type_) return failSetUp("unknown battle type " + start_.value()["type"].text());
   BattleConfig config;

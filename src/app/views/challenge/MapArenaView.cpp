@@ -32,7 +32,11 @@ constexpr int kChallengePoint = 7;
 void MapArenaView::onCreate() {
   createUILayer("challenge/mapArenaView");
   initTopPanel();
-  widget("pnlItem")->setVisible(false);
+  // The list's panels are copies of this one; the list empties itself on each update, so the
+  // pattern lives outside it.
+  Widget* pattern = widget("pnlItem");
+  itemPattern_ = pattern->cloneWidget();
+  pattern->removeFromParent();
   onTap("btnChallenge", [this] { fight(); });
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
   onTap("btnNext", [this] { scroll(true); });
@@ -82,10 +86,9 @@ void MapArenaView::update(const Params& params) {
 
   auto* list = widget<ScrollView>("svList");
   list->content().removeAllChildren();
-  Widget* templ = widget("pnlItem");
-  const float width = templ->contentSize().width;
+  const float width = itemPattern_->contentSize().width;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    std::unique_ptr<Widget> copy = templ->cloneWidget();
+    std::unique_ptr<Widget> copy = itemPattern_->cloneWidget();
     copy->clearLayoutParams();
     copy->setVisible(true);
     copy->setName("pnlItem" + std::to_string(i + 1));
@@ -204,7 +207,7 @@ void MapArenaView::buy(size_t index) {
 // scroll and no arrow shows.
 void MapArenaView::scroll(bool next) {
   auto* list = widget<ScrollView>("svList");
-  const float page = widget("pnlItem")->contentSize().width * kInView;
+  const float page = itemPattern_->contentSize().width * kInView;
   const float limit =
       std::min(0.0f, list->contentSize().width - list->content().contentSize().width);
   const float x = std::clamp(list->offset().x + (next ? -page : page), limit, 0.0f);

@@ -56,6 +56,7 @@ class MapArenaView : public ViewBase {
   // Shows the arrows for the list's offset `x`, where a scroll is headed.
   void showArrows(float x);
 
+  std::unique_ptr<Widget> itemPattern_;
   std::shared_ptr<ChallengeProxy> proxy_;
   Params params_;
   std::vector<Entry> entries_;

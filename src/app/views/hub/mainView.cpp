@@ -13,6 +13,7 @@
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/proxys/social/AssociationProxy.h"
 #include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/InviteProxy.h"
 #include "app/views/battle/GuideValues.h"
@@ -60,9 +61,10 @@ constexpr BadgeButton kBadges[] = {
 
 constexpr int kArenaBuilding = 3;
 constexpr int kGuildBuilding = 7;
+constexpr int kSocietyBuilding = 10;
 
-// The screen a building opens at once; the arena and the guild ask their service first, and
-// buildings 2 and 9 are scenery.
+// The screen a building opens at once; the arena, the guild and the society ask their service
+// first, and buildings 2 and 9 are scenery.
 const char* buildingView(int id) {
   switch (id) {
     case 1:
@@ -75,8 +77,6 @@ const char* buildingView(int id) {
       return "LadderView";
     case 8:
       return "ShopView";
-    case 10:
-      return "SocietyView";
     case 11:
       return "InnView";
     case 12:
@@ -153,6 +153,10 @@ void mainView::listenToServices() {
     if (info.retval.present()) nextFrame([this] { app().showModal("ActivityView"); });
   });
   listen(rewards, [this](const FirstRewardSuccess&) { limitBtnShow(); });
+  listen(app().sharedProxy<AssociationProxy>(), [this](const AssociationGetInfoSuccess& info) {
+    const Value reply = info.retval;
+    nextFrame([this, reply] { app().showModal("SocietyView", Value{{"data", reply}}); });
+  });
   listen(rewards, [this](const FiveStarsRewardSuccess&) { limitBtnShow(); });
 }
 
@@ -188,6 +192,9 @@ void mainView::activateBuilding(int id) {
     app().showModal(view);
   } else if (id == kArenaBuilding) {
     arena_->getInfo();
+  } else if (id == kSocietyBuilding) {
+    // The reply refills the captains' mission offers before the screen shows them.
+    app().sharedProxy<AssociationProxy>().getInfo();
   } else if (id == kGuildBuilding) {
     // The guild screen asks for the player's guild and shows the lobby or the guild itself.
     app().showModal("GuildView");

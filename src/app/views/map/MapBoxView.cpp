@@ -36,7 +36,16 @@ void MapBoxView::fill() {
 
 void MapBoxView::listenTo(const std::shared_ptr<MapProxy>& proxy) {
   listen(proxy, [this](const MapOpenBox& event) {
-    if (event.retval["map_id"].toInt() == info()["mapid"].toInt()) finish(event.retval);
+    if (event.retval["map_id"].toInt() != info()["mapid"].toInt()) return;
+    // The chest opens before the reward shows: a fresh one of the same look plays "open".
+    const MapRandomRow* row =
+        role().data().content->maps().randomEvent(catalog(), info()["data"].toInt());
+    Result opened;
+    if (row != nullptr && MainMapView::plainName(row->skeleton)) {
+      opened = {
+          .rig = "map/" + row->skeleton, .clip = "open", .replaces = true, .scale = kBoxScale};
+    }
+    finish(event.retval, {}, opened);
   });
 }
 

@@ -95,7 +95,7 @@ std::vector<MapCarSprite::Leg> MapCarSprite::legsOf(const std::vector<GridPos>& 
 void MapCarSprite::rest(double seconds) {
   stopAllActions();
   walking_ = false;
-  if (figure_->current() != MapCarFigure::kStand) figure_->play(MapCarFigure::kStand, true);
+  setRunning(false);
   legs_.clear();
   if (seconds <= 0) {
     seconds = static_cast<double>(random_->between(kShortestRest, kLongestRest));
@@ -118,7 +118,7 @@ void MapCarSprite::wake() {
     }
     destination_ = legs_.front().to;
     walking_ = true;
-    figure_->play(MapCarFigure::kRun, true);
+    setRunning(true);
     return walkNext();
   }
   // Nowhere to go: the car stays for the rest of the visit.
@@ -149,9 +149,17 @@ void MapCarSprite::arrive() {
 }
 
 void MapCarSprite::face(GridPos to) {
-  const GridPos at = cell();
-  if (to.x < at.x) figure_->setScale(-1, 1);
-  if (to.x > at.x) figure_->setScale(1, 1);
+  faceAlong(static_cast<float>(to.x - cell().x));
+}
+
+void MapCarSprite::faceAlong(float dx) {
+  if (dx < 0) figure_->setScale(-1, 1);
+  if (dx > 0) figure_->setScale(1, 1);
+}
+
+void MapCarSprite::setRunning(bool running) {
+  const char* clip = running ? MapCarFigure::kRun : MapCarFigure::kStand;
+  if (figure_->current() != clip) figure_->play(clip, true);
 }
 
 void MapCarSprite::doPause() {

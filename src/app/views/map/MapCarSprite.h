@@ -49,6 +49,10 @@ class MapCarSprite : public Node {
   bool paused() const { return paused_; }
   bool shown() const { return shown_; }
   bool walking() const { return walking_; }
+  // For a car the player drives itself: its figure runs or stands, and turns to face the
+  // way it goes (`dx`: the way across; 0 keeps it facing as it was).
+  void setRunning(bool running);
+  void faceAlong(float dx);
 
   // A path (target first, start last) as the legs walked: straight runs are merged, but a
   // cell holding a map object always ends a leg. The first leg walked comes last.

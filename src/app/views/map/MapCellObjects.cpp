@@ -10,7 +10,7 @@
 #include "app/models/Role.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/map/MainMapView.h"
-#include "app/views/map/MapPointActions.h"
+#include "app/views/map/MapEventKind.h"
 #include "app/views/map/MapView.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Random.h"
@@ -106,7 +106,7 @@ void MapCellObjects::eventFigure(const MapPoint& point, const MapRandomRow* even
     pictureOf(point, "images/map/marker_event.png");
     return;
   }
-  const bool creature = event->type == MapPointActions::kEventBattle;
+  const bool creature = eventKind(*event) == MapEventKind::Battle;
   auto figure = std::make_unique<SkeletonNode>(rig, creature ? kFigureScale : 1.0f);
   figure->play(event->action.empty() ? "stand" : event->action, true);
   if (creature) figure->setScale(-1, 1);
@@ -157,7 +157,7 @@ void MapCellObjects::draw(const MapPoint& point, const MapItemData& entry) {
       }
       const MapRandomRow* event = maps.randomEvent(catalog, entry.getData().toInt());
       eventFigure(point, event);
-      if (event != nullptr && event->type == MapPointActions::kEventBattle) {
+      if (event != nullptr && eventKind(*event) == MapEventKind::Battle) {
         marker(point.cell, "gongji", kLoop, kEventAttackUp);
       }
       if (beginner && *point.type == static_cast<int>(MapObjectType::RandomEvent)) {

@@ -10,6 +10,7 @@
 #include "app/views/battle/BattleLogView.h"
 #include "app/views/common/FloatDetailView.h"
 #include "app/views/hub/ActionPointClock.h"
+#include "app/views/map/CastleButton.h"
 #include "app/views/map/MapView.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
@@ -68,8 +69,9 @@ void MapControls::wire() {
                                            .type = BattleType::Rob,
                                            .catalog = scene_.catalog()});
   });
-  scene.onTap("btnDaily", open("DailyActivityView"));
-  scene.onTap("btnQuestion", [&app] { app.showModal("QuestView"); });
+  CastleButton::init(*scene.widget("btnDaily"), "btn_quest_daily", open("DailyActivityView"));
+  CastleButton::init(*scene.widget("btnQuestion"), "btn_quest",
+                     [&app] { app.showModal("QuestView"); });
   scene.onTap("btn_add_stamina", open("buyStaminaView"));
   scene.onTap("btn_chatroom", open("ChatroomView"));
   scene.onTap("btnStronghold", [&scene] { scene.openStageList(); });
@@ -205,6 +207,7 @@ void MapControls::setBadge(int index, bool on) {
   for (const BadgeButton& badge : kBadges) {
     if (static_cast<int>(badge.badge) != index) continue;
     Widget* target = scene_.widget(badge.widget);
+    CastleButton::setBadged(*target, on);
     Node* dot = target->childByTag(kBadgeTag);
     if (on && dot == nullptr) {
       auto image = std::make_unique<ImageView>();

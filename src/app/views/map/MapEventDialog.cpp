@@ -65,10 +65,12 @@ void MapEventDialog::finish(const Value& reply, const std::string& tip, const Re
   if (!result.rig.empty() && Director::instance().paths().exists("rigs/" + result.rig + ".json")) {
     Node* place = widget("pnl_skeleton");
     if (result.replaces) place->removeAllChildren();
-    auto* played = place->addChild(std::make_unique<SkeletonNode>(result.rig), kResultZ);
+    auto* played =
+        place->addChild(std::make_unique<SkeletonNode>(result.rig, result.scale), kResultZ);
     played->setPosition({place->contentSize().width / 2, kRigFloor});
     played->onEnd(played->lifetime(), [this, done](const ClipNotice&) { nextFrame(done); });
-    played->play(result.clip, false);
+    // A rig without the clip still lets the dialog go, a moment later.
+    if (!played->play(result.clip, false)) after(kResultSeconds, done);
     return;
   }
   if (figure_ != nullptr) {

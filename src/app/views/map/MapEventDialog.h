@@ -23,6 +23,7 @@ struct MapEventResult {
   std::string rig;
   std::string clip;
   bool replaces = false;
+  float scale = 1;  // the figure's own, when it takes its place
 };
 
 class MapEventDialog : public ViewBase {

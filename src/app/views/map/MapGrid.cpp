@@ -22,9 +22,9 @@ GridPos MapGrid::cellOf(const TmxObject& object, const TmxObjectGroup& group) co
   return {static_cast<int>(std::floor(object.x / kCell)), static_cast<int>(std::floor(y / kCell))};
 }
 
-MapGrid MapGrid::fromTmx(const TmxMap& map) {
+MapGrid MapGrid::fromTmx(const TmxMap& map, MapWalls rule) {
   std::vector<const TmxTileLayer*> walls;
-  for (int n = 1; n <= kWallLayers; ++n) {
+  for (int n = 1; n <= rule.layers; ++n) {
     if (const TmxTileLayer* wall = map.layer("wall" + std::to_string(n))) walls.push_back(wall);
   }
   MapGrid grid(map.width, map.height);
@@ -37,8 +37,12 @@ MapGrid MapGrid::fromTmx(const TmxMap& map) {
           taken = &properties;
           break;
         }
-        // A cover tile decides unless a later wall forbids walking or reserves the cell.
-        if (properties.has("cover")) taken = &properties;
+        // A cover tile decides unless a later wall forbids walking or reserves the cell; on
+        // the boss map it decides at once.
+        if (properties.has("cover")) {
+          taken = &properties;
+          if (rule.firstCoverDecides) break;
+        }
       }
       if (taken == nullptr) continue;
       MapItem& cell = grid.at({x, y});

@@ -37,16 +37,24 @@ struct MapItem {
   bool hasObject() const { return objectType.has_value(); }
 };
 
+// Which wall layers a map has and how they decide a cell. A region map reads "wall1" to
+// "wall10": the first tile whose properties hold `isMove` or `robo_type` decides, and a
+// `cover` tile decides unless a later wall has one of those. The boss map reads "wall1" to
+// "wall5", and the first tile with any of the three decides.
+struct MapWalls {
+  static constexpr int kRegionLayers = 10;
+  int layers = kRegionLayers;
+  bool firstCoverDecides = false;
+};
+
 class MapGrid {
  public:
-  static constexpr int kWallLayers = 10;
+  static constexpr MapWalls kBossWalls{.layers = 5, .firstCoverDecides = true};
 
   MapGrid() = default;
   MapGrid(int width, int height);
-  // From the wall layers of a region map ("wall1" to "wall10", in that order): the first
-  // tile whose properties hold `isMove` or `robo_type` decides the cell; a `cover` tile
-  // decides unless a later wall has one of those. Presence of a property counts.
-  static MapGrid fromTmx(const TmxMap& map);
+  // From the wall layers of a map; presence of a property counts.
+  static MapGrid fromTmx(const TmxMap& map, MapWalls walls = {});
 
   // The cell of a map object. The region maps place an object one cell below the cell it
   // stands on, and its group's horizontal offset shifts the row (as the maps were drawn for).

@@ -11,6 +11,7 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/map/MapBoxView.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapEventKind.h"
 #include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
 #include "app/views/map/MapHeroHireView.h"
@@ -24,21 +25,6 @@
 #include "tables/content/ContentTables.h"
 
 namespace hm {
-
-namespace {
-
-// What a random event point holds, by its event row's type (and kEventBattle).
-constexpr int kEventBox = 2;
-constexpr int kEventMine = 3;
-constexpr int kEventGold = 4;
-constexpr int kEventInstantBox = 99;
-// What walking meets.
-constexpr int kMeetBattle = 1;
-constexpr int kMeetMine = 2;
-constexpr int kMeetGold = 3;
-constexpr int kMeetWanderer = 4;
-
-}  // namespace
 
 MapPointActions::MapPointActions(MapView& scene, std::shared_ptr<MapProxy> proxy,
                                  MapFeaturePoints& features)
@@ -95,24 +81,23 @@ bool MapPointActions::act(GridPos cell) {
   }
 }
 
+template <class Dialog>
+void MapPointActions::openDialog(const Value& info) {
+  scene_.app().showModal<Dialog>({.proxy = proxy_, .info = info, .catalog = scene_.catalog()},
+                                 {.parent = &scene_});
+}
+
 void MapPointActions::meet(const Value& encounter) {
-  MapEventDialog::Params params{
-      .proxy = proxy_, .info = encounter["info"], .catalog = scene_.catalog()};
-  switch (encounter["type"].toInt()) {
-    case kMeetBattle:
-      scene_.app().showModal<MapNpcView>(params, {.parent = &scene_});
-      return;
-    case kMeetMine:
-      scene_.app().showModal<MapStoneView>(params, {.parent = &scene_});
-      return;
-    case kMeetGold:
-      scene_.app().showModal<MapGoldView>(params, {.parent = &scene_});
-      return;
-    case kMeetWanderer:
-      scene_.app().showModal<MapRandomNpcView>(params, {.parent = &scene_});
-      return;
-    default:
-      return;
+  const Value& info = encounter["info"];
+  switch (static_cast<MapEncounter>(encounter["type"].toInt())) {
+    case MapEncounter::Battle:
+      return openDialog<MapNpcView>(info);
+    case MapEncounter::Mine:
+      return openDialog<MapStoneView>(info);
+    case MapEncounter::Gold:
+      return openDialog<MapGoldView>(info);
+    case MapEncounter::Wanderer:
+      return openDialog<MapRandomNpcView>(info);
   }
 }
 
@@ -190,28 +175,17 @@ void MapPointActions::openBoxOrEvent(const MapPoint& point) {
   Value record = entry->record();
   record.set("mapid", point.mapid);
   const Value fixed{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}};
-  switch (event->type) {
-    case kEventBattle:
-      scene_.app().showModal<MapInfoView>(
-          {.proxy = proxy_, .info = record, .catalog = scene_.catalog()}, {.parent = &scene_});
-      return;
-    case kEventBox:
-      scene_.app().showModal<MapBoxView>(
-          {.proxy = proxy_, .info = record, .catalog = scene_.catalog()}, {.parent = &scene_});
-      return;
-    case kEventMine:
-      scene_.app().showModal<MapStoneView>(
-          {.proxy = proxy_, .info = fixed, .catalog = scene_.catalog()}, {.parent = &scene_});
-      return;
-    case kEventGold:
-      scene_.app().showModal<MapGoldView>(
-          {.proxy = proxy_, .info = fixed, .catalog = scene_.catalog()}, {.parent = &scene_});
-      return;
-    case kEventInstantBox:
-      proxy_->open_box(scene_.catalog(), point.mapid, scene_.regionMap());
-      return;
-    default:
-      return;
+  switch (eventKind(*event)) {
+    case MapEventKind::Battle:
+      return openDialog<MapInfoView>(record);
+    case MapEventKind::Box:
+      return openDialog<MapBoxView>(record);
+    case MapEventKind::Mine:
+      return openDialog<MapStoneView>(fixed);
+    case MapEventKind::Gold:
+      return openDialog<MapGoldView>(fixed);
+    case MapEventKind::InstantBox:
+      return proxy_->open_box(scene_.catalog(), point.mapid, scene_.regionMap());
   }
 }
 

@@ -19,9 +19,6 @@ struct MapRandomRow;
 
 class MapPointActions {
  public:
-  // A random event row of this type is a creature that stops the car.
-  static constexpr int kEventBattle = 1;
-
   MapPointActions(MapView& scene, std::shared_ptr<MapProxy> proxy, MapFeaturePoints& features);
 
   // Acts on the point of a cell; true when the action saved the car's cell itself.
@@ -39,6 +36,9 @@ class MapPointActions {
   void leaveRegion(const MapPoint& point);
   void openBoxOrEvent(const MapPoint& point);
   void recruitAt(const MapPoint& point);
+  // A dialog of the region's events, over the scene, with the scene's map service.
+  template <class Dialog>
+  void openDialog(const Value& info);
 
   MapView& scene_;
   std::shared_ptr<MapProxy> proxy_;

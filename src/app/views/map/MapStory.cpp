@@ -16,8 +16,6 @@ namespace hm {
 
 namespace {
 
-constexpr int kArenaPoint = 7;
-
 // An overlay entry of the given steps, closed by one more step.
 Value overlayOf(const GuideSteps& steps) {
   Value dialogue = guideStepsValue(steps);
@@ -39,7 +37,8 @@ bool MapStory::checkMap(const Role& role, int catalog, int point) {
   const MapData* region = role.getMapByCatalog(catalog);
   const MapItemData* entry = region ? region->getItemById(point) : nullptr;
   if (entry == nullptr) return false;
-  if (entry->getType() != kArenaPoint) return entry->getStar().toInt() > 0;
+  if (entry->getType() != static_cast<int>(MapPointType::Arena))
+    return entry->getStar().toInt() > 0;
   const auto stars = splitWords(entry->getStar().text());
   return !stars.empty() && toInteger(stars.front(), 0) > 0;
 }

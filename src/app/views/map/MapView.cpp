@@ -19,6 +19,7 @@
 #include "app/views/map/MapCellObjects.h"
 #include "app/views/map/MapControls.h"
 #include "app/views/map/MapDungeonView.h"
+#include "app/views/map/MapEventKind.h"
 #include "app/views/map/MapFeaturePoints.h"
 #include "app/views/map/MapGoldView.h"
 #include "app/views/map/MapHeroHireView.h"
@@ -292,7 +293,7 @@ void MapView::entered(GridPos cell) {
   const MapPoint* point = pointAt(cell);
   if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
     const MapRandomRow* event = actions_->eventOf(point->mapid);
-    if (event != nullptr && event->type == MapPointActions::kEventBattle) map_->requestStop();
+    if (event != nullptr && eventKind(*event) == MapEventKind::Battle) map_->requestStop();
   }
 }
 

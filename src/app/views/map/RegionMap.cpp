@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/views/map/MapCarFigure.h"
+#include "app/views/map/MapRoute.h"
 #include "base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -17,12 +18,7 @@ namespace hm {
 
 namespace {
 
-constexpr const char* kFlagRig = "map/flag";
-constexpr const char* kPathPoint = "images/map/path_point.png";
 constexpr const char* kDarknessHole = "images/map/map_placeholder.png";
-constexpr const char* kNoMovePicture = "images/map/no_move.png";
-constexpr double kNoMoveSeconds = 0.2;
-constexpr int kNoMoveZ = 21;
 const std::vector<Node*> kNoMarkers;
 
 }  // namespace
@@ -60,6 +56,7 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
   tiles->setLinearFiltering(true);
   tiles->setScale(kScale);
   tiles_ = addChild(std::move(tiles), 0);
+  looks_ = std::make_unique<MapRoute>(*tiles_, grid_.height());
   car_ = tiles_->addChild(std::make_unique<Node>(), kPlayerUp);
   setCarLook("car1");
   auto darkness = std::make_unique<DarknessOverlay>(visible, kDarknessHole);
@@ -74,6 +71,8 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(vi
   touch().ended = [this](const Touch& touch) { tapped(touch); };
   onUpdate([this](double seconds) { drive(seconds); });
 }
+
+RegionMap::~RegionMap() = default;
 
 Vec2 RegionMap::centreOf(GridPos cell, int mapHeight) {
   return {cell.x * kCell + kCell / 2, (mapHeight - 1 - cell.y) * kCell + kCell / 2};
@@ -94,25 +93,46 @@ GridPos RegionMap::cellAtScreen(Vec2 screen) const {
 }
 
 Vec2 RegionMap::cameraFor(Vec2 avatarPoint) const {
-  const float mapWidth = grid_.width() * kCell * kScale;
-  const float mapHeight = grid_.height() * kCell * kScale;
-  // The upper bound wins on a map smaller than the screen.
-  const float cx =
-      std::min(std::max(avatarPoint.x * kScale, visible_.width / 2), mapWidth - visible_.width / 2);
-  const float cy = std::min(std::max(avatarPoint.y * kScale, visible_.height / 2),
-                            mapHeight - visible_.height / 2);
-  return {visible_.width / 2 - cx, visible_.height / 2 - cy};
+  const Size map{grid_.width() * kCell * kScale, grid_.height() * kCell * kScale};
+  return clampedCamera(avatarPoint * kScale, map, visible_);
+}
+
+Vec2 RegionMap::clampedCamera(Vec2 centred, Size map, Size visible) {
+  // A map narrower (or lower) than the screen stands in its middle.
+  const auto clamp = [](float at, float mapSize, float screen) {
+    if (mapSize <= screen) return mapSize / 2;
+    return std::min(std::max(at, screen / 2), mapSize - screen / 2);
+  };
+  const float cx = clamp(centred.x, map.width, visible.width);
+  const float cy = clamp(centred.y, map.height, visible.height);
+  return {visible.width / 2 - cx, visible.height / 2 - cy};
+}
+
+Vec2 RegionMap::coverProbe(Vec2 at, Vec2 from) {
+  if (at.x != from.x) return {at.x + (at.x > from.x ? kCoverProbe : -kCoverProbe), at.y};
+  if (at.y != from.y) return {at.x, at.y + (at.y > from.y ? kCoverProbe : -kCoverProbe)};
+  return at;
+}
+
+void RegionMap::coverTest(Vec2 from) {
+  const GridPos ahead = cellAt(coverProbe(car_->position(), from));
+  const bool covered = grid_.contains(ahead) && grid_.at(ahead).cover;
+  car_->setLocalZ(covered ? playerDown_ : kPlayerUp);
 }
 
 void RegionMap::placeAvatar(GridPos cell) {
   if (!grid_.contains(cell)) return;
   route_.clear();
-  clearRoute();
+  looks_->clear();
   carRuns(false);
   avatar_ = cell;
   car_->setPosition(centreOf(cell, grid_.height()));
   car_->setLocalZ(grid_.at(cell).cover ? playerDown_ : kPlayerUp);
   follow();
+}
+
+int RegionMap::carZ() const {
+  return car_->localZ();
 }
 
 Vec2 RegionMap::avatarPosition() const {
@@ -187,7 +207,7 @@ RegionMap::Window RegionMap::windowAround(GridPos start, int width, int height, 
 
 bool RegionMap::beginPath(GridPos target) {
   if (!grid_.contains(target) || grid_.at(target).blocked) {
-    showNoMove(target);
+    looks_->showNoMove(target);
     return false;
   }
   std::vector<GridPos> path = finder_.findPath(avatar_, target);
@@ -195,11 +215,11 @@ bool RegionMap::beginPath(GridPos target) {
   const bool inside =
       std::all_of(path.begin(), path.end(), [&](GridPos cell) { return window.contains(cell); });
   if (path.empty() || !inside) {
-    showNoMove(target);
+    looks_->showNoMove(target);
     return false;
   }
   if (!walkTo(target)) return false;
-  markRoute(target);
+  looks_->mark(target, route_);
   if (onWalk_) onWalk_();
   return true;
 }
@@ -241,58 +261,6 @@ void RegionMap::removeMarker(GridPos cell, const Node* node) {
   looks.erase(found);
 }
 
-// ---- The route ----
-
-void RegionMap::markRoute(GridPos target) {
-  clearRoute();
-  if (flag_ == nullptr) {
-    flag_ = tiles_->addChild(std::make_unique<SkeletonNode>(kFlagRig), kFlagZ);
-  }
-  flagCell_ = target;
-  const Vec2 centre = centreOf(target, grid_.height());
-  flag_->setPosition({centre.x, centre.y - kCell / 4});
-  flag_->setVisible(true);
-  flag_->setToSetupPose();
-  flag_->play("flaggo", true);
-  for (const GridPos cell : route_) {
-    if (cell == target) continue;
-    auto point = std::make_unique<Sprite>(kPathPoint);
-    point->setAnchor({0.5f, 0.5f});
-    point->setPosition(centreOf(cell, grid_.height()));
-    pathPoints_[grid_.index(cell)] = tiles_->addChild(std::move(point), kPathZ);
-  }
-}
-
-void RegionMap::clearRoute() {
-  for (const auto& [index, point] : pathPoints_) point->removeFromParent();
-  pathPoints_.clear();
-}
-
-// The car enters a cell of its route: the mark goes, and at the target the flag sinks away.
-void RegionMap::passed(GridPos cell) {
-  const auto it = pathPoints_.find(grid_.index(cell));
-  if (it != pathPoints_.end()) {
-    it->second->removeFromParent();
-    pathPoints_.erase(it);
-  }
-  if (flag_ != nullptr && cell == flagCell_) {
-    flagCell_ = {-1, -1};
-    flag_->play("disappear", false);
-  }
-}
-
-void RegionMap::showNoMove(GridPos cell) {
-  if (noMove_ != nullptr || !grid_.contains(cell)) return;
-  auto marker = std::make_unique<Sprite>(kNoMovePicture);
-  marker->setAnchor({0.5f, 0.5f});
-  marker->setPosition(centreOf(cell, grid_.height()));
-  noMove_ = tiles_->addChild(std::move(marker), kNoMoveZ);
-  after(kNoMoveSeconds, [this] {
-    noMove_->removeFromParent();
-    noMove_ = nullptr;
-  });
-}
-
 void RegionMap::drive(double seconds) {
   if (route_.empty()) return;
   progress_ += seconds / kStep;
@@ -300,8 +268,7 @@ void RegionMap::drive(double seconds) {
     progress_ -= 1;
     avatar_ = route_.back();
     route_.pop_back();
-    car_->setLocalZ(grid_.at(avatar_).cover ? playerDown_ : kPlayerUp);
-    passed(avatar_);
+    looks_->passed(avatar_);
     if (onStep_) onStep_(avatar_);
     if (stopAsked_) route_.clear();
   }
@@ -310,9 +277,9 @@ void RegionMap::drive(double seconds) {
     car_->setPosition(from);
     progress_ = 0;
     stopAsked_ = false;
-    clearRoute();
+    looks_->finished();
     carRuns(false);
-    if (flag_ != nullptr && flagCell_.x >= 0) passed(flagCell_);
+    coverTest(from);
     follow();
     if (onArrive_) onArrive_(avatar_);
     return;
@@ -321,6 +288,7 @@ void RegionMap::drive(double seconds) {
   const float t = static_cast<float>(progress_);
   car_->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   if (to.x != from.x) car_->setScale(to.x < from.x ? -1.0f : 1.0f, 1.0f);
+  coverTest(from);
   follow();
 }
 

@@ -22,8 +22,8 @@
 namespace hm {
 
 class DarknessOverlay;
+class MapRoute;
 class SkeletonNode;
-class Sprite;
 class TileMap;
 struct Touch;
 
@@ -45,8 +45,10 @@ class RegionMap : public Node {
   static constexpr int kPlayerUp = 11;   // the car's z in the open
   static constexpr int kPlayerDown = 2;  // behind cover, on a map without a cover layer
   static constexpr int kMarkerZ = 10;    // the looks of the points
-  static constexpr int kFlagZ = 12;      // the target's flag
-  static constexpr int kPathZ = 11;      // the marks of the route
+  static constexpr int kFlagZ = 12;      // the target's flag, over the car
+  // How far ahead of the car the cover test looks: half a cell, less a point, so that the car
+  // slips behind cover as it enters a covered cell and comes out as it leaves.
+  static constexpr float kCoverProbe = kCell / 2 - 1;
 
   // Reads "maps/<catalog>.tmx"; nothing (with the error logged) when it cannot be drawn.
   static std::unique_ptr<RegionMap> load(int catalog, Size visible);
@@ -79,6 +81,8 @@ class RegionMap : public Node {
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
   GridPos avatarCell() const { return avatar_; }
+  // The car's z on the map: behind cover or in the open.
+  int carZ() const;
   Vec2 avatarPosition() const;
   // Drives to a cell along the path finder's route; false (staying put) when unreachable.
   bool walkTo(GridPos target);
@@ -115,27 +119,30 @@ class RegionMap : public Node {
   void onWalk(std::function<void()> fn) { onWalk_ = std::move(fn); }
   // Where the map node stands for the car at a map point: the camera rule.
   Vec2 cameraFor(Vec2 avatarPoint) const;
+  // The camera rule for any map: the point `centred` (in screen points over the map's
+  // origin) in the middle of the screen, unless an edge of a `map` that size would show; a
+  // map smaller than the screen stands in its middle.
+  static Vec2 clampedCamera(Vec2 centred, Size map, Size visible);
+  // The point the cover test probes, for a car at `at` that set out from `from`: pushed
+  // ahead along its way, sideways when it moves across, else up or down.
+  static Vec2 coverProbe(Vec2 at, Vec2 from);
 
   RegionMap(std::unique_ptr<TileMap> tiles, Size visible);
+  ~RegionMap() override;
 
  private:
   void drive(double seconds);
   void follow();
   void tapped(const Touch& touch);
-  void showNoMove(GridPos cell);
   Node* addNodeOnMap(std::unique_ptr<Node> node, int z);
-  // The flag on the target and a mark on every other cell of the route.
-  void markRoute(GridPos target);
-  void clearRoute();
-  void passed(GridPos cell);
   void carRuns(bool running);
+  // Draws the car behind cover when the cell just ahead of it is a cover cell.
+  void coverTest(Vec2 from);
 
   TileMap* tiles_ = nullptr;
   Node* car_ = nullptr;  // holds the figure, turned by its x scale
   SkeletonNode* carFigure_ = nullptr;
-  SkeletonNode* flag_ = nullptr;
-  GridPos flagCell_{-1, -1};
-  std::map<int, Sprite*> pathPoints_;  // by the cell's grid index
+  std::unique_ptr<MapRoute> looks_;
   DarknessOverlay* darkness_ = nullptr;
   Size visible_;
   MapGrid grid_;
@@ -146,7 +153,6 @@ class RegionMap : public Node {
   double progress_ = 0;         // of the step into route_.back(), 0..1
   int playerDown_ = kPlayerDown;
   bool stopAsked_ = false;
-  Sprite* noMove_ = nullptr;
   std::map<int, std::vector<Node*>> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
   std::function<bool(GridPos)> onTapCell_;

@@ -29,18 +29,19 @@ HM_REGISTER_SCREEN(StrongHoldView);
 
 namespace {
 
-constexpr int kDungeon = 3;
-constexpr int kArena = 7;
-constexpr int kRecruit = 12;
 constexpr int kPlayerStage = 2;
 constexpr int kRecruitFrame = 3;
 constexpr int kShownLoot = 3;
 
-const char* markerOf(int type) {
+MapPointType typeOf(const MapItemData& point) {
+  return static_cast<MapPointType>(point.getType());
+}
+
+const char* markerOf(MapPointType type) {
   switch (type) {
-    case kDungeon:
+    case MapPointType::Dungeon:
       return "images/map/marker_dungeon.png";
-    case kRecruit:
+    case MapPointType::Recruit:
       return "images/map/marker_npc.png";
     default:
       return "images/map/marker_exit.png";
@@ -108,9 +109,11 @@ void StrongHoldView::show() {
   int arenaPoint = 0;
   if (region != nullptr) {
     for (const MapItemData& point : region->points()) {
-      if (point.getType() == kDungeon || point.getType() == kRecruit)
+      const MapPointType type = typeOf(point);
+      if (type == MapPointType::Dungeon || type == MapPointType::Recruit) {
         rows_.push_back(point.getId());
-      if (point.getType() == kArena) {
+      }
+      if (type == MapPointType::Arena) {
         arenaPoint = point.getId();
         challenge_->getInfo(catalog_, arenaPoint);
       }
@@ -128,11 +131,11 @@ void StrongHoldView::fillRow(Widget& row, size_t index) {
   button->setVisible(false);
   button->setTitle(texts().msg("STRONGHOLD_CHALLENGE"));
   row.find("lblReq")->setVisible(true);
-  row.find<ImageView>("imgHold")->setPicture(markerOf(point->getType()));
-  switch (point->getType()) {
-    case kDungeon:
+  row.find<ImageView>("imgHold")->setPicture(markerOf(typeOf(*point)));
+  switch (typeOf(*point)) {
+    case MapPointType::Dungeon:
       return fillDungeon(row, *point);
-    case kArena:
+    case MapPointType::Arena:
       return fillArena(row, *point);
     default:
       return fillRecruit(row, *point);
@@ -218,11 +221,11 @@ void StrongHoldView::act(size_t index) {
   info.set("mapid", id);
   const MapDungeonView::Params stage{
       .proxy = proxy_, .window = "MapView", .info = info, .catalog = catalog_};
-  switch (point->getType()) {
-    case kDungeon:
+  switch (typeOf(*point)) {
+    case MapPointType::Dungeon:
       app().showModal<MapDungeonView>(stage, {.parent = this});
       return;
-    case kArena:
+    case MapPointType::Arena:
       // The challenge map opens once its record has come; before, the tap does nothing.
       if (!arena_.present() || !ScreenRegistry::find("GladiatorArenaView")) return;
       app().showModal(

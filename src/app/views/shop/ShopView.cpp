@@ -301,12 +301,12 @@ void ShopView::drawGeneral() {
             region ? region->getItemById(static_cast<int>(toInteger(parts[1], 0))) : nullptr;
         open = point && point->getOpen() == 1;
         if (const MapCatalogRow* named = tables.maps().region(catalog)) {
-          lock = named->name + "的神秘商店";
+          lock = texts().formatTip("MAP_SHOP_TITLE", {named->name});
         }
       }
     } else {
       open = toInteger(row->condition, 0) <= role().getVip();
-      lock = texts().tip("REQ") + "VIP：" + row->condition;
+      lock = texts().tip("REQ") + texts().formatTip("SHOP_VIP_REQ", {row->condition});
     }
     good.set("bOk", open);
     good.set("lock_name", open ? std::string() : lock);
@@ -371,8 +371,10 @@ void ShopView::refresh() {
     text.mutableItems()[2].mutableItems()[1] = " " + std::to_string(price) + " ";
   }
   text.push(Value::list({Value(1), Value("\n")}));
-  text.push(Value::list({Value(1), Value("每日刷新次数 " + std::to_string(done) + "/" +
-                                         config().getData()["shop_refresh_times"].text())}));
+  text.push(Value::list(
+      {Value(1),
+       Value(texts().formatTip("SHOP_REFRESH_COUNT",
+                               {done, config().getData()["shop_refresh_times"].integer()}))}));
   Node* button = widget("btnRefresh")->find<Widget>("Button");
   app().showAlert({.text = std::move(text), .callback = [this, shop, button](bool ok) {
                      if (ok) shop_->refresh_shop(shop, button);

@@ -1,0 +1,310 @@
+#include "app/views/map/MapViewBasic.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/frame/ViewBase.h"
+#include "app/models/Role.h"
+#include "app/proxys/map/MapProxy.h"
+#include "app/views/map/MapRoute.h"
+#include "app/views/map/RegionMap.h"
+#include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/input/Touch.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/tilemap/TileLayer.h"
+#include "engine/tilemap/TileMap.h"
+#include "tables/content/ContentTables.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kCarSound = "music/effects/car_move.mp3";
+constexpr float kObjectScale = 0.66f;
+constexpr float kObjectFoot = 4;  // how far above its cell's lower edge an object stands
+
+}  // namespace
+
+MapViewBasic* MapViewBasic::init(ViewBase& host, std::string_view tmx,
+                                 std::shared_ptr<MapProxy> proxy) {
+  const Role& role = host.role();
+  const CarRow* car = role.data().content->maps().carLevel(role.record()["car"].toInt());
+  auto walker = load(tmx, std::move(proxy), Director::instance().visibleSize(), role.getCharName(),
+                     car != nullptr ? car->icon : "car1");
+  if (!walker || host.activePanel() == nullptr) return nullptr;
+  // Under the host's own widgets, which keep their touches.
+  return host.activePanel()->addChild(std::move(walker), -1);
+}
+
+std::unique_ptr<MapViewBasic> MapViewBasic::load(std::string_view tmx,
+                                                 std::shared_ptr<MapProxy> proxy, Size visible,
+                                                 const std::string& name,
+                                                 std::string_view carIcon) {
+  auto tiles = TileMap::load(tmx);
+  if (!tiles) {
+    logError("map", tiles.error());
+    return nullptr;
+  }
+  if ((*tiles)->layer("background") == nullptr || (*tiles)->objectGroup("object") == nullptr) {
+    logError("map", std::string(tmx) + " has no background or objects");
+    return nullptr;
+  }
+  auto walker = std::make_unique<MapViewBasic>(std::move(*tiles), std::move(proxy), visible);
+  walker->placeCar(name, carIcon);
+  return walker;
+}
+
+MapViewBasic::MapViewBasic(std::unique_ptr<TileMap> tiles, std::shared_ptr<MapProxy> proxy,
+                           Size visible)
+    : proxy_(std::move(proxy)), visible_(visible) {
+  setContentSize(visible);
+  grid_ = MapGrid::fromTmx(tiles->data(), MapGrid::kBossWalls);
+  if (const TileLayer* wall = tiles->layer("wall1")) coveredZ_ = wall->localZ();
+  placeObjects(*tiles);
+  finder_.init(&grid_, false);
+  tiles_ = addChild(std::move(tiles), 0);
+  looks_ = std::make_unique<MapRoute>(*tiles_, grid_.height());
+
+  touch().began = [this](const Touch& touch) {
+    // While a run moves a touch only asks the car to stop where the run ends.
+    touchIgnored_ = moving_;
+    if (moving_) stopAsked_ = true;
+    touchStart_ = touch.world;
+    dragFrom_ = touch.world;
+    return true;
+  };
+  touch().moved = [this](const Touch& touch) { touchMoved(touch); };
+  touch().ended = [this](const Touch& touch) { touchEnded(touch); };
+  onUpdate([this](double) { tick(); });
+}
+
+MapViewBasic::~MapViewBasic() {
+  if (sound_ != EffectId{} && AudioEngine::exists()) AudioEngine::instance().stopEffect(sound_);
+}
+
+// ---- Building ----
+
+void MapViewBasic::placeObjects(const TileMap& tiles) {
+  const TmxObjectGroup& group = *tiles.objectGroup("object");
+  for (const TmxObject& object : group.objects) {
+    const GridPos cell = grid_.cellOf(object, group);
+    if (!grid_.contains(cell)) continue;
+    cells_[grid_.index(cell)].push_back(object.properties);
+    // A cell with an object always ends a run, so that the car stops on it. The objects here
+    // have no type from the server: a door counts as a way out, anything else as a stage.
+    if (object.properties.has("mapid")) {
+      grid_.at(cell).objectType =
+          object.properties.has("Door") ? MapPointType::Exit : MapPointType::Dungeon;
+    }
+  }
+}
+
+void MapViewBasic::drawObject(GridPos cell, const Value& properties, const TileMap& tiles) {
+  const std::string look = properties["skeleton"].text();
+  if (look.empty() || look.find("..") != std::string::npos) return;
+  const std::string rig = "map/" + look;
+  if (!Director::instance().paths().exists("rigs/" + rig + ".json")) return;
+  const float scale = static_cast<float>(properties["scale"].number(kObjectScale));
+  auto figure = std::make_unique<SkeletonNode>(rig, scale);
+  figure->play(properties["action"].text(), true);
+  const Vec2 centre = RegionMap::centreOf(cell, grid_.height());
+  figure->setPosition({centre.x, centre.y - kCell / 2 + kObjectFoot});
+  const TileLayer* layer = tiles.layer(properties["layer"].text());
+  tiles_->addChild(std::move(figure), layer != nullptr ? layer->localZ() : kObjectZ);
+}
+
+void MapViewBasic::placeCar(const std::string& name, std::string_view carIcon) {
+  for (const auto& [index, objects] : cells_) {
+    const GridPos cell{index / grid_.height(), index % grid_.height()};
+    for (const Value& object : objects) drawObject(cell, object, *tiles_);
+  }
+  // The car starts on the door (the last one, when a map has several); on a map without a
+  // door, on the open cell nearest the middle of the map.
+  GridPos start{grid_.width() / 2, grid_.height() / 2};
+  bool onDoor = false;
+  for (const auto& [index, objects] : cells_) {
+    for (const Value& object : objects) {
+      if (!object.has("Door")) continue;
+      start = {index / grid_.height(), index % grid_.height()};
+      onDoor = true;
+    }
+  }
+  if (!onDoor) start = openCellNear(start);
+  car_ =
+      tiles_->addChild(std::make_unique<MapCarSprite>(Value{{"char_name", name}}, carIcon), kCarZ);
+  car_->placeOn(start, grid_.height());
+  car_->setLocalZ(grid_.at(start).cover ? coveredZ_ : kCarZ);
+  tiles_->setPosition(cameraFor(car_->position()));
+}
+
+// ---- Where things are ----
+
+GridPos MapViewBasic::openCellNear(GridPos middle) const {
+  GridPos best = middle;
+  int nearest = -1;
+  for (int x = 0; x < grid_.width(); ++x) {
+    for (int y = 0; y < grid_.height(); ++y) {
+      const int distance = AStar::setGH(middle, {x, y});
+      if (grid_.at({x, y}).blocked || (nearest >= 0 && distance >= nearest)) continue;
+      best = {x, y};
+      nearest = distance;
+    }
+  }
+  return best;
+}
+
+Vec2 MapViewBasic::cameraFor(Vec2 mapPoint) const {
+  const Size map{grid_.width() * kCell, grid_.height() * kCell};
+  return RegionMap::clampedCamera(mapPoint, map, visible_);
+}
+
+GridPos MapViewBasic::avatarCell() const {
+  const Vec2 at = car_->position();
+  return {static_cast<int>(std::floor(at.x / kCell)),
+          grid_.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
+}
+
+int MapViewBasic::carZ() const {
+  return car_->localZ();
+}
+
+Vec2 MapViewBasic::mapPosition() const {
+  return tiles_->position();
+}
+
+GridPos MapViewBasic::cellAtScreen(Vec2 point) const {
+  const Vec2 at = point - tiles_->position();
+  return {static_cast<int>(std::floor(at.x / kCell)),
+          grid_.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
+}
+
+Vec2 MapViewBasic::screenOf(GridPos cell) const {
+  return tiles_->position() + RegionMap::centreOf(cell, grid_.height());
+}
+
+const Value* MapViewBasic::primaryObject(GridPos cell) const {
+  if (!grid_.contains(cell)) return nullptr;
+  const auto it = cells_.find(grid_.index(cell));
+  if (it == cells_.end()) return nullptr;
+  const Value* primary = nullptr;
+  for (const Value& object : it->second) {
+    if (object.has("mapid")) primary = &object;
+  }
+  return primary;
+}
+
+// ---- Touch ----
+
+// The map follows the finger once it has gone a whole cell from where the map last moved.
+void MapViewBasic::touchMoved(const Touch& touch) {
+  if (touchIgnored_ || moving_) return;
+  const Vec2 moved = touch.world - dragFrom_;
+  if (std::abs(moved.x) < kCell && std::abs(moved.y) < kCell) return;
+  const Vec2 centred = Vec2{visible_.width / 2, visible_.height / 2} - tiles_->position() - moved;
+  tiles_->setPosition(cameraFor(centred));
+  dragFrom_ = touch.world;
+}
+
+// A tap ends less than a cell from where it began, however the map moved on the way.
+void MapViewBasic::touchEnded(const Touch& touch) {
+  if (touchIgnored_ || moving_) return;
+  const Vec2 moved = touch.world - touchStart_;
+  if (std::abs(moved.x) >= kCell || std::abs(moved.y) >= kCell) return;
+  tapped(cellAtScreen(toLocal(touch.world)));
+}
+
+void MapViewBasic::tapped(GridPos cell) {
+  if (cell == avatarCell()) {
+    if (const Value* object = primaryObject(cell)) report(object);
+    return;
+  }
+  walkTo(cell);
+}
+
+void MapViewBasic::walkTo(GridPos target) {
+  if (!grid_.contains(target) || grid_.at(target).blocked) {
+    if (walking_) stop();
+    looks_->clear();
+    if (grid_.contains(target)) looks_->showNoMove(target);
+    return;
+  }
+  looks_->finished();
+  const GridPos from = avatarCell();
+  const std::vector<GridPos> path = finder_.findPath(from, target);
+  if (path.size() < 2) {
+    looks_->showNoMove(target);
+    return;
+  }
+  if (walking_) stop();
+  legs_ = MapCarSprite::legsOf(path, grid_);
+  std::vector<GridPos> cells(path.begin(), path.end() - 1);  // the start cell is not walked
+  looks_->mark(target, cells);
+  walking_ = true;
+  stopAsked_ = false;
+  car_->setRunning(true);
+  if (AudioEngine::exists()) sound_ = AudioEngine::instance().playEffect(kCarSound, {.loop = true});
+}
+
+// ---- Walking ----
+
+void MapViewBasic::tick() {
+  if (!walking_) return;
+  if (moving_) {
+    const GridPos at = avatarCell();
+    looks_->passed(at);
+    const Vec2 probe = RegionMap::coverProbe(car_->position(), legFrom_);
+    const GridPos ahead{static_cast<int>(std::floor(probe.x / kCell)),
+                        grid_.height() - static_cast<int>(std::floor(probe.y / kCell)) - 1};
+    const bool covered = grid_.contains(ahead) && grid_.at(ahead).cover;
+    car_->setLocalZ(covered ? coveredZ_ : kCarZ);
+    return;
+  }
+  if (legs_.empty()) return stop();
+  startLeg();
+}
+
+void MapViewBasic::startLeg() {
+  const MapCarSprite::Leg leg = legs_.back();
+  legs_.pop_back();
+  moving_ = true;
+  // Only the last run reports what it ends on.
+  const Value* object = legs_.empty() ? primaryObject(leg.to) : nullptr;
+  reporting_ = object != nullptr ? *object : Value();
+  legFrom_ = car_->position();
+  const Vec2 to = RegionMap::centreOf(leg.to, grid_.height());
+  car_->faceAlong(to.x - legFrom_.x);
+  const double seconds = kStep * leg.cells;
+  const GridPos end = leg.to;
+  car_->runAction(sequence(moveTo(seconds, to), call([this, end] { looks_->passed(end); })));
+  tiles_->runAction(sequence(moveTo(seconds, cameraFor(to)), call([this] { legDone(); })));
+}
+
+void MapViewBasic::legDone() {
+  moving_ = false;
+  const Value item = std::move(reporting_);
+  reporting_ = Value();
+  if (stopAsked_) stop();
+  report(item.present() ? &item : nullptr);
+}
+
+void MapViewBasic::stop() {
+  car_->stopAllActions();
+  tiles_->stopAllActions();
+  legs_.clear();
+  looks_->finished();
+  walking_ = false;
+  moving_ = false;
+  stopAsked_ = false;
+  car_->setRunning(false);
+  if (sound_ != EffectId{} && AudioEngine::exists()) AudioEngine::instance().stopEffect(sound_);
+  sound_ = EffectId{};
+}
+
+void MapViewBasic::report(const Value* item) {
+  if (proxy_) proxy_->dispatch(MapBasicExecutionObj{item != nullptr ? *item : Value()});
+}
+
+}  // namespace hm
