@@ -73,7 +73,7 @@ Opening timeOpening(hm::SceneLauncher& launcher, const std::string& screen) {
 }  // namespace
 
 HM_BENCH(screensWarmOpening) {
-  hm::SceneLauncher launcher(true);
+  hm::SceneLauncher launcher({.offscreen = true});
   if (!launcher.signIn()) {
     report.figure("screen_open_warm_slowest", -1, "ms");
     return;
