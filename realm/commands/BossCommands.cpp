@@ -5,18 +5,16 @@
 // it rises again, whole, the next day, a level stronger, while a boss nobody felled comes
 // back a level weaker.
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "base/Clock.h"
-#include "base/Format.h"
 #include "battle/StandardUnit.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
+#include "realm/commands/BossRewards.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
-#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 #include "realm/commands/Rivals.h"
 #include "realm/commands/WorldBoss.h"
@@ -120,31 +118,12 @@ void payKill(CommandContext& context, int64_t bossId) {
   context.store.prepare("UPDATE world_boss SET killed = 1 WHERE realm_id = ? AND boss_id = ?")
       .with(realmOf(context), bossId)
       .run();
-  const Value& rules = context.content().rules()["world_boss"];
-  const RealmTexts& texts = context.texts();
   auto st = context.store.prepare(
       "SELECT guid FROM boss_damage WHERE realm_id = ? AND boss_id = ? ORDER BY damage DESC, guid");
   st.with(realmOf(context), bossId);
   std::vector<int64_t> attackers;
   while (st.step()) attackers.push_back(st.integer(0));
-  for (size_t i = 0; i < attackers.size(); ++i) {
-    const int64_t place = static_cast<int64_t>(i) + 1;
-    std::string reward;
-    for (const Value& band : rules["places"].items()) {
-      reward = band["reward"].text();
-      if (band["up_to"].integer() == 0 || place <= band["up_to"].integer()) break;
-    }
-    postLetter(context, attackers[i],
-               {.title = texts.text("WORLD_BOSS_TITLE"),
-                .content = formatText(texts.text("WORLD_BOSS_TEXT"), {place}),
-                .sender = texts.text("WORLD_BOSS_SENDER"),
-                .reward = reward});
-  }
-  postLetter(context, context.guid,
-             {.title = texts.text("WORLD_BOSS_LAST_HIT_TITLE"),
-              .content = texts.text("WORLD_BOSS_LAST_HIT_TEXT"),
-              .sender = texts.text("WORLD_BOSS_SENDER"),
-              .reward = rules["last_hit"].text()});
+  payBossKill(context, attackers, context.guid);
 }
 
 int64_t requestedBoss(const CommandContext& context) {

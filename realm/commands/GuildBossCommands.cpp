@@ -1,12 +1,16 @@
 // The guild boss, one per guild: its health, kept until members have beaten it down, the
 // members' damage ranking, and the fights, decided here with the member's boss line-up. A
 // member fights a few times a day and waits a little between two fights; each fight pays
-// guild coins by the damage done. A fallen boss rises again with the next day.
+// guild coins by the damage done, and the fight that fells the boss pays every member who
+// fought it by damage rank, as the world boss does. A fallen boss rises again with the next
+// day.
 #include <algorithm>
+#include <vector>
 
 #include "battle/StandardUnit.h"
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
+#include "realm/commands/BossRewards.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/GuildRecords.h"
@@ -145,6 +149,15 @@ Outcome bossFight(CommandContext& context) {
           "boss_next = ? WHERE guid = ?")
       .with(damage, context.now() + kBossCooldown, context.guid)
       .run();
+  if (hp - damage <= 0) {
+    auto st = context.store.prepare(
+        "SELECT guid FROM guild_members WHERE guild_id = ? AND boss_damage > 0 "
+        "ORDER BY boss_damage DESC, guid");
+    st.with(mine->guild);
+    std::vector<int64_t> attackers;
+    while (st.step()) attackers.push_back(st.integer(0));
+    payBossKill(context, attackers, context.guid);
+  }
   Payout payout(context);
   payout.delta().addItem(GuildRecords::kGuildCoin, 1 + damage / kDamagePerCoin);
   Value reply = std::move(decided->record);

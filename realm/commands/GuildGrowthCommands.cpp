@@ -1,6 +1,7 @@
 // The guild's growth: the five talents every member raises by donating gold or diamonds (a
-// few donations a day, each paying guild coins), and the guild skills each member buys with
-// those coins once the guild's talents allow. A skill level adds to every hero's power.
+// few donations a day, each paying guild coins, more from VIP 10 on), and the guild skills each
+// member buys with those coins once the guild's talents allow. A skill level adds to every hero's
+// power.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,11 +12,22 @@
 #include "realm/commands/Families.h"
 #include "realm/commands/GuildRecords.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/VipLevel.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
 
 namespace {
+
+// From VIP 10 on, a donation pays a tenth more guild coins for each VIP level from 9.
+constexpr int64_t kVipBonusFrom = 10;
+constexpr int64_t kVipBonusPercentPerLevel = 10;
+
+int64_t donatedCoins(const CommandContext& context, int64_t coins) {
+  const int64_t vip = vipLevelOf(context);
+  if (vip < kVipBonusFrom) return coins;
+  return coins * (100 + (vip - kVipBonusFrom + 1) * kVipBonusPercentPerLevel) / 100;
+}
 
 // One donation to a talent: gold or diamonds for talent experience and guild coins.
 Outcome talentUp(CommandContext& context) {
@@ -57,7 +69,8 @@ Outcome talentUp(CommandContext& context) {
   context.store.prepare("UPDATE guild_members SET talent_times = talent_times + 1 WHERE guid = ?")
       .with(context.guid)
       .run();
-  payout.delta().addItem(GuildRecords::kGuildCoin, donation["amount"].integer());
+  payout.delta().addItem(GuildRecords::kGuildCoin,
+                         donatedCoins(context, donation["amount"].integer()));
   guilds.log(mine->guild, GuildLogKind::Donated,
              Roles(context.store).text(context.guid, "char_name"));
   Value reply{{"talent", GuildRecords::joined(levels)},

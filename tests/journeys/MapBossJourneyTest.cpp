@@ -14,7 +14,7 @@ namespace hm::test {
 namespace {
 
 constexpr GridPos kDoor{4, 17};
-constexpr GridPos kBoss{21, 3};
+constexpr GridPos kBoss{21, 4};
 
 class MapBossJourney : public MapJourney {
  protected:

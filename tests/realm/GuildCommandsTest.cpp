@@ -128,6 +128,15 @@ TEST_F(GuildCommandsTest, DonationsRaiseTalentsThatOpenSkillsBoughtWithCoins) {
   EXPECT_EQ(skill["guild_skill"].text().substr(0, 2), "1 ");
   EXPECT_EQ(itemAmount(leader, 6002), 370 - 10);
   EXPECT_EQ(roleText(leader, "guild_skill").substr(0, 2), "1 ");
+
+  // At VIP 12 a donation pays 30 per cent more guild coins, as the VIP page says.
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_members SET talent_times = 0").run();
+  });
+  setRoleNumber(leader, "vip_exp", 20000);
+  const int64_t coins = itemAmount(leader, 6002);
+  ok(leader, "guild.talent_up", {{"idx", 2}, {"type", 1}});
+  EXPECT_EQ(itemAmount(leader, 6002), coins + 13);
 }
 
 TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
@@ -220,6 +229,26 @@ TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
       EXPECT_EQ(row["power"].integer(), shown + 3 * 2 * heroes);
     }
   }
+}
+
+// The fight that fells a guild's boss pays each member who fought it by damage rank, and the
+// last hit, by mail.
+TEST_F(GuildCommandsTest, TheFightThatFellsTheGuildBossPaysByMail) {
+  const Player player = veteran();
+  const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
+  ok(player, "guild.apply", {{"id", list[0]["id"]}});
+  const int64_t guild = list[0]["id"].integer();
+  ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE guild_boss SET hp = 1 WHERE guild_id = ?").with(guild).run();
+  });
+  const int64_t mails = count(player, "SELECT COUNT(*) FROM mails WHERE guid = ?");
+  ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
+  EXPECT_EQ(count(player, "SELECT COUNT(*) FROM mails WHERE guid = ?"), mails + 2)
+      << "the damage rank's reward and the last hit's";
+  EXPECT_EQ(
+      count(player, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100,3 1 100000'"),
+      1);
 }
 
 }  // namespace

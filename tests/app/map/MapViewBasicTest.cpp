@@ -11,6 +11,7 @@
 
 #include "MapSceneTest.h"
 #include "app/proxys/map/MapProxy.h"
+#include "app/views/map/ChessItem.h"
 #include "app/views/map/MapRoute.h"
 #include "engine/Director.h"
 
@@ -18,7 +19,7 @@ namespace hm {
 namespace {
 
 constexpr GridPos kDoor{4, 17};
-constexpr GridPos kBoss{21, 3};
+constexpr GridPos kBoss{21, 4};
 constexpr GridPos kIslet{15, 8};  // ash in the lava, walkable but out of reach
 
 class MapViewBasicTest : public MapSceneTest {
@@ -193,6 +194,21 @@ TEST_F(MapViewBasicTest, TheCarHidesAsTheCellAheadIsCovered) {
   stepUntilStill();
   EXPECT_EQ(walker_->avatarCell(), (GridPos{1, 17}));
   EXPECT_EQ(walker_->carZ(), MapViewBasic::kCarZ);
+}
+
+// A board piece keeps what its record says, numbers sent as text among them, and starts
+// unturned, shut and undrawn.
+TEST(ChessItem, KeepsItsRecordAndSide) {
+  const ChessItem piece(Value{{"id", "7"}, {"x", 3}, {"y", "5"}, {"type", 2}, {"hp", 90}}, 1);
+  EXPECT_EQ(piece.id(), 7);
+  EXPECT_EQ(piece.getX(), 3);
+  EXPECT_EQ(piece.getY(), 5);
+  EXPECT_EQ(piece.getType(), 2);
+  EXPECT_EQ(piece.camp(), 1);
+  EXPECT_EQ(piece.record()["hp"].toInt(), 90);
+  EXPECT_EQ(piece.rotation(), 0);
+  EXPECT_FALSE(piece.opened());
+  EXPECT_EQ(piece.sprite(), nullptr);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 
 The lair is a field of ash south of a lava river. The car comes in by the door in the
 south-west, follows the road north over the only bridge and up to the cobbled dais in the
-north-east, fenced and walled, where the boss waits. Tall ash grass hides the car here and
-there; ruins, boulders and dead trees stand about, and a boulder on an islet in the lava
-that no road reaches. The map is a Tiled file with the layers
-the reduced walker reads (background, npc, and wall1 to wall5, the last a hidden layer of
-cover marks) and the object group "object" with the door and the boss; a map editor opens it.
+north-east, fenced and walled, where the boss waits at its front, the whole of its figure in
+sight under the screen's top bar. Tall ash grass hides the car here and there; ruins,
+boulders and dead trees stand about, and a boulder on an islet in the lava that no road
+reaches. The map is a Tiled file with the layers the reduced walker reads (background, npc,
+and wall1 to wall5, the last a hidden layer of cover marks) and the object group "object"
+with the door and the boss; a map editor opens it.
 
     python3 tools/bake/maps/boss.py          # rewrite res/maps/Boss1.tmx
     python3 tools/bake/maps/boss.py --check  # fail when the map is out of date
@@ -31,8 +32,8 @@ PLAN = [
     '#T#TT#T##T#TT#T#T#TT#T#T##T#TT#TT#',
     'T...""...,..T..#ooooooooooo#,..T.T',
     '#.HH.""..r...T.#ooooooooooo#.r...#',
-    'T.H..".....,...#oooooXooooo#"..""T',
-    '#.....==========ooooooooooo#"..""#',
+    'T.H..".....,...#ooooooooooo#"..""T',
+    '#.....==========oooooXooooo#"..""#',
     'T.,...=..""...FFFFFFFFFFFFF.,.,..T',
     '#..r..=...,....r.."""...r...T..T.#',
     'T~~~~~b~~~~~~~~~~~~~~~~~~~~~~~~~~T',

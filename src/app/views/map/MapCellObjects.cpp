@@ -49,20 +49,20 @@ constexpr float kBubbleMargin = 10;
 constexpr int kShortestRest = 2, kLongestRest = 5;
 constexpr int kShortestTalk = 3, kLongestTalk = 5;
 
-// The animals of the map, by kind: their rig, whether they rest between fidgets, the clip
-// they rest in and the fidgets drawn at random.
+// The animals of the map, by kind: their rig, the clip they rest in, the fidgets drawn at
+// random, and whether they rest between fidgets.
 struct EggKind {
   const char* rig;
-  bool rests;
   const char* stand;
   std::array<const char*, 4> fidgets;
   int count;
+  bool rests;
 };
 constexpr EggKind kEggs[] = {
-    {"map/eggs/sheep", true, "stand1", {"stand2", "stand3", "animation", ""}, 3},
-    {"map/eggs/fish", true, "stand", {"stand1", "stand2", "stand3", ""}, 3},
-    {"map/eggs/sheep", false, "", {"stand1", "stand2", "stand3", "animation"}, 4},
-    {"map/eggs/fish", false, "", {"stand1", "stand2", "stand3", ""}, 3},
+    {"map/eggs/sheep", "stand1", {"stand2", "stand3", "animation", ""}, 3, true},
+    {"map/eggs/fish", "stand", {"stand1", "stand2", "stand3", ""}, 3, true},
+    {"map/eggs/sheep", "", {"stand1", "stand2", "stand3", "animation"}, 4, false},
+    {"map/eggs/fish", "", {"stand1", "stand2", "stand3", ""}, 3, false},
 };
 
 bool rigExists(const std::string& rig) {

@@ -57,11 +57,16 @@ void MapControls::wire() {
   const auto open = [&scene](const char* view, const Value& data = {}) {
     return [&scene, view, data] { scene.app().showModal(view, data, {.parent = &scene}); };
   };
-  scene.onTap("btnMercenary", open("HerosView", Value{{"type", 1}}));
-  scene.onTap("btnStorage", [&scene] {
+  // The buttons of both sides spring back as the finger lifts; the quest buttons glow.
+  const auto button = [&scene](const char* name, std::function<void()> action,
+                               std::string_view animation = {}) {
+    CastleButton::init(*scene.widget(name), animation, std::move(action));
+  };
+  button("btnMercenary", open("HerosView", Value{{"type", 1}}));
+  button("btnStorage", [&scene] {
     scene.app().showModal("StorageView", {}, {.parent = &scene, .deferred = true});
   });
-  scene.onTap("btnLog", [this] { society_->getLog(scene_.widget("btnLog")); });
+  button("btnLog", [this] { society_->getLog(scene_.widget("btnLog")); });
   scene.listen(society_, [this](const GetLogSuccess& got) {
     // The fight log has no parent: its replays leave the map and come back to it.
     scene_.app().showModal<BattleLogView>({.proxy = society_,
@@ -69,17 +74,17 @@ void MapControls::wire() {
                                            .type = BattleType::Rob,
                                            .catalog = scene_.catalog()});
   });
-  CastleButton::init(*scene.widget("btnDaily"), "btn_quest_daily", open("DailyActivityView"));
-  CastleButton::init(*scene.widget("btnQuestion"), "btn_quest",
-                     [&app] { app.showModal("QuestView"); });
+  button("btnDaily", open("DailyActivityView"), "btn_quest_daily");
+  button(
+      "btnQuestion", [&app] { app.showModal("QuestView"); }, "btn_quest");
   scene.onTap("btn_add_stamina", open("buyStaminaView"));
   scene.onTap("btn_chatroom", open("ChatroomView"));
-  scene.onTap("btnStronghold", [&scene] { scene.openStageList(); });
-  scene.onTap("btnAround", [&scene] { scene.showAround(); });
-  scene.onTap("btnCar", [this] {
+  button("btnStronghold", [&scene] { scene.openStageList(); });
+  button("btnAround", [&scene] { scene.showAround(); });
+  button("btnCar", [this] {
     if (unlocked("l_car")) scene_.openCar();
   });
-  scene.onTap("btnTreasur", [this] {
+  button("btnTreasur", [this] {
     if (unlocked("l_xunbao")) scene_.digForTreasure();
   });
   scene.onTap("NavigationPanel", [&scene] { scene.followNavigation(); });

@@ -1,0 +1,15 @@
+#pragma once
+// What a felled boss pays, the world boss and a guild's alike: every attacker a letter with
+// the reward of its damage rank, and the one who dealt the last hit a letter more, from the
+// realm's rules ("world_boss").
+#include <cstdint>
+#include <vector>
+
+namespace hm::realm {
+
+struct CommandContext;
+
+// `byDamage`: the attackers, most damage first.
+void payBossKill(CommandContext& context, const std::vector<int64_t>& byDamage, int64_t killer);
+
+}  // namespace hm::realm
