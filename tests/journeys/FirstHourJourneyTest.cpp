@@ -1,8 +1,9 @@
 // A new player's first hour, by touches alone and with no prepared save, at three screen
 // shapes: the opening, role creation, the inn guide and the first drive, then the stages of
 // region 1 one by one, each feature guide the map brings up after them followed by touching
-// where it points. Each guide's effect is read from the realm's database, since a guide that
-// fails on the way also marks itself done.
+// where it points, the rest of the region and the drive into region 2. Each guide's effect
+// is read from the realm's database, since a guide that fails on the way also marks itself
+// done.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include "app/views/map/MapView.h"
 #include "engine/Director.h"
 #include "engine/ui/Widget.h"
-#include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "support/Journey.h"
 
@@ -26,24 +26,14 @@ namespace hm::test {
 namespace {
 
 // Tutorial bits of the role's mask, from 1.
-constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kHeroLevelUp = 4, kSkillLevelUp = 8,
-              kEquipStarUp = 10;
+constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kHeroLevelUp = 4, kChip2Hero = 7,
+              kSkillLevelUp = 8, kEquipStarUp = 10;
 
 class FirstHourJourney : public Journey, public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   NavHelpView* overlay() const { return dynamic_cast<NavHelpView*>(screen("NavHelpView")); }
   MapView* map() const { return dynamic_cast<MapView*>(screen("MapView")); }
 
-  int64_t stored(const std::string& sql) {
-    int64_t value = -1;
-    const int64_t guid = role().getGUID();
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare(sql);
-      st.with(guid);
-      if (st.step()) value = st.integer(0);
-    });
-    return value;
-  }
   bool navDone(int bit) {
     return (stored("SELECT nav FROM roles WHERE guid = ?") >> (bit - 1) & 1);
   }
@@ -135,8 +125,8 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     }
   }
 
-  // The line of the topmost overlay, read; in a fight, its spot touched too. (A fight's
-  // lines can stand over another overlay's.)
+  // The overlay's line, read; in a fight, its spot touched too (the portraits' hints point
+  // at a skill to cast or a hero to switch in).
   bool answerOverlay(bool touchSpots) {
     NavHelpView* top = overlay();
     if (top == nullptr) return false;
@@ -229,6 +219,27 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     FAIL() << "point " << mapid << " of region 1 was not won (" << lost << " fights lost)";
   }
 
+  // Follows the navigation to the region's end: every stage on the way is won, and the last
+  // touch drives on into the next region.
+  void finishRegion(int catalog) {
+    for (int round = 0; round < 80; ++round) {
+      closePopups();
+      if (map() != nullptr && map()->built() && map()->catalog() != catalog) return;
+      if (!navigate()) break;
+      settle();
+      if (screen("MapDungeonView") != nullptr) {
+        EXPECT_TRUE(fightTheStage()) << "a stage of region " << catalog << " was lost";
+        continue;
+      }
+      for (int i = 0; i < 900 && !(map() != nullptr && map()->built()); ++i) step();
+      if (map() == nullptr || !map()->built()) {
+        screenshot(std::filesystem::path(::testing::TempDir()) / "first-hour-region.png");
+        FAIL() << "the navigation of region " << catalog << " left the map";
+      }
+    }
+    FAIL() << "region " << catalog << " was not finished";
+  }
+
   void closePopups() {
     for (int i = 0; i < 40; ++i) {
       step(5);
@@ -256,7 +267,7 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
   }
 };
 
-TEST_P(FirstHourJourney, FromTheOpeningThroughTheGuidesOfRegionOne) {
+TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
   const auto [width, height] = GetParam();
   Director::instance().resizeOffscreen(width, height);
   registerNewcomer();
@@ -298,20 +309,30 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughTheGuidesOfRegionOne) {
        "SELECT SUM(mskill_level + skill1_level + skill2_level + skill3_level + skill4_level) "
        "FROM heroes WHERE guid = ?",
        "a skill rose"},
+      {7, "Chip2Hero", kChip2Hero, "SELECT COUNT(*) FROM heroes WHERE guid = ?",
+       "a hero was made from the chips the stages paid"},
   };
   for (const auto& lesson : lessons) {
     const int64_t before = stored(lesson.measure);
     winPoint(lesson.point);
     stepUntil([this] { return overlay() != nullptr; }, 300, lesson.guide);
     followGuides(lesson.guide);
+    // Its bit is saved part-way through, so a guide left hidden, waiting for a screen that
+    // never comes, would pass the bit: it must have run to its close.
+    EXPECT_EQ(app().sharedProxy<NavHelpProxy>().getView(), nullptr)
+        << lesson.guide << " did not run to its end";
     EXPECT_TRUE(navDone(lesson.bit)) << lesson.guide;
     EXPECT_GT(stored(lesson.measure), before) << lesson.guide << ": " << lesson.effect;
     closePopups();
   }
 
-  // The journey stops here: in the last stage's fight two overlays stand together and the
-  // second one's frame covers the first one's line, so the summoning guide, the end of the
-  // region and region 2 are not reached yet.
+  // The rest of region 1, and on into region 2.
+  finishRegion(1);
+  ASSERT_NE(map(), nullptr);
+  EXPECT_EQ(map()->catalog(), 2);
+  EXPECT_TRUE(role().getMapByCatalog(1)->getComplete(role().data()).complete);
+  EXPECT_GE(stored("SELECT COUNT(*) FROM map_regions WHERE guid = ? AND catalog = 2"), 1)
+      << "the realm keeps the second region";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstHourJourney,

@@ -57,8 +57,10 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   EXPECT_EQ(retval(loads["mail.getList"])["list"].size(), 0u);
   EXPECT_TRUE(retval(loads["equip.getList"]).isList());
   EXPECT_EQ(retval(loads["equip.getList"]).size(), 0u);
-  // The materials of the first stage-up, which the tutorial teaches in the first region.
-  EXPECT_EQ(retval(loads["items.getList"]).size(), 5u);
+  // The materials of the first stage-up, which the tutorial teaches in the first region, and
+  // the soul stones of the hero its summoning guide calls once the region's last stage paid
+  // the last one.
+  EXPECT_EQ(retval(loads["items.getList"]).size(), 6u);
   // The companions of the opening fight, in the first line-up.
   EXPECT_EQ(retval(loads["hero.getList"]).size(), 3u);
   const Value& quest = retval(loads["quest.getInfo"])["info"];

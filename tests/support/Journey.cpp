@@ -17,6 +17,7 @@
 #include "net/HttpClient.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ScriptedBridge.h"
+#include "realm/CommandContext.h"
 #include "realm/Gateway.h"
 #include "realm/Realm.h"
 
@@ -360,6 +361,17 @@ std::filesystem::path Journey::cachesFolder() const {
 
 Account& Journey::account() const {
   return context_->account();
+}
+
+int64_t Journey::stored(std::string_view sql) {
+  int64_t value = 0;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare(sql);
+    st.with(guid);
+    if (st.step()) value = st.integer(0);
+  });
+  return value;
 }
 
 Role& Journey::role() const {

@@ -122,6 +122,9 @@ class Journey : public ::testing::Test {
   Role& role() const;
   Account& account() const;
   realm::Realm& realm() const { return *realm_; }
+  // A number the realm keeps for the signed-in role: the first column of the first row that
+  // `sql` finds, its one "?" bound to the role's GUID; 0 when it finds none.
+  int64_t stored(std::string_view sql);
   ManualClock& clock() { return clock_; }
   RealmTransport& link() { return transport_; }
   ScriptedBridge& bridge() const { return *bridge_; }

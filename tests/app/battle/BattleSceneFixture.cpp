@@ -82,17 +82,6 @@ void BattleScene::fightStarted(realm::FightKind kind, const std::string& key,
   });
 }
 
-int64_t BattleScene::stored(std::string_view sql) {
-  int64_t value = 0;
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    auto st = context.store.prepare(sql);
-    st.with(guid);
-    if (st.step()) value = st.integer(0);
-  });
-  return value;
-}
-
 battleView* BattleScene::battle() const {
   return static_cast<battleView*>(screen("battleView"));
 }

@@ -33,8 +33,6 @@ class BattleScene : public Journey {
   // Leaves the fight waiting on the realm, as its start command would have.
   void fightStarted(realm::FightKind kind, const std::string& key, const BattleRecord& record,
                     Value extra = Value::record());
-  // A number or text the realm stores for the signed-in role.
-  int64_t stored(std::string_view sql);
   // A picture of the screen in the build's shots folder.
   void shoot(const std::string& name);
 

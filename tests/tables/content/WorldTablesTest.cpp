@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tables/content/ContentTestFolders.h"
 #include "tables/content/EncounterTables.h"
 #include "tables/content/MapTables.h"
@@ -85,6 +87,20 @@ TEST(MapTables, RegionOneIsTheTutorialsVillage) {
     EXPECT_EQ(level->waves[0].list.back().eventName, "BATTLE_VIEW_RESUME");
   }
   for (const auto& group : maps->dungeons()) EXPECT_LE(group.size(), 3u);
+  // A fight's lines end by closing their overlay and letting the paused fight go on: a line
+  // left standing holds every touch, and a fight left paused never walks its winners to
+  // their places, after which the result window opens.
+  for (const auto& group : maps->dungeons()) {
+    for (const DungeonLevelRow& level : group) {
+      std::vector<const GuideSteps*> lines;
+      for (const auto& wave : level.waves) lines.push_back(&wave.list);
+      if (!level.endBattle.empty()) lines.push_back(&level.endBattle);
+      for (const GuideSteps* steps : lines) {
+        EXPECT_TRUE(steps->back().close) << level.name;
+        EXPECT_EQ(steps->back().eventName, "BATTLE_VIEW_RESUME") << level.name;
+      }
+    }
+  }
   // The NPCs of the village.
   EXPECT_EQ(maps->npc(1)->condition, "5 1 7");
   EXPECT_EQ(maps->npc(1)->dialogue[0], "1");

@@ -105,7 +105,7 @@ def build(tables):
         ('Arcane', '说不定能招到一位强大的法师。'),
         ('Widow', '或者一位可靠的战士。', True),
         ('Simple', '点击金币招募！')) + [
-        circle('121' + CX, '219' + CY, event='INN_HERO_HIRE_GOLD1', hint='点击金币招募', hint_at=(0, 0)),
+        circle('150' + CX, '219' + CY, event='INN_HERO_HIRE_GOLD1', hint='点击金币招募', hint_at=(0, 0)),
         dict(hide=True, show=dict(eventCatch='GET_HERO_VIEW_OPEN'), save=dict(type=INN)),
         circle('W / 2 + 225', '48' + CY, event='GET_HERO_VIEW__CLOSE'),
         circle('380' + CX, '149' + CY, event='INN_GET_ITEM_VIEW_CLOSE'),

@@ -107,7 +107,9 @@ class World:
                 dialogue['waves'] = [dict(wave=1, list=waves + [dict(eventName='BATTLE_VIEW_RESUME',
                                                                        close=True)])]
             if end and sort == levels:
-                dialogue['endBattle'] = end
+                # Like a wave's lines, the closing ones end by letting the paused fight go
+                # on: the winners walk to their places and the result window follows.
+                dialogue['endBattle'] = end + [dict(eventName='BATTLE_VIEW_RESUME', close=True)]
             if dialogue:
                 row['dialogue'] = dialogue
             rows.append(row)

@@ -1,5 +1,5 @@
-// The tutorial's screens as a new lord meets them: the overlay pointing at the inn, a hero's
-// line of the opening, and a frame of the opening movie with its subtitle.
+// The tutorial's screens as a new lord meets them: the overlay pointing at the inn and a frame
+// of the opening movie with its subtitle; and the notice of a feature the new level opens.
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
@@ -26,6 +26,11 @@ HM_REGISTER_SHOT(NavMovieView, [](AppBase& app) -> ViewBase* {
   const auto& opening = app.role().data().content->guides().opening();
   if (opening.empty()) return nullptr;
   return app.enterScene("NavMovieView", guideEntryValue(opening.front())["data"]);
+});
+
+// The notice a level-up brings when the arena opens.
+HM_REGISTER_SHOT(UnlockView, [](AppBase& app) -> ViewBase* {
+  return app.showModal("UnlockView", Value{{"idx", "l_arena"}});
 });
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Hero.h"
 #include "app/proxys/heroes/HeroProxy.h"
+#include "app/views/common/GetHeroView.h"
 #include "app/views/heroes/HeroHeader.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
@@ -44,8 +45,9 @@ HeroPromotions::HeroPromotions(HerosView& screen) : screen_(screen) {
     if (e.retval.present()) {
       screen_.showCatalog(screen_.catalog(), false);
       screen_.showHero();
-      screen_.app().showModal("GetHeroView", {{"id", e.retval["inc_hero_id"]}},
-                              {.opacity = kTransparentBackdrop});
+      screen_.app().showModal<GetHeroView>(
+          {.id = static_cast<int>(e.retval["inc_hero_id"].toInt())},
+          {.opacity = kTransparentBackdrop});
     }
     screen_.app().announceGuideEvent("CHIP_GET_HERO_SUCCESS");
   });
