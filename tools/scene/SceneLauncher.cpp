@@ -24,6 +24,8 @@
 #include "app/proxys/login/RoleProxy.h"
 #include "base/Log.h"
 #include "engine/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "net/HttpClient.h"
 #include "platform/CredentialStore.h"
 #include "platform/DesktopPlatform.h"
@@ -45,6 +47,20 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"4:3", 960, 720}, {"3:2", 960, 640}, {"21:9", 1512, 648}};
 constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
+
+// The buttons a player cannot reach: shown and enabled, but with their middle outside the
+// window, where no touch can land. What a list scrolls away is reachable and not looked at.
+void unreachableButtons(const Node& node, Size window, std::vector<std::string>& found) {
+  if (!node.visible() || dynamic_cast<const ScrollView*>(&node)) return;
+  if (const auto* button = dynamic_cast<const Button*>(&node);
+      button && button->enabledInTree() && button->touchEnabled()) {
+    const Vec2 middle = button->worldBounds().center();
+    if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) {
+      found.push_back(button->name().empty() ? "(a button without a name)" : button->name());
+    }
+  }
+  for (const auto& child : node.children()) unreachableButtons(*child, window, found);
+}
 
 }  // namespace
 
@@ -254,6 +270,12 @@ std::vector<std::string> SceneLauncher::sweep() {
           continue;
         }
         step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
+        std::vector<std::string> outside;
+        unreachableButtons(*Director::instance().scene(), Director::instance().visibleSize(),
+                           outside);
+        for (const std::string& button : outside) {
+          found[{screen, "the button " + button + " lies outside the window"}].insert(where);
+        }
       }
     }
   }

@@ -3,7 +3,7 @@
 // this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
 // a picture of every registered screen, each filled with real data; `sweep` opens every
 // screen in both languages at three window shapes and lists what a screen asked for and did
-// not find (a picture, a widget, a text).
+// not find (a picture, a widget, a text) and the buttons it shows outside the window.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 """Writes the recipes of the region maps' creatures, art/map/<creature>/figure.json.
 
 Most creatures dress a unit of art/units/ in other colours, parts and proportions; the small
-ones the unit figures cannot become (the mushroom, slime, toad, bat, horned hare, scorpion
-and vulture) wear
+ones the unit figures cannot become (the mushroom, slime, toad, bat, horned hare, scorpion,
+vulture and golem) wear
 parts of their own from art/parts/creature/ on the caster rig. The bake tool turns each
 recipe into the creature's rig and sheet.
 
@@ -81,16 +81,12 @@ make('fishman', 'A fishman of the reefs with teal scales and a rusty trident.', 
      parts={'torso': 'biped/torsos/bare', 'weapon': 'biped/weapons/trident', 'leg_b': 'biped/legs/bare', 'leg_f': 'biped/legs/bare',
             'foot_b': 'biped/feet/curled', 'foot_f': 'biped/feet/curled', 'hand_b': 'biped/hands/claw', 'hand_f': 'biped/hands/claw'},
      drop=('hat',), colours=dict(skin='teal', cloth='blue_dark', accent='ice'), moves=['biped_spear'])
-make('golem', 'A golem of fitted stone blocks with a glowing rune for a heart.', 'Paladin',
-     parts={'torso': 'biped/torsos/plate', 'head': 'biped/heads/knight', 'arm_b': 'biped/arms/plate', 'arm_f': 'biped/arms/plate'},
-     drop=('beard', 'hair', 'shield', 'weapon', 'cape'), colours=dict(skin='grey', metal='grey', trim='energy', cloth='grey_dark'),
-     scale=1.15, moves=['biped_fists'])
 make('ember', 'An ember spirit: a whirl of sparks around a white-hot heart.', 'Fire_Elemental', scale=0.85)
 make('spirit', 'A forest spirit, pale green and half made of mist.', 'Ice_Elemental',
      colours=dict(skin='green_light', accent='forest'), scale=0.85)
 make('voidwalker', 'A walker from the void: violet flame around an empty hood.', 'Fire_Elemental',
      colours=dict(skin='shadow_violet', accent='magic'))
-# The small creatures, and the desert's scorpion and vulture: parts of their own on the caster rig. The hip carries the body (the
+# The small creatures, the desert's scorpion and vulture, and the golem: parts of their own on the caster rig. The hip carries the body (the
 # "skirt" slot, hanging from its top), the head bone a second piece; the scales keep them
 # readable at the region map's size.
 CASTER_FX = {'flash': 'fx/flash'}
@@ -138,3 +134,10 @@ small('vulture', 'A bald desert vulture with wings like torn sails.',
       {'skirt': 'creature/vulture_body', 'head': 'creature/vulture_head'},
       dict(skin='bark', hair='parchment', accent='rose'),
       {'hip': {'y': 88}, 'head': {'x': 22, 'y': -6}}, 1.1)
+small('golem', 'A golem of fitted stone blocks with a glowing rune for a heart.',
+      {'skirt': 'creature/golem_body', 'head': 'creature/golem_head',
+       'arm_b': 'creature/golem_arm', 'arm_f': 'creature/golem_arm'},
+      dict(skin='grey', accent='energy'),
+      # the arms set back by the caster's staff-holding stand, so that they hang
+      {'hip': {'y': 84}, 'head': {'x': 0, 'y': 4}, 'arm_b': {'x': -40, 'y': -6, 'rotation': -20},
+       'arm_f': {'x': 40, 'y': -6, 'rotation': -55}}, 1.05)
