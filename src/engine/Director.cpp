@@ -110,14 +110,10 @@ bool Director::open() {
 }
 
 void Director::updateFit() {
+  // Offscreen, the surface's size, or the target's since the last resize.
   int w = options_.width;
   int h = options_.height;
-  if (surface_) {
-    w = options_.width;  // the surface's size, or the target's since the last resize
-    h = options_.height;
-  } else if (sdlRenderer_) {
-    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-  }
+  if (!surface_ && sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   w = std::max(w, 1);
   h = std::max(h, 1);
   pixelWidth_ = w;

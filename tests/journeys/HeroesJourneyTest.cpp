@@ -471,7 +471,7 @@ TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
   EXPECT_EQ(screen("CastleTroopView"), nullptr);
 }
 
-TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {
+TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldStandInIt) {
   enterHub();
   openHeroes();
   tap("btnTroop");
@@ -483,6 +483,29 @@ TEST_F(HeroesScreenJourney, AnEmptyLineUpCanBeNeitherSavedNorLeft) {
   settle();
   EXPECT_NE(screen("TroopView"), nullptr) << "the tip shows and the editor stays";
   EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0");
+  // A client whose hero list never arrived has nothing to place: the editor lets it go.
+  tap("btnClose");  // the tip's
+  settle();
+  role().clearHero();
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("TroopView"), nullptr) << "no hero to place, so nothing keeps the editor";
+  EXPECT_EQ(role().getTroopByIdx(2), "2 1 3 0 0 0") << "and nothing was saved";
+}
+
+// A client whose hero list never arrived shows the screen with no hero: its tabs stay put.
+TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsStayPut) {
+  enterHub();
+  role().clearHero();
+  openHeroes();
+  int tapped = 0;
+  for (const char* tab : {"btn_skill", "btn_relation", "btn_fate", "btn_upgrade"}) {
+    if (!showing(tab)) continue;
+    tap(tab);
+    ++tapped;
+  }
+  EXPECT_GT(tapped, 0);
+  EXPECT_NE(heroes(), nullptr);
 }
 
 // A role of level 20 or below is pointed at the hero list until its line-up is full; the list

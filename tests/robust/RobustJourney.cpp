@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
 #include "realm/Roles.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr double kOnAControl = 0.8;
 constexpr int kFramesBetweenTouches = 2;
 constexpr int kMostTapsHome = 80;
-constexpr int64_t kLongRun = 2000;  // touches
+constexpr int64_t kLongRun = 2000;         // touches
+constexpr int64_t kLongRunReport = 10000;  // a long run says how far it is every so many
 constexpr int kMostSignedOutTouches = 100;
 // Retrying comes before leaving.
 constexpr std::array kWaysOut = {"btnOk", "btnClose", "btnBack", "btnCancel", "btnReturn"};
@@ -74,6 +76,19 @@ Widget* visibleIn(Node& node, std::string_view name) {
     if (Widget* found = visibleIn(*child, name)) return found;
   }
   return nullptr;
+}
+
+// What a stuck screen shows: its words and its controls, for the failure to name.
+void describeInto(Node& node, std::string& out) {
+  for (const auto& child : node.children()) {
+    if (!child->visible() || child->removalPending()) continue;
+    if (auto* text = dynamic_cast<Text*>(child.get()); text && !text->text().empty()) {
+      out += " \"" + text->text() + "\"";
+    } else if (auto* button = dynamic_cast<Button*>(child.get())) {
+      out += " [" + button->name() + (inTheWindow(*button) ? "" : " outside the window") + "]";
+    }
+    describeInto(*child, out);
+  }
 }
 
 int64_t fromEnvironment(const char* name, int64_t fallback) {
@@ -161,6 +176,10 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
     director.injectTouch(TouchPhase::Ended, at);
     step(kFramesBetweenTouches + static_cast<int>(random.between(0, 6)));
     if (HasFatalFailure()) return;
+    if (touches > kLongRun && (i + 1) % kLongRunReport == 0) {
+      std::printf("%lld touches, %zu calls\n", static_cast<long long>(i + 1), link().sentCount());
+      std::fflush(stdout);
+    }
     if (quitRequests() > 0) restartGameAndRealm();  // the player left, and comes back
     // A player who signed out, and then only taps the sign-in screen's empty fields, signs in
     // again: the rest of the run plays the game, not the sign-in screen.
@@ -173,7 +192,7 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
 }
 
 bool RobustJourney::findTheWayHome(bool mustArrive) {
-  std::string stuckOn = "the scene with no screen";
+  std::string stuckOn = "the scene with no screen", shown;
   for (int attempt = 0; attempt < kMostTapsHome; ++attempt) {
     step(30);  // lets alerts, actions and fights move on
     if (mustArrive) {
@@ -188,6 +207,8 @@ bool RobustJourney::findTheWayHome(bool mustArrive) {
     if (views.empty()) continue;
     ViewBase& top = *views.back();
     stuckOn = top.getName();
+    shown.clear();
+    describeInto(top, shown);
     if (std::getenv("HM_ROBUST_TRACE")) {
       std::string names;
       for (ViewBase* view : views) names += view->getName() + " ";
@@ -210,7 +231,7 @@ bool RobustJourney::findTheWayHome(bool mustArrive) {
     if (wayOut) tap(wayOut);
   }
   // Ways out that lead nowhere are as stuck as none.
-  if (mustArrive) ADD_FAILURE() << "no way home from " << stuckOn;
+  if (mustArrive) ADD_FAILURE() << "no way home from " << stuckOn << ":" << shown;
   return false;
 }
 

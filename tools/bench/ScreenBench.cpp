@@ -1,13 +1,15 @@
 // Every registered screen, opened as the screen launcher opens it on the signed-in veteran with
 // the real realm in this process: once to warm what a player has warmed by then (layouts,
 // pictures, fonts, drawn texts), then again, timed from the request to the end of the first
-// drawn frame. The screens are opened on an empty scene, so that closing the one before is not
-// counted; nor are the few whose opener plays frames before the screen is ready. The slowest
-// openings are printed by name, and the slowest frame while the screen
-// fills with the realm's answers (that frame also runs the realm's own work).
+// drawn frame, by this thread's CPU time (and the slowest by the wall clock). The screens are
+// opened on an empty scene, so that closing the one before is not counted; nor are the few whose
+// opener plays frames before the screen is ready. The slowest openings are printed by name, and the
+// slowest frame while the screen fills with the realm's answers (that frame also runs the realm's
+// own work).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,24 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The time this thread has run, in ms: on a shared, loaded machine the wall clock also counts
+// the time the system gave to other programs.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
 struct Opening {
   std::string screen;
-  double openMs = 0;  // the median of the timed openings
-  double fillMs = 0;  // the slowest frame after the first
+  double openMs = 0;      // the median of the timed openings, by this thread's CPU time
+  double openWallMs = 0;  // the same by the wall clock
+  double fillMs = 0;      // the slowest frame after the first
   bool played = false;
 };
 
@@ -44,10 +60,12 @@ Opening timeOpening(hm::SceneLauncher& launcher, const std::string& screen) {
   hm::Director& director = hm::Director::instance();
   Opening opening{.screen = screen};
   std::vector<double> opens;
+  std::vector<double> wallOpens;
   for (int i = 0; i < kTimedOpenings; ++i) {
     director.replaceScene(std::make_unique<hm::Scene>());
     launcher.step(1);
     const auto start = Clock::now();
+    const double startCpu = threadCpuMs();
     const uint64_t before = director.frameCount();
     if (!launcher.openAlone(screen)) return opening;
     // An opener that plays the screen's animation out before the picture is taken times the
@@ -58,15 +76,16 @@ Opening timeOpening(hm::SceneLauncher& launcher, const std::string& screen) {
     }
     director.forceRedraw();
     launcher.step(1);
-    opens.push_back(msSince(start));
+    wallOpens.push_back(msSince(start));
+    opens.push_back(threadCpuMs() - startCpu);
     for (int frame = 0; frame < kFillFrames; ++frame) {
       const auto filled = Clock::now();
       launcher.step(1);
       opening.fillMs = std::max(opening.fillMs, msSince(filled));
     }
   }
-  std::sort(opens.begin(), opens.end());
-  opening.openMs = opens[opens.size() / 2];
+  opening.openMs = median(opens);
+  opening.openWallMs = median(wallOpens);
   return opening;
 }
 
@@ -100,6 +119,11 @@ HM_BENCH(screensWarmOpening) {
   }
   report.figure("screen_open_warm_slowest", openings.front().openMs, "ms");
   report.figure("screen_open_warm_median", openings[openings.size() / 2].openMs, "ms");
+  const auto slowestWall = std::max_element(
+      openings.begin(), openings.end(),
+      [](const Opening& a, const Opening& b) { return a.openWallMs < b.openWallMs; });
+  report.figure("screen_open_warm_wall_clock_slowest_" + slowestWall->screen,
+                slowestWall->openWallMs, "ms");
   report.figure("screens_opened_warm", static_cast<double>(openings.size()), "screens");
   report.figure("screens_not_timed_opener_plays_frames", played, "screens");
   report.figure("screens_over_33ms_warm",

@@ -99,6 +99,9 @@ std::shared_ptr<const SkeletonData> RigLibrary::load(std::string_view name,
     return nullptr;
   }
   Result<std::shared_ptr<SkeletonData>> data = build(*rig, paths, file);
+  // The built rig is kept; its own file's record is not needed again (bases and clip sets,
+  // which many rigs share, stay read).
+  files_.erase(file);
   if (!data) {
     logError("skeleton", data.error());
     return nullptr;

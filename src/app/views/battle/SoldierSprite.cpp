@@ -29,7 +29,6 @@ constexpr float kShadowFall = 400;  // points of height at which the shadow vani
 constexpr float kClipMix = 0.08f;   // seconds of blending between two clips
 constexpr int kBarZ = 100;
 constexpr int kOverlayZ = 200;
-// Lines of rising numbers over one unit before they start again at the bottom.
 
 bool isSkillClip(const std::string& clip) {
   return clip.starts_with("skill") || clip.starts_with("attack");

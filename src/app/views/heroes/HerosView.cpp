@@ -66,9 +66,16 @@ void HerosView::wireTabs() {
   onTap("btn_upgrade", [this] {
     if (bHave_) upgrade_->showUpgrade();
   });
-  onTap("btn_skill", [this] { skills_->showSkills(1); });
-  onTap("btn_relation", [this] { relations_->showSuming(); });
-  onTap("btn_fate", [this] { fates_->showFate(); });
+  // The tabs show the chosen hero; with none shown (an empty list) they stay as they are.
+  onTap("btn_skill", [this] {
+    if (hero_) skills_->showSkills(1);
+  });
+  onTap("btn_relation", [this] {
+    if (hero_) relations_->showSuming();
+  });
+  onTap("btn_fate", [this] {
+    if (hero_) fates_->showFate();
+  });
   for (int catalog = 1; catalog <= kCatalogs; ++catalog) {
     onTap("btn_team_" + std::to_string(catalog), [this, catalog] {
       highlightCatalog(catalog);

@@ -323,6 +323,15 @@ bool TroopView::save(bool closing, int nextLineUp) {
   const TroopString troop = current();
   if (openWindow_ == "herosView") role().selectTroopTempIdx = lineUp_;
   if (troop.empty()) {
+    // With no hero to place (a hero list that never arrived) the tip would keep the player
+    // here for good: the editor closes with nothing saved.
+    if (closing && role().getHeros().empty()) {
+      if (!closed_) {
+        closed_ = true;
+        close();
+      }
+      return true;
+    }
     app().showTips(texts().msg("TROOP_IS_NULL"));
     return false;
   }
