@@ -22,7 +22,8 @@ BattleRecord lineUp() {
   BattleRecord record;
   int a = 1;
   int d = 1;
-  record.attacks.push_back(test::line({1, 14, 28}, 12, a, {13}, 2));
+  // A backup behind each of the three, as the tutorial brings each one in by its portrait.
+  record.attacks.push_back(test::line({1, 14, 28}, 12, a, {15, 5, 9}, 2));
   record.attacks[0].list[0].x = 300;
   record.waves = true;
   record.defences.push_back(test::line({400, 401, 403}, 8, d, {}, 1));
@@ -64,6 +65,9 @@ TEST(OpeningBattle, IsRecordedLastsPastTheTutorialAndReplays) {
   const Played live = play(lineUp());
   EXPECT_EQ(live.outcome, BattleOutcome::Win);
   EXPECT_GT(live.frames, kLastPause + 30) << "the fight must still run at the last pause";
+  const Value& side = live.record["attacks"]["list"][0];
+  EXPECT_EQ(side["backup"].size(), side["list"].size())
+      << "each of the tutorial's three switch prompts points at a backup's frame";
 
   const auto path = test::tablesFolder() / "battle_opening.json";
   const std::string text = toJson(live.record, 1) + "\n";

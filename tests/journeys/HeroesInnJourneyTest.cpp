@@ -39,6 +39,11 @@ class InnJourney : public HeroesJourney {
     stepUntil([this] { return results() != nullptr; }, 300, "the draw results");
     for (int frames = 0; frames < 2000 && !results()->pageComplete(); ++frames) {
       if (screen("GetHeroView") && showing("btnOk")) {
+        // The reveal stands alone: no gain of the page shows through or over it.
+        for (const auto& child : results()->widget("itemsPanel")->children()) {
+          EXPECT_FALSE(child->name() == "itemTemplate" && child->visible())
+              << "a gain's icon is drawn with the hero reveal";
+        }
         tap("btnOk");
       } else {
         step();

@@ -23,6 +23,7 @@
 #include "app/views/heroes/HerosView.h"
 #include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
+#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -194,7 +195,13 @@ TEST_F(HeroesScreenJourney, EnoughCrystalsSummonAHeroFromTheFrontOfTheRoster) {
   EXPECT_TRUE(entries.front().canHire);
   tapCell("tvHeroes", 0);
   EXPECT_FALSE(heroes()->owned());
-  tap("btn_upStar");
+  // Held off while the call is on its way, so that a second tap cannot summon again.
+  Widget* summon = find("btn_upStar");
+  const Vec2 pixels = Director::instance().worldToWindow(summon->worldBounds().center());
+  Director::instance().injectTouch(TouchPhase::Began, pixels);
+  step();
+  Director::instance().injectTouch(TouchPhase::Ended, pixels);
+  EXPECT_FALSE(summon->enabled());
   stepUntil([this] { return screen("GetHeroView") != nullptr; }, 120, "the hero reveal");
   EXPECT_TRUE(heroes()->owned());
   EXPECT_EQ(savedHero(wanted, "level"), 1);

@@ -67,6 +67,7 @@ class OpeningJourney : public Journey {
 TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuide) {
   enterAsNewcomer("fern");
   std::set<std::string> subtitles;
+  std::set<std::string> speakers;
   bool sawFight = false;
   stepUntil(
       [&] {
@@ -78,6 +79,7 @@ TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuid
           }
         }
         if (showing("pnlDialgoue")) {
+          speakers.insert(textOf("lblName"));
           tap("pnlDialgoue");
         } else if (screen("NavHelpView") && showing("pnlCenter")) {
           tap("pnlCenter");
@@ -91,7 +93,22 @@ TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuid
     EXPECT_TRUE(subtitles.count("它的温暖照亮了整片大陆。")) << "the first movie's subtitles";
     EXPECT_TRUE(subtitles.count("他们知道，真正的冒险才刚刚开始。")) << "the second movie's";
   }
-  createRole("蕨叶");
+  // The companions who speak at role creation are named as in the fight and its talk.
+  type("tfName", "蕨叶");
+  tap("btnCreate");
+  std::set<std::string> creation;
+  stepUntil(
+      [&] {
+        if (app().isLogin()) return true;
+        if (showing("pnlDialgoue")) {
+          creation.insert(textOf("lblName"));
+          tap("pnlDialgoue");
+        }
+        return false;
+      },
+      900, "the closing conversation and the loads");
+  EXPECT_EQ(creation.size(), 2u);
+  for (const std::string& name : creation) EXPECT_TRUE(speakers.count(name)) << name;
   expectTheFirstGuide();
 }
 

@@ -6,6 +6,7 @@ exit, then its dungeons, its story NPC and its special points; random event poin
 region up so that the point the next region's condition names lands on its dungeon boss.
 """
 import heroes
+import npc_units
 import world_text as text
 
 # The point of region r whose opening lets region r + 1 be entered.
@@ -92,12 +93,17 @@ class World:
         self.battles = []
 
     # Dungeon groups --------------------------------------------------------------------
+    @staticmethod
+    def first_npc(group, sort=1):
+        """The NPC id that leads the first wave of a dungeon group's level."""
+        return 42 + 54 * (group - 1) + 18 * (sort - 1)
+
     def dungeon(self, name, levels, enemy_levels, loots, background, waves=None, end=None,
                 action_point=6):
         group = len(self.dungeons) + 1
         rows = []
         for sort in range(1, levels + 1):
-            base = 42 + 54 * (group - 1) + 18 * (sort - 1)
+            base = self.first_npc(group, sort)
             row = dict(id=group, sort=sort, name=name + LEVEL_WORDS[levels][sort - 1],
                        level=enemy_levels[sort - 1], action_point=action_point,
                        background=background, desc='', show_loots=loots[sort - 1],
@@ -183,11 +189,11 @@ def region_one(world, words):
              '1 1051,4 21,4 22,1 3']
     backgrounds = [2, 5, 3, 1, 4]
     names = words['dungeons'] + [words['boss']]
-    monsters = words['monsters'] + [('后山巨狼', '嗷呜——！', 13)]
     groups = []
     for k, (name, desc) in enumerate(names):
-        monster = monsters[k][0]
-        waves = [step('Simple', '小心，是%s！' % monster), step('Widow', '别慌，按我们练习的来。')]
+        # The warning names the enemy that leads the fight, as the player is about to see it.
+        lead = heroes.name(npc_units.hero_of(world.first_npc(len(world.dungeons) + 1)))
+        waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
         groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end), desc))
     indexes = [1, 2, 3, 5, 7]

@@ -166,9 +166,10 @@ void HeroProxy::up_star(int heroId, Node* sender) {
        {.sender = sender});
 }
 
-void HeroProxy::chip_get_hero(int heroId) {
+void HeroProxy::chip_get_hero(int heroId, Node* sender) {
   call("hero.chip_get_hero", {{"hero_id", heroId}},
-       [this](const Reply& reply) { dispatch(GetHeroSuccess{reply.retval()}); });
+       [this](const Reply& reply) { dispatch(GetHeroSuccess{reply.retval()}); },
+       {.sender = sender});
 }
 
 void HeroProxy::updateHeroSkin(int heroId, int sort) {

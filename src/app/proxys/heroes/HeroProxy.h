@@ -61,7 +61,7 @@ class HeroProxy : public ProxyBase {
   // `itemAmounts`: the counts of the experience potions fed, in their order.
   void add_exp_by_item(int heroId, const std::vector<int64_t>& itemAmounts, Node* sender = nullptr);
   void up_star(int heroId, Node* sender = nullptr);
-  void chip_get_hero(int heroId);
+  void chip_get_hero(int heroId, Node* sender = nullptr);
   void updateHeroSkin(int heroId, int sort);
 
  private:

@@ -176,7 +176,7 @@ void HeroHeader::starUpTouched() {
     screen_.keepOldPower();
     screen_.proxy().up_star(screen_.selectedHeroId(), screen_.widget("btn_upStar"));
   } else {
-    screen_.proxy().chip_get_hero(screen_.selectedHeroId());
+    screen_.proxy().chip_get_hero(screen_.selectedHeroId(), screen_.widget("btn_upStar"));
   }
 }
 

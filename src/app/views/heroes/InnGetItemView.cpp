@@ -146,6 +146,10 @@ void InnGetItemView::showButtons(bool shown) {
   }
 }
 
+void InnGetItemView::showIcons(bool shown) {
+  for (ImageView* icon : icons_) icon->setVisible(shown);
+}
+
 void InnGetItemView::startPage() {
   for (ImageView* icon : icons_) icon->removeFromParent();
   icons_.clear();
@@ -169,9 +173,17 @@ void InnGetItemView::reveal() {
   GainedItemEntry& entry = itemList_.front();
   if (entry.heroId > 0 && !entry.heroShown) {
     entry.heroShown = true;
-    app().showModal<GetHeroView>(
-        {.id = entry.heroId, .func = [this](GetHeroView&) { nextFrame([this] { reveal(); }); }},
-        {.opacity = kNoBackdrop});
+    // The reveal has no backdrop of its own: the page's icons wait hidden behind it.
+    showIcons(false);
+    app().showModal<GetHeroView>({.id = entry.heroId,
+                                  .func =
+                                      [this](GetHeroView&) {
+                                        nextFrame([this] {
+                                          showIcons(true);
+                                          reveal();
+                                        });
+                                      }},
+                                 {.opacity = kNoBackdrop});
     return;
   }
   auto icon = widget<ImageView>("itemTemplate")->cloneWidget();

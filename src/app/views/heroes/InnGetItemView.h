@@ -49,6 +49,7 @@ class InnGetItemView : public ViewBase {
   void pageDone();
   void closeTouched();
   void showButtons(bool shown);
+  void showIcons(bool shown);
 
   std::deque<GainedItemEntry> itemList_;
   std::vector<Vec2> slots_;

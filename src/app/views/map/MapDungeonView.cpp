@@ -126,6 +126,7 @@ void MapDungeonView::fillStage() {
   auto* sweepButton = widget("btnSweep10");
   sweepButton->setVisible(!recruit_);
   widget("imgCastle")->setVisible(!recruit_);
+  widget("pnlTrack")->setVisible(!recruit_);
   if (recruit_) start->setPosition({kStartAlone, start->position().y});
   widgets::setEnabled(*sweepButton, info_["star"].toInt() >= kSweepStars);
   if (stage_ == nullptr) return;
