@@ -23,6 +23,7 @@
 #include "app/views/heroes/HerosView.h"
 #include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
+#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -495,6 +496,28 @@ TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsStayPut) {
   for (const char* tab : {"btn_skill", "btn_relation", "btn_fate", "btn_upgrade"}) {
     if (!showing(tab)) continue;
     tap(tab);
+    ++tapped;
+  }
+  EXPECT_GT(tapped, 0);
+  EXPECT_NE(heroes(), nullptr);
+}
+
+// With no hero shown, whatever control of the tabs a finger finds does nothing.
+TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsControlsDoNothing) {
+  enterHub();
+  role().clearHero();
+  openHeroes();
+  int tapped = 0;
+  for (const char* control : {"fateItem1", "fateItem2", "fateItem3", "btnUp", "btnUp10", "btn_look",
+                              "skillCell1", "btnSkillUp", "btnReset", "btnLevelUp", "pnlItem1"}) {
+    // A finger in the middle of each control, on whatever lies on top there.
+    Widget* widget = find(control);
+    if (!widget) continue;
+    const Vec2 pixels = Director::instance().worldToWindow(widget->worldBounds().center());
+    Director::instance().injectTouch(TouchPhase::Began, pixels);
+    step();
+    Director::instance().injectTouch(TouchPhase::Ended, pixels);
+    step();
     ++tapped;
   }
   EXPECT_GT(tapped, 0);
