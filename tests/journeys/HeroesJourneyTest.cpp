@@ -508,6 +508,28 @@ TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsStayPut) {
   EXPECT_NE(heroes(), nullptr);
 }
 
+// With no hero shown, whatever control of the tabs a finger finds does nothing.
+TEST_F(HeroesScreenJourney, WithNoHeroShownTheTabsControlsDoNothing) {
+  enterHub();
+  role().clearHero();
+  openHeroes();
+  int tapped = 0;
+  for (const char* control : {"fateItem1", "fateItem2", "fateItem3", "btnUp", "btnUp10", "btn_look",
+                              "skillCell1", "btnSkillUp", "btnReset", "btnLevelUp", "pnlItem1"}) {
+    // A finger in the middle of each control, on whatever lies on top there.
+    Widget* widget = find(control);
+    if (!widget) continue;
+    const Vec2 pixels = Director::instance().worldToWindow(widget->worldBounds().center());
+    Director::instance().injectTouch(TouchPhase::Began, pixels);
+    step();
+    Director::instance().injectTouch(TouchPhase::Ended, pixels);
+    step();
+    ++tapped;
+  }
+  EXPECT_GT(tapped, 0);
+  EXPECT_NE(heroes(), nullptr);
+}
+
 // A role of level 20 or below is pointed at the hero list until its line-up is full; the list
 // emptied, the hint lets go.
 TEST_F(HeroesScreenJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {

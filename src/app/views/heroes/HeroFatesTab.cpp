@@ -46,6 +46,7 @@ void HeroFatesTab::raise(int times) {
 }
 
 void HeroFatesTab::showFate() {
+  if (!screen_.hero()) return;  // the hero list may have gone under an open tab
   screen_.setTab(HerosView::Tab::Fates);
   screen_.showPnlByName("fatePnl");
   screen_.markTabButton("btn_fate");

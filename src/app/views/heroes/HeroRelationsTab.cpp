@@ -19,6 +19,7 @@ constexpr Color kMet{0, 255, 0, 255};
 }  // namespace
 
 void HeroRelationsTab::showSuming() {
+  if (!screen_.hero()) return;
   screen_.setTab(HerosView::Tab::Relations);
   screen_.showPnlByName("sumingPnl");
   screen_.markTabButton("btn_relation");

@@ -90,6 +90,7 @@ void HeroSkillsTab::askReset() {
 }
 
 void HeroSkillsTab::showSkills(int position) {
+  if (!screen_.hero()) return;
   screen_.setTab(HerosView::Tab::Skills);
   screen_.showPnlByName("skillPnl");
   screen_.markTabButton("btn_skill");
@@ -119,6 +120,7 @@ void HeroSkillsTab::showCell(Widget& cell, int position) {
 }
 
 void HeroSkillsTab::selectSkillByIdx(int position) {
+  if (!screen_.hero()) return;
   selected_ = position;
   const Hero& hero = *screen_.hero();
   const SkillRow* skill = skillAt(hero, position);
@@ -144,6 +146,7 @@ void HeroSkillsTab::replied(bool hasResult) {
 
 // Growth per level first, then every attribute the hero has above zero.
 void HeroSkillsTab::showAttribute() {
+  if (!screen_.hero()) return;
   auto* list = screen_.widget("pnlAttribute")->find<ScrollView>("svAttributes");
   Widget& content = list->content();
   content.removeAllChildren();

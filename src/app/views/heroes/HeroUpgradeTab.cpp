@@ -39,6 +39,7 @@ HeroUpgradeTab::HeroUpgradeTab(HerosView& screen) : screen_(screen) {
 }
 
 void HeroUpgradeTab::showUpgrade() {
+  if (!screen_.hero()) return;
   screen_.setTab(HerosView::Tab::Upgrade);
   screen_.showPnlByName("upgradePnl");
   screen_.markTabButton("btn_upgrade");
