@@ -1,5 +1,6 @@
 // The tutorial's screens as a new lord meets them: the overlay pointing at the inn and a frame
-// of the opening movie with its subtitle; and the notice of a feature the new level opens.
+// of the opening movie with its subtitle; the notice of a feature the new level opens; and an
+// announcement scrolling over the hub.
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
@@ -31,6 +32,14 @@ HM_REGISTER_SHOT(NavMovieView, [](AppBase& app) -> ViewBase* {
 // The notice a level-up brings when the arena opens.
 HM_REGISTER_SHOT(UnlockView, [](AppBase& app) -> ViewBase* {
   return app.showModal("UnlockView", Value{{"idx", "l_arena"}});
+});
+
+// A recruit's announcement in its template's colours, scrolling over the hub.
+HM_REGISTER_SHOT(MarqueeView, [](AppBase& app) -> ViewBase* {
+  ViewBase* hub = app.enterScene("mainView");
+  const Value entry{{"type", "hero"},
+                    {"text", Value{{"name", "远方的旅人"}, {"hero", "火焰法师"}}}};
+  return app.showModal("MarqueeView", entry, {.opacity = kTransparentBackdrop, .parent = hub});
 });
 
 }  // namespace hm

@@ -30,6 +30,10 @@ constexpr float kSpeakerScale = 1.5f;
 constexpr float kLeftSpeakerX = 80;
 constexpr float kRightSpeakerX = 120;
 constexpr int kFigureTag = 9;
+constexpr float kHintMargin = 8;
+constexpr float kHintTailX = 24;     // where the bubble's tail leaves its lower left corner
+constexpr float kRingHalf = 56;      // half the ring picture
+constexpr float kFingerHeight = 84;  // the finger hangs below and right of the spot
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 
 // Screens whose opening a step waiting for any screen must not take for the player's move:
@@ -228,8 +232,25 @@ void NavHelpView::showHint(const Value& npc) {
   bubble->setVisible(true);
   bubble->clearLayoutParams();
   bubble->setAnchor({0, 0});
-  bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
+  if (spotlit_) {
+    bubble->setPosition(besideSpot(bubble->contentSize()));
+  } else {
+    bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
+  }
   widget<Text>("lblDesc")->setText(npc["text"].text());
+}
+
+// The script's bubble corners were written for one screen width; beside a lit spot the bubble
+// follows its finger instead: its tail over the ring, or under the finger when the spot is
+// too high, and always whole on the screen.
+Vec2 NavHelpView::besideSpot(Size bubble) const {
+  const Size screen = activePanel()->contentSize();
+  const float x = std::clamp(spot_.x - kHintTailX, kHintMargin,
+                             std::max(kHintMargin, screen.width - kHintMargin - bubble.width));
+  const float above = spot_.y + kRingHalf + kHintMargin;
+  if (above + bubble.height + kHintMargin <= screen.height) return {x, above};
+  const float below = spot_.y - kRingHalf - kFingerHeight - kHintMargin - bubble.height;
+  return {x, std::max(kHintMargin, below)};
 }
 
 void NavHelpView::showLine(const Value& line) {

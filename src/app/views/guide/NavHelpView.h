@@ -45,6 +45,7 @@ class NavHelpView : public ViewBase {
   void shadeAround(bool shown);
   void dimScreen();
   void showHint(const Value& npc);
+  Vec2 besideSpot(Size bubble) const;
   void showLine(const Value& line);
   void showSpeaker(const Value& hero);
   void catchEvent(const std::string& name);
