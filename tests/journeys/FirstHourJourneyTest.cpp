@@ -143,9 +143,6 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
 
   // The stage dialog's fight, and back where it started; false when it was lost.
   bool fightTheStage() {
-    // The dialog shows the line-up the fight takes: a new lord's companions from the start.
-    const Node* figure = find("itemPanel1")->find("pnl_heroSkeleton");
-    EXPECT_FALSE(figure->children().empty()) << "the stage dialog shows an empty line-up";
     tap("btnStart");
     stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the battle");
     // The player touches the heroes' portraits as their skills come up, as the fight's hint

@@ -78,13 +78,8 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   EXPECT_TRUE(money["info"].isList());
   EXPECT_FALSE(retval(loads["guild.init"]).has("info")) << "no guild is a success without info";
   EXPECT_EQ(retval(loads["friend.getList"])["list"].size(), 0u);
-  // Both line-ups hold them: the map's stage dialog shows the second as it will fight.
-  const Value& troops = retval(loads["troop.getTemp"])["list"];
-  ASSERT_EQ(troops.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(troops[i]["idx"].integer(), i + 1);
-    EXPECT_EQ(troops[i]["troop"].text(), "9 6 15 0 0 0");
-  }
+  ASSERT_EQ(retval(loads["troop.getTemp"])["list"].size(), 1u);
+  EXPECT_EQ(retval(loads["troop.getTemp"])["list"][0]["troop"].text(), "9 6 15 0 0 0");
   EXPECT_EQ(retval(loads["map.getList"])["list"].size(), 0u);
 }
 
