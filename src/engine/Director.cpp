@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFrame.h"
+#include "engine/skeleton/RigLibrary.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/RenderedTexts.h"
 
@@ -27,6 +28,11 @@ constexpr size_t kRememberedTextPixels = 1024 * 1024;
 // seconds.
 constexpr size_t kKeptUnusedPixels = 8 * 1024 * 1024;
 constexpr uint64_t kTrimEveryFrames = 150;
+// Pictures, drawn texts and rigs nobody shows are kept this long after they were last asked
+// for: a screen opened again within the time opens warm, while what the player met once (a
+// loading screen's hero, a clock's past seconds) goes, so that a long session's level follows
+// what it shows now.
+constexpr double kKeptUnusedSeconds = 90;
 
 std::unique_ptr<Director>& current() {
   static std::unique_ptr<Director> director;
@@ -187,7 +193,7 @@ void Director::swapScenes() {
   }
   scene_ = std::move(nextScene_);
   SceneFrame::settle();  // removals queued by the old scene's exit hooks
-  textures_->trimUnused(kKeptUnusedPixels);
+  trimCaches();
   scene_->setContentSize(visible_);
   scene_->enterTree();
   transitionLeft_ = transitionSeconds_;
@@ -195,16 +201,26 @@ void Director::swapScenes() {
   forceRedraw_ = true;
 }
 
+void Director::trimCaches() {
+  textures_->trimUnused(kKeptUnusedPixels, kKeptUnusedSeconds);
+  renderedTexts_->forgetUnseen(kKeptUnusedSeconds);
+  RigLibrary::shared().forgetUnseen(kKeptUnusedSeconds);
+}
+
 // ---- Frames ----
 
 void Director::step() {
   ++frames_;
+  const double now = static_cast<double>(frames_) * kFrameSeconds;
+  textures_->setNow(now);
+  renderedTexts_->setNow(now);
+  RigLibrary::shared().setNow(now);
   if (!surface_) pollEvents();
   scheduler_.advance(kFrameSeconds);
   if (scene_) scene_->tick(kFrameSeconds);
   SceneFrame::settle();
   swapScenes();
-  if (frames_ % kTrimEveryFrames == 0) textures_->trimUnused(kKeptUnusedPixels);
+  if (frames_ % kTrimEveryFrames == 0) trimCaches();
   if (transitionLeft_ > 0) {
     transitionLeft_ -= kFrameSeconds;
     forceRedraw_ = true;

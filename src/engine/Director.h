@@ -142,6 +142,8 @@ class Director {
   void routeTouch(TouchPhase phase, Vec2 world, int finger);
   void render();
   void swapScenes();
+  // Lets go of the pictures, drawn texts and rigs nobody shows beyond the caches' bounds.
+  void trimCaches();
 
   DirectorOptions options_;
   SDL_Window* window_ = nullptr;

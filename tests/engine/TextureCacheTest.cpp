@@ -133,6 +133,33 @@ TEST_P(TextureCacheTest, TrimmingDropsTheOldestUnusedPicturesAndKeepsThoseDrawn)
   EXPECT_EQ(textures.frame("a.png").texture, drawn.texture);
 }
 
+// A picture nobody draws goes once it has not been asked for a while, however much room is
+// left, and its hit-test mask goes with it; a picture still drawn stays however old.
+TEST_P(TextureCacheTest, UnusedPicturesGoOnceNotAskedForAWhileAndTheirMasksWithThem) {
+  for (const char* name : {"a", "b"}) writePng(folder_ / (std::string(name) + ".png"), 10, 10);
+  TextureCache& textures = Director::instance().textures();
+  textures.trimUnused(0);
+  const size_t before = textures.size();
+  const size_t masksBefore = textures.masks();
+  textures.setNow(100);
+  (void)textures.frame("a.png");
+  EXPECT_TRUE(textures.opaqueAt("a.png", {5, 5}));
+  EXPECT_EQ(textures.masks(), masksBefore + 1);
+  textures.setNow(150);
+  const SpriteFrame drawn = textures.frame("b.png");
+  EXPECT_TRUE(textures.opaqueAt("b.png", {5, 5}));
+
+  textures.setNow(200);
+  textures.trimUnused(1'000'000, 60);  // a was last asked for 100 s ago
+  EXPECT_EQ(textures.size(), before + 1);
+  EXPECT_EQ(textures.masks(), masksBefore + 1);
+  textures.setNow(1000);
+  textures.trimUnused(1'000'000, 60);
+  EXPECT_EQ(textures.frame("b.png").texture, drawn.texture);
+  EXPECT_TRUE(textures.opaqueAt("b.png", {5, 5}));
+  EXPECT_TRUE(textures.opaqueAt("a.png", {5, 5})) << "a mask reads its file again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, TextureCacheTest, ::testing::Values(1, 2));
 
 }  // namespace

@@ -96,6 +96,7 @@ TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& den
   const std::string key = (grey ? "grey:" : "") + file;
   if (auto found = textures_.find(key); found != textures_.end()) {
     found->second.used = ++uses_;
+    found->second.seen = now_;
     density = found->second.texture->density();
     return found->second.texture;
   }
@@ -111,7 +112,7 @@ TexturePtr TextureCache::loadFile(const std::string& file, bool grey, float& den
   } else {
     texture = fromSurface(surface.get(), density);
   }
-  if (texture) textures_[key] = {texture, ++uses_};
+  if (texture) textures_[key] = {texture, ++uses_, now_};
   return texture;
 }
 
@@ -232,12 +233,25 @@ bool TextureCache::opaqueAt(std::string_view name, Vec2 local, uint8_t threshold
   return mask.alpha[static_cast<size_t>(py) * mask.width + px] > threshold;
 }
 
+void TextureCache::release(std::string_view name) {
+  const auto sheet = sheetFrames_.find(std::string(name));
+  const std::string file =
+      sheet != sheetFrames_.end() ? sheet->second.sheetImage : std::string(name);
+  for (const std::string& key : {file, "grey:" + file}) {
+    const auto found = textures_.find(key);
+    if (found != textures_.end() && found->second.texture.use_count() == 1) textures_.erase(found);
+  }
+  std::erase_if(recentDecodes_, [&](const Decoded& kept) { return kept.file == file; });
+  dropOrphanMasks();
+}
+
 void TextureCache::purgeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
   recentDecodes_.clear();
+  dropOrphanMasks();
 }
 
-void TextureCache::trimUnused(size_t keepPixels) {
+void TextureCache::trimUnused(size_t keepPixels, double keepSeconds) {
   // Pictures only this cache holds, most recently asked for first.
   std::vector<std::pair<uint64_t, const std::string*>> unused;
   for (const auto& [key, kept] : textures_) {
@@ -247,12 +261,20 @@ void TextureCache::trimUnused(size_t keepPixels) {
   size_t pixels = 0;
   std::vector<std::string> dropped;
   for (const auto& [used, key] : unused) {
-    const Texture& texture = *textures_.at(*key).texture;
-    pixels +=
-        static_cast<size_t>(texture.pixelWidth()) * static_cast<size_t>(texture.pixelHeight());
-    if (pixels > keepPixels) dropped.push_back(*key);
+    const Kept& kept = textures_.at(*key);
+    pixels += static_cast<size_t>(kept.texture->pixelWidth()) *
+              static_cast<size_t>(kept.texture->pixelHeight());
+    if (pixels > keepPixels || now_ - kept.seen > keepSeconds) dropped.push_back(*key);
   }
   for (const std::string& key : dropped) textures_.erase(key);
+  if (!dropped.empty()) dropOrphanMasks();
+}
+
+// A mask is read from the picture's file, which either look keeps.
+void TextureCache::dropOrphanMasks() {
+  std::erase_if(masks_, [this](const auto& entry) {
+    return textures_.count(entry.first) == 0 && textures_.count("grey:" + entry.first) == 0;
+  });
 }
 
 size_t TextureCache::unusedPixels() const {

@@ -41,17 +41,27 @@ class TextureCache {
   // A texture from pixels the caller made (text, render targets, masks).
   TexturePtr fromSurface(SDL_Surface* surface, float density, bool keepAlpha = false);
   // Whether the frame is opaque (alpha above the threshold) at a point in its own points,
-  // origin bottom left. Loads the alpha mask on first use.
+  // origin bottom left. Loads the alpha mask on first use; it is kept while the picture is.
   bool opaqueAt(std::string_view name, Vec2 local, uint8_t threshold = 10);
 
+  // The time in seconds, by the caller's clock, that asking for a picture stamps it with.
+  void setNow(double seconds) { now_ = seconds; }
+  // Forgets the picture the frame of that name is cut from, in both looks, unless something
+  // draws it.
+  void release(std::string_view name);
   // Forgets pictures nobody draws any more.
   void purgeUnused();
   // Forgets pictures nobody draws any more beyond the most recently asked for, which are kept
-  // up to `keepPixels` pixels so that a screen opened again finds them: the cache stays
-  // bounded over a long session while what is on screen is never touched.
-  void trimUnused(size_t keepPixels);
+  // up to `keepPixels` pixels, and only while asked for within the last `keepSeconds`, so that
+  // a screen opened again soon finds them: the cache follows what the player does now rather
+  // than everything seen in a long session, while what is on screen is never touched. A hit
+  // test mask goes with its picture.
+  void trimUnused(size_t keepPixels, double keepSeconds = kForever);
   size_t unusedPixels() const;
   size_t size() const { return textures_.size(); }
+  size_t masks() const { return masks_.size(); }
+
+  static constexpr double kForever = 1e300;
 
  private:
   SpriteFrame lookUp(std::string_view name, bool grey);
@@ -73,9 +83,14 @@ class TextureCache {
   struct Kept {
     TexturePtr texture;
     uint64_t used = 0;  // when last asked for, counted in requests
+    double seen = 0;    // and in seconds
   };
+  // Drops the hit-test masks of pictures no longer kept.
+  void dropOrphanMasks();
+
   std::unordered_map<std::string, Kept> textures_;
   uint64_t uses_ = 0;
+  double now_ = 0;
   std::unordered_map<std::string, SheetFrame> sheetFrames_;
   struct AlphaMask {
     int width;

@@ -1,5 +1,9 @@
 #include "engine/skeleton/RigLibrary.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/SearchPaths.h"
@@ -17,6 +21,8 @@ void overlayFields(Value& under, const Value& over) {
 }
 
 }  // namespace
+
+RigLibrary::RigLibrary(size_t keptUnused) : keptUnused_(keptUnused) {}
 
 RigLibrary& RigLibrary::shared() {
   static RigLibrary library;
@@ -91,7 +97,11 @@ Result<std::shared_ptr<SkeletonData>> RigLibrary::build(const Value& rig, const 
 std::shared_ptr<const SkeletonData> RigLibrary::load(std::string_view name,
                                                      const SearchPaths& paths) {
   const std::string key(name);
-  if (auto found = rigs_.find(key); found != rigs_.end()) return found->second;
+  if (auto found = rigs_.find(key); found != rigs_.end()) {
+    found->second.used = ++uses_;
+    found->second.seen = now_;
+    return found->second.data;
+  }
   const std::string file = fileOf(name);
   Result<Value> rig = readJson(file, paths);
   if (!rig) {
@@ -107,8 +117,44 @@ std::shared_ptr<const SkeletonData> RigLibrary::load(std::string_view name,
     return nullptr;
   }
   if ((*data)->name.empty()) (*data)->name = key;
-  rigs_.emplace(key, *data);
+  // Trimmed before the new rig goes in, which its caller is about to hold.
+  trim();
+  rigs_.emplace(key, Kept{*data, ++uses_, now_});
   return *data;
+}
+
+std::shared_ptr<const SkeletonData> RigLibrary::find(std::string_view name) const {
+  const auto found = rigs_.find(std::string(name));
+  return found == rigs_.end() ? nullptr : found->second.data;
+}
+
+void RigLibrary::release(std::string_view name) {
+  const auto found = rigs_.find(std::string(name));
+  if (found != rigs_.end() && found->second.data.use_count() == 1) rigs_.erase(found);
+}
+
+size_t RigLibrary::unused() const {
+  return static_cast<size_t>(std::count_if(rigs_.begin(), rigs_.end(), [](const auto& entry) {
+    return entry.second.data.use_count() == 1;
+  }));
+}
+
+void RigLibrary::forgetUnseen(double keepSeconds) {
+  std::erase_if(rigs_, [&](const auto& entry) {
+    return entry.second.data.use_count() == 1 && now_ - entry.second.seen > keepSeconds;
+  });
+}
+
+void RigLibrary::trim() {
+  std::vector<std::pair<uint64_t, const std::string*>> unused;
+  for (const auto& [key, kept] : rigs_) {
+    if (kept.data.use_count() == 1) unused.emplace_back(kept.used, &key);
+  }
+  if (unused.size() <= keptUnused_) return;
+  std::sort(unused.begin(), unused.end(), std::greater<>());
+  std::vector<std::string> dropped;
+  for (size_t i = keptUnused_; i < unused.size(); ++i) dropped.push_back(*unused[i].second);
+  for (const std::string& key : dropped) rigs_.erase(key);
 }
 
 }  // namespace hm

@@ -27,12 +27,12 @@ SkeletonNode::SkeletonNode(std::string_view rig, float scale) : rigName_(rig), s
   adopt(RigLibrary::shared().load(rig, Director::instance().paths()));
 }
 
-std::vector<SpriteFrame> SkeletonNode::preload(std::string_view rig) {
-  std::vector<SpriteFrame> frames;
-  if (!Director::exists()) return frames;
-  const std::shared_ptr<const SkeletonData> data =
+SkeletonNode::Preloaded SkeletonNode::preload(std::string_view rig) {
+  if (!Director::exists()) return {};
+  std::shared_ptr<const SkeletonData> data =
       RigLibrary::shared().load(rig, Director::instance().paths());
-  if (!data) return frames;
+  if (!data) return {};
+  std::vector<SpriteFrame> frames;
   TextureCache& textures = Director::instance().textures();
   bool sheetTried = data->sheet.empty();
   for (const Skin& skin : data->skins) {
@@ -50,7 +50,20 @@ std::vector<SpriteFrame> SkeletonNode::preload(std::string_view rig) {
       if (frame && !known) frames.push_back(std::move(frame));
     }
   }
-  return frames;
+  return {std::move(data), std::move(frames)};
+}
+
+void SkeletonNode::release(std::string_view rig) {
+  if (!Director::exists()) return;
+  std::vector<std::string> pictures;
+  if (const auto data = RigLibrary::shared().find(rig)) {
+    for (const Skin& skin : data->skins) {
+      for (const auto& [key, attachment] : skin.attachments) pictures.push_back(attachment.region);
+    }
+  }
+  RigLibrary::shared().release(rig);
+  TextureCache& textures = Director::instance().textures();
+  for (const std::string& picture : pictures) textures.release(picture);
 }
 
 SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale) : scale_(scale) {

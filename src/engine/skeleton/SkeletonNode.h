@@ -29,11 +29,19 @@ class SkeletonNode : public Node {
   explicit SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale = 1);
   ~SkeletonNode() override;
 
+  // A rig built ahead of its figures, and the pictures of all its skins (one frame per file).
+  struct Preloaded {
+    std::shared_ptr<const SkeletonData> rig;
+    std::vector<SpriteFrame> frames;
+  };
   // Loads the rig and the pictures of all its skins now, for a scene that will show it soon:
-  // while the caller keeps the frames (one per picture file), the first frame that draws the
-  // rig decodes nothing. Nothing for a missing rig; pictures a skin names but the sheet lacks
-  // are passed over (drawing would report them).
-  static std::vector<SpriteFrame> preload(std::string_view rig);
+  // while the caller keeps what this returns, the first frame that draws the rig neither
+  // builds it nor decodes anything. Nothing for a missing rig; pictures a skin names but the
+  // sheet lacks are passed over (drawing would report them).
+  static Preloaded preload(std::string_view rig);
+  // Lets go of the rig and its pictures now unless a figure still shows them: for a figure a
+  // screen showed once and will not show again soon.
+  static void release(std::string_view rig);
 
   bool valid() const { return skeleton_ != nullptr; }
   const std::string& rigName() const { return rigName_; }

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "base/SearchPaths.h"
 #include "engine/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -56,6 +57,10 @@ class RigFolder {
 
   const fs::path& root() const { return root_; }
   const SearchPaths& paths() const { return paths_; }
+  // Another figure on the block, "figures/<name>".
+  void addFigure(const std::string& name) {
+    write("rigs/figures/" + name + ".json", R"({"rig": 1, "base": "block"})");
+  }
 
  private:
   void write(const std::string& name, const std::string& text) {
@@ -94,6 +99,45 @@ TEST(RigLibrary, AFigureTakesItsBaseAndSharedClipsAndOverridesByName) {
   EXPECT_FLOAT_EQ(red->findClip("stand")->duration, 2);  // its own clip wins
   EXPECT_EQ(red->findEvent("hit")->intValue, 2);
   EXPECT_EQ(library.load("figures/red", folder.paths()), red);  // shared, not reloaded
+}
+
+// Over a long session the figures of closed screens go, the least recently asked for first,
+// while a rig a figure holds stays whatever the bound.
+TEST(RigLibrary, KeepsOnlyTheMostRecentlyAskedForRigsNobodyHolds) {
+  RigFolder folder;
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4"}) folder.addFigure(name);
+  RigLibrary library(2);
+  const auto held = library.load("figures/f0", folder.paths());
+  const std::weak_ptr<const SkeletonData> f1 = library.load("figures/f1", folder.paths());
+  const std::weak_ptr<const SkeletonData> f2 = library.load("figures/f2", folder.paths());
+  (void)library.load("figures/f1", folder.paths());  // f1 is now more recent than f2
+  (void)library.load("figures/f3", folder.paths());
+  EXPECT_EQ(library.size(), 4u);  // two unused before f3 came: nothing went
+  EXPECT_EQ(library.unused(), 3u);
+  (void)library.load("figures/f4", folder.paths());  // f1, f2 and f3 unused: f2 goes
+  EXPECT_TRUE(f2.expired());
+  EXPECT_FALSE(f1.expired());
+  EXPECT_EQ(library.size(), 4u);
+  EXPECT_EQ(library.load("figures/f0", folder.paths()), held);
+  // The dropped rig builds again when asked for.
+  EXPECT_NE(library.load("figures/f2", folder.paths()), nullptr);
+}
+
+TEST(RigLibrary, ForgetsTheRigsNobodyHoldsOnceNotAskedForAWhile) {
+  RigFolder folder;
+  for (const char* name : {"f0", "f1", "f2"}) folder.addFigure(name);
+  RigLibrary library;
+  library.setNow(0);
+  const auto held = library.load("figures/f0", folder.paths());
+  const std::weak_ptr<const SkeletonData> old = library.load("figures/f1", folder.paths());
+  library.setNow(50);
+  const std::weak_ptr<const SkeletonData> recent = library.load("figures/f2", folder.paths());
+  library.setNow(100);
+  library.forgetUnseen(60);
+  EXPECT_TRUE(old.expired());
+  EXPECT_FALSE(recent.expired());
+  EXPECT_EQ(library.load("figures/f0", folder.paths()), held);
+  EXPECT_EQ(library.size(), 2u);
 }
 
 TEST(RigLibrary, ErrorsNameTheFileAndTheFault) {
@@ -165,6 +209,23 @@ TEST_F(SkeletonNodeTest, DrawsItsPicturesAtTheBonesWithTintAndMirror) {
   EXPECT_EQ(pixelAt({200 - 30, 220}).r, 255);
   figure->setOpacity(0);
   EXPECT_EQ(pixelAt({200 + 30, 220}).r, background);
+}
+
+// A figure shown once lets go of its rig and sheet at once, but never while it is drawn.
+TEST_F(SkeletonNodeTest, ReleasingARigKeepsItWhileShownAndDropsItAndItsPicturesAfter) {
+  TextureCache& textures = Director::instance().textures();
+  auto* figure = scene_->add<SkeletonNode>("figures/red");
+  frames(1);  // drawn: the sheet is loaded
+  const size_t pictures = textures.size();
+  SkeletonNode::release("figures/red");
+  EXPECT_NE(RigLibrary::shared().find("figures/red"), nullptr);
+  EXPECT_EQ(textures.size(), pictures);
+
+  scene_->detachChild(figure);
+  SkeletonNode::release("figures/red");
+  EXPECT_EQ(RigLibrary::shared().find("figures/red"), nullptr);
+  EXPECT_EQ(textures.size(), pictures - 1);
+  EXPECT_TRUE(scene_->add<SkeletonNode>("figures/red")->valid());  // builds again when asked
 }
 
 TEST_F(SkeletonNodeTest, PlaysOnTheFrameLoopAndRidersFollowTheirBone) {

@@ -39,6 +39,29 @@ TEST_F(RenderedTextsTest, TheOldestTextsGoFirstOnceACountOrThePixelsPassTheirBou
   EXPECT_EQ(kept.pixels(), 0u);
 }
 
+// A clock counting down draws a new text every second: the past seconds go once nobody has
+// asked for them a while, while a text a label still shows stays.
+TEST_F(RenderedTextsTest, TextsNoLabelShowsGoOnceNotAskedForAWhile) {
+  RenderedTexts kept(100, 100'000);
+  kept.setNow(0);
+  kept.keep("10:00", texture(10, 10));
+  const TexturePtr shown = texture(10, 10);
+  kept.keep("title", shown);
+  kept.setNow(50);
+  kept.keep("09:59", texture(10, 10));
+  kept.setNow(100);
+  kept.forgetUnseen(60);
+  EXPECT_EQ(kept.find("10:00"), nullptr);
+  EXPECT_EQ(kept.find("title"), shown);
+  EXPECT_NE(kept.find("09:59"), nullptr);  // asked for again now
+  EXPECT_EQ(kept.pixels(), 200u);
+  kept.setNow(200);
+  kept.forgetUnseen(60);
+  EXPECT_EQ(kept.find("09:59"), nullptr);
+  EXPECT_EQ(kept.find("title"), shown);
+  EXPECT_EQ(kept.size(), 1u);
+}
+
 TEST_F(RenderedTextsTest, EqualLabelsShareOneTextureAndAnyDifferenceDrawsItsOwn) {
   auto drawn = [](const std::string& text, Color color, float outline) {
     Label label(text, 22, "Arial-BoldMT");

@@ -82,7 +82,9 @@ void BattlePictures::warmBullet(const BulletSpec& bullet, int skinId) {
 
 void BattlePictures::warmRig(const std::string& rig) {
   if (!asked_.insert(rig).second || !BattleArt::hasRig(rig)) return;
-  for (SpriteFrame& frame : SkeletonNode::preload(rig)) kept_.push_back(std::move(frame));
+  SkeletonNode::Preloaded preloaded = SkeletonNode::preload(rig);
+  if (preloaded.rig) rigs_.push_back(std::move(preloaded.rig));
+  for (SpriteFrame& frame : preloaded.frames) kept_.push_back(std::move(frame));
 }
 
 void BattlePictures::warmPicture(const std::string& file) {

@@ -3,7 +3,8 @@
 // projectiles, explosions, ground marks and buff auras as its skills name them, and the
 // damage digits. Decoding a sheet costs a few milliseconds, which mid-fight would be a
 // stutter on the first blow of every skill; here it is spread over the loading frames, one
-// unit a frame. The stage keeps them for the length of the fight.
+// unit a frame. The stage keeps them, and the rigs they belong to, for the length of the fight.
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace hm {
 
 class BattleUnitBase;
+class SkeletonData;
 struct BulletSpec;
 struct HitSpec;
 
@@ -33,6 +35,7 @@ class BattlePictures {
 
   std::set<std::string, std::less<>> asked_;
   std::vector<SpriteFrame> kept_;
+  std::vector<std::shared_ptr<const SkeletonData>> rigs_;
 };
 
 }  // namespace hm

@@ -27,6 +27,16 @@ constexpr Vec2 kRunnerAt{321, 150};
 constexpr float kRunnerScale = 0.9f;
 }  // namespace
 
+// The hint's hero is one of many, and the next loading screen most likely runs another: its
+// rig and pictures go with this screen, unless something else shows them, rather than wait
+// in the caches.
+LoadingLongView::~LoadingLongView() {
+  if (!runner_) return;
+  const std::string rig = runner_->rigName();
+  if (Node* panel = runner_->parent()) panel->detachChild(runner_);  // gone by the next line
+  SkeletonNode::release(rig);
+}
+
 void LoadingLongView::onCreate() {
   createUILayer("common/loadingLongView");
   widget("imgFlash")->setPosition(kFlashStart, widget("imgFlash")->position().y);
@@ -54,6 +64,7 @@ void LoadingLongView::showHint() {
   auto runner = BattleArt::figure(row["skin"].text(), kRunnerScale);
   if (runner->hasClip("run")) runner->play("run", true);
   runner->setPosition(kRunnerAt);
+  runner_ = runner.get();
   widget("loadingPanel")->addChild(std::move(runner));
 }
 

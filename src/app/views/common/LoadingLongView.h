@@ -11,11 +11,15 @@
 
 namespace hm {
 
+class SkeletonNode;
+
 class LoadingLongView : public ViewBase, public ProgressScreen {
  public:
   static constexpr const char* kClass = "LoadingLongView";
   static constexpr float kFlashStart = -302;
   static constexpr float kBarWidth = 614;
+
+  ~LoadingLongView() override;
 
   void onCreate() override;
   // With `autoClose` (seconds) the bar fills by itself over that time and the screen closes.
@@ -26,6 +30,7 @@ class LoadingLongView : public ViewBase, public ProgressScreen {
   void showHint();
   void setPercent(float percent);
 
+  SkeletonNode* runner_ = nullptr;
   int64_t autoFrames_ = 0;
   int64_t frame_ = 0;
 };
