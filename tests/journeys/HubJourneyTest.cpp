@@ -240,9 +240,9 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
       {11, "InnView"},    {12, "TowerView"},
   };
   for (const auto& [id, view] : buildings) {
-    opens("building " + std::to_string(id), view, [&] {
+    opens("building " + std::to_string(id), view, [&, building = id] {
       sent.clear();
-      touchBuilding(id);
+      touchBuilding(building);
     });
     if (id == 3) {
       ASSERT_FALSE(sent.empty());
