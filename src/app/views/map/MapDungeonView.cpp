@@ -15,6 +15,7 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/heroes/TroopView.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -50,9 +51,27 @@ void MapDungeonView::onCreate() {
   onTap("btnClose", [this] { close(); });
   onTap("btnStart", [this] { start(); });
   onTap("btnSweep10", [this] { sweep(); });
+  // The editor saves through the dialog's own troop service, so the preview follows it.
   onTap("btnTroop", [this] {
-    app().showModal("TroopView", Value{{"troop_idx", kLineUp}}, {.parent = this});
+    app().showModal<TroopView>({.proxy = troops_, .troopIdx = kLineUp}, {.parent = this});
   });
+  onTap("btnHero", [this] {
+    app().showModal("HerosView", Value{{"type", 1}}, {.deferred = true});
+  });
+  onTap("btnInn", [this] { app().showModal("InnView", Value::record()); });
+  onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
+}
+
+void MapDungeonView::update(const Value& data) {
+  Params params;
+  if (!proxy_) params.proxy = app().createProxy<MapProxy>();
+  params.recruit = data["bText"].text() == "recruit";
+  if (data["window"].present()) params.window = data["window"].text();
+  params.windowList = data["window_list"];
+  params.info = data["info"];
+  params.catalog = data["catalog"].toInt();
+  params.showCheckpoint = data["bShowCheckpoint"].truthy();
+  update(params);
 }
 
 void MapDungeonView::update(const Params& params) {
