@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "OffscreenSceneTest.h"
 #include "app/views/battle/NumberSpots.h"
 #include "engine/Director.h"
 #include "engine/scene/Node.h"
@@ -19,25 +20,15 @@ Rect box(const Node& number) {
           kNumber.height};
 }
 
-class NumberSpotsTest : public ::testing::Test {
+class NumberSpotsTest : public test::OffscreenSceneTest {
  protected:
-  NumberSpotsTest() {
-    Director::create({.offscreen = true});
-    auto owned = std::make_unique<Scene>();
-    road_ = owned.get();
-    Director::instance().replaceScene(std::move(owned));
-    Director::instance().step();
-  }
-  ~NumberSpotsTest() override { Director::destroy(); }
-
   Node* show(Vec2 wanted, Size size = kNumber, NumberSpots::Span within = {}) {
-    Node* number = road_->add<Node>();
+    Node* number = scene_->add<Node>();
     number->setPosition(spots_.place(wanted, size, within));
     spots_.placed(*number, size);
     return number;
   }
 
-  Scene* road_ = nullptr;
   NumberSpots spots_;
 };
 

@@ -498,8 +498,9 @@ void battleView::loadingProgress(int loaded, int total) {
   }
   if (auto* screen = dynamic_cast<ProgressScreen*>(loading_.get())) {
     const int percent = total > 0 ? loaded * 100 / total : 100;
-    screen->setText(percent,
-                    texts().tip("LOADING") + std::to_string(loaded) + "/" + std::to_string(total));
+    // The same count and percentage as the initial loading's, e.g. "3/6    50%".
+    screen->setText(percent, texts().tip("LOADING") + std::to_string(loaded) + "/" +
+                                 std::to_string(total) + "    " + std::to_string(percent) + "%");
   }
 }
 
