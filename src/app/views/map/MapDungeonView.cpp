@@ -55,6 +55,16 @@ void MapDungeonView::onCreate() {
   });
 }
 
+void MapDungeonView::update(const Value& data) {
+  if (!data["info"].present()) return;
+  Params params{.proxy = proxy_ ? proxy_ : app().createProxy<MapProxy>(),
+                .info = data["info"],
+                .catalog = data["catalog"].toInt()};
+  if (data["window"].present()) params.window = data["window"].text();
+  if (data["window_list"].isList()) params.windowList = data["window_list"];
+  update(params);
+}
+
 void MapDungeonView::update(const Params& params) {
   if (!proxy_ && params.proxy) {
     proxy_ = params.proxy;

@@ -37,7 +37,9 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
-  using ViewBase::update;
+  // Opened by name (the item source guide): {`window`, `info`, `catalog`, `window_list`}; the
+  // dialog starts its fights through a map service of its own.
+  void update(const Value& data) override;
   void update(const Params& params);
 
   bool recruit() const { return recruit_; }
