@@ -87,9 +87,11 @@ void addTroopCommands(RealmSetup& setup) {
                           "  idx INTEGER NOT NULL,"
                           "  troop TEXT NOT NULL,"
                           "  PRIMARY KEY (guid, idx));"});
-  setup.commands.add({"troop.getTemp", Server::Realm, Access::SignedIn, getTemp});
-  setup.commands.add({"troop.saveTempTroop", Server::Realm, Access::SignedIn, saveTempTroop});
-  setup.commands.add({"troop.getHeroByTroop", Server::Realm, Access::SignedIn, getHeroByTroop});
+  setup.commands.addSignedIn({
+      {"troop.getTemp", getTemp},
+      {"troop.saveTempTroop", saveTempTroop},
+      {"troop.getHeroByTroop", getHeroByTroop},
+  });
 }
 
 }  // namespace hm::realm

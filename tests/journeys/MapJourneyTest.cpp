@@ -143,7 +143,7 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   const int64_t before = role().getAP();
   tap("btnSweep10");
   stepUntil([this] { return screen("SweepView") != nullptr; }, 120, "the sweep report");
-  EXPECT_EQ(role().getAP(), before - 5 * 6);
+  EXPECT_EQ(role().getAP(), before - int64_t{5} * 6);
   // The report shows the five passes one by one, then lets the player close it.
   ViewBase* report = screen("SweepView");
   stepUntil([report] { return report->widget("btnClose")->visible(); }, 300,
