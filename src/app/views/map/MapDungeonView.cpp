@@ -11,11 +11,13 @@
 #include "app/models/Config.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/DoorProxy.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/heroes/TroopView.h"
 #include "app/views/map/MapLineUp.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -28,6 +30,7 @@
 #include "tables/HeroCatalog.h"
 #include "tables/HeroRow.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/DoorTable.h"
 
 namespace hm {
 
@@ -63,9 +66,29 @@ void MapDungeonView::onCreate() {
   onTap("btnClose", [this] { close(); });
   onTap("btnStart", [this] { start(); });
   onTap("btnSweep10", [this] { sweep(); });
+  // The editor saves through the dialog's own troop service, so the preview follows it.
   onTap("btnTroop", [this] {
-    app().showModal("TroopView", Value{{"troop_idx", kLineUp}}, {.parent = this});
+    app().showModal<TroopView>({.proxy = troops_, .troopIdx = kLineUp}, {.parent = this});
   });
+  onTap("btnHero", [this] {
+    app().showModal("HerosView", Value{{"type", 1}}, {.deferred = true});
+  });
+  onTap("btnInn", [this] { app().showModal("InnView", Value::record()); });
+  onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
+}
+
+void MapDungeonView::update(const Value& data) {
+  Params params;
+  params.recruit = data["bText"].text() == "recruit";
+  params.timeDoor = data["bText"].text() == "TimeDoor";
+  if (params.timeDoor && !door_) params.door = app().createProxy<DoorProxy>();
+  if (!params.timeDoor && !proxy_) params.proxy = app().createProxy<MapProxy>();
+  if (data["window"].present()) params.window = data["window"].text();
+  params.windowList = data["window_list"];
+  params.info = data["info"];
+  params.catalog = data["catalog"].toInt();
+  params.showCheckpoint = data["bShowCheckpoint"].truthy();
+  update(params);
 }
 
 void MapDungeonView::update(const Params& params) {
@@ -96,7 +119,21 @@ void MapDungeonView::update(const Params& params) {
                       {.opacity = {204, true, Color::black()}, .parent = this});
     });
   }
+  if (!door_ && params.door) {
+    door_ = params.door;
+    // A time door's fight always returns to the hub, which reopens the door's levels.
+    listen(door_, [this](const DoorCombatStartSuccess& event) {
+      const Value& run = event.retval;
+      auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
+      battle->start("mainView", BattleStartData::make(BattleType::TimeDoor, run)
+                                    .with("door_id", run["door_id"])
+                                    .with("sort", run["sort"])
+                                    .with("window_list", windowList_)
+                                    .with("mapName", widget<Text>("lblName")->text()));
+    });
+  }
   recruit_ = params.recruit;
+  timeDoor_ = params.timeDoor;
   window_ = params.window;
   windowList_ = params.windowList.isList() ? params.windowList : Value::list();
   info_ = params.info;
@@ -108,7 +145,7 @@ void MapDungeonView::update(const Params& params) {
   showLineUp();
   showEnemies();
   showLoot();
-  if (!recruit_) showCheckpoints();
+  if (dungeon()) showCheckpoints();
 }
 
 // The stage shown: a dungeon's next one (its `open`, 0 counting as 1, never past the last),
@@ -118,6 +155,21 @@ void MapDungeonView::pickStage() {
   const MapPointRow* row = maps.point(catalog_, mapid_);
   stage_ = nullptr;
   stages_ = 0;
+  if (timeDoor_) {
+    const DoorLevelRow* level =
+        role().data().content->doors().level(info_["id"].toInt(), info_["sort"].toInt());
+    if (level == nullptr) return;
+    doorStage_ = DungeonLevelRow{.id = level->id,
+                                 .sort = level->sort,
+                                 .name = level->name,
+                                 .action_point = level->action_point,
+                                 .background = level->background,
+                                 .desc = level->desc,
+                                 .show_loots = level->show_loots,
+                                 .show_npc = level->show_npc};
+    stage_ = &doorStage_;
+    return;
+  }
   if (row == nullptr) return;
   if (recruit_) {
     const std::vector<std::string> parts = split(row->condition, ',');
@@ -138,17 +190,17 @@ void MapDungeonView::fillStage() {
   const MapPointRow* row = role().data().content->maps().point(catalog_, mapid_);
   auto* start = widget("btnStart");
   auto* sweepButton = widget("btnSweep10");
-  sweepButton->setVisible(!recruit_);
-  widget("imgCastle")->setVisible(!recruit_);
-  widget("pnlTrack")->setVisible(!recruit_);
-  if (recruit_) start->setPosition({kStartAlone, start->position().y});
+  sweepButton->setVisible(dungeon());
+  widget("imgCastle")->setVisible(dungeon());
+  widget("pnlTrack")->setVisible(dungeon());
+  if (!dungeon()) start->setPosition({kStartAlone, start->position().y});
   widgets::setEnabled(*sweepButton, info_["star"].toInt() >= kSweepStars);
   if (stage_ == nullptr) return;
   widget<ImageView>("imgMapSmall")
       ->setPicture("images/map/small/" + std::to_string(stage_->background) + ".png");
-  widget<Text>("lblDesc")->setText(row ? row->desc : std::string());
+  widget<Text>("lblDesc")->setText(timeDoor_ ? stage_->desc : row ? row->desc : std::string());
   widget<Text>("lblName")->setText(stage_->name);
-  const int level = recruit_ ? (row ? row->level : 0) : stage_->level;
+  const int level = timeDoor_ ? 0 : recruit_ ? (row ? row->level : 0) : stage_->level;
   widget<Text>("lblLevel")->setText(level > 0 ? texts().formatMsg("LEVEL_STRING", {level}) : "");
   widget<Text>("lblPoint")->setText(std::to_string(stage_->action_point));
 }
@@ -173,12 +225,6 @@ void MapDungeonView::showLineUp() {
       portrait->setScale(std::min(box.width / size.width, box.height / size.height));
     }
   }
-}
-
-// The troop editor saves through a service of its own, so its closing is the moment the
-// line-up may have changed.
-void MapDungeonView::onCloseModal(ViewBase& dialog) {
-  if (dialog.className() == "TroopView") showLineUp();
 }
 
 // Every enemy of the stage, wave after wave, standing on the stage's picture.
@@ -287,9 +333,13 @@ bool MapDungeonView::affordable() {
 }
 
 void MapDungeonView::start() {
-  if (!proxy_ || stage_ == nullptr || !affordable()) return;
+  if (stage_ == nullptr || !(timeDoor_ ? door_ != nullptr : proxy_ != nullptr) || !affordable()) {
+    return;
+  }
   Node* sender = widget("btnStart");
-  if (recruit_) {
+  if (timeDoor_) {
+    door_->combat_start(doorStage_.id, doorStage_.sort, sender);
+  } else if (recruit_) {
     proxy_->recruit_start(catalog_, mapid_, sender);
   } else {
     proxy_->dungeons_start(catalog_, mapid_, sender);
@@ -297,7 +347,7 @@ void MapDungeonView::start() {
 }
 
 void MapDungeonView::sweep() {
-  if (!proxy_ || recruit_ || info_["star"].toInt() < kSweepStars || !affordable()) return;
+  if (!proxy_ || !dungeon() || info_["star"].toInt() < kSweepStars || !affordable()) return;
   proxy_->sweep_dungeons(catalog_, mapid_, kSweepTimes, widget("btnSweep10"));
 }
 
