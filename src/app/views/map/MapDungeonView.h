@@ -42,6 +42,7 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
+  void onModalClose() override;
   // Opened by name (the item-source screen): the dialog starts its fights through a map
   // service of its own.
   void update(const Value& data) override;
@@ -55,6 +56,7 @@ class MapDungeonView : public ViewBase {
   void pickStage();
   void fillStage();
   void showLineUp();
+  void showHint();
   void showLoot();
   void showCheckpoints();
   void start();
