@@ -127,9 +127,7 @@ Outcome paid(CommandContext& context, Catalog catalog, Record record, std::strin
   save(context, catalog, record);
   Payout payout(context);
   payout.pay(reward, 1, "activity");
-  Value reply{{"sort", record.sort}, {"stamp", record.stamp}, {"data", record.data}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"sort", record.sort}, {"stamp", record.stamp}, {"data", record.data}});
 }
 
 // ---- Tracks counted by a sort ----
@@ -317,9 +315,7 @@ Outcome lottery(CommandContext& context, Catalog catalog, int table, bool stone)
   ++record.sort;
   record.stamp = context.now();
   save(context, catalog, record);
-  Value reply{{"sort", record.sort}, {"stamp", record.stamp}, {"prize", prize}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"sort", record.sort}, {"stamp", record.stamp}, {"prize", prize}});
 }
 
 Outcome lotteryStone(CommandContext& context) {
@@ -361,9 +357,7 @@ Outcome exchange(CommandContext& context) {
   record.data = join(counts, " ");
   save(context, Exchange, record);
   payout.pay(row->reward, times, "exchange");
-  Value reply{{"data", record.data}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"data", record.data}});
 }
 
 // A golden hammer smashes an egg for one prize of the realm's egg list.
@@ -378,9 +372,7 @@ Outcome smashingEggs(CommandContext& context) {
   if (weights.empty()) return Outcome::refuse(Refusal::NothingToClaim);
   const Value& prize = prizes[static_cast<size_t>(context.random.weighted(weights))];
   payout.pay(prize[0].text(), 1, "eggs");
-  Value reply{{"reward", prize[0]}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"reward", prize[0]}});
 }
 
 // Rate-the-app: the market opened (data 1), the check passed (2), the reward taken (sort 1).
@@ -414,9 +406,7 @@ Outcome fiveStars(CommandContext& context) {
   Payout payout(context);
   payout.pay("2 " + std::to_string(heroes[static_cast<size_t>(idx - 1)].integer()) + " 1", 1,
              "five_stars");
-  Value reply{{"sort", 1}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"sort", 1}});
 }
 
 // The gift of the test seasons, once per role while the season runs.
@@ -428,9 +418,7 @@ Outcome betaReward(CommandContext& context) {
   context.store.prepare("INSERT INTO beta_rewards (guid) VALUES (?)").with(context.guid).run();
   Payout payout(context);
   payout.pay(context.content().rules()["beta_reward"].text(), 1, "beta");
-  Value reply = Value::record();
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value::record());
 }
 
 }  // namespace

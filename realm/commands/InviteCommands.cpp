@@ -75,9 +75,7 @@ Outcome binding(CommandContext& context) {
       .run();
   Payout payout(context);
   payout.pay(kBindingGift, 1, "invite");
-  Value reply = Value::record();
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value::record());
 }
 
 }  // namespace
@@ -87,9 +85,11 @@ void addInviteCommands(RealmSetup& setup) {
                           "CREATE TABLE invite_bindings ("
                           "  guid INTEGER PRIMARY KEY REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  inviter INTEGER NOT NULL, stamp INTEGER NOT NULL);"});
-  setup.commands.add({"invite.getInvite", Server::Realm, Access::SignedIn, getInvite});
-  setup.commands.add({"invite.getBinding", Server::Realm, Access::SignedIn, getBinding});
-  setup.commands.add({"invite.binding", Server::Realm, Access::SignedIn, binding});
+  setup.commands.addSignedIn({
+      {"invite.getInvite", getInvite},
+      {"invite.getBinding", getBinding},
+      {"invite.binding", binding},
+  });
 }
 
 }  // namespace hm::realm

@@ -140,10 +140,12 @@ Outcome sweepDungeons(CommandContext& context) {
 }  // namespace
 
 void addMapStageCommands(RealmSetup& setup) {
-  setup.commands.add({"map.dungeons_start", Server::Realm, Access::SignedIn, dungeonsStart});
-  setup.commands.add({"map.npc_start", Server::Realm, Access::SignedIn, npcStart});
-  setup.commands.add({"map.recruit_start", Server::Realm, Access::SignedIn, recruitStart});
-  setup.commands.add({"map.sweep_dungeons", Server::Realm, Access::SignedIn, sweepDungeons});
+  setup.commands.addSignedIn({
+      {"map.dungeons_start", dungeonsStart},
+      {"map.npc_start", npcStart},
+      {"map.recruit_start", recruitStart},
+      {"map.sweep_dungeons", sweepDungeons},
+  });
 }
 
 }  // namespace hm::realm

@@ -289,7 +289,7 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
 
   // Each stage of the tutorial won brings its guide up over the map on the way back; what
   // the guide taught shows in the realm's rows.
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): a few cases, in reading order
     int point;
     const char* guide;
     int bit;

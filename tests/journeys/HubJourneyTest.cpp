@@ -56,7 +56,8 @@ class HubJourney : public Journey {
     }
     // The opaque point nearest its centre, clear of the panels at the screen's edges.
     const Size visible = Director::instance().visibleSize();
-    for (float r = 0; r < 120; r += 8) {
+    for (int ring = 0; ring < 15; ++ring) {
+      const float r = static_cast<float>(ring) * 8;
       for (const Vec2 dir : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
                              Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}}) {
         const Vec2 at = onBuilding(id, {dir.x * r, dir.y * r});
@@ -109,14 +110,14 @@ TEST_F(HubJourney, ActionPointsComeBackAsTheClockRuns) {
   EXPECT_EQ(role().getAP(), 82);
   EXPECT_EQ(role().getApStamp(), start + 720);
   EXPECT_EQ(textOf("lblStamina"), "82/85");
-  const int64_t left = start + 3 * 360 - app().config().now();
+  const int64_t left = start + int64_t{3} * 360 - app().config().now();
   ASSERT_GT(left, 60);
   const auto two = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   EXPECT_EQ(hub()->actionPointCountdown(),
             "下一点体力恢复：" + two(left / 60) + ":" + two(left % 60));
 
   // Many intervals later the bar is full, and the next interval starts from that moment.
-  clock().advanceSeconds(10 * 360);
+  clock().advanceSeconds(int64_t{10} * 360);
   step(35);
   EXPECT_EQ(role().getAP(), 85);
   EXPECT_NEAR(role().getApStamp(), app().config().now(), 2);
@@ -240,9 +241,9 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
       {11, "InnView"},    {12, "TowerView"},
   };
   for (const auto& [id, view] : buildings) {
-    opens("building " + std::to_string(id), view, [&] {
+    opens("building " + std::to_string(id), view, [&, building = id] {
       sent.clear();
-      touchBuilding(id);
+      touchBuilding(building);
     });
     if (id == 3) {
       ASSERT_FALSE(sent.empty());

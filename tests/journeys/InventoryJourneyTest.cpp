@@ -141,9 +141,7 @@ TEST_F(InventoryJourney, AnEmptyTabKeepsTheDetailAndSelectingInItClearsIt) {
 // hero screen's return path once.
 TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPath) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
+  openHeroes();
   tap("btn_upStar");  // no crystals held: the guide instead of a star-up
   stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
   auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
@@ -164,16 +162,8 @@ TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPat
 // on an offer. Melted pieces leave the role, the saved rows and the hero screen's candidates.
 TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
-  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
-  const auto& entries = heroes->roster().entries();
-  const auto geared = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-    return !e.troopCell && e.hero->getHeroId() == 1;
-  });
-  ASSERT_NE(geared, entries.end());
-  tapCell("tvHeroes", static_cast<size_t>(geared - entries.begin()));
+  openHeroes();
+  ASSERT_NO_FATAL_FAILURE(selectHero(1));
   tap("equip4");
   tapCell("tvCandidates", 0);
   tap("btnSell");  // the bag detail's melt shortcut
@@ -195,7 +185,7 @@ TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) 
     EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
   }
   EXPECT_TRUE(melting->gridList().empty());
-  EXPECT_TRUE(heroes->equipment().candidates().empty());
+  EXPECT_TRUE(heroes()->equipment().candidates().empty());
 
   tap("btnPage2");
   ASSERT_FALSE(melting->info().list.empty());
@@ -264,18 +254,10 @@ TEST_F(InventoryJourney, TwoOrangePiecesAreSwappedForANewOne) {
 // guide over it, which shows the amount the fight brought.
 TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
+  openHeroes();
   // Hero 1's crystals come from challenge stages.
-  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
-  const auto& entries = heroes->roster().entries();
-  const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-    return !e.troopCell && e.hero->getHeroId() == 1;
-  });
-  ASSERT_NE(first, entries.end());
-  tapCell("tvHeroes", static_cast<size_t>(first - entries.begin()));
-  const int crystal = heroes->hero()->getHeroId();
+  ASSERT_NO_FATAL_FAILURE(selectHero(1));
+  const int crystal = heroes()->hero()->getHeroId();
   const ItemRow* row = role().data().content->items().item(crystal);
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->sourceKind(), ItemSource::ChallengeStages);

@@ -142,7 +142,7 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   const int64_t before = role().getAP();
   tap("btnSweep10");
   stepUntil([this] { return screen("SweepView") != nullptr; }, 120, "the sweep report");
-  EXPECT_EQ(role().getAP(), before - 5 * 6);
+  EXPECT_EQ(role().getAP(), before - int64_t{5} * 6);
 }
 
 // Journey 2: a box, a mine and a gold dig at random event points, a character met, and a

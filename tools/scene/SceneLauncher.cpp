@@ -1,6 +1,7 @@
 #include "scene/SceneLauncher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -60,6 +61,16 @@ void unreachableButtons(const Node& node, Size window, std::vector<std::string>&
     }
   }
   for (const auto& child : node.children()) unreachableButtons(*child, window, found);
+}
+
+// The frames a screen runs after opening before it is looked at: long enough for its calls
+// and their spinner, and for the time its shot opener asks for.
+int settleFrames(const std::string& screen) {
+  if (screen == "UpdateView") return 0;
+  if (screen == "splashScene") return 2;
+  constexpr double kFramesPerSecond = 30;
+  return kSettleFrames +
+         static_cast<int>(std::lround(ShotRegistry::timing(screen).seconds * kFramesPerSecond));
 }
 
 }  // namespace
@@ -233,7 +244,7 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
     if (!show(screen)) continue;
-    step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
+    step(settleFrames(screen));
     if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
   }
   return written;
@@ -269,7 +280,7 @@ std::vector<std::string> SceneLauncher::sweep() {
           found[{screen, "the screen did not open"}].insert(where);
           continue;
         }
-        step(screen == "UpdateView" ? 0 : screen == "splashScene" ? 2 : kSettleFrames);
+        step(settleFrames(screen));
         std::vector<std::string> outside;
         unreachableButtons(*Director::instance().scene(), Director::instance().visibleSize(),
                            outside);

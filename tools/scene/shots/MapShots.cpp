@@ -51,8 +51,7 @@ HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
 template <class Dialog>
 ViewBase* eventDialog(AppBase& app, const Value& info) {
   talkToTheRealm(app);
-  return app.showModal<Dialog>(
-      {.proxy = app.createProxy<MapProxy>(), .info = std::move(info), .catalog = 1});
+  return app.showModal<Dialog>({.proxy = app.createProxy<MapProxy>(), .info = info, .catalog = 1});
 }
 
 HM_REGISTER_SHOT(MapBoxView, [](AppBase& app) -> ViewBase* {
