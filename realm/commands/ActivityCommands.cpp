@@ -77,9 +77,7 @@ Outcome sign(CommandContext& context) {
   }
   state.stamp = context.now();
   Roles(context.store).setText(context.guid, "sign", state.text());
-  Value reply{{"sign", state.text()}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"sign", state.text()}});
 }
 
 // The allowance of the role's VIP level for one kind of purchase.
@@ -109,9 +107,7 @@ Outcome buyGold(CommandContext& context) {
     ++done;
   }
   roles.setNumber(context.guid, "buy_gold", done);
-  Value reply{{"buy_gold", done}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"buy_gold", done}});
 }
 
 Outcome buyActionPoints(CommandContext& context) {
@@ -129,18 +125,18 @@ Outcome buyActionPoints(CommandContext& context) {
   ActionPoints(context).add(context.content().rules()["action_points_per_purchase"].integer(),
                             payout.delta());
   roles.setNumber(context.guid, "buy_ap", done + 1);
-  Value reply{{"buy_ap", done + 1}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"buy_ap", done + 1}});
 }
 
 }  // namespace
 
 void addActivityCommands(RealmSetup& setup) {
-  setup.commands.add({"activity.sign_info", Server::Realm, Access::SignedIn, signInfo});
-  setup.commands.add({"activity.sign", Server::Realm, Access::SignedIn, sign});
-  setup.commands.add({"activity.buy_gold", Server::Realm, Access::SignedIn, buyGold});
-  setup.commands.add({"activity.buy_ap", Server::Realm, Access::SignedIn, buyActionPoints});
+  setup.commands.addSignedIn({
+      {"activity.sign_info", signInfo},
+      {"activity.sign", sign},
+      {"activity.buy_gold", buyGold},
+      {"activity.buy_ap", buyActionPoints},
+  });
 }
 
 }  // namespace hm::realm

@@ -25,7 +25,6 @@ namespace hm::realm {
 
 namespace {
 
-constexpr int kArenaLineUp = 1;
 constexpr int64_t kStartScore = 1000;
 constexpr int64_t kWinScore = 30;
 constexpr int64_t kLossScore = 10;
@@ -229,9 +228,7 @@ Outcome addTimes(CommandContext& context) {
   s.buyTimes += 1;
   s.times = std::max<int64_t>(0, s.times - 1);
   save(context, context.guid, s);
-  Value reply{{"times", s.times}, {"buy_times", s.buyTimes}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"times", s.times}, {"buy_times", s.buyTimes}});
 }
 
 Outcome clear(CommandContext& context) {

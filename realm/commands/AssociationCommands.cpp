@@ -183,9 +183,7 @@ Outcome add(CommandContext& context) {
   } else if (!payout.delta().spendStone(context.config()["add_captain"].integer(), "captain")) {
     return Outcome::refuse(Refusal::NotEnoughStone);
   }
-  Value reply{{"captain", hire(context, idx)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"captain", hire(context, idx)}});
 }
 
 // A mission on offer for an idle captain; whether it comes back is rolled now.
@@ -272,8 +270,7 @@ Outcome getReward(CommandContext& context) {
   Value reply{{"idx", idx}, {"level", level}, {"exp", exp}};
   payMission(context, *mission, captainRow(context, *man), (*man)["rob_times"].integer(), payout,
              reply);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // A mission that failed still earns a little prestige, paid when the fallen captain is
@@ -310,9 +307,7 @@ Outcome bury(CommandContext& context) {
   context.store.prepare("DELETE FROM captains WHERE guid = ? AND idx = ?")
       .with(context.guid, idx)
       .run();
-  Value reply{{"idx", idx}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"idx", idx}});
 }
 
 Outcome revive(CommandContext& context) {
@@ -331,9 +326,7 @@ Outcome revive(CommandContext& context) {
           "rob_times = 0, rob_times_all = 0, rob_player = '' WHERE guid = ? AND idx = ?")
       .with(context.guid, idx)
       .run();
-  Value reply{{"idx", idx}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"idx", idx}});
 }
 
 }  // namespace

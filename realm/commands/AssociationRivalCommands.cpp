@@ -166,8 +166,7 @@ Outcome rob(CommandContext& context) {
   logFight(context, logId, other, context.guid, !won, "", reward);
   SocietyRobberies(context).report(other, context.guid, !won, SocietyRobberies::share(*mission));
   Value reply = std::move(decided->record);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // A duel with a player met on the map, a few times a day.
@@ -196,8 +195,7 @@ Outcome challenge(CommandContext& context) {
            "");
   Value reply = std::move(decided->record);
   reply.set("challenge_times", times + 1);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // The replay of a robbery suffered, by the code its notice carries.

@@ -158,9 +158,7 @@ Outcome buy(CommandContext& context) {
                 .sender = texts.text("AUCTION_SENDER"),
                 .reward = "3 2 " + std::to_string(listing->price)});
   }
-  Value reply{{"id", listing->id}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", listing->id}});
 }
 
 Outcome sell(CommandContext& context) {
@@ -204,9 +202,7 @@ Outcome sell(CommandContext& context) {
             static_cast<int64_t>(row->type), static_cast<int64_t>(row->level), price,
             context.now() + kListingSeconds)
       .run();
-  Value reply{{"id", context.store.lastInsertId()}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", context.store.lastInsertId()}});
 }
 
 Outcome cancel(CommandContext& context) {
@@ -216,9 +212,7 @@ Outcome cancel(CommandContext& context) {
   Payout payout(context);
   payout.delta().addEquip(listing->equipId, listing->enchant, listing->stage);
   removeListing(context, listing->id);
-  Value reply{{"id", listing->id}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", listing->id}});
 }
 
 }  // namespace
@@ -235,11 +229,13 @@ void addAuctionCommands(RealmSetup& setup) {
                           "  price_stone INTEGER NOT NULL, expire_stamp INTEGER NOT NULL,"
                           "  bot INTEGER NOT NULL DEFAULT 0);"
                           "CREATE INDEX auction_by_level ON auction_listings (realm, level);"});
-  setup.commands.add({"auction.getInfo", Server::Realm, Access::SignedIn, getInfo});
-  setup.commands.add({"auction.getList", Server::Realm, Access::SignedIn, getList});
-  setup.commands.add({"auction.buy", Server::Realm, Access::SignedIn, buy});
-  setup.commands.add({"auction.sell", Server::Realm, Access::SignedIn, sell});
-  setup.commands.add({"auction.cancel", Server::Realm, Access::SignedIn, cancel});
+  setup.commands.addSignedIn({
+      {"auction.getInfo", getInfo},
+      {"auction.getList", getList},
+      {"auction.buy", buy},
+      {"auction.sell", sell},
+      {"auction.cancel", cancel},
+  });
 }
 
 }  // namespace hm::realm

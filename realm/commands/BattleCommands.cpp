@@ -283,18 +283,17 @@ Outcome logResult(CommandContext& context) {
 
 void addBattleCommands(RealmSetup& setup) {
   for (Migration& migration : BattleFights::schema()) setup.schema.push_back(std::move(migration));
-  const auto add = [&setup](const char* name, Outcome (*handler)(CommandContext&)) {
-    setup.commands.add({name, Server::Realm, Access::SignedIn, handler});
-  };
-  add("map.npc", npcEnd);
-  add("map.dungeons", dungeonEnd);
-  add("map.recruit_end", recruitEnd);
-  add("map.random_battle", randomEnd);
-  add("door.combat_end", doorEnd);
-  add("challenge.fight_end", challengeEnd);
-  add("arena.getLogResult", logResult<LogKind::Arena>);
-  add("hall.getLogResult", logResult<LogKind::Hall>);
-  add("association.getLogResult", logResult<LogKind::Association>);
+  setup.commands.addSignedIn({
+      {"map.npc", npcEnd},
+      {"map.dungeons", dungeonEnd},
+      {"map.recruit_end", recruitEnd},
+      {"map.random_battle", randomEnd},
+      {"door.combat_end", doorEnd},
+      {"challenge.fight_end", challengeEnd},
+      {"arena.getLogResult", logResult<LogKind::Arena>},
+      {"hall.getLogResult", logResult<LogKind::Hall>},
+      {"association.getLogResult", logResult<LogKind::Association>},
+  });
 }
 
 }  // namespace hm::realm

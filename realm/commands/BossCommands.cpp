@@ -203,8 +203,7 @@ Outcome fight(CommandContext& context) {
   Value reply = std::move(decided->record);
   reply.set("damage", damage);
   reply.set("hp", hp - damage);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 }  // namespace
@@ -241,8 +240,10 @@ void addBossCommands(RealmSetup& setup) {
   setup.schema.push_back({"world_boss_2",
                           "ALTER TABLE world_boss ADD COLUMN level INTEGER NOT NULL DEFAULT 0;"
                           "ALTER TABLE world_boss ADD COLUMN killed INTEGER NOT NULL DEFAULT 0;"});
-  setup.commands.add({"boss.getInfo", Server::Realm, Access::SignedIn, getInfo});
-  setup.commands.add({"boss.fight", Server::Realm, Access::SignedIn, fight});
+  setup.commands.addSignedIn({
+      {"boss.getInfo", getInfo},
+      {"boss.fight", fight},
+  });
 }
 
 }  // namespace hm::realm

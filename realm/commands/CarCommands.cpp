@@ -79,9 +79,7 @@ Outcome upStage(CommandContext& context) {
   if (!success) {
     const int64_t now = std::min(meter, blessing + kBlessingPerFailure);
     roles.setNumber(context.guid, "blessing", now);
-    Value reply{{"car", car.level}, {"blessing", now}, {"bOk", 0}};
-    payout.writeInto(reply);
-    return Outcome::reply(std::move(reply));
+    return payout.reply(Value{{"car", car.level}, {"blessing", now}, {"bOk", 0}});
   }
   roles.setNumber(context.guid, "blessing", 0);
   Value reply = raised(context, car.level + 1, payout);
@@ -93,8 +91,10 @@ Outcome upStage(CommandContext& context) {
 }  // namespace
 
 void addCarCommands(RealmSetup& setup) {
-  setup.commands.add({"car.up_level", Server::Realm, Access::SignedIn, upLevel});
-  setup.commands.add({"car.up_stage", Server::Realm, Access::SignedIn, upStage});
+  setup.commands.addSignedIn({
+      {"car.up_level", upLevel},
+      {"car.up_stage", upStage},
+  });
   setup.resets.add("car_blessing", 0, [](CommandContext& context, int64_t guid) {
     Roles(context.store).setNumber(guid, "blessing", 0);
   });

@@ -149,9 +149,7 @@ Outcome castleList(CommandContext& context) {
   for (size_t i = 0; i < castleRegions(context).size(); ++i) {
     list.push(castleRecord(context, static_cast<int64_t>(i + 1)));
   }
-  Value reply{{"list", std::move(list)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"list", std::move(list)}});
 }
 
 Outcome castlePlayer(CommandContext& context) {
@@ -172,9 +170,7 @@ Outcome castleInfo(CommandContext& context) {
   if (!castleRecord(context, id).present()) return Outcome::refuse(Refusal::UnknownCastle);
   Payout payout(context);
   payHolder(context, payout);
-  Value reply{{"info", castleRecord(context, id)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"info", castleRecord(context, id)}});
 }
 
 // The holder leaves the castle, for diamonds, with the payouts it was still owed.
@@ -193,9 +189,7 @@ Outcome castleLeave(CommandContext& context) {
   context.store.prepare("UPDATE castles SET holder = 0 WHERE realm_id = ? AND id = ?")
       .with(context.realm->id, id)
       .run();
-  Value reply{{"castle_id", id}, {"info", castleRecord(context, id)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"castle_id", id}, {"info", castleRecord(context, id)}});
 }
 
 int64_t heldBy(CommandContext& context, int64_t guid) {
@@ -249,6 +243,16 @@ std::optional<BattleLineRecord> attackLine(CommandContext& context, const Value&
   return CombatData(context).lineFrom(context.guid, troop);
 }
 
+// The role becomes the castle's holder from now, with nothing gathered and no defence won.
+void takeCastle(CommandContext& context, int64_t id) {
+  context.store
+      .prepare(
+          "UPDATE castles SET holder = ?, start_time = ?, amount = 0, win = 0 "
+          "WHERE realm_id = ? AND id = ?")
+      .with(context.guid, context.now(), context.realm->id, id)
+      .run();
+}
+
 Outcome castleBattle(CommandContext& context) {
   ensureCastles(context);
   const int64_t id = context.request["castle_id"].integer();
@@ -272,15 +276,8 @@ Outcome castleBattle(CommandContext& context) {
   }
   // Nobody holds it: it is taken without a fight.
   if (holder == 0) {
-    context.store
-        .prepare(
-            "UPDATE castles SET holder = ?, start_time = ?, amount = 0, win = 0 "
-            "WHERE realm_id = ? AND id = ?")
-        .with(context.guid, context.now(), context.realm->id, id)
-        .run();
-    Value reply{{"info", castleRecord(context, id)}};
-    payout.writeInto(reply);
-    return Outcome::reply(std::move(reply));
+    takeCastle(context, id);
+    return payout.reply(Value{{"info", castleRecord(context, id)}});
   }
   CombatData combat(context);
   BattleRecord fight;
@@ -289,12 +286,7 @@ Outcome castleBattle(CommandContext& context) {
   auto decided = combat.decide(fight, BattleType::Castle);
   if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
   if (decided->outcome == BattleOutcome::Win) {
-    context.store
-        .prepare(
-            "UPDATE castles SET holder = ?, start_time = ?, amount = 0, win = 0 "
-            "WHERE realm_id = ? AND id = ?")
-        .with(context.guid, context.now(), context.realm->id, id)
-        .run();
+    takeCastle(context, id);
   } else {
     context.store.prepare("UPDATE castles SET win = win + 1 WHERE realm_id = ? AND id = ?")
         .with(context.realm->id, id)
@@ -303,8 +295,7 @@ Outcome castleBattle(CommandContext& context) {
   Value reply = std::move(decided->record);
   reply.set("info", castleRecord(context, id));
   reply.set("held", heldBy(context, context.guid));
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 }  // namespace
@@ -321,11 +312,13 @@ void addCastleCommands(RealmSetup& setup) {
                           "CREATE TABLE castle_owed ("
                           "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  reward TEXT NOT NULL, times INTEGER NOT NULL);"});
-  setup.commands.add({"castle.castle_player", Server::Realm, Access::SignedIn, castlePlayer});
-  setup.commands.add({"castle.castle_list", Server::Realm, Access::SignedIn, castleList});
-  setup.commands.add({"castle.castle_info", Server::Realm, Access::SignedIn, castleInfo});
-  setup.commands.add({"castle.castle_leave", Server::Realm, Access::SignedIn, castleLeave});
-  setup.commands.add({"castle.castle_battle", Server::Realm, Access::SignedIn, castleBattle});
+  setup.commands.addSignedIn({
+      {"castle.castle_player", castlePlayer},
+      {"castle.castle_list", castleList},
+      {"castle.castle_info", castleInfo},
+      {"castle.castle_leave", castleLeave},
+      {"castle.castle_battle", castleBattle},
+  });
 }
 
 }  // namespace hm::realm

@@ -20,9 +20,7 @@ Outcome getCdk(CommandContext& context) {
       .run();
   Payout payout(context);
   payout.pay(reward.text(), 1, "cdk");
-  Value reply = Value::record();
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value::record());
 }
 
 }  // namespace

@@ -267,8 +267,7 @@ Outcome fightChallenge(CommandContext& context) {
   for (const auto& [field, value] : fields.fields()) reply.set(field, value);
   reply.set("sort", kPlayerStage);
   reply.set("win", won ? 1 : 0);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // Passes of a won NPC stage without a fight, one attempt and its action points each.
@@ -300,8 +299,7 @@ Outcome sweep(CommandContext& context) {
   Value reply = pointFields(point);
   reply.set("sort", sort);
   reply.set("loot_list", Value::list({std::move(pass)}));
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // One attempt back for diamonds, as many a day as the VIP level allows for each stage.
@@ -326,8 +324,7 @@ Outcome addTimes(CommandContext& context) {
   point.save(context);
   Value reply = pointFields(point);
   reply.set("sort", sort);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 }  // namespace

@@ -226,9 +226,11 @@ void addChargeCommands(RealmSetup& setup) {
        "  pay_first TEXT NOT NULL);"
        "CREATE TABLE charge_platform_roles ("
        "  guid INTEGER PRIMARY KEY REFERENCES roles(guid) ON DELETE CASCADE);"});
-  setup.commands.add({"charge.getList", Server::Realm, Access::SignedIn, getList});
-  setup.commands.add({"charge.addOrder", Server::Realm, Access::SignedIn, addOrder});
-  setup.commands.add({"charge.checkOrder", Server::Realm, Access::SignedIn, checkOrder});
+  setup.commands.addSignedIn({
+      {"charge.getList", getList},
+      {"charge.addOrder", addOrder},
+      {"charge.checkOrder", checkOrder},
+  });
   setup.news.add("orders", paidOrders);
 }
 

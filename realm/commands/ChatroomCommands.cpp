@@ -129,8 +129,10 @@ void addChatroomCommands(RealmSetup& setup) {
                           "  head INTEGER NOT NULL, frame INTEGER NOT NULL,"
                           "  level INTEGER NOT NULL, stamp INTEGER NOT NULL);"
                           "CREATE INDEX chat_lines_by_realm ON chat_lines (realm_id, id);"});
-  setup.commands.add({"chatroom.write", Server::Realm, Access::SignedIn, write});
-  setup.commands.add({"chatroom.read", Server::Realm, Access::SignedIn, read});
+  setup.commands.addSignedIn({
+      {"chatroom.write", write},
+      {"chatroom.read", read},
+  });
   setup.news.add("chatroom", news);
 }
 

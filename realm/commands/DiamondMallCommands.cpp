@@ -133,8 +133,7 @@ Outcome shopRefresh(CommandContext& context) {
   }
   drawShop(context);
   Value reply = shopReply(context);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 Outcome shopBuy(CommandContext& context) {
@@ -155,9 +154,7 @@ Outcome shopBuy(CommandContext& context) {
   context.store.prepare("UPDATE activity_shop SET bought = ? WHERE guid = ?")
       .with(boughtText(shop), context.guid)
       .run();
-  Value reply{{"id", id}, {"data1", boughtText(shop)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", id}, {"data1", boughtText(shop)}});
 }
 
 // Every skin of the hero tables is on sale, at the sale price.
@@ -197,11 +194,9 @@ Outcome shopSkinBuy(CommandContext& context) {
   context.store.prepare("UPDATE heroes SET skin_list = ? WHERE guid = ? AND hero_id = ?")
       .with(join(owned, " "), context.guid, heroId)
       .run();
-  Value reply{{"id", heroId},
-              {"sort", sort},
-              {"inc_skin", std::to_string(heroId) + " " + std::to_string(sort)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", heroId},
+                            {"sort", sort},
+                            {"inc_skin", std::to_string(heroId) + " " + std::to_string(sort)}});
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ void addDoorCommands(RealmSetup& setup) {
                           "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  door INTEGER NOT NULL, stars TEXT NOT NULL,"
                           "  PRIMARY KEY (guid, door));"});
-  setup.commands.add({"door.getInfo", Server::Realm, Access::SignedIn, getInfo});
-  setup.commands.add({"door.combat_start", Server::Realm, Access::SignedIn, combatStart});
+  setup.commands.addSignedIn({
+      {"door.getInfo", getInfo},
+      {"door.combat_start", combatStart},
+  });
   setup.resets.add("door_runs", 0, [](CommandContext& context, int64_t guid) {
     Roles(context.store).setText(guid, "timedoor", "0 0");
   });

@@ -215,13 +215,15 @@ void addFriendCommands(RealmSetup& setup) {
   setup.schema.push_back({"friend_bot_asks_1",
                           "CREATE TABLE friend_bot_asks ("
                           "  guid INTEGER PRIMARY KEY REFERENCES roles(guid) ON DELETE CASCADE);"});
-  setup.commands.add({"friend.getList", Server::Realm, Access::SignedIn, getList});
-  setup.commands.add({"friend.getApply", Server::Realm, Access::SignedIn, getApply});
-  setup.commands.add({"friend.solveApply", Server::Realm, Access::SignedIn, solveApply});
-  setup.commands.add({"friend.search", Server::Realm, Access::SignedIn, search});
-  setup.commands.add({"friend.delete", Server::Realm, Access::SignedIn, deleteFriend});
-  setup.commands.add({"friend.sendApply", Server::Realm, Access::SignedIn, sendApply});
-  setup.commands.add({"friend.battle", Server::Realm, Access::SignedIn, battle});
+  setup.commands.addSignedIn({
+      {"friend.getList", getList},
+      {"friend.getApply", getApply},
+      {"friend.solveApply", solveApply},
+      {"friend.search", search},
+      {"friend.delete", deleteFriend},
+      {"friend.sendApply", sendApply},
+      {"friend.battle", battle},
+  });
 }
 
 }  // namespace hm::realm

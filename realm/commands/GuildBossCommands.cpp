@@ -162,8 +162,7 @@ Outcome bossFight(CommandContext& context) {
   payout.delta().addItem(GuildRecords::kGuildCoin, 1 + damage / kDamagePerCoin);
   Value reply = std::move(decided->record);
   reply.set("damage", damage);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // A new day gives the member its attempts back; the first member whose day begins after
@@ -189,8 +188,10 @@ void renewBossTimes(CommandContext& context, int64_t guid) {
 void addGuildBossCommands(RealmSetup& setup) {
   setup.schema.push_back(
       {"guilds_3", "ALTER TABLE guild_members ADD COLUMN boss_next INTEGER NOT NULL DEFAULT 0;"});
-  setup.commands.add({"guild.getBossInfo", Server::Realm, Access::SignedIn, getBossInfo});
-  setup.commands.add({"guild.bossFight", Server::Realm, Access::SignedIn, bossFight});
+  setup.commands.addSignedIn({
+      {"guild.getBossInfo", getBossInfo},
+      {"guild.bossFight", bossFight},
+  });
   setup.resets.add("guild_boss_times", 0, renewBossTimes);
 }
 

@@ -90,9 +90,7 @@ Outcome create(CommandContext& context) {
   guilds.enlist(guild, context.guid, GuildTitle::Leader);
   guilds.log(guild, GuildLogKind::Founded, roles.text(context.guid, "char_name"));
   guilds.botsApply(guild);
-  Value reply{{"id", guild}, {"guild_name", name}, {"icon", icon}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", guild}, {"guild_name", name}, {"icon", icon}});
 }
 
 Outcome apply(CommandContext& context) {
@@ -301,9 +299,7 @@ Outcome changeName(CommandContext& context) {
       .with(name, mine->guild)
       .run();
   guilds.log(mine->guild, GuildLogKind::Renamed, name);
-  Value reply{{"guild_name", name}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"guild_name", name}});
 }
 
 Outcome getLog(CommandContext& context) {

@@ -73,11 +73,9 @@ Outcome talentUp(CommandContext& context) {
                          donatedCoins(context, donation["amount"].integer()));
   guilds.log(mine->guild, GuildLogKind::Donated,
              Roles(context.store).text(context.guid, "char_name"));
-  Value reply{{"talent", GuildRecords::joined(levels)},
-              {"talent_exp", GuildRecords::joined(exps)},
-              {"talent_times", guilds.donationsToday()}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"talent", GuildRecords::joined(levels)},
+                            {"talent_exp", GuildRecords::joined(exps)},
+                            {"talent_times", guilds.donationsToday()}});
 }
 
 // A guild skill's next level, for its price in guild coins, once the guild's talent allows.
@@ -114,9 +112,7 @@ Outcome skillUp(CommandContext& context) {
   }
   ++skills[s];
   roles.setText(context.guid, "guild_skill", GuildRecords::joined(skills));
-  Value reply{{"id", skill}, {"guild_skill", GuildRecords::joined(skills)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", skill}, {"guild_skill", GuildRecords::joined(skills)}});
 }
 
 void renewDonations(CommandContext& context, int64_t guid) {
@@ -128,8 +124,10 @@ void renewDonations(CommandContext& context, int64_t guid) {
 }  // namespace
 
 void addGuildGrowthCommands(RealmSetup& setup) {
-  setup.commands.add({"guild.talent_up", Server::Realm, Access::SignedIn, talentUp});
-  setup.commands.add({"guild.skillUp", Server::Realm, Access::SignedIn, skillUp});
+  setup.commands.addSignedIn({
+      {"guild.talent_up", talentUp},
+      {"guild.skillUp", skillUp},
+  });
   setup.resets.add("guild_donations", 0, renewDonations);
 }
 

@@ -192,13 +192,12 @@ void addHallCommands(RealmSetup& setup) {
                           "  realm_id INTEGER NOT NULL, rank INTEGER NOT NULL,"
                           "  times INTEGER NOT NULL DEFAULT 0);"
                           "CREATE INDEX hall_ranks ON hall (realm_id, rank);"});
-  const auto add = [&setup](const char* name, Outcome (*handler)(CommandContext&)) {
-    setup.commands.add({name, Server::Realm, Access::SignedIn, handler});
-  };
-  add("hall.info", info);
-  add("hall.refresh", info);
-  add("hall.fight", fight);
-  add("hall.getLog", getLog);
+  setup.commands.addSignedIn({
+      {"hall.info", info},
+      {"hall.refresh", info},
+      {"hall.fight", fight},
+      {"hall.getLog", getLog},
+  });
   setup.resets.add("hall_rank_reward", kRewardHour, payPlace);
   setup.resets.add("hall_fights", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE hall SET times = 0 WHERE guid = ?").with(guid).run();

@@ -117,9 +117,11 @@ Outcome refine(CommandContext& context) {
 }  // namespace
 
 void addHeroEquipCommands(RealmSetup& setup) {
-  setup.commands.add({"hero.equip", Server::Realm, Access::SignedIn, wear});
-  setup.commands.add({"hero.equip_unload", Server::Realm, Access::SignedIn, unload});
-  setup.commands.add({"equip.stage_up", Server::Realm, Access::SignedIn, refine});
+  setup.commands.addSignedIn({
+      {"hero.equip", wear},
+      {"hero.equip_unload", unload},
+      {"equip.stage_up", refine},
+  });
 }
 
 }  // namespace hm::realm

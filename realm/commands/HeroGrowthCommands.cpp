@@ -257,14 +257,16 @@ Outcome updateHeroSkin(CommandContext& context) {
 }  // namespace
 
 void addHeroGrowthCommands(RealmSetup& setup) {
-  setup.commands.add({"hero.add_skill", Server::Realm, Access::SignedIn, addSkill});
-  setup.commands.add({"hero.reset_skill", Server::Realm, Access::SignedIn, resetSkill});
-  setup.commands.add({"hero.fate_up", Server::Realm, Access::SignedIn, fateUp});
-  setup.commands.add({"hero.stage_up", Server::Realm, Access::SignedIn, stageUp});
-  setup.commands.add({"hero.up_star", Server::Realm, Access::SignedIn, upStar});
-  setup.commands.add({"hero.chip_get_hero", Server::Realm, Access::SignedIn, chipGetHero});
-  setup.commands.add({"hero.add_exp_by_item", Server::Realm, Access::SignedIn, addExpByItem});
-  setup.commands.add({"hero.updateHeroSkin", Server::Realm, Access::SignedIn, updateHeroSkin});
+  setup.commands.addSignedIn({
+      {"hero.add_skill", addSkill},
+      {"hero.reset_skill", resetSkill},
+      {"hero.fate_up", fateUp},
+      {"hero.stage_up", stageUp},
+      {"hero.up_star", upStar},
+      {"hero.chip_get_hero", chipGetHero},
+      {"hero.add_exp_by_item", addExpByItem},
+      {"hero.updateHeroSkin", updateHeroSkin},
+  });
 }
 
 }  // namespace hm::realm

@@ -232,9 +232,11 @@ void addInnCommands(RealmSetup& setup) {
                           "  inn_stone INTEGER NOT NULL);"});
   setup.schema.push_back(
       {"role_inn_2", "ALTER TABLE role_inn ADD COLUMN gold_draws INTEGER NOT NULL DEFAULT 0;"});
-  setup.commands.add({"inn.getInfo", Server::Realm, Access::SignedIn, getInfo});
-  setup.commands.add({"inn.twisted", Server::Realm, Access::SignedIn, twisted});
-  setup.commands.add({"inn.twisted_free", Server::Realm, Access::SignedIn, twistedFree});
+  setup.commands.addSignedIn({
+      {"inn.getInfo", getInfo},
+      {"inn.twisted", twisted},
+      {"inn.twisted_free", twistedFree},
+  });
   setup.resets.add("inn_free_draws", 0, renewFreeDraws);
 }
 

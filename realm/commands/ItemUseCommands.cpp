@@ -61,8 +61,10 @@ Outcome use(CommandContext& context) {
 }  // namespace
 
 void addItemUseCommands(RealmSetup& setup) {
-  setup.commands.add({"items.sell", Server::Realm, Access::SignedIn, sell});
-  setup.commands.add({"items.use_item", Server::Realm, Access::SignedIn, use});
+  setup.commands.addSignedIn({
+      {"items.sell", sell},
+      {"items.use_item", use},
+  });
 }
 
 }  // namespace hm::realm

@@ -76,14 +76,13 @@ Outcome prestige(CommandContext& context) {
 }  // namespace
 
 void addLadderCommands(RealmSetup& setup) {
-  const auto add = [&setup](const char* name, Outcome (*handler)(CommandContext&)) {
-    setup.commands.add({name, Server::Realm, Access::SignedIn, handler});
-  };
-  add("ladder.arena", arena);
-  add("ladder.honor", honor);
-  add("ladder.tower", tower);
-  add("ladder.power", power);
-  add("ladder.prestige", prestige);
+  setup.commands.addSignedIn({
+      {"ladder.arena", arena},
+      {"ladder.honor", honor},
+      {"ladder.tower", tower},
+      {"ladder.power", power},
+      {"ladder.prestige", prestige},
+  });
 }
 
 }  // namespace hm::realm

@@ -54,9 +54,7 @@ Outcome getReward(CommandContext& context) {
   Payout payout(context);
   payout.pay(mail->reward, 1, "mail");
   context.store.prepare("UPDATE mails SET got = 1, seen = 1 WHERE id = ?").with(mail->id).run();
-  Value reply{{"id", mail->id}, {"get", 1}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", mail->id}, {"get", 1}});
 }
 
 // Claims every attachment left and marks every mail done, as the client marks its list.
@@ -73,9 +71,7 @@ Outcome getRewardAll(CommandContext& context) {
   context.store.prepare("UPDATE mails SET got = 1, seen = 1 WHERE guid = ? AND got = 0")
       .with(context.guid)
       .run();
-  Value reply = Value::record();
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value::record());
 }
 
 // True once for every batch of mail the role has not been told about.
@@ -99,10 +95,12 @@ void addMailCommands(RealmSetup& setup) {
                           "  got INTEGER NOT NULL DEFAULT 0, seen INTEGER NOT NULL DEFAULT 0,"
                           "  announced INTEGER NOT NULL DEFAULT 0);"
                           "CREATE INDEX mails_by_role ON mails (guid);"});
-  setup.commands.add({"mail.getList", Server::Realm, Access::SignedIn, getList});
-  setup.commands.add({"mail.read", Server::Realm, Access::SignedIn, read});
-  setup.commands.add({"mail.getReward", Server::Realm, Access::SignedIn, getReward});
-  setup.commands.add({"mail.getRewardAll", Server::Realm, Access::SignedIn, getRewardAll});
+  setup.commands.addSignedIn({
+      {"mail.getList", getList},
+      {"mail.read", read},
+      {"mail.getReward", getReward},
+      {"mail.getRewardAll", getRewardAll},
+  });
   setup.news.add("mails", newMail);
 }
 

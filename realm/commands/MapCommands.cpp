@@ -179,9 +179,8 @@ Outcome openBox(CommandContext& context) {
   payout.delta().addGold(MapPoints::kGoldPerLevel * level *
                          (event->type == MapPoints::Box ? 3 : 2));
   payout.delta().addItem(2001, 1 + level / 10);
-  Value reply{{"type", event->type}, {"catalog", at->catalog}, {"map_id", at->mapid}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(
+      Value{{"type", event->type}, {"catalog", at->catalog}, {"map_id", at->mapid}});
 }
 
 // The map shop's own purchases go through the shop; nothing is sold here.
@@ -210,18 +209,15 @@ void addMapCommands(RealmSetup& setup) {
                           "  data TEXT NOT NULL DEFAULT '',"
                           "  data2 TEXT NOT NULL DEFAULT '',"
                           "  PRIMARY KEY (guid, catalog, map_id));"});
-  const struct {
-    const char* name;
-    CommandHandler handler;
-  } commands[] = {
-      {"map.getList", getList}, {"map.getInfo", getInfo},
-      {"map.update", update},   {"map.dialogue_npc", dialogueNpc},
-      {"map.to_end", toEnd},    {"map.open_box", openBox},
+  setup.commands.addSignedIn({
+      {"map.getList", getList},
+      {"map.getInfo", getInfo},
+      {"map.update", update},
+      {"map.dialogue_npc", dialogueNpc},
+      {"map.to_end", toEnd},
+      {"map.open_box", openBox},
       {"map.buy", buy},
-  };
-  for (const auto& command : commands) {
-    setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
-  }
+  });
   addMapStageCommands(setup);
   addMapEventCommands(setup);
   addMapEncounterCommands(setup);

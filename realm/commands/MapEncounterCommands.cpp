@@ -189,8 +189,7 @@ Outcome randomBattleNpc(CommandContext& context) {
     payout.pay(wandererPays(MapPoints(context).regionLevel(catalog)), 1, "wanderer");
   }
   endEncounter(context, catalog, reply);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 Outcome mapTreasure(CommandContext& context) {
@@ -231,9 +230,7 @@ Outcome mapTreasure(CommandContext& context) {
     payout.delta().addStone(20 + level, "treasure");
     payout.delta().addItem(kTreasureItem, 1);
   }
-  Value reply{{"catalog", catalog}, {"treasure", found}, {"bOk", dug ? 1 : 0}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"catalog", catalog}, {"treasure", found}, {"bOk", dug ? 1 : 0}});
 }
 
 Outcome getRandomCar(CommandContext& context) {
@@ -259,18 +256,15 @@ void addMapEncounterCommands(RealmSetup& setup) {
                           "  guid INTEGER NOT NULL REFERENCES roles(guid) ON DELETE CASCADE,"
                           "  catalog INTEGER NOT NULL, type INTEGER NOT NULL,"
                           "  info INTEGER NOT NULL, PRIMARY KEY (guid, catalog));"});
-  const struct {
-    const char* name;
-    CommandHandler handler;
-  } commands[] = {
-      {"map.random_event", randomEvent},          {"map.random_mineral", randomMineral},
-      {"map.random_treasure", randomTreasure},    {"map.random_battle_start", randomBattleStart},
-      {"map.random_battle_npc", randomBattleNpc}, {"map.map_treasure", mapTreasure},
+  setup.commands.addSignedIn({
+      {"map.random_event", randomEvent},
+      {"map.random_mineral", randomMineral},
+      {"map.random_treasure", randomTreasure},
+      {"map.random_battle_start", randomBattleStart},
+      {"map.random_battle_npc", randomBattleNpc},
+      {"map.map_treasure", mapTreasure},
       {"map.getRandomCar", getRandomCar},
-  };
-  for (const auto& command : commands) {
-    setup.commands.add({command.name, Server::Realm, Access::SignedIn, command.handler});
-  }
+  });
 }
 
 }  // namespace hm::realm

@@ -33,8 +33,7 @@ Outcome cutMineFor(CommandContext& context, const RandomMineralRow& mine, int64_
   }
   for (int64_t i = 0; i <= sort && i < 4; ++i) payout.pay(mine.reward[static_cast<size_t>(i)]);
   reply.set("sort", sort);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // A gold dig's choice i pays its price; the free first choice may find nothing.
@@ -54,8 +53,7 @@ Outcome digFor(CommandContext& context, const RandomTreasureRow& treasure, int64
   payout.delta().addGold(gold);
   reply.set("sort", sort);
   reply.set("loots", gold);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 namespace {
@@ -144,16 +142,17 @@ Outcome recruit(CommandContext& context) {
     payout.pay(step.reward, 1, "recruit");
     reply.set("loot", step.reward);
   }
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 }  // namespace
 
 void addMapEventCommands(RealmSetup& setup) {
-  setup.commands.add({"map.mineral", Server::Realm, Access::SignedIn, mineral});
-  setup.commands.add({"map.treasure", Server::Realm, Access::SignedIn, treasure});
-  setup.commands.add({"map.recruit", Server::Realm, Access::SignedIn, recruit});
+  setup.commands.addSignedIn({
+      {"map.mineral", mineral},
+      {"map.treasure", treasure},
+      {"map.recruit", recruit},
+  });
 }
 
 }  // namespace hm::realm

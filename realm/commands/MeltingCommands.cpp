@@ -216,11 +216,13 @@ void addMeltingCommands(RealmSetup& setup) {
                           "  add_attribute TEXT NOT NULL DEFAULT '',"
                           "  is_buy INTEGER NOT NULL DEFAULT 0,"
                           "  PRIMARY KEY (guid, position));"});
-  setup.commands.add({"equip.melting_info", Server::Realm, Access::SignedIn, meltingInfo});
-  setup.commands.add({"equip.refresh_melting", Server::Realm, Access::SignedIn, refresh});
-  setup.commands.add({"equip.melting_exchange", Server::Realm, Access::SignedIn, exchange});
-  setup.commands.add({"equip.melting", Server::Realm, Access::SignedIn, melt});
-  setup.commands.add({"equip.change", Server::Realm, Access::SignedIn, swap});
+  setup.commands.addSignedIn({
+      {"equip.melting_info", meltingInfo},
+      {"equip.refresh_melting", refresh},
+      {"equip.melting_exchange", exchange},
+      {"equip.melting", melt},
+      {"equip.change", swap},
+  });
   setup.resets.add("melting_refreshes", 0, renewRefreshes);
 }
 

@@ -155,4 +155,9 @@ void Payout::writeInto(Value& reply) const {
                                   {"bUp", levelRose_}});
 }
 
+Outcome Payout::reply(Value reply) const {
+  writeInto(reply);
+  return Outcome::reply(std::move(reply));
+}
+
 }  // namespace hm::realm

@@ -7,14 +7,14 @@
 //   Payout payout(context);
 //   if (!payout.delta().spendGold(cost)) return Outcome::refuse(Refusal::NotEnoughGold);
 //   payout.pay(row.reward);
-//   Value reply{{"id", id}};
-//   payout.writeInto(reply);
+//   return payout.reply({{"id", id}});
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Value.h"
+#include "realm/Outcome.h"
 #include "realm/ResourceDelta.h"
 
 namespace hm::realm {
@@ -57,6 +57,8 @@ class Payout {
   bool levelRose() const { return levelRose_; }
 
   void writeInto(Value& reply) const;
+  // The command's reply with what was paid and spent written in.
+  Outcome reply(Value reply) const;
 
  private:
   void payHero(int64_t heroId);

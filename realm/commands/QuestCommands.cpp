@@ -183,8 +183,7 @@ Outcome completeDaily(CommandContext& context) {
   saveRecord(context, record);
   reply.set("id", row->id);
   reply.set("daily_complete", record.complete);
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(std::move(reply));
 }
 
 // ---- Main-quest rules, read from the role's stored state ----
@@ -288,9 +287,8 @@ Outcome mainGet(CommandContext& context) {
   saveRecord(context, record);
   Payout payout(context);
   payout.pay(step->reward, 1, "main_quest");
-  Value reply{{"catalog", catalog}, {"index", sort}, {"main_quest", joined(record.main)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(
+      Value{{"catalog", catalog}, {"index", sort}, {"main_quest", joined(record.main)}});
 }
 
 void renewDailyQuests(CommandContext& context, int64_t guid) {
@@ -309,10 +307,12 @@ void addQuestCommands(RealmSetup& setup) {
                           "  daily_quest TEXT NOT NULL,"
                           "  daily_complete TEXT NOT NULL,"
                           "  main_quest TEXT NOT NULL);"});
-  setup.commands.add({"quest.getInfo", Server::Realm, Access::SignedIn, getInfo});
-  setup.commands.add({"quest.update_daily", Server::Realm, Access::SignedIn, updateDaily});
-  setup.commands.add({"quest.complete_daily", Server::Realm, Access::SignedIn, completeDaily});
-  setup.commands.add({"quest.main_get", Server::Realm, Access::SignedIn, mainGet});
+  setup.commands.addSignedIn({
+      {"quest.getInfo", getInfo},
+      {"quest.update_daily", updateDaily},
+      {"quest.complete_daily", completeDaily},
+      {"quest.main_get", mainGet},
+  });
   setup.resets.add("daily_quests", kDailyResetHour, renewDailyQuests);
 }
 

@@ -174,11 +174,13 @@ Outcome updateNav(CommandContext& context) {
 void addRoleCommands(RealmSetup& setup) {
   setup.commands.add({"role.login", Server::Realm, Access::RealmEntered, login});
   setup.commands.add({"role.createRole", Server::Realm, Access::RealmEntered, createRole});
-  setup.commands.add({"role.updatePower", Server::Realm, Access::SignedIn, updatePower});
-  setup.commands.add({"role.updateHead", Server::Realm, Access::SignedIn, updateHead});
-  setup.commands.add({"role.updateFrame", Server::Realm, Access::SignedIn, updateFrame});
-  setup.commands.add({"role.updateName", Server::Realm, Access::SignedIn, updateName});
-  setup.commands.add({"role.updateNav", Server::Realm, Access::SignedIn, updateNav});
+  setup.commands.addSignedIn({
+      {"role.updatePower", updatePower},
+      {"role.updateHead", updateHead},
+      {"role.updateFrame", updateFrame},
+      {"role.updateName", updateName},
+      {"role.updateNav", updateNav},
+  });
   // The purchase and draw counters of a day start again at midnight.
   setup.resets.add("role_daily_counters", 0, [](CommandContext& context, int64_t guid) {
     Roles roles(context.store);

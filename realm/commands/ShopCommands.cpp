@@ -221,9 +221,7 @@ Outcome buyFrom(CommandContext& context, int64_t shop, int64_t slot) {
   context.store.prepare("UPDATE shop_goods SET buy = 1 WHERE guid = ? AND shop = ? AND slot = ?")
       .with(context.guid, shop, slot)
       .run();
-  Value reply{{"shop_id", slot}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"shop_id", slot}});
 }
 
 Outcome getInfo(CommandContext& context) {
@@ -294,9 +292,8 @@ Outcome refreshShop(CommandContext& context) {
   const std::string joined = join(texts, " ");
   Roles(context.store).setText(context.guid, "shop_refresh_times", joined);
   restock(context, shop);
-  Value reply{{"index", shop}, {"shop_refresh_times", joined}, {"list", goodsList(context, shop)}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(
+      Value{{"index", shop}, {"shop_refresh_times", joined}, {"list", goodsList(context, shop)}});
 }
 
 // The chest draw: the day's first single draw is free, then keys pay, then diamonds.
@@ -322,9 +319,7 @@ Outcome equipTwisted(CommandContext& context) {
     payout.pay(pool[static_cast<size_t>(context.random.weighted(weights))][0].text(), 1, "shop");
   }
   roles.setNumber(context.guid, "equip_twisted", counter + times);
-  Value reply{{"equip_twisted", counter + times}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"equip_twisted", counter + times}});
 }
 
 // A good of the exchange shop: always in stock, paid by its price.
@@ -340,9 +335,7 @@ Outcome buyEquip(CommandContext& context) {
   }
   payout.pay(RewardItem{static_cast<RewardItem::Kind>(row->type), row->item_id, row->amount}, 1,
              "shop");
-  Value reply{{"id", id}};
-  payout.writeInto(reply);
-  return Outcome::reply(std::move(reply));
+  return payout.reply(Value{{"id", id}});
 }
 
 }  // namespace

@@ -100,8 +100,10 @@ Outcome fight(CommandContext& context) {
 }  // namespace
 
 void addTowerCommands(RealmSetup& setup) {
-  setup.commands.add({"tower.getList", Server::Realm, Access::SignedIn, getList});
-  setup.commands.add({"tower.fight", Server::Realm, Access::SignedIn, fight});
+  setup.commands.addSignedIn({
+      {"tower.getList", getList},
+      {"tower.fight", fight},
+  });
 }
 
 }  // namespace hm::realm

@@ -132,7 +132,8 @@ TEST_F(SceneTest, AColourLayerFillsWithoutTintingWhatItHolds) {
   ASSERT_NE(shot, nullptr);
   const Vec2 inside = Director::instance().worldToWindow({35, 35});
   const auto* pixel = static_cast<const uint8_t*>(shot->pixels) +
-                      static_cast<int>(inside.y) * shot->pitch + static_cast<int>(inside.x) * 4;
+                      static_cast<ptrdiff_t>(inside.y) * shot->pitch +
+                      static_cast<ptrdiff_t>(inside.x) * 4;
   EXPECT_EQ(pixel[0], 255);
   EXPECT_EQ(pixel[1], 255);  // not tinted red
   SDL_FreeSurface(shot);
@@ -169,7 +170,8 @@ TEST_F(SceneTest, AResizedOffscreenSurfaceStillDrawsWhatTheSceneHeld) {
   int bright = 0;
   for (int y = static_cast<int>(h - box.top()); y < static_cast<int>(h - box.bottom()); ++y) {
     for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-      if ((pixels[static_cast<size_t>(y * w + x)] & 0xff) > 200) ++bright;
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+      if ((pixels[at] & 0xff) > 200) ++bright;
     }
   }
   EXPECT_GT(bright, 50);

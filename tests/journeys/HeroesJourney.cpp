@@ -1,10 +1,15 @@
 #include "HeroesJourney.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/inventory/EquipProxy.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/heroes/HeroRoster.h"
+#include "app/views/heroes/HerosView.h"
 #include "base/Lifetime.h"
 #include "engine/Director.h"
 #include "engine/ui/TableView.h"
@@ -112,6 +117,26 @@ void HeroesJourney::tapCell(TableView& table, size_t index) {
 void HeroesJourney::settleCalls() {
   step(4);
   settle();
+}
+
+HerosView* HeroesJourney::heroes() const {
+  return dynamic_cast<HerosView*>(screen("HerosView"));
+}
+
+void HeroesJourney::openHeroes() {
+  tap("btnMercenary");
+  stepUntil([this] { return heroes() != nullptr; }, 120, "the hero screen");
+  settleCalls();
+}
+
+void HeroesJourney::selectHero(int heroId) {
+  const auto& entries = heroes()->roster().entries();
+  auto found = std::find_if(entries.begin(), entries.end(), [heroId](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == heroId;
+  });
+  ASSERT_NE(found, entries.end()) << "hero " << heroId << " is not in the roster";
+  tapCell("tvHeroes", static_cast<size_t>(found - entries.begin()));
+  ASSERT_EQ(heroes()->selectedHeroId(), heroId);
 }
 
 }  // namespace hm::test

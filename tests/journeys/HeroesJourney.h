@@ -1,7 +1,7 @@
 #pragma once
 // What the hero and inventory journeys share: saved amounts seeded into and read from the
 // realm's database, the services' lists loaded again after seeding, and touches on the cells
-// of a named list.
+// of a named list, and the hero screen opened on a hero.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +9,9 @@
 #include "support/Journey.h"
 
 namespace hm {
+class HerosView;
 class TableView;
-}
+}  // namespace hm
 
 namespace hm::test {
 
@@ -32,6 +33,11 @@ class HeroesJourney : public Journey {
   void tapCell(TableView& table, size_t index);
   // Steps until no loading layer shows and the last call is answered.
   void settleCalls();
+  // The hero screen while it shows, opened from the hub with its calls answered.
+  HerosView* heroes() const;
+  void openHeroes();
+  // A touch on the hero's cell of the roster, after which the screen shows that hero.
+  void selectHero(int heroId);
 };
 
 }  // namespace hm::test

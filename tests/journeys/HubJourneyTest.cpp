@@ -1,6 +1,7 @@
 // The castle hub as a player meets it after signing in, against the real local realm: the
 // panels show the saved role, buildings answer only on their opaque pixels and only to taps,
 // a locked building says when it opens, and action points come back as the clock runs.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +57,8 @@ class HubJourney : public Journey {
     }
     // The opaque point nearest its centre, clear of the panels at the screen's edges.
     const Size visible = Director::instance().visibleSize();
-    for (float r = 0; r < 120; r += 8) {
+    for (int ring = 0; ring < 15; ++ring) {
+      const float r = static_cast<float>(ring) * 8;
       for (const Vec2 dir : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
                              Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}}) {
         const Vec2 at = onBuilding(id, {dir.x * r, dir.y * r});
@@ -109,14 +111,14 @@ TEST_F(HubJourney, ActionPointsComeBackAsTheClockRuns) {
   EXPECT_EQ(role().getAP(), 82);
   EXPECT_EQ(role().getApStamp(), start + 720);
   EXPECT_EQ(textOf("lblStamina"), "82/85");
-  const int64_t left = start + 3 * 360 - app().config().now();
+  const int64_t left = start + int64_t{3} * 360 - app().config().now();
   ASSERT_GT(left, 60);
   const auto two = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   EXPECT_EQ(hub()->actionPointCountdown(),
             "下一点体力恢复：" + two(left / 60) + ":" + two(left % 60));
 
   // Many intervals later the bar is full, and the next interval starts from that moment.
-  clock().advanceSeconds(10 * 360);
+  clock().advanceSeconds(int64_t{10} * 360);
   step(35);
   EXPECT_EQ(role().getAP(), 85);
   EXPECT_NEAR(role().getApStamp(), app().config().now(), 2);
@@ -240,9 +242,9 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
       {11, "InnView"},    {12, "TowerView"},
   };
   for (const auto& [id, view] : buildings) {
-    opens("building " + std::to_string(id), view, [&] {
+    opens("building " + std::to_string(id), view, [&, building = id] {
       sent.clear();
-      touchBuilding(id);
+      touchBuilding(building);
     });
     if (id == 3) {
       ASSERT_FALSE(sent.empty());
@@ -251,6 +253,69 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
     }
   }
   link().setFault({});
+}
+
+// The driver touches only what a player can: a button moved out of the window cannot be tapped,
+// and the attempt opens nothing.
+TEST_F(HubJourney, ATapOnAButtonOutsideTheWindowFails) {
+  enterHub();
+  Widget* mail = find("btnMail");
+  ASSERT_NE(mail, nullptr);
+  const Size visible = Director::instance().visibleSize();
+  mail->setPosition({mail->position().x + visible.width * 2, mail->position().y});
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter intercept(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    tap(mail);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("outside the window"),
+            std::string::npos)
+      << failures.GetTestPartResult(0).message();
+  settle();
+  EXPECT_EQ(app().storedView("MailView"), nullptr);
+}
+
+// The mailbox, the top-up packages and the melting house load before their screen opens: when
+// the realm refuses the load, the refusal's tip shows and no screen opens.
+TEST_F(HubJourney, AFailedLoadOpensNoScreenAndShowsTheTip) {
+  enterHub();
+  role().setExp(30, 0);
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    for (const char* refused : {".mail.getList", ".charge.getList", ".equip.melting_info"}) {
+      if (!call.target.ends_with(refused)) continue;
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2801}, {"msg", "稍后再试"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  const auto refusedOpens = [&](const std::string& what, const char* view, const auto& touchIt) {
+    SCOPED_TRACE(what);
+    freshHub();
+    touchIt();
+    stepUntil([&] { return screen("AlertView") != nullptr; }, 120, "the refusal's tip");
+    step(30);
+    settle();
+    EXPECT_EQ(app().storedView(view), nullptr);
+    if (ViewBase* tip = screen("AlertView")) tip->close();
+    settle();
+  };
+  refusedOpens("btnMail", "MailView", [&] { tap("btnMail"); });
+  refusedOpens("btnCharge", "ChargeView", [&] { tap("btnCharge"); });
+  refusedOpens("btn_add_diamond", "ChargeView", [&] { tap("btn_add_diamond"); });
+  refusedOpens("building 4", "MeltingView", [&] { touchBuilding(4); });
+  link().setFault({});
+  // Loaded, each opens; the mail screen's own load of the list opens no second one.
+  freshHub();
+  tap("btnMail");
+  stepUntil([&] { return app().storedView("MailView") != nullptr; }, 120, "the mailbox");
+  settle();
+  const ViewBase* opened = app().storedView("MailView");
+  step(10);
+  settle();
+  EXPECT_EQ(app().storedView("MailView"), opened) << "one mail screen";
 }
 
 // Entering the hub plainly on a day not yet signed brings up the month's calendar; a return

@@ -132,11 +132,11 @@ TEST_F(HubQuestJourney, ADailyQuestCountsIsClaimedAndStartsAgainAfterTheRenewal)
   // Past 05:00 the record of yesterday is read again before a report or the screen counts.
   // (The lord stays signed in through the night: a call at least every five hours.)
   for (int hours : {5, 5}) {
-    clock().advanceSeconds(hours * 3600);
+    clock().advanceSeconds(int64_t{hours} * 3600);
     quests->init();
     settle();
   }
-  clock().advanceSeconds(4 * 3600);
+  clock().advanceSeconds(int64_t{4} * 3600);
   step(2);
   quests->updateDaily(DailyQuest::InnDraw, 1);
   settle();

@@ -141,9 +141,7 @@ TEST_F(InventoryJourney, AnEmptyTabKeepsTheDetailAndSelectingInItClearsIt) {
 // hero screen's return path once.
 TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPath) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
+  openHeroes();
   tap("btn_upStar");  // no crystals held: the guide instead of a star-up
   stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
   auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
@@ -164,16 +162,8 @@ TEST_F(InventoryJourney, AMissingCrystalOpensItsGuideWithTheHeroScreensReturnPat
 // on an offer. Melted pieces leave the role, the saved rows and the hero screen's candidates.
 TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
-  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
-  const auto& entries = heroes->roster().entries();
-  const auto geared = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-    return !e.troopCell && e.hero->getHeroId() == 1;
-  });
-  ASSERT_NE(geared, entries.end());
-  tapCell("tvHeroes", static_cast<size_t>(geared - entries.begin()));
+  openHeroes();
+  ASSERT_NO_FATAL_FAILURE(selectHero(1));
   tap("equip4");
   tapCell("tvCandidates", 0);
   tap("btnSell");  // the bag detail's melt shortcut
@@ -195,7 +185,7 @@ TEST_F(InventoryJourney, MeltingFromTheEquipmentPanelTurnsBagPiecesIntoAnOffer) 
     EXPECT_EQ(role().getEquipById(piece->getId()), nullptr) << "piece " << piece->getId();
   }
   EXPECT_TRUE(melting->gridList().empty());
-  EXPECT_TRUE(heroes->equipment().candidates().empty());
+  EXPECT_TRUE(heroes()->equipment().candidates().empty());
 
   tap("btnPage2");
   ASSERT_FALSE(melting->info().list.empty());
@@ -264,18 +254,10 @@ TEST_F(InventoryJourney, TwoOrangePiecesAreSwappedForANewOne) {
 // guide over it, which shows the amount the fight brought.
 TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
+  openHeroes();
   // Hero 1's crystals come from challenge stages.
-  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
-  const auto& entries = heroes->roster().entries();
-  const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-    return !e.troopCell && e.hero->getHeroId() == 1;
-  });
-  ASSERT_NE(first, entries.end());
-  tapCell("tvHeroes", static_cast<size_t>(first - entries.begin()));
-  const int crystal = heroes->hero()->getHeroId();
+  ASSERT_NO_FATAL_FAILURE(selectHero(1));
+  const int crystal = heroes()->hero()->getHeroId();
   const ItemRow* row = role().data().content->items().item(crystal);
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->sourceKind(), ItemSource::ChallengeStages);
@@ -350,6 +332,60 @@ TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt
   EXPECT_NE(screen("HerosView"), nullptr);
   EXPECT_EQ(savedItem(crystal), won ? 1 : 0) << "a won stage pays the crystal it is a source of";
   EXPECT_EQ(textOf("lblHas"), won ? "拥有：1" : "拥有：0");
+}
+
+// A missing crystal's guide leads to the dungeon that pays it: the stage dialog opens on that
+// dungeon's next stage, filled, and its start button starts the stage's fight.
+TEST_F(InventoryJourney, AGuideOpensTheDungeonThatPaysTheCrystal) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  // Hero 2's crystals come from dungeons; the veteran holds none.
+  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
+  const auto& entries = heroes->roster().entries();
+  const auto second = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == 2;
+  });
+  ASSERT_NE(second, entries.end());
+  tapCell("tvHeroes", static_cast<size_t>(second - entries.begin()));
+  const ItemRow* row = role().data().content->items().item(heroes->hero()->getHeroId());
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->sourceKind(), ItemSource::Dungeons);
+  // The first of its dungeons, reached: region 1's point 6.
+  constexpr int kCatalog = 1, kPoint = 6;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+        .with(guid, kCatalog)
+        .run();
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type) VALUES (?, ?, ?, 3)")
+        .with(guid, kCatalog, kPoint)
+        .run();
+  });
+  role().addMap(MapData(Value{
+      {"catalog", kCatalog},
+      {"item_list",
+       Value::list(
+           {Value{{"map_id", kPoint}, {"catalog", kCatalog}, {"type", 3}, {"star", "0"}}})}}));
+  tap("btn_upStar");
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  const auto& rows = guide->rows();
+  const auto open = std::find_if(rows.begin(), rows.end(), [](const GetItemPathView::Row& r) {
+    return r.catalog == kCatalog && r.id == kPoint;
+  });
+  ASSERT_NE(open, rows.end());
+  ASSERT_TRUE(open->bOpen);
+  tapInRow(static_cast<size_t>(open - rows.begin()), "btn_go");
+  stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 120, "the stage dialog");
+  settleCalls();
+  ViewBase* dialog = screen("MapDungeonView");
+  EXPECT_NE(textOf("lblName"), "") << "the dungeon's stage, named";
+  tap(dialog->widget("btnStart"));
+  stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
   const Value again = ok(player, "guild.getInfo")["members"];
   for (const Value& row : again.items()) {
     if (row["playerguid"].integer() == player.guid) {
-      EXPECT_EQ(row["power"].integer(), shown + int64_t{3 * 2} * heroes);
+      EXPECT_EQ(row["power"].integer(), shown + int64_t{3} * 2 * heroes);
     }
   }
 }

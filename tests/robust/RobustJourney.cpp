@@ -177,7 +177,7 @@ void RobustJourney::monkey(Random& random, int64_t touches) {
     step(kFramesBetweenTouches + static_cast<int>(random.between(0, 6)));
     if (HasFatalFailure()) return;
     if (touches > kLongRun && (i + 1) % kLongRunReport == 0) {
-      std::printf("%lld touches, %zu calls\n", static_cast<long long>(i + 1), link().sentCount());
+      std::printf("%lld touches, %zu calls\n", static_cast<long long>(i) + 1, link().sentCount());
       std::fflush(stdout);
     }
     if (quitRequests() > 0) restartGameAndRealm();  // the player left, and comes back

@@ -39,8 +39,9 @@ TEST_F(MapCreatures, EachLoadsWithTheClipTheMapPlaysAndIsDrawnInASheet) {
   constexpr int kColumns = 8;
   scene_->addChild(std::make_unique<ColorLayer>(Color{112, 150, 72, 255}, Size{960, 640}), -1);
   for (size_t i = 0; i < names.size(); ++i) {
+    const size_t line = i / kColumns;
     const float column = static_cast<float>(i % kColumns);
-    const float row = static_cast<float>(i / kColumns);
+    const float row = static_cast<float>(line);
     auto* big = scene_->add<SkeletonNode>("map/" + names[i], kMapScale * 2);
     ASSERT_TRUE(big->valid()) << names[i];
     ASSERT_TRUE(big->hasClip("stand")) << names[i];

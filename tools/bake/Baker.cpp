@@ -10,6 +10,7 @@
 
 #include "base/Json.h"
 #include "base/SearchPaths.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 #include "tools/bake/Glob.h"
 
@@ -141,7 +142,7 @@ BakeReport Baker::run() {
       for (const std::string& output : job.outputs) {
         const auto [at, fresh] = producers.emplace(output, jobName(stage, input));
         if (!fresh)
-          report.errors.push_back(input + ": writes " + output + ", as does " + at->second);
+          report.errors.push_back(concat({input, ": writes ", output, ", as does ", at->second}));
       }
       const Value& last = manifest["jobs"][jobName(stage, input)];
       job.needed = last["key"].text() != job.key || !allExist(context_.out, job.outputs);

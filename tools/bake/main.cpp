@@ -5,6 +5,7 @@
 //   hearthmarch-bake --source DIR --out DIR [--jobs N] [--only STAGE,...] [--verbose]
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <thread>
 
@@ -22,9 +23,7 @@ int usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int bake(int argc, char** argv) {
   using namespace hm::bake;
   BakeContext context;
   int jobs = 0;
@@ -68,4 +67,16 @@ int main(int argc, char** argv) {
                  report.upToDate, report.removed);
   }
   return report.ok() ? 0 : 1;
+}
+
+}  // namespace
+
+// A failed allocation or file system call ends the bake with its reason, not with an abort.
+int main(int argc, char** argv) {
+  try {
+    return bake(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "bake: %s\n", failure.what());
+    return 1;
+  }
 }

@@ -20,7 +20,7 @@ std::vector<std::pair<std::string, std::function<void(Report&)>>>& registry();
 
 }  // namespace hm::bench
 
-#define HM_BENCH(name)                                                      \
-  static void name(::hm::bench::Report& report);                            \
-  static const ::hm::bench::Registration name##_registration{#name, &name}; \
+#define HM_BENCH(name)                                                        \
+  static void name(::hm::bench::Report& report);                              \
+  static const ::hm::bench::Registration name##_registration{#name, &(name)}; \
   static void name(::hm::bench::Report& report)

@@ -30,7 +30,7 @@ double secondsSince(Clock::time_point start) {
 // A 60 × 40 map of 48-point cells with a ground, a cover and a wall layer over one tileset
 // of sixteen tiles, like the largest region maps.
 fs::path writeRegion() {
-  const fs::path root = fs::temp_directory_path() / ("hm_bench_map_" + std::to_string(::getpid()));
+  fs::path root = fs::temp_directory_path() / ("hm_bench_map_" + std::to_string(::getpid()));
   fs::create_directories(root / "maps");
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 192, 192, 32, SDL_PIXELFORMAT_RGBA32);
   for (int t = 0; t < 16; ++t) {
@@ -111,7 +111,7 @@ HM_BENCH(movieDecode) {
   HmMovieInfo info{};
   module->info(file, &info);
   std::vector<uint8_t> rgba(static_cast<size_t>(info.width) * info.height * 4);
-  std::vector<int16_t> sound(4096 * 2);
+  std::vector<int16_t> sound(size_t{4096} * 2);
   double seconds = 0;
   int frames = 0;
   const auto start = Clock::now();

@@ -70,13 +70,15 @@ HM_BENCH(uiSpritesAndLabels) {
   for (int i = 0; i < 500; ++i) {
     auto* sprite = scene->add<hm::Sprite>();
     sprite->setFrame(frame);
-    sprite->setPosition(static_cast<float>(i % 25) * 38 + 20, static_cast<float>(i / 25) * 30 + 20);
+    const int column = i % 25, row = i / 25;
+    sprite->setPosition(static_cast<float>(column) * 38 + 20, static_cast<float>(row) * 30 + 20);
     sprite->runAction(
         hm::repeatForever(hm::sequence(hm::moveBy(0.5, {6, 0}), hm::moveBy(0.5, {-6, 0}))));
   }
   for (int i = 0; i < 50; ++i) {
     auto* label = scene->add<hm::Label>("英雄 " + std::to_string(i), 18);
-    label->setPosition(static_cast<float>(i % 10) * 90 + 50, static_cast<float>(i / 10) * 40 + 420);
+    const int column = i % 10, row = i / 10;
+    label->setPosition(static_cast<float>(column) * 90 + 50, static_cast<float>(row) * 40 + 420);
   }
   submissionMs(*scene, 10);  // textures and glyphs made once
   report.figure("ui_500_sprites_50_labels_submission", submissionMs(*scene, 300), "ms");

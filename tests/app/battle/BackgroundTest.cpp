@@ -181,7 +181,8 @@ TEST_F(BackgroundTest, ABackdropPictureCoversTheScreenWithOnlyTheColumnsOnIt) {
     int uncovered = 0;
     for (int y : {0, 320, 639}) {
       for (int x = 0; x < static_cast<int>(screen.width); ++x) {
-        const uint32_t p = pixels[static_cast<size_t>(y * static_cast<int>(screen.width) + x)];
+        const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(screen.width) +
+                                  static_cast<size_t>(x)];
         if (p == empty) ++uncovered;
       }
     }

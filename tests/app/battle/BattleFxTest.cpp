@@ -8,25 +8,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "OffscreenSceneTest.h"
 #include "app/views/battle/BattleFx.h"
 #include "engine/Director.h"
 #include "engine/scene/Node.h"
-#include "support/LogCheck.h"
 
 namespace hm {
 namespace {
 
-class BattleFxTest : public ::testing::Test {
+class BattleFxTest : public test::OffscreenSceneTest {
  protected:
-  BattleFxTest() {
-    Director::create({.offscreen = true});
-    auto owned = std::make_unique<Scene>();
-    scene_ = owned.get();
-    Director::instance().replaceScene(std::move(owned));
-    Director::instance().step();
-  }
-  ~BattleFxTest() override { Director::destroy(); }
-
   // The screen after one more frame, as 0xAARRGGBB.
   std::vector<uint32_t> frame() {
     Director& director = Director::instance();
@@ -71,9 +62,6 @@ class BattleFxTest : public ::testing::Test {
     }
     return most;
   }
-
-  test::LogCheck log_;
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(BattleFxTest, SteadyAndChangingGlowsLookAlike) {

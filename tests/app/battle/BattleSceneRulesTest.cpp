@@ -4,6 +4,7 @@
 // references and the shake's reach.
 #include <gtest/gtest.h>
 
+#include "OffscreenSceneTest.h"
 #include "app/frame/TextTables.h"
 #include "app/views/battle/BattleAngrySprite.h"
 #include "app/views/battle/BattleHeroPanelView.h"
@@ -120,31 +121,21 @@ TEST(BattleSceneRules, TheOrbsCurveRunsFromTheFallenToThePortrait) {
       << "it rises before it drops";
 }
 
-class StageEffects : public ::testing::Test {
+class StageEffects : public test::OffscreenSceneTest {
  protected:
   StageEffects() {
-    Director::create({.offscreen = true});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
     parent_ = scene_->add<Node>();
     parent_->setContentSize({960, 640});
     road_ = parent_->add<Node>();
     stage_ = std::make_unique<BattleStage>(*road_, *parent_, host_, texts_, 1, Size{960, 640});
   }
-  ~StageEffects() override {
-    stage_.reset();
-    Director::destroy();
-  }
+  ~StageEffects() override { stage_.reset(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) Director::instance().step();
   }
 
-  test::LogCheck log_;
   TextTables texts_;
   BattleStageHost host_;
-  Scene* scene_ = nullptr;
   Node* parent_ = nullptr;
   Node* road_ = nullptr;
   std::unique_ptr<BattleStage> stage_;

@@ -13,8 +13,8 @@ constexpr int kEightHours = 8 * 3600;
 
 // Epoch seconds of a local date and time at UTC+8.
 int64_t at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  return daysFromCivil(year, month, day) * 86400 + int64_t{hour} * 3600 + minute * 60 + second -
-         kEightHours;
+  return daysFromCivil(year, month, day) * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 +
+         second - kEightHours;
 }
 
 class ConfigTest : public ::testing::Test {

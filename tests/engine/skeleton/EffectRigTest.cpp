@@ -153,8 +153,9 @@ void writeSheet(Scene* scene, const std::string& folder, const std::vector<std::
   clear(scene, {72, 60, 52, 255});
   constexpr int kColumns = 8;
   for (size_t i = 0; i < names.size(); ++i) {
+    const size_t row = i / kColumns;
     const float x = 60 + 120.0f * (i % kColumns);
-    const float y = 640 - 110.0f * (i / kColumns) - 60;
+    const float y = 640 - 110.0f * row - 60;
     auto* node = scene->add<SkeletonNode>(folder + names[i], scale);
     if (!node->valid()) continue;
     node->setPaused(true);

@@ -48,8 +48,9 @@ TEST_F(MapFigureTest, WritesAContactSheet) {
   }
   scene_->addChild(std::make_unique<ColorLayer>(Color{120, 168, 92, 255}, Size{960, 640}), -1);
   for (size_t i = 0; i < names.size() && i < 40; ++i) {
+    const size_t row = i / 8;
     const float x = 60 + 120.0f * (i % 8);
-    const float ground = 640 - 128.0f * (i / 8 + 1) + 30;
+    const float ground = 640 - 128.0f * (row + 1) + 30;
     auto* figure = scene_->add<SkeletonNode>("map/" + names[i]);
     const SkeletonData& data = figure->skeleton()->data();
     // As on the map: a figure is about as tall as two cells.

@@ -92,7 +92,7 @@ TEST_F(LayoutTest, AResizedWindowLaysTheScreenOutAgain) {
   Director::instance().resizeOffscreen(2272, 1280);  // 1136 × 640 points
   step();
   EXPECT_FLOAT_EQ(root->find<Button>("btnClose")->worldBounds().right(), 1136 - 10);
-  EXPECT_FLOAT_EQ(root->find<Panel>("dialog")->worldBounds().center().x, 1136 / 2);
+  EXPECT_FLOAT_EQ(root->find<Panel>("dialog")->worldBounds().center().x, 1136.0f / 2);
 
   // The announcement alone is enough for a screen placed on the scene.
   scene_->setContentSize({1000, 700});

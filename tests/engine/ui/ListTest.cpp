@@ -53,8 +53,9 @@ TEST_F(ListTest, ThousandRowsReuseABoundedSetOfCells) {
   TableView* list = table(&rows);
   EXPECT_EQ(list->innerSize().height, 60000);
   EXPECT_EQ(list->visibleCells().front()->index(), 0u);  // a vertical list opens at its top
-  for (float y = list->minOffset().y; y <= 0; y += 137) {
-    list->setOffset({0, y});
+  const float top = list->minOffset().y;
+  for (int step = 0; top + 137.0f * static_cast<float>(step) <= 0; ++step) {
+    list->setOffset({0, top + 137.0f * static_cast<float>(step)});
     for (TableCell* cell : list->visibleCells()) {
       ASSERT_EQ(cell->find<Text>("lblIndex")->text(), std::to_string(cell->index()));
     }

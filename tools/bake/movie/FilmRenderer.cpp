@@ -90,7 +90,7 @@ Status FilmRenderer::draw(int frame, std::vector<uint8_t>& rgba) const {
   const int stride = cairo_image_surface_get_stride(target);
   rgba.resize(static_cast<size_t>(film.width) * film.height * 4);
   for (int y = 0; y < film.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
     for (int x = 0; x < film.width; ++x) {
       uint8_t* out = &rgba[(static_cast<size_t>(y) * film.width + x) * 4];
       out[0] = static_cast<uint8_t>(row[x] >> 16);

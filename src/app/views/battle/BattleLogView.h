@@ -28,6 +28,7 @@ class BattleLogView : public ViewBase {
   };
 
   void onCreate() override;
+  using ViewBase::update;
   void update(const Params& params);
 
   size_t rows() const { return rows_.size(); }

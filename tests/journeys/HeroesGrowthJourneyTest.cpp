@@ -1,0 +1,187 @@
+// The hero screen as a player grows heroes against the real realm: skill points spent and
+// refunded, fates raised ten levels at once, a star-up and a stage-up with their locked
+// animation and promotion popup, a hero summoned from crystals, and potions fed. Each step is
+// checked on screen, on the role and in the realm's saved rows.
+#include <gtest/gtest.h>
+
+#include "HeroesScreenJourney.h"
+#include "app/frame/AppBase.h"
+#include "app/models/Config.h"
+#include "app/models/GameData.h"
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
+#include "app/views/heroes/HeroRoster.h"
+#include "app/views/heroes/HeroSkillsTab.h"
+#include "engine/Director.h"
+#include "tables/HeroCatalog.h"
+#include "tables/HeroExtraRows.h"
+#include "tables/HeroRow.h"
+
+namespace hm::test {
+namespace {
+
+constexpr int64_t kResetPrice = 50;
+
+TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByAReset) {
+  enterHub();
+  openHeroes();
+  EXPECT_EQ(heroes()->selectedHeroId(), kFirstInLineUp);
+  EXPECT_EQ(textOf("lblPoint"), "3");
+  tap("skillCell4");  // the third skill, unlearned, whose first level costs two points
+  tap("btnSkillUp");
+  settleCalls();
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill3_level"), 1);
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill_points"), 1);
+  EXPECT_EQ(textOf("lblPoint"), "1");
+  EXPECT_EQ(heroes()->skills().selected(), 4) << "the raised skill stays selected";
+
+  // One point is not enough for the next level: the realm refuses and nothing changes.
+  tap("btnSkillUp");
+  settleCalls();
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill3_level"), 1);
+  EXPECT_EQ(textOf("lblPoint"), "1");
+  tap("btnClose");  // the refusal's tip
+  settle();
+
+  const int64_t stone = role().getStone();
+  tap("btnReset");
+  ASSERT_NE(screen("AlertView"), nullptr);
+  tap("btnOk");
+  settleCalls();
+  // Every point spent comes back: the one left, two for the third skill and two for the
+  // first skill's level that the hero came with.
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill3_level"), 0);
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill1_level"), 0);
+  EXPECT_EQ(savedHero(kFirstInLineUp, "skill_points"), 5);
+  EXPECT_EQ(role().getStone(), stone - kResetPrice);
+  EXPECT_EQ(savedRole("stone"), stone - kResetPrice);
+  EXPECT_EQ(textOf("lblPoint"), "5");
+}
+
+TEST_F(HeroesScreenJourney, TenFateLevelsAtOnceCostGoldAndShowTheNewLevel) {
+  enterHub();
+  openHeroes();
+  const int64_t gold = role().getGold();
+  tap("btn_fate");
+  EXPECT_TRUE(showing("fatePnl"));
+  tap("btnUp10");
+  settleCalls();
+  const int64_t level = savedHero(kFirstInLineUp, "fate1_level");
+  EXPECT_GT(level, 1) << "up to ten levels, as far as the gold and the levels reach";
+  EXPECT_LE(level, 11);
+  EXPECT_EQ(heroes()->hero()->record()["fate1_level"].integer(), level);
+  EXPECT_LT(savedRole("gold"), gold);
+  EXPECT_EQ(role().getGold(), savedRole("gold"));
+  EXPECT_NE(textOf("lblFateLevel").find(std::to_string(level)), std::string::npos);
+}
+
+TEST_F(HeroesScreenJourney, AStarUpLocksTheScreenUntilItsPopupShowsOldAndNew) {
+  enterHub();
+  const int chip = chipOf(kFirstInLineUp);
+  giveItem(chip, 20);  // what the third star takes
+  openHeroes();
+  EXPECT_EQ(textOf("lblAmount"), "20/20");
+  const int64_t power = heroes()->hero()->getPower();
+  tap("btn_upStar");
+  stepUntil([this] { return !heroes()->unlocked(); }, 120, "the star-up reply");
+  tap("btnClose");
+  EXPECT_NE(heroes(), nullptr) << "closing is ignored while the promotion plays";
+  waitForPromotion();
+  EXPECT_EQ(savedHero(kFirstInLineUp, "star"), 3);
+  EXPECT_EQ(savedItem(chip), 0);
+  EXPECT_EQ(heroes()->hero()->getStar(), 3);
+  EXPECT_GT(heroes()->hero()->getPower(), power);
+  EXPECT_EQ(heroes()->oldPower(), power);
+  EXPECT_EQ(textOf("lblTitle"), "英雄升星");
+  tap("btnClose");
+  settle();
+  EXPECT_EQ(screen("HeroLevelUpView"), nullptr);
+  EXPECT_TRUE(heroes()->unlocked());
+}
+
+TEST_F(HeroesScreenJourney, AStageUpSpendsItsItemsAndGold) {
+  enterHub();
+  const Hero* hero = role().getHeroByHeroId(kFirstInLineUp);
+  const StageCost* cost =
+      role().data().heroes->stageCost(hero->getBasicData()->getUpType(), hero->getStage());
+  ASSERT_NE(cost, nullptr);
+  for (const ItemAmount& need : cost->items) {
+    if (need.itemId > 0) giveItem(need.itemId, static_cast<int64_t>(need.amount));
+  }
+  const int64_t gold = role().getGold();
+  openHeroes();
+  tap("btn_upgrade");
+  tap("btnLevelUp");
+  waitForPromotion();
+  EXPECT_EQ(savedHero(kFirstInLineUp, "stage"), 5);
+  EXPECT_EQ(role().getGold(), gold - cost->reqGold);
+  for (const ItemAmount& need : cost->items) {
+    if (need.itemId > 0) {
+      EXPECT_EQ(savedItem(need.itemId), 0) << "item " << need.itemId;
+    }
+  }
+  EXPECT_EQ(textOf("lblTitle"), "英雄进阶");
+}
+
+TEST_F(HeroesScreenJourney, EnoughCrystalsSummonAHeroFromTheFrontOfTheRoster) {
+  enterHub();
+  const auto& catalog = *role().data().heroes;
+  int wanted = 0;
+  for (int id : catalog.heroIds()) {
+    const HeroRow* row = catalog.hero(id);
+    if (row->getList() == 1 && !role().getHeroByHeroId(id)) {
+      wanted = id;
+      break;
+    }
+  }
+  ASSERT_NE(wanted, 0);
+  const Value& costs = app().config().data()["hero_chip"];
+  giveItem(chipOf(wanted),
+           costs[static_cast<size_t>(catalog.hero(wanted)->getBasicStar() - 1)].integer());
+  openHeroes();
+  tap("btn_team_5");
+  const auto& entries = heroes()->roster().entries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front().hero->getHeroId(), wanted) << "a hero ready to summon comes first";
+  EXPECT_TRUE(entries.front().canHire);
+  tapCell("tvHeroes", 0);
+  EXPECT_FALSE(heroes()->owned());
+  // Held off while the call is on its way, so that a second tap cannot summon again.
+  Widget* summon = find("btn_upStar");
+  const Vec2 pixels = Director::instance().worldToWindow(summon->worldBounds().center());
+  Director::instance().injectTouch(TouchPhase::Began, pixels);
+  step();
+  Director::instance().injectTouch(TouchPhase::Ended, pixels);
+  EXPECT_FALSE(summon->enabled());
+  stepUntil([this] { return screen("GetHeroView") != nullptr; }, 120, "the hero reveal");
+  EXPECT_TRUE(heroes()->owned());
+  EXPECT_EQ(savedHero(wanted, "level"), 1);
+  EXPECT_NE(role().getHeroByHeroId(wanted), nullptr);
+}
+
+TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
+  constexpr int kBehindTheTeam = 5;  // level 24 under a team of 25
+  constexpr int kBigPotion = 5024;
+  enterHub();
+  giveItem(kBigPotion, 20);
+  openHeroes();
+  tap("btn_team_5");
+  selectHero(kBehindTheTeam);
+  ASSERT_TRUE(showing("btn_levelUp"));
+  tap("btn_levelUp");
+  stepUntil([this] { return screen("HeroUpgradeView") != nullptr; }, 120, "the feeding dialog");
+  EXPECT_EQ(textOf("lblAmount"), "25") << "no further than the team's level";
+  const int64_t before = role().itemAmount(kBigPotion);
+  tap("btnLevelUp");
+  settleCalls();
+  EXPECT_EQ(screen("HeroUpgradeView"), nullptr);
+  EXPECT_EQ(savedHero(kBehindTheTeam, "level"), 25);
+  EXPECT_EQ(heroes()->hero()->getLevel(), 25);
+  EXPECT_LT(role().itemAmount(kBigPotion), before);
+  EXPECT_EQ(savedItem(kBigPotion), role().itemAmount(kBigPotion));
+  stepUntil([this] { return heroes()->unlocked(); }, 120, "the level-up effect");
+  EXPECT_FALSE(showing("btn_levelUp"));
+}
+
+}  // namespace
+}  // namespace hm::test
