@@ -53,9 +53,10 @@ std::vector<SpriteFrame> SkeletonNode::preload(std::string_view rig) {
   return frames;
 }
 
-SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale) : scale_(scale) {
+SkeletonNode::SkeletonNode(const std::shared_ptr<const SkeletonData>& data, float scale)
+    : scale_(scale) {
   if (data) rigName_ = data->name;
-  adopt(std::move(data));
+  adopt(data);
 }
 
 SkeletonNode::~SkeletonNode() = default;

@@ -41,7 +41,8 @@ Vec2 NumberSpots::place(Vec2 wanted, Size size) {
   if (shown() == 0) return wanted;
   // Straight up first, then alternately right and left of the wanted column.
   for (int aside = 0; aside < 2 * kRisesUp; ++aside) {
-    const float step = static_cast<float>((aside + 1) / 2) * size.width * kPopScale * kAside;
+    const int ring = (aside + 1) / 2;  // 0, 1, 1, 2, 2, ...
+    const float step = static_cast<float>(ring) * size.width * kPopScale * kAside;
     Vec2 at{wanted.x + (aside % 2 == 1 ? step : -step), wanted.y};
     for (int rise = 0; rise <= kRisesUp; ++rise) {
       float above = at.y;
