@@ -25,7 +25,6 @@ namespace hm::realm {
 
 namespace {
 
-constexpr int kArenaLineUp = 1;
 constexpr int64_t kStartScore = 1000;
 constexpr int64_t kWinScore = 30;
 constexpr int64_t kLossScore = 10;

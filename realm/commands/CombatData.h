@@ -21,6 +21,8 @@ struct CommandContext;
 
 // The line-up that map fights take (the one edited from the dungeon and encounter screens).
 inline constexpr int kMapLineUp = 2;
+// The line-up the arena fights with, attacking and defending.
+inline constexpr int kArenaLineUp = 1;
 
 class CombatData {
  public:

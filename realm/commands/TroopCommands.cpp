@@ -9,6 +9,7 @@
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
+#include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 
 namespace hm::realm {
@@ -53,21 +54,22 @@ Outcome saveTempTroop(CommandContext& context) {
   return Outcome::reply(Value{{"idx", idx}, {"troop", troop}});
 }
 
-// The heroes of another player's line-up, in slot order.
+// The heroes an arena opponent defends with, front line then backups: the arena's line-up,
+// or the strongest heroes where none is saved, exactly as its fight takes them. The arena
+// screen always asks with `idx` 2, the map line-up, which is not the one its fights use.
 Outcome getHeroByTroop(CommandContext& context) {
   const int64_t other = context.request["d_guid"].integer();
   const auto summary = Roles(context.store).find(other);
   if (!summary || !context.realm || summary->realm != context.realm->id) {
     return Outcome::refuse(Refusal::UnknownPlayer);
   }
-  auto troop = context.store.prepare("SELECT troop FROM troops WHERE guid = ? AND idx = ?");
-  troop.with(other, context.request["idx"].integer(2));
+  const BattleLineRecord line = CombatData(context).lineOf(other, kArenaLineUp);
   Value list = Value::list();
-  if (troop.step()) {
-    for (const std::string& piece : splitWords(troop.text(0))) {
+  for (const auto* units : {&line.list, &line.backup}) {
+    for (const BattleUnitRecord& unit : *units) {
       auto hero = context.store.prepare(
           "SELECT hero_id, stage, star, level FROM heroes WHERE guid = ? AND hero_id = ?");
-      hero.with(other, toInteger(piece, 0));
+      hero.with(other, unit.id);
       if (hero.step()) {
         list.push(replyRow(hero, {{"hero_id"}, {"stage"}, {"star"}, {"level"}}));
       }

@@ -65,8 +65,44 @@ TEST_F(TextTablesTest, AMissingKeyOrListEntryIsReportedAndReadsEmpty) {
 TEST_F(TextTablesTest, TheShippedTablesLoad) {
   paths_.setRoots({std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN"});
   ASSERT_TRUE(texts_.load(paths_));
-  EXPECT_EQ(texts_.msg("HTTP_STATUS_ERROR_0"), "服务器连接失败！");
   EXPECT_EQ(texts_.formatMsg("TEAM_LEVEL_UP_TEXT", {12}), "战队等级达到12级");
+  // Messages whose simplified wording is fixed: every one of them, exactly as written.
+  const std::pair<const char*, const char*> fixed[] = {
+      {"HTTP_STATUS_ERROR_0", "服务器连接失败！"},
+      {"AMFPHP_INVALID", "服务器解析失败！"},
+      {"APPLICATION_VERSION", "当前版本：%s build %s"},
+      {"USERNAME_IS_NULL", "请输入用户名！"},
+      {"PASSWORD1_IS_NULL", "请输入密码！"},
+      {"PASSWORD2_IS_NULL", "请输入验证密码！"},
+      {"PASSWORD1_2_NOT_EQUAL", "两次输入的密码不同，请重新输入！"},
+      {"ALERT_BUTTON_TEXT_OK", "确认"},
+      {"ALERT_BUTTON_TEXT_EXIT", "退出"},
+      {"ALERT_BUTTON_TEXT_RETRY", "重试"},
+      {"ALERT_BUTTON_TEXT_MODIFY", "修改"},
+      {"ALERT_BUTTON_TEXT_DISMISS", "解散"},
+      {"ALERT_BUTTON_TEXT_CANCEL", "取消"},
+      {"ALERT_BUTTON_TEXT_CHARGE", "去充值"},
+      {"LEVEL_STRING", "等级：%d"},
+      {"TEAM_LEVEL_UP_TEXT", "战队等级达到%d级"},
+      {"AREA_DESC", "第%d区排行榜"},
+      {"REALM_DESC", "当前位于第%d区S%d服务器"},
+      {"FIRST_PAY_ADD", "首次充值加送"},
+      {"CASTLE_VIP_NOT", "已经无法再占领领主塔，"},
+      {"BY_CHARGE", "VIP等级不足，是否充值？"},
+      {"CASTLE_LEAVE", "离开领主塔需要花费%d钻石，是否离开？"},
+      {"MESSAGE_IS_NULL", "说话内容为空！"},
+      {"GUILD_APPLY_SUCCESS", "军团申请成功！"},
+  };
+  for (const auto& [key, text] : fixed) EXPECT_EQ(texts_.msg(key), text) << key;
+  const std::tuple<const char*, const char*, const char*> fixedUi[] = {
+      {"BossView", "lblAllRank", "全体排名"},
+      {"BossView", "btnGo", "开始战斗"},
+  };
+  for (const auto& [screen, widget, text] : fixedUi) {
+    const std::string* shown = texts_.uiText(screen, widget);
+    ASSERT_NE(shown, nullptr) << screen << "." << widget;
+    EXPECT_EQ(*shown, text) << screen << "." << widget;
+  }
 }
 
 TEST(StringFormator, FillsEveryOccurrenceOfEachNumberedPlaceholder) {

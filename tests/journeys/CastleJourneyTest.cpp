@@ -155,7 +155,7 @@ TEST_F(CastleJourney, TakeHoldBePaidAndLeave) {
   settle();
   EXPECT_EQ(screen("CastleTroopView"), nullptr);
   ASSERT_NE(screen("AlertView"), nullptr);
-  EXPECT_NE(textOf("lblText").find("上限"), std::string::npos);
+  EXPECT_EQ(textOf("lblText"), "已经无法再占领领主塔，VIP等级不足，是否充值？");
   screen("AlertView")->close();
   step(2);
 

@@ -5,6 +5,7 @@
 
 #include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
+#include "app/models/GameData.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/BossProxy.h"
@@ -20,6 +21,8 @@
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "tables/content/ContentTables.h"
+#include "tables/content/DoorTable.h"
 
 namespace hm::test {
 namespace {
@@ -168,6 +171,19 @@ TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
     settle();
     EXPECT_EQ(textOf("lblTimes"), std::to_string(2 - won));
     tap("pnlLevel1");
+    // The level's stage dialog: its price and no level, sweep or checkpoints; it starts the run.
+    stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 120, "the stage dialog");
+    settle();
+    const DoorLevelRow* level = role().data().content->doors().level(open, 1);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(textOf("lblName"), level->name);
+    EXPECT_EQ(textOf("lblPoint"), std::to_string(level->action_point));
+    EXPECT_EQ(textOf("lblLevel"), "");
+    EXPECT_FALSE(showing("btnSweep10"));
+    const int64_t points = role().getAP();
+    tap("btnStart");
+    stepUntil([this] { return battle() != nullptr; }, 120, "the run");
+    EXPECT_EQ(role().getAP(), points - level->action_point) << "the realm took the run's price";
     won += replayToTheEnd();
     leaveTheBattle();
   }

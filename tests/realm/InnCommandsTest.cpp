@@ -1,6 +1,8 @@
 // The inn: free draws and their wait, paid draws and their prices, the sure hero of the
 // first gold draw, of a ten-draw and of the tenth diamond draw, and refusals that change
 // nothing.
+#include <vector>
+
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 
@@ -84,6 +86,32 @@ TEST_F(InnCommandsTest, TheTenthDiamondDrawIsASureHero) {
   }
   EXPECT_TRUE(hero);
   EXPECT_EQ(roleText(player, "ten_pump"), "0 0");
+}
+
+// The inn shows base × factor / 10 as it comes out, fractions and all; the realm charges whole
+// diamonds. Every price must therefore come out whole, under the configuration's factors and
+// under the discount activity's, or the player would be charged less than the price shown.
+TEST_F(InnCommandsTest, EveryShownPriceIsAWholeAmount) {
+  Value config;
+  realm().transact([&](CommandContext& context) { config = context.config(); });
+  std::vector<std::vector<int64_t>> factorSets(1);
+  for (const Value& factor : config["twisted_inn_zhekou"].items())
+    factorSets[0].push_back(factor.integer());
+  for (const Value& row : config["system_activity_config"].items()) {
+    if (row["id"].text() != "activity_inn_discount") continue;
+    factorSets.emplace_back();
+    for (const std::string& factor : split(row["extra"].text(), ','))
+      factorSets.back().push_back(toInteger(trim(factor)));
+  }
+  ASSERT_EQ(factorSets.size(), 2u) << "the discount activity is in the configuration";
+  for (const auto& factors : factorSets) {
+    ASSERT_EQ(factors.size(), 4u);
+    for (size_t offer = 0; offer < factors.size(); ++offer) {
+      const int64_t base = config["twisted_inn_req"][offer].integer();
+      EXPECT_EQ(base * factors[offer] % 10, 0)
+          << "offer " << offer + 1 << ": " << base << " × " << factors[offer] << " / 10";
+    }
+  }
 }
 
 }  // namespace

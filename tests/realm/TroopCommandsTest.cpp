@@ -1,5 +1,7 @@
 // Saved line-ups: saving one of owned heroes in its plain form, refusing empty, foreign or
-// doubled line-ups without a change, and another player's line-up for the arena.
+// doubled line-ups without a change, and another player's line-up as the arena fights it.
+#include <vector>
+
 #include "realm/FamilyFixture.h"
 #include "realm/commands/Bots.h"
 
@@ -52,6 +54,17 @@ TEST_F(TroopCommandsTest, AnotherPlayersLineUpListsItsHeroes) {
   EXPECT_GT(other["list"][0]["hero_id"].integer(), 0);
   EXPECT_GT(other["list"][0]["level"].integer(), 0);
   refused(player, "troop.getHeroByTroop", {{"idx", 2}, {"d_guid", 1}}, Refusal::UnknownPlayer);
+}
+
+// The popup asks with `idx` 2; what it lists is the line-up the opponent's arena fight takes.
+TEST_F(TroopCommandsTest, AnOpponentsLineUpIsTheOneItsArenaFightTakes) {
+  const Player rival = veteran();  // line-up 1 is "1 2 3 5 0 0"
+  const Player player = seasoned("asker", "Asker");
+  ok(rival, "troop.saveTempTroop", {{"idx", 2}, {"troop", "5 0 0 0 0 0"}});
+  const Value shown = ok(player, "troop.getHeroByTroop", {{"idx", 2}, {"d_guid", rival.guid}});
+  std::vector<int64_t> heroes;
+  for (const Value& hero : shown["list"].items()) heroes.push_back(hero["hero_id"].integer());
+  EXPECT_EQ(heroes, (std::vector<int64_t>{1, 2, 3, 5}));
 }
 
 }  // namespace

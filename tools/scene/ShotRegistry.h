@@ -5,6 +5,8 @@
 //
 //   HM_REGISTER_SHOT(GetHeroView, [](AppBase& app) -> ViewBase* { ... });
 //
+// A screen that moves by itself, like the scrolling announcement, may ask for its clock to run
+// a while before the picture: HM_REGISTER_SHOT(MarqueeView, opener, ShotTiming{.seconds = 7}).
 // A screen with no opener is shown as `showModal(name)` with no parameters.
 #include <map>
 #include <string>
@@ -15,22 +17,36 @@ namespace hm {
 class AppBase;
 class ViewBase;
 
+// How long a screen's clock runs after it opened, beyond the usual settling, before it is
+// pictured.
+struct ShotTiming {
+  double seconds = 0;
+};
+
 class ShotRegistry {
  public:
   // Opens the screen on the signed-in veteran; nullptr when it could not be opened.
   using Opener = ViewBase* (*)(AppBase& app);
 
-  static bool add(std::string_view screen, Opener opener) {
-    return table().emplace(std::string(screen), opener).second;
+  static bool add(std::string_view screen, Opener opener, ShotTiming timing = {}) {
+    return table().emplace(std::string(screen), Entry{opener, timing}).second;
   }
   static Opener find(std::string_view screen) {
     auto found = table().find(screen);
-    return found == table().end() ? nullptr : found->second;
+    return found == table().end() ? nullptr : found->second.opener;
+  }
+  static ShotTiming timing(std::string_view screen) {
+    auto found = table().find(screen);
+    return found == table().end() ? ShotTiming{} : found->second.timing;
   }
 
  private:
-  static std::map<std::string, Opener, std::less<>>& table() {
-    static std::map<std::string, Opener, std::less<>> registered;
+  struct Entry {
+    Opener opener;
+    ShotTiming timing;
+  };
+  static std::map<std::string, Entry, std::less<>>& table() {
+    static std::map<std::string, Entry, std::less<>> registered;
     return registered;
   }
 };

@@ -3,6 +3,9 @@
 // server decided.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "BattleSceneFixture.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
@@ -25,6 +28,16 @@ TEST_F(BattleScene, LoadsEveryUnitBehindTheLoadingScreenAndSlidesTheBarsIn) {
   EXPECT_EQ(view->backgrounds().size(), 7u + 1u);  // seven layers and the road
   step(1);
   EXPECT_NE(screen("LoadingLongView"), nullptr) << "the pictures load behind a loading screen";
+  // One picture a frame, each counted with its share of the whole.
+  std::set<std::string> counts;
+  for (int i = 0; i < 30 && screen("LoadingLongView"); ++i) {
+    counts.insert(textOf("lblText"));
+    step(1);
+  }
+  const std::string loading = app().texts().tip("LOADING");
+  for (const char* count : {"1/6    16%", "3/6    50%", "6/6    100%"}) {
+    EXPECT_TRUE(counts.count(loading + count)) << count;
+  }
   waitForLoading();
   EXPECT_EQ(screen("LoadingLongView"), nullptr);
   EXPECT_EQ(view->stage()->spriteCount(), 6u);

@@ -126,5 +126,20 @@ TEST_F(DevScenes, TheBillboardCameraMovesOverTheGroundOnly) {
   shoot("billboard.png");
 }
 
+// At 21:9 the far boards reach both edges of the window, as they do at 3:2.
+TEST_F(DevScenes, TheBillboardFillsAWideWindow) {
+  for (const int width : {960, 1496}) {
+    Director::instance().resizeOffscreen(width, 640);
+    auto* view = dynamic_cast<BillBoardView*>(app().enterScene("BillBoardView"));
+    ASSERT_NE(view, nullptr);
+    step(2);
+    const Node* sky = view->find("board0");
+    ASSERT_NE(sky, nullptr);
+    const Rect bounds = sky->worldBounds();
+    EXPECT_LE(bounds.left(), 0.f) << width;
+    EXPECT_GE(bounds.right(), Director::instance().visibleSize().width) << width;
+  }
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -1,5 +1,5 @@
-// Damage numbers over a crowd: each new one is placed where it covers none still shown, and a
-// spot frees up again once its number has gone.
+// Damage numbers and battle words over a crowd: each new one is placed where it covers none
+// still shown and inside the window, and a spot frees up again once its number has gone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,10 +22,10 @@ Rect box(const Node& number) {
 
 class NumberSpotsTest : public test::OffscreenSceneTest {
  protected:
-  Node* show(Vec2 wanted) {
+  Node* show(Vec2 wanted, Size size = kNumber, NumberSpots::Span within = {}) {
     Node* number = scene_->add<Node>();
-    number->setPosition(spots_.place(wanted, kNumber));
-    spots_.placed(*number, kNumber);
+    number->setPosition(spots_.place(wanted, size, within));
+    spots_.placed(*number, size);
     return number;
   }
 
@@ -57,6 +57,35 @@ TEST_F(NumberSpotsTest, ASpotIsFreeAgainOnceItsNumberHasGone) {
   first->removeFromParent();
   Director::instance().step();
   EXPECT_EQ(show({300, 200})->position(), (Vec2{300, 200}));
+}
+
+// A word ("格挡") and the number of the same blow over the leftmost hero of a 960-point
+// window: neither covers the other, and neither sticks out of the window.
+TEST_F(NumberSpotsTest, WordsAndNumbersOverTheLeftmostHeroStayClearAndInside) {
+  constexpr Size kWord{44, 26};
+  constexpr NumberSpots::Span kWindow{4, 956};
+  struct Shown {
+    Node* node;
+    Size size;
+  };
+  std::vector<Shown> shown;
+  for (float x : {10.f, 10.f, 950.f}) {
+    shown.push_back({show({x, 200}, kWord, kWindow), kWord});
+    shown.push_back({show({x, 200}, kNumber, kWindow), kNumber});
+    shown.push_back({show({x + 4, 204}, kWord, kWindow), kWord});
+  }
+  const auto boxOf = [](const Shown& s) {
+    const float width = s.size.width * NumberSpots::kPopScale;
+    return Rect{s.node->position().x - width / 2, s.node->position().y, width, s.size.height};
+  };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Rect box = boxOf(shown[i]);
+    EXPECT_GE(box.left(), kWindow.left) << i;
+    EXPECT_LE(box.right(), kWindow.right) << i;
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(box.intersects(boxOf(shown[j]))) << i << " and " << j;
+    }
+  }
 }
 
 }  // namespace

@@ -120,7 +120,16 @@ TEST(ShopTables, SlotsVipLevelsAndPrices) {
                                          std::to_string(p.gold)};
     if (p.challenge) expected.push_back(std::to_string(p.challenge));
     if (p.arena) expected.push_back(std::to_string(p.arena));
+    if (row->castle_battle > 1) expected.push_back(std::to_string(row->castle_battle));
     EXPECT_EQ(figures, expected) << "VIP " << p.level;
+  }
+  // The pages promise nothing the realm does not grant: sweeping is every player's at three
+  // stars, and no shop's refreshes rise with the VIP level.
+  for (const VipPageRow& page : tables->vipPages()) {
+    for (const auto& s : page.detail) {
+      EXPECT_EQ(s.text.find("扫荡"), std::string::npos) << "VIP " << page.level << ": " << s.text;
+      EXPECT_EQ(s.text.find("刷新"), std::string::npos) << "VIP " << page.level << ": " << s.text;
+    }
   }
   // A price row for every purchase that can be shown and for every team level.
   int largest = 0;

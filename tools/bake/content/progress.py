@@ -54,9 +54,9 @@ def build(tables):
         items.append([seg("每天可使用点金手"), fig(gold), seg("次")])
         if chal: items.append([seg("每天可重置角斗场关卡"), fig(chal), seg("次")])
         if arena: items.append([seg("每天可购买竞技场挑战"), fig(arena), seg("次")])
-        if lv >= 6: items.append([seg("最多可同时占领城堡"), fig(castle), seg("座")])
-        if lv >= 6: items.append([seg("解锁一键扫荡副本")])
-        if lv >= 6: items.append([seg("神秘商店刷新次数增加"), fig(lv - 4), seg("次")])
+        # Only what the realm grants: sweeping is open to every player at three stars, and
+        # the shops' refreshes do not rise with the VIP level.
+        if castle > 1: items.append([seg("最多可同时占领城堡"), fig(castle), seg("座")])
         if lv >= 8: items.append([seg("解锁尊贵会员头像边框")])
         if lv >= 10: items.append([seg("公会捐献获得的贡献提高"), fig((lv-9)*10), seg("%")])
         for i, parts in enumerate(items, start=1):

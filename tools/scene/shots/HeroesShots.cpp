@@ -16,6 +16,7 @@
 #include "app/views/heroes/TroopView.h"
 #include "app/views/inventory/ItemQuantityPopups.h"
 #include "scene/ShotRegistry.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm {
 
@@ -106,6 +107,19 @@ HM_REGISTER_SHOT(itemUseView, [](AppBase& app) -> ViewBase* {
 HM_REGISTER_SHOT(ItemSellView, [](AppBase& app) -> ViewBase* {
   return app.showModal<ItemSellView>(
       {.proxy = app.createProxy<ItemProxy>(), .itemId = firstStack(app)});
+});
+
+// The exchange panel's quantity popup over an offer of the veteran's first item, which the
+// veteran could take twelve times.
+HM_REGISTER_SHOT(ItemChangeView, [](AppBase& app) -> ViewBase* {
+  const ItemRow* row = app.role().data().content->items().item(firstStack(app));
+  if (!row) return nullptr;
+  constexpr int64_t kTimes = 12;
+  return app.showModal<ItemChangeView>({.itemId = row->id,
+                                        .max = kTimes,
+                                        .name = row->name,
+                                        .desc = row->desc,
+                                        .quality = row->class_});
 });
 
 }  // namespace hm

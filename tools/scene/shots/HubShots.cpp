@@ -34,12 +34,16 @@ HM_REGISTER_SHOT(UnlockView, [](AppBase& app) -> ViewBase* {
   return app.showModal("UnlockView", Value{{"idx", "l_arena"}});
 });
 
-// A recruit's announcement in its template's colours, scrolling over the hub.
-HM_REGISTER_SHOT(MarqueeView, [](AppBase& app) -> ViewBase* {
-  ViewBase* hub = app.enterScene("mainView");
-  const Value entry{{"type", "hero"},
-                    {"text", Value{{"name", "远方的旅人"}, {"hero", "火焰法师"}}}};
-  return app.showModal("MarqueeView", entry, {.opacity = kTransparentBackdrop, .parent = hub});
-});
+// A recruit's announcement in its template's colours, scrolling over the hub, pictured once
+// it has scrolled in to the middle of the banner.
+HM_REGISTER_SHOT(
+    MarqueeView,
+    [](AppBase& app) -> ViewBase* {
+      ViewBase* hub = app.enterScene("mainView");
+      const Value entry{{"type", "hero"},
+                        {"text", Value{{"name", "远方的旅人"}, {"hero", "火焰法师"}}}};
+      return app.showModal("MarqueeView", entry, {.opacity = kTransparentBackdrop, .parent = hub});
+    },
+    ShotTiming{.seconds = 8});
 
 }  // namespace hm

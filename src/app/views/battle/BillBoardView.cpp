@@ -1,7 +1,9 @@
 #include "app/views/battle/BillBoardView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "app/frame/ClassRegistry.h"
 #include "app/views/battle/BattleArt.h"
@@ -16,6 +18,7 @@ HM_REGISTER_SCREEN(BillBoardView);
 namespace {
 
 constexpr double kDragFactor = 0.5;
+constexpr double kDesignAspect = 960.0 / 640.0;
 
 Vec3 normalise(Vec3 v) {
   const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -42,6 +45,7 @@ void BillBoardView::onCreate() {
   for (const Picture& p : pictures) {
     auto sprite = std::make_unique<Sprite>(p.file);
     sprite->setAnchor({0.5f, 0.5f});
+    sprite->setName("board" + std::to_string(boards_.size()));
     boards_.push_back({layer_->addChild(std::move(sprite)), p.at});
   }
   activePanel()->onTouch([this](Widget& panel, TouchPhase phase) {
@@ -74,7 +78,11 @@ std::optional<BillBoardView::Projection> BillBoardView::project(const Vec3& poin
   const double depth = point.z - camera_.z;
   if (depth < kNear || depth > kFar) return std::nullopt;
   const Size screen = Director::exists() ? Director::instance().visibleSize() : Size{960, 640};
-  const double focal = (screen.height / 2) / std::tan(kFieldOfView / 2 * std::numbers::pi / 180);
+  // The field of view is the height's on a 3:2 window; a wider one keeps the 3:2 window's
+  // width of view instead, so that the boards fill it from edge to edge.
+  const double widening = std::max(1.0, (screen.width / screen.height) / kDesignAspect);
+  const double focal =
+      widening * (screen.height / 2) / std::tan(kFieldOfView / 2 * std::numbers::pi / 180);
   const double scale = focal / depth;
   // The screen's right is the camera's x axis, which is world -x.
   return Projection{{static_cast<float>(screen.width / 2 - (point.x - camera_.x) * scale),

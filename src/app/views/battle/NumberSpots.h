@@ -1,9 +1,11 @@
 #pragma once
-// The damage and healing numbers still rising over the road, so that a new one is placed
-// where it covers none of them: where it was asked for, or the nearest free spot above, and
-// beside the crowd when the column above is full. In a busy fight the front heroes stand
-// shoulder to shoulder and are hit by several foes at once; without this their numbers would
-// print over each other and none could be read.
+// The damage and healing numbers and the battle words ("格挡", "减免") still rising over the
+// road, so that a new one is placed where it covers none of them: where it was asked for, or
+// the nearest free spot above, and beside the crowd when the column above is full, and always
+// inside the window. In a busy fight the front heroes stand shoulder to shoulder and are hit
+// by several foes at once; without this their numbers would print over each other and none
+// could be read, and a word over the leftmost hero would be cut at the window's edge.
+#include <limits>
 #include <vector>
 
 #include "app/frame/WeakNode.h"
@@ -13,11 +15,22 @@ namespace hm {
 
 class Node;
 
+// The x range a number must stay within (the window's, in the road's points).
+struct NumberSpan {
+  float left = -std::numeric_limits<float>::infinity();
+  float right = std::numeric_limits<float>::infinity();
+};
+
 class NumberSpots {
  public:
+  using Span = NumberSpan;
+  // Numbers and words pop up to this size before settling.
+  static constexpr float kPopScale = 1.2f;
+
   // Where a number of `size` (points, anchored at its bottom centre) goes: `wanted` moved up,
-  // or aside, until its box meets no number that is still shown.
-  Vec2 place(Vec2 wanted, Size size);
+  // or aside, until its box meets no number that is still shown; moved in from an edge of
+  // `within` when it would stick out.
+  Vec2 place(Vec2 wanted, Size size, Span within = {});
   // The number now shows at its place and rises from there.
   void placed(Node& number, Size size);
   size_t shown();

@@ -11,6 +11,7 @@
 #include "app/views/battle/UnitBar.h"
 #include "app/views/battle/VictoryWalk.h"
 #include "battle/BattleUnitBase.h"
+#include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -414,16 +415,22 @@ void SoldierSprite::resetSkin(const std::string& animation) {
 }
 
 void SoldierSprite::showFloatText(const std::vector<std::string>& words) {
+  if (!parent()) return;
   std::unique_ptr<Node> stack = BattleWords::floatWords(stage_->texts(), words);
   if (!stack) return;
   Random& r = stage_->looks();
-  const float h = headHeight();
-  stack->setPosition(
-      {-15 + static_cast<float>(r.between(1, 30)), h + 5 + static_cast<float>(r.between(1, 30))});
+  const float h = headHeight() * scaleY();
+  const Vec2 wanted = position() + Vec2{static_cast<float>(r.between(-14, 16)),
+                                        h + 5 + static_cast<float>(r.between(1, 30))};
+  // Words rise on the road beside the numbers, so that the two are placed clear of each other.
+  const Size size = extentOf(*stack);
+  stack->setPosition(stage_->numberSpots().place(wanted, size, windowSpan()));
   stack->setScale(0.1f);
-  Node* node = addChild(std::move(stack), kFloatZ);
-  node->runAction(sequence(easeInOut(scaleTo(5.0 / 30, 1.5f), 1.2f), scaleTo(2.0 / 30, 1),
-                           delay(5.0 / 30), easeInOut(moveBy(5.0 / 30, {0, 20}), 2), removeSelf()));
+  Node* node = parent()->addChild(std::move(stack), kFloatZ + 500);
+  node->runAction(sequence(easeInOut(scaleTo(5.0 / 30, NumberSpots::kPopScale), 1.2f),
+                           scaleTo(2.0 / 30, 1), delay(5.0 / 30),
+                           easeInOut(moveBy(5.0 / 30, {0, 20}), 2), removeSelf()));
+  stage_->numberSpots().placed(*node, size);
 }
 
 void SoldierSprite::showNumber(double amount, HpNumber kind) {
@@ -431,16 +438,31 @@ void SoldierSprite::showNumber(double amount, HpNumber kind) {
   std::unique_ptr<Node> number = BattleWords::number(stage_->texts(), amount, kind);
   Random& r = stage_->looks();
   const float h = headHeight() * scaleY();
-  Size size;
-  for (const auto& part : number->children()) {
-    size = {std::max(size.width, part->contentSize().width * part->scaleX()),
-            std::max(size.height, part->position().y + part->contentSize().height)};
-  }
+  const Size size = extentOf(*number);
   const Vec2 wanted = position() + Vec2{static_cast<float>(r.between(-14, 14)), h + 14};
-  number->setPosition(stage_->numberSpots().place(wanted, size));
+  number->setPosition(stage_->numberSpots().place(wanted, size, windowSpan()));
   Node* node = parent()->addChild(std::move(number), kFloatZ + 500);
   BattleWords::animateNumber(*node, kind);
   stage_->numberSpots().placed(*node, size);
+}
+
+// The box of a number or a stack of words, anchored at its bottom centre.
+Size SoldierSprite::extentOf(const Node& floating) {
+  Size size;
+  for (const auto& part : floating.children()) {
+    size = {std::max(size.width, part->contentSize().width * part->scaleX()),
+            std::max(size.height, part->position().y + part->contentSize().height)};
+  }
+  return size;
+}
+
+// The window's left and right edges in the road's points, where the numbers rise.
+NumberSpots::Span SoldierSprite::windowSpan() const {
+  constexpr float kEdge = 4;
+  const float width = Director::instance().visibleSize().width;
+  const float left = parent()->toLocal({kEdge, 0}).x;
+  const float right = parent()->toLocal({width - kEdge, 0}).x;
+  return {std::min(left, right), std::max(left, right)};
 }
 
 void SoldierSprite::remove() {

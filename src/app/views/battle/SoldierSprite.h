@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame/WeakNode.h"
+#include "app/views/battle/NumberSpots.h"
 #include "battle/BattlePresenter.h"
 #include "engine/scene/Node.h"
 
@@ -86,6 +87,8 @@ class SoldierSprite : public Node {
   static constexpr int kFloatZ = 1000;
 
  private:
+  static Size extentOf(const Node& floating);
+  NumberSpots::Span windowSpan() const;
   void buildFigure(const std::string& rig, bool own);
   void playSetup(const std::string& clip, bool loop);
   void queueClip(const std::string& clip, bool loop, float delay = 0);

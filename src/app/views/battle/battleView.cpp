@@ -11,6 +11,7 @@
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/battle/Background.h"
 #include "app/views/battle/BattleBackgroundLayout.h"
+#include "app/views/battle/BattleFraming.h"
 #include "app/views/battle/BattleHeroPanelView.h"
 #include "app/views/battle/BattleHeroSwitchPanelView.h"
 #include "app/views/battle/BattleHud.h"
@@ -21,6 +22,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "battle/BattleLoop.h"
+#include "battle/BattleUnitBase.h"
 #include "battle/FightCore.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -405,7 +407,31 @@ void battleView::tick(double dt) {
   loop_->step();
   hud_->setClock(maxFrame, loop_->frame());
   moveCamera(f.camera().lastStep());
+  frameUnits();
   stage_->sync();
+}
+
+// Slides the road so that the units standing in their places show whole; units still
+// walking in come from beyond the edges and are left to do so.
+void battleView::frameUnits() {
+  if (stage_->zooming() || stage_->shaking()) return;
+  float left = 0;
+  float right = 0;
+  bool any = false;
+  const float width = Director::instance().visibleSize().width;
+  for (const auto& unit : loop_->fight().units()) {
+    if (!unit->isVisible() || unit->isInBackup() || unit->isMoveToBattle() || unit->isDie()) {
+      continue;
+    }
+    const float x = road_->toWorld({static_cast<float>(unit->getPositionX()), 0}).x;
+    if (!framing_.framed(*unit, x, width)) continue;
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    any = true;
+  }
+  if (!any) return;
+  const float slide = BattleFraming::wanted(left, right, width);
+  moveCamera(-framing_.follow(framing_.offset() + slide));
 }
 
 void battleView::moveCamera(double step) {
@@ -472,8 +498,9 @@ void battleView::loadingProgress(int loaded, int total) {
   }
   if (auto* screen = dynamic_cast<ProgressScreen*>(loading_.get())) {
     const int percent = total > 0 ? loaded * 100 / total : 100;
-    screen->setText(percent,
-                    texts().tip("LOADING") + std::to_string(loaded) + "/" + std::to_string(total));
+    // The same count and percentage as the initial loading's, e.g. "3/6    50%".
+    screen->setText(percent, texts().tip("LOADING") + std::to_string(loaded) + "/" +
+                                 std::to_string(total) + "    " + std::to_string(percent) + "%");
   }
 }
 

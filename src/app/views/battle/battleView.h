@@ -16,6 +16,7 @@
 
 #include "app/frame/ViewBase.h"
 #include "app/frame/WeakNode.h"
+#include "app/views/battle/BattleFraming.h"
 #include "app/views/battle/BattleStage.h"
 #include "app/views/battle/BattleStartData.h"
 #include "battle/BattleConfig.h"
@@ -107,6 +108,7 @@ class battleView : public ViewBase, public BattleStageHost {
   void initSwitchPanel();
   void tick(double dt);
   void moveCamera(double step);
+  void frameUnits();
   void skipTutorial();
   void failSetUp(const std::string& why);
   std::string autoKey() const;
@@ -138,6 +140,7 @@ class battleView : public ViewBase, public BattleStageHost {
   std::optional<int> dungeonResult_;
   double gold_ = 0;
   double margin_ = 0;
+  BattleFraming framing_;
   LifetimeWatch appAlive_;  // the frames stop with the application
   Lifetime fightListeners_;
 };

@@ -5,7 +5,6 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/DoorProxy.h"
-#include "app/views/challenge/ChallengeScreens.h"
 #include "base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -27,16 +26,6 @@ void TimeDoorLevelSelectView::update(const Value& data) {
   windowList_ = data["window_list"].present() ? data["window_list"] : Value::list();
   door_ = app().createProxy<DoorProxy>();
   listen(door_, [this](const DoorGetInfoSuccess& info) { show(info.retval); });
-  listen(door_, [this](const DoorCombatStartSuccess& start) {
-    const Value& run = start.retval;
-    const DoorLevelRow* row = role().data().content->doors().level(
-        static_cast<int>(run["door_id"].integer()), static_cast<int>(run["sort"].integer()));
-    challenge::enterBattle(*this, "mainView", BattleType::TimeDoor, run,
-                           Value{{"door_id", run["door_id"]},
-                                 {"sort", run["sort"]},
-                                 {"window_list", getWindowList()},
-                                 {"mapName", row ? row->name : std::string()}});
-  });
   door_->getInfo(doorId_);
 }
 
@@ -98,12 +87,11 @@ void TimeDoorLevelSelectView::tap(const DoorLevelRow& row) {
     app().showTips(texts().msg("DOORLEVEL") + std::to_string(row.req_level));
     return;
   }
-  // The run starts here; the stage dialog of the world map has no time-door form.
-  if (role().getAP() < row.action_point) {
-    app().showModal("buyStaminaView");
-    return;
-  }
-  door_->combat_start(row.id, row.sort, widget("svLevelList"));
+  // The stage dialog shows the level's price, enemies, loot and line-up, and starts the run.
+  app().showModal("MapDungeonView", Value{{"bText", "TimeDoor"},
+                                          {"window", "mainView"},
+                                          {"info", Value{{"id", row.id}, {"sort", row.sort}}},
+                                          {"window_list", getWindowList()}});
 }
 
 }  // namespace hm

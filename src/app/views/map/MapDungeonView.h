@@ -10,14 +10,17 @@
 //                                   {.parent = this});
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
+#include "app/proxys/heroes/TroopString.h"
+#include "tables/content/MapTables.h"
 
 namespace hm {
 
+class DoorProxy;
 class MapProxy;
 class TroopProxy;
-struct DungeonLevelRow;
 
 class MapDungeonView : public ViewBase {
  public:
@@ -28,7 +31,11 @@ class MapDungeonView : public ViewBase {
   struct Params {
     // The service that starts the fight; the dialog keeps the first one it is given.
     std::shared_ptr<MapProxy> proxy;
-    bool recruit = false;              // a recruit point's battle, not a dungeon stage
+    bool recruit = false;  // a recruit point's battle, not a dungeon stage
+    // A time door's level: `info` is its row (`id` the door, `sort` the difficulty), and the
+    // fight starts through `door`.
+    bool timeDoor = false;
+    std::shared_ptr<DoorProxy> door;
     std::string window = "MapView";    // the scene the battle returns to
     Value windowList = Value::list();  // dialogs that scene reopens
     Value info;                        // the point's record, with `mapid`
@@ -37,25 +44,39 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
-  using ViewBase::update;
+  void onModalClose() override;
+  // Opened by name (the item-source screen): the dialog starts its fights through a map
+  // service of its own.
+  void update(const Value& data) override;
   void update(const Params& params);
 
   bool recruit() const { return recruit_; }
+  bool timeDoor() const { return timeDoor_; }
   const DungeonLevelRow* stage() const { return stage_; }
+  // The hero ids the line-up shows by slot: the heroes the fight will take.
+  const TroopString& lineUp() const { return lineUp_; }
+  // The heroes the enemies of the stage fight as, in the order they stand.
+  const std::vector<int>& enemies() const { return enemies_; }
 
  private:
   void pickStage();
   void fillStage();
   void showLineUp();
+  void showEnemies();
+  void showHint();
   void showLoot();
   void showCheckpoints();
   void start();
   void sweep();
   bool affordable();
+  bool dungeon() const { return !recruit_ && !timeDoor_; }
 
   std::shared_ptr<MapProxy> proxy_;
+  std::shared_ptr<DoorProxy> door_;
   std::shared_ptr<TroopProxy> troops_;
   bool recruit_ = false;
+  bool timeDoor_ = false;
+  DungeonLevelRow doorStage_;  // a time door's level, shown as a stage
   std::string window_ = "MapView";
   Value windowList_ = Value::list();
   Value info_;
@@ -64,6 +85,8 @@ class MapDungeonView : public ViewBase {
   int stages_ = 0;
   bool showCheckpoint_ = false;
   const DungeonLevelRow* stage_ = nullptr;
+  TroopString lineUp_;
+  std::vector<int> enemies_;
 };
 
 }  // namespace hm
