@@ -34,11 +34,6 @@ Statement& Statement::bind(int index, std::string_view text) {
   return *this;
 }
 
-Statement& Statement::bindNull(int index) {
-  if (sqlite3_bind_null(statement_, index) != SQLITE_OK) fail("bind");
-  return *this;
-}
-
 bool Statement::step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
@@ -64,11 +59,6 @@ std::string Statement::text(int column) const {
   const int size = sqlite3_column_bytes(statement_, column);
   return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size))
                : std::string();
-}
-
-std::optional<int64_t> Statement::optionalInteger(int column) const {
-  if (isNull(column)) return std::nullopt;
-  return integer(column);
 }
 
 }  // namespace hm::realm

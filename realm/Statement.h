@@ -5,7 +5,6 @@
 //   st.bind(1, guid);
 //   if (st.step()) gold = st.integer(0);
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,6 @@ class Statement {
   Statement& bind(int index, const std::string& text) {
     return bind(index, std::string_view(text));
   }
-  Statement& bindNull(int index);
   // Binds every argument in order, from position 1.
   template <class... Args>
   Statement& with(const Args&... args) {
@@ -46,7 +44,6 @@ class Statement {
   bool isNull(int column) const;
   int64_t integer(int column) const;
   std::string text(int column) const;
-  std::optional<int64_t> optionalInteger(int column) const;
 
  private:
   friend class Store;

@@ -65,26 +65,11 @@ void EventHub::removeByName(std::string_view name) {
   listeners_.erase(found);
 }
 
-void EventHub::removeAll() {
-  for (auto& [name, list] : listeners_) {
-    for (auto& entry : list) entry->removed = true;
-  }
-  listeners_.clear();
-}
-
 bool EventHub::hasListener(std::string_view name) const {
   auto found = listeners_.find(upperName(name));
   if (found == listeners_.end()) return false;
   return std::any_of(found->second.begin(), found->second.end(),
                      [](const auto& e) { return !e->removed && e->owner.alive(); });
-}
-
-size_t EventHub::listenerCount() const {
-  size_t count = 0;
-  for (const auto& [name, list] : listeners_) {
-    for (const auto& e : list) count += (!e->removed && e->owner.alive()) ? 1 : 0;
-  }
-  return count;
 }
 
 }  // namespace hm

@@ -93,9 +93,7 @@ class EventHub {
   void remove(ListenerId id);
   void removeOwner(const Lifetime& owner);
   void removeByName(std::string_view name);
-  void removeAll();
   bool hasListener(std::string_view name) const;
-  size_t listenerCount() const;
 
  private:
   struct Entry {

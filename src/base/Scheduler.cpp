@@ -30,12 +30,6 @@ void Scheduler::cancel(TimerId id) {
   }
 }
 
-void Scheduler::cancelOwner(const Lifetime& owner) {
-  for (auto& t : timers_) {
-    if (t->owner.boundTo(owner)) t->cancelled = true;
-  }
-}
-
 bool Scheduler::pending(TimerId id) const {
   return std::any_of(timers_.begin(), timers_.end(), [id](const auto& t) {
     return t->id == id && !t->cancelled && t->owner.alive();

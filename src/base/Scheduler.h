@@ -24,7 +24,6 @@ class Scheduler {
     return after(owner, 0, std::move(fn));
   }
   void cancel(TimerId id);
-  void cancelOwner(const Lifetime& owner);
   bool pending(TimerId id) const;
 
   // Moves time on by `dt` seconds and runs what fell due.

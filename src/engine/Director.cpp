@@ -22,11 +22,11 @@ constexpr float kWidthRuleAspect = 1.34f;  // at or below this aspect the width 
 constexpr Color kClearColor{24, 18, 14, 255};
 // Drawn texts kept for reuse: a few screens' worth of words, at most 4 MiB of pixels.
 constexpr size_t kRememberedTexts = 768;
-constexpr size_t kRememberedTextPixels = 1024 * 1024;
+constexpr size_t kRememberedTextPixels = size_t{1024} * 1024;
 // Pictures no node draws any more, kept for the screens opened again (the hub's panorama alone
 // is six million pixels): at most 32 MiB, looked over at every scene change and every five
 // seconds.
-constexpr size_t kKeptUnusedPixels = 8 * 1024 * 1024;
+constexpr size_t kKeptUnusedPixels = size_t{8} * 1024 * 1024;
 constexpr uint64_t kTrimEveryFrames = 150;
 // Pictures, drawn texts and rigs nobody shows are kept this long after they were last asked
 // for: a screen opened again within the time opens warm, while what the player met once (a

@@ -21,11 +21,6 @@ void PlatformBridge::registerEventByScriptFunction(std::string_view event, const
   (void)answer("registerEventByScriptFunction", Value{{"event", event}}, true);
 }
 
-bool PlatformBridge::hasEventHandler(std::string_view event) const {
-  auto it = events_.find(std::string(event));
-  return it != events_.end() && it->second.owner.alive();
-}
-
 bool PlatformBridge::hasPendingHandler(std::string_view method) const {
   auto it = pending_.find(std::string(method));
   return it != pending_.end() && it->second.owner.alive();

@@ -47,7 +47,6 @@ class PlatformBridge {
   void registerEventByScriptFunction(std::string_view event, const Lifetime& owner,
                                      BridgeHandler handler);
 
-  bool hasEventHandler(std::string_view event) const;
   bool hasPendingHandler(std::string_view method) const;
 
  protected:

@@ -162,8 +162,6 @@ class AppBase {
   void switchSound(SoundKind kind, bool on);
   ViewBase* showModalWith(std::string_view name, const ModalOptions& options,
                           std::function<void(ViewBase&)> deliver);
-  std::unique_ptr<ViewBase> findView(std::string_view name) const;
-  std::shared_ptr<ProxyBase> findProxy(std::string_view name) const;
 
   AppContext* context_ = nullptr;
   AppHost* host_ = nullptr;

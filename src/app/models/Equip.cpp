@@ -71,10 +71,6 @@ int Equip::getSuit() const {
 int Equip::getSlot() const {
   return row_->type;
 }
-int Equip::getExclusiveHero() const {
-  return row_->equip_hero;
-}
-
 const HeroRow* Equip::getBasicHero() const {
   if (row_->equip_hero <= 0 || !data_->heroes) return nullptr;
   return data_->heroes->hero(row_->equip_hero);

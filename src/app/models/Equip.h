@@ -47,9 +47,8 @@ class Equip {
   int getClass() const;
   int getSuit() const;
   int getSlot() const;  // the row's `type`
-  // The hero an exclusive piece is made for; 0 for any hero.
-  int getExclusiveHero() const;
-  // That hero's row; nothing for a piece any hero may wear or a hero the tables lack.
+  // The row of the hero an exclusive piece is made for; nothing for a piece any hero may wear
+  // or a hero the tables lack.
   const HeroRow* getBasicHero() const;
 
   // The row's attributes scaled by the stage and rounded up, in text order.

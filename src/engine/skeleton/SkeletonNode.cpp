@@ -66,9 +66,10 @@ void SkeletonNode::release(std::string_view rig) {
   for (const std::string& picture : pictures) textures.release(picture);
 }
 
-SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale) : scale_(scale) {
+SkeletonNode::SkeletonNode(const std::shared_ptr<const SkeletonData>& data, float scale)
+    : scale_(scale) {
   if (data) rigName_ = data->name;
-  adopt(std::move(data));
+  adopt(data);
 }
 
 SkeletonNode::~SkeletonNode() = default;

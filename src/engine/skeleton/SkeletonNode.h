@@ -26,7 +26,7 @@ class SkeletonNode : public Node {
   // The rig of that name (see RigLibrary), drawn `scale` times its size. A missing rig has
   // been logged as an error; the node then draws and plays nothing.
   explicit SkeletonNode(std::string_view rig, float scale = 1);
-  explicit SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale = 1);
+  explicit SkeletonNode(const std::shared_ptr<const SkeletonData>& data, float scale = 1);
   ~SkeletonNode() override;
 
   // A rig built ahead of its figures, and the pictures of all its skins (one frame per file).

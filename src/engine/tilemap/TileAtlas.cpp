@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/SearchPaths.h"
+#include "base/Strings.h"
 #include "engine/render/TextureCache.h"
 
 namespace hm {
@@ -118,8 +119,8 @@ Result<std::shared_ptr<TileAtlas>> TileAtlas::build(const TmxTileset& tileset,
                           static_cast<int>(tile.region.width * d),
                           static_cast<int>(tile.region.height * d)};
     if (source.x + source.w > picture.surface->w || source.y + source.h > picture.surface->h) {
-      return fail(where + "tile " + std::to_string(id) + " lies outside the picture \"" + name +
-                  "\"");
+      return fail(
+          concat({where, "tile ", std::to_string(id), " lies outside the picture \"", name, "\""}));
     }
     slots[id] = {&picture, source};
   }

@@ -26,7 +26,7 @@ int hexDigit(char c) {
 void addPaletteEntries(LayoutStyles& styles, const Value& value, const std::string& prefix,
                        std::string_view file) {
   for (const auto& [key, entry] : value.fields()) {
-    const std::string name = prefix.empty() ? key : prefix + "." + key;
+    const std::string name = prefix.empty() ? key : concat({prefix, ".", key});
     if (entry.isRecord() && !entry.empty()) {
       addPaletteEntries(styles, entry, name, file);
     } else if (auto color = parseColorText(entry.text())) {
@@ -101,7 +101,7 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
     const std::string kind = node.name();
     const std::string name = node.attribute("name").value();
     if (name.empty()) {
-      logError("layout", where + ": <" + kind + "> without a name");
+      logError("layout", concat({where, ": <", kind, "> without a name"}));
       continue;
     }
     if (kind == "Color") {
@@ -109,7 +109,8 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
       std::optional<Color> c = parseColorText(value);
       if (!c) c = color(value);  // another name
       if (!c) {
-        logError("layout", where + ": colour \"" + name + "\" has no colour \"" + value + "\"");
+        logError("layout",
+                 concat({where, ": colour \"", name, "\" has no colour \"", value, "\""}));
         continue;
       }
       colors_[name] = *c;
@@ -118,7 +119,7 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
       char* end = nullptr;
       const float v = std::strtof(value.c_str(), &end);
       if (value.empty() || *end != '\0' || !std::isfinite(v)) {
-        logError("layout", where + ": size \"" + name + "\" is not a number");
+        logError("layout", concat({where, ": size \"", name, "\" is not a number"}));
         continue;
       }
       sizes_[name] = v;
@@ -127,7 +128,7 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
       if (const char* base = node.attribute("base").value(); *base) {
         const Attributes* inherited = style(base);
         if (!inherited) {
-          logError("layout", where + ": style \"" + name + "\" has no base \"" + base + "\"");
+          logError("layout", concat({where, ": style \"", name, "\" has no base \"", base, "\""}));
         } else {
           attributes = *inherited;
         }
@@ -139,7 +140,7 @@ void LayoutStyles::addStylesXml(std::string_view xml, std::string_view file) {
       }
       styles_[name] = std::move(attributes);
     } else {
-      logError("layout", where + ": unknown element <" + kind + ">");
+      logError("layout", concat({where, ": unknown element <", kind, ">"}));
     }
   }
 }

@@ -15,14 +15,6 @@ TableFolders TableFolders::forLanguage(const std::vector<std::filesystem::path>&
   return TableFolders(std::move(folders));
 }
 
-TableFolders TableFolders::fromLanguageFolders(
-    const std::vector<std::filesystem::path>& languageFolders) {
-  std::vector<std::filesystem::path> folders;
-  folders.reserve(languageFolders.size());
-  for (const auto& folder : languageFolders) folders.push_back(folder / "tables");
-  return TableFolders(std::move(folders));
-}
-
 Result<Value> TableFolders::load(std::string_view name) const {
   if (!isSafeRelativePath(name))
     return fail("table name is not a plain name: " + std::string(name));

@@ -22,10 +22,6 @@ class TableFolders {
   static TableFolders forLanguage(const std::vector<std::filesystem::path>& roots,
                                   std::string_view language);
 
-  // "<folder>/tables" for each language folder (such as ".../languages/zh_TW"), in order.
-  static TableFolders fromLanguageFolders(
-      const std::vector<std::filesystem::path>& languageFolders);
-
   const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
   // The table from the first folder holding "<name>.json"; an error naming the table when no

@@ -14,6 +14,7 @@ namespace {
 
 std::string idList(const std::vector<int>& ids) {
   std::vector<std::string> parts;
+  parts.reserve(ids.size());
   for (int id : ids) parts.push_back(std::to_string(id));
   return join(parts, ",");
 }

@@ -81,9 +81,9 @@ std::string BattleArt::portrait(std::string_view skin) {
 
 std::string BattleArt::figureRig(std::string_view skin) {
   if (!isSkinName(skin)) return std::string(kStandInFigure);
-  const std::string hero = "heroes/" + std::string(skin);
+  std::string hero = "heroes/" + std::string(skin);
   if (hasRig(hero)) return hero;
-  const std::string unit = "units/" + std::string(skin);
+  std::string unit = "units/" + std::string(skin);
   if (hasRig(unit)) return unit;
   return hero;
 }

@@ -45,8 +45,7 @@ constexpr const char* kAngerBarFull = "images/battle/bt_engry_bar_max.png";
 constexpr const char* kCooldownCover = "images/battle/alpha_60_block.png";
 
 std::string framePicture(int stage) {
-  const std::string baked =
-      "images/battle/hero_frame/" + std::to_string(std::max(stage, 1)) + ".png";
+  std::string baked = "images/battle/hero_frame/" + std::to_string(std::max(stage, 1)) + ".png";
   if (BattleArt::hasPicture(baked)) return baked;
   static constexpr const char* kFrames[] = {"white", "green", "blue", "purple", "orange", "red"};
   const StageLook* look = Config::stageColor(std::max(stage, 1));

@@ -50,7 +50,8 @@ Vec2 NumberSpots::place(Vec2 wanted, Size size, Span within) {
   if (shown() == 0) return wanted;
   // Straight up first, then alternately right and left of the wanted column.
   for (int aside = 0; aside < 2 * kRisesUp; ++aside) {
-    const float step = static_cast<float>((aside + 1) / 2) * width * kAside;
+    const int ring = (aside + 1) / 2;  // 0, 1, 1, 2, 2, ...
+    const float step = static_cast<float>(ring) * width * kAside;
     Vec2 at{inside(wanted.x + (aside % 2 == 1 ? step : -step), width, within), wanted.y};
     for (int rise = 0; rise <= kRisesUp; ++rise) {
       float above = at.y;

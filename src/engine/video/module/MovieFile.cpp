@@ -185,7 +185,8 @@ int MovieFile::readAudio(int16_t* samples, int maxFrames) {
     if (pendingAt_ < pending_.size()) {
       const size_t frames = std::min<size_t>((pending_.size() - pendingAt_) / 2,
                                              static_cast<size_t>(maxFrames - count));
-      std::memcpy(samples + count * 2, pending_.data() + pendingAt_, frames * 2 * sizeof(int16_t));
+      std::memcpy(samples + static_cast<ptrdiff_t>(count) * 2, pending_.data() + pendingAt_,
+                  frames * 2 * sizeof(int16_t));
       pendingAt_ += frames * 2;
       count += static_cast<int>(frames);
       continue;
