@@ -55,6 +55,16 @@ TEST(RealmContentTest, TheShippedWorldBossKeepsItsFiguresUnderItsName) {
   EXPECT_GT(world["cooldown"].toInt(), 0);
 }
 
+// The announcement banner's fixed words come with the configuration, so they follow the
+// player's language as the rest of it does.
+TEST(RealmContentTest, AnnouncementTemplatesSpeakThePlayersLanguage) {
+  auto loaded = RealmContent::load(RealmContent::defaultFolder());
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_EQ((*loaded)->config("zh_CN")["marquee"]["hero"][1].text(), "在酒馆招募到了");
+  EXPECT_EQ((*loaded)->config("zh_TW")["marquee"]["hero"][1].text(), "在酒館招募到了");
+  EXPECT_EQ((*loaded)->config("zh_TW")["marquee"]["hero"][0]["key"].text(), "name");
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test
