@@ -12,6 +12,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/DoorProxy.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
@@ -43,6 +44,9 @@ constexpr int kLineUp = MapLineUp::kLineUp;
 constexpr float kLootGap = 10;
 constexpr float kStartAlone = 410;  // the start button's place when there is no sweep
 constexpr float kCheckpointY = 25;
+constexpr float kDesignHeight = 640;
+constexpr float kTroopHintY = 130;   // the hint bubble's bottom margin over the troop button
+constexpr float kBattleHintY = 160;  // and over the start button
 constexpr const char* kCheckpointRig = "map/checkpoint";
 // The enemy row: the i-th of k stands at x = kEnemySpan * i / (k + 1) + kEnemyLeft, the odd
 // ones lower and in front; the figures face the player's heroes.
@@ -62,7 +66,11 @@ constexpr float kCheckpointX[3][3] = {{129, 0, 0}, {84, 174, 0}, {37, 129, 221}}
 void MapDungeonView::onCreate() {
   createUILayer("map/mapDungeonView");
   troops_ = app().createProxy<TroopProxy>();
-  listen(troops_, [this](const TroopTempSaveSuccess&) { showLineUp(); });
+  listen(troops_, [this](const TroopTempSaveSuccess&) {
+    showLineUp();
+    showHint();
+  });
+  listen(troops_, [this](const TroopViewClose&) { showHint(); });
   onTap("btnClose", [this] { close(); });
   onTap("btnStart", [this] { start(); });
   onTap("btnSweep10", [this] { sweep(); });
@@ -144,8 +152,43 @@ void MapDungeonView::update(const Params& params) {
   fillStage();
   showLineUp();
   showEnemies();
+  showHint();
   showLoot();
   if (dungeon()) showCheckpoints();
+}
+
+// The overlay's hint waits for the next screen to open; a nameless opening lets it go.
+void MapDungeonView::onModalClose() {
+  app().announceGuideEvent("VIEW_OPEN");
+  app().announceGuideEvent("MAP_DUNGEON_VIEW_CLOSE");
+}
+
+// Up to team level 10 the dialog points at what comes next: the troop button while line-up 2
+// can take more of the heroes owned, else the start button.
+void MapDungeonView::showHint() {
+  constexpr int64_t kHintedLevels = 10;
+  if (role().getLevel() > kHintedLevels) return;
+  int placed = 0;
+  for (const std::string& id : splitWords(role().getTroopByIdx(kLineUp))) {
+    placed += toInteger(id, 0) != 0 ? 1 : 0;
+  }
+  const int owned = static_cast<int>(role().getHeros().size());
+  const bool fill = placed < kSlots && placed < owned;
+  const Vec2 spot = widget(fill ? "btnTroop" : "btnStart")->worldBounds().center();
+  const Size screen = Director::instance().visibleSize();
+  const float dy = (screen.height - kDesignHeight) / 2;
+  const Value point{
+      {"circle",
+       Value{{"eventCatch", "VIEW_OPEN"},
+             {"hold", false},
+             {"pt", Value::list({static_cast<double>(spot.x), static_cast<double>(spot.y)})}}},
+      {"npc", Value{{"text", texts().msg(fill ? "HELP_TROOP_SETUP" : "HELP_BATTLE")},
+                    {"x", 0},
+                    {"y", static_cast<double>(fill ? dy + kTroopHintY : kBattleHintY)}}}};
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({Value{{"viewName", "NavHelpView"},
+                                   {"dialogue", Value::list({point, Value{{"close", true}}})}}}));
+  guide.showNext(guide.getView());
 }
 
 // The stage shown: a dungeon's next one (its `open`, 0 counting as 1, never past the last),

@@ -44,6 +44,7 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
+  void onModalClose() override;
   // Opened by name (the item-source screen): the dialog starts its fights through a map
   // service of its own.
   void update(const Value& data) override;
@@ -62,6 +63,7 @@ class MapDungeonView : public ViewBase {
   void fillStage();
   void showLineUp();
   void showEnemies();
+  void showHint();
   void showLoot();
   void showCheckpoints();
   void start();
