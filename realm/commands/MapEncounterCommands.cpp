@@ -154,10 +154,11 @@ Outcome randomBattleStart(CommandContext& context) {
   }
   CombatData combat(context);
   const int first = static_cast<int>(row->id * 6);
+  Value pays = MapPoints::stagePays(row->show_loots, level);
+  pays.set("background", MapPoints(context).regionBackground(catalog));
   Value record = combat.record(
       combat.playerLine(),
-      combat.enemyWaves(std::to_string(first) + " " + std::to_string(first + 6), level),
-      MapPoints::stagePays(row->show_loots, level));
+      combat.enemyWaves(std::to_string(first) + " " + std::to_string(first + 6), level), pays);
   record.set("sort", sort);
   BattleFights(context).begin(FightKind::MapRandom, pointKey(catalog, sort), record);
   context.store.prepare("DELETE FROM map_encounters WHERE guid = ? AND catalog = ?")
@@ -184,6 +185,7 @@ Outcome randomBattleNpc(CommandContext& context) {
   auto decided = combat.decide(fight, BattleType::RandomNPCNew);
   if (!decided) return Outcome::refuse(Refusal::TroopIsEmpty);
   Value reply = std::move(decided->record);
+  reply.set("background", MapPoints(context).regionBackground(catalog));
   Payout payout(context);
   if (decided->outcome == BattleOutcome::Win) {
     payout.pay(wandererPays(MapPoints(context).regionLevel(catalog)), 1, "wanderer");

@@ -64,17 +64,31 @@ const MapRandomRow* MapPoints::eventOf(const HeldPoint& at) const {
                                                         static_cast<int>(toInteger(at.data, 0)));
 }
 
-int MapPoints::regionLevel(int64_t catalog) const {
-  const auto& maps = context_.content().tables().maps();
+namespace {
+
+// The first stage of a region's first dungeon, or nothing.
+const DungeonLevelRow* firstStage(const MapTables& maps, int64_t catalog) {
   const auto* points = maps.pointsOf(static_cast<int>(catalog));
-  if (points == nullptr) return 1;
+  if (points == nullptr) return nullptr;
   for (const MapPointRow& row : *points) {
     if (row.type != MapObjectType::Dungeon) continue;
     if (const auto* level = maps.dungeonLevel(static_cast<int>(toInteger(row.effect, 0)), 1)) {
-      return level->level;
+      return level;
     }
   }
-  return 1;
+  return nullptr;
+}
+
+}  // namespace
+
+int MapPoints::regionLevel(int64_t catalog) const {
+  const DungeonLevelRow* first = firstStage(context_.content().tables().maps(), catalog);
+  return first != nullptr ? first->level : 1;
+}
+
+int MapPoints::regionBackground(int64_t catalog) const {
+  const DungeonLevelRow* first = firstStage(context_.content().tables().maps(), catalog);
+  return first != nullptr ? first->background : 1;
 }
 
 Value MapPoints::stagePays(std::string_view shownLoot, int64_t level) {

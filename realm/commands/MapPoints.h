@@ -64,6 +64,8 @@ class MapPoints {
   const MapRandomRow* eventOf(const HeldPoint& at) const;
   // The level of a region's fights: its first dungeon's.
   int regionLevel(int64_t catalog) const;
+  // The backdrop of a region's fights away from its dungeons: its first dungeon's.
+  int regionBackground(int64_t catalog) const;
 
   // What a won stage pays: its loot (entries named without a count bring one), gold, and team
   // and hero experience by its level.

@@ -51,6 +51,7 @@ Outcome dungeonsStart(CommandContext& context) {
   Value pays = MapPoints::stagePays(level.show_loots, level.level);
   pays.set("ceng", stage);
   pays.set("instance_id", group);
+  pays.set("background", level.background);
   Value record =
       combat.record(combat.playerLine(), combat.enemyWaves(level.show_npc, level.level), pays);
   return fight(context, FightKind::MapDungeon, *at, std::move(record), delta);
@@ -76,8 +77,9 @@ Outcome npcStart(CommandContext& context) {
   const int first = static_cast<int>(at->catalog * 54 + at->mapid % 3 * 6);
   const std::string enemies =
       std::to_string(first) + " " + std::to_string(first + 6) + " " + std::to_string(first + 12);
-  Value record = combat.record(combat.playerLine(), combat.enemyWaves(enemies, level),
-                               MapPoints::stagePays("", level));
+  Value pays = MapPoints::stagePays("", level);
+  pays.set("background", points.regionBackground(at->catalog));
+  Value record = combat.record(combat.playerLine(), combat.enemyWaves(enemies, level), pays);
   return fight(context, FightKind::MapNpc, *at, std::move(record), delta);
 }
 
@@ -100,10 +102,11 @@ Outcome recruitStart(CommandContext& context) {
   }
   CombatData combat(context);
   const int first = static_cast<int>(at->catalog * 54 + 18);
+  Value pays = MapPoints::stagePays("", level);
+  pays.set("background", points.regionBackground(at->catalog));
   Value record = combat.record(
       combat.playerLine(),
-      combat.enemyWaves(std::to_string(first) + " " + std::to_string(first + 6), level),
-      MapPoints::stagePays("", level));
+      combat.enemyWaves(std::to_string(first) + " " + std::to_string(first + 6), level), pays);
   return fight(context, FightKind::MapRecruit, *at, std::move(record), delta);
 }
 

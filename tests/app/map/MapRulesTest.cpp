@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/views/map/CarView.h"
+#include "app/views/map/MainMapView.h"
 #include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapCellObjects.h"
 #include "app/views/map/MapHeroHireView.h"
@@ -137,6 +138,20 @@ TEST(MapRivals, CarsTakeFreeCellsWhileTwoRemainAndALoneCellGoesToTheFirst) {
   EXPECT_EQ(MapRivals::draw(3, one, random), (std::vector<int>{0, -1, -1}));
   std::vector<GridPos> none;
   EXPECT_EQ(MapRivals::draw(2, none, random), (std::vector<int>{-1, -1}));
+}
+
+// A world boss counts down to its window's end while it lasts (slain or not), to its start
+// before it, and says nothing afterwards.
+TEST(MapWorldBoss, TheLabelCountsToTheEdgeOfItsWindow) {
+  const MainMapView::BossWords words{"end ", "start "};
+  const struct {
+    int64_t now;
+    const char* shown;
+  } cases[] = {{100, "start 0:01:40"}, {199, "start 0:00:01"}, {200, "end 1:00:00"},
+               {3799, "end 0:00:01"},  {3800, "end 0:00:00"},  {3801, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MainMapView::bossCountdown(words, c.now, 200, 3800), c.shown) << c.now;
+  }
 }
 
 }  // namespace

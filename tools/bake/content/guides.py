@@ -127,10 +127,10 @@ def build(tables):
         circle('821' + CX, '243' + CY, event='EQUIP_CHANGE_SUCCESS', hint='点击穿戴', hint_at=(0, 100)),
         dict(back(100), save=dict(type=EQUIP_LEVEL_UP))] + lines(
         ('Simple', '穿上装备之后，感觉强壮多了！'), ('Widow', '以后记得常给英雄换上更好的装备。')) + [dict(close=True)]
-    fate = lines(('Simple', '英雄之间的羁绊也能让他们变强。'), ('Widow', '升级缘分，可以激发英雄的潜力。')) + [
+    fate = lines(('Simple', '每位英雄都有自己的天命。'), ('Widow', '提升天命，可以激发英雄的潜力。')) + [
         hero_list,
-        circle('485' + CX, '510' + CY, event='SHOW_FATE_SUCCESS', hint='点击缘分', hint_at=(0, 100)),
-        circle('782' + CX, '254' + CY, event='HERO_FATE_UP_SUCCESS', hint='点击升级缘分', hint_at=(0, 0)),
+        circle('485' + CX, '510' + CY, event='SHOW_FATE_SUCCESS', hint='点击天命', hint_at=(0, 100)),
+        circle('782' + CX, '254' + CY, event='HERO_FATE_UP_SUCCESS', hint='点击提升天命', hint_at=(0, 0)),
         dict(back(100), save=dict(type=EQUIP_STAR_UP))] + lines(
         ('Simple', '羁绊越深，力量越强！')) + [dict(close=True)]
     stage = lines(('Simple', '我们收集到了进阶材料！'), ('Widow', '英雄进阶之后，各项属性都会大幅提升。')) + [
@@ -161,7 +161,7 @@ def build(tables):
                                                   hint_at=(0, '(H - 640) / 2 + 130'))), dict(close=True)]
     tables['basic_nav_help'] = dict(
         trigger=[[1, 3, EQUIP_LEVEL_UP, 'EquipLevelUp', '通关村口麦田后，学习穿戴装备'],
-                 [1, 4, EQUIP_STAR_UP, 'EquipStarUp', '通关磨坊小道后，学习升级缘分'],
+                 [1, 4, EQUIP_STAR_UP, 'EquipStarUp', '通关磨坊小道后，学习提升天命'],
                  [1, 5, HERO_LEVEL_UP, 'HeroLevelUp', '通关老橡树下后，学习英雄进阶'],
                  [1, 6, SKILL_LEVEL_UP, 'SkillLevelUp', '通关废弃谷仓后，学习升级技能'],
                  [1, 7, CHIP_TO_HERO, 'Chip2Hero', '通关晨风村后山后，学习召唤英雄']],

@@ -2,6 +2,8 @@
 bubble talkers. world.py lays them out as points, dungeon levels, NPCs and encounters.
 
 Speakers are named by skin: Simple, Widow, Banter, Arcane, Prince and Witch travel together.
+Region 1's villagers are drawn as heroes outside that party, so that nobody the player
+fights beside stands in the village as somebody else.
 A story NPC's lines are spoken by 'npc' (the NPC itself, on the right) or by a party skin.
 """
 
@@ -30,7 +32,7 @@ REGIONS = {
            ('Simple', '那就先帮村民们赶走麦田里的兽人，再去后山看看。'),
            ('Widow', '别大意，先把装备整理好再出发。'),
            ('Simple', '好！晨风村的大家，我们来帮忙了！')],
-    npcs=[dict(name='村长老汉斯', figure=8,
+    npcs=[dict(name='村长老汉斯', figure=28,
                before=[('npc', '年轻的冒险者们，欢迎来到晨风村！'),
                        ('Simple', '老人家，村子里到底出了什么事？'),
                        ('npc', '后山来了一队地精，挖出了一块黑色的石头。从那以后，兽人、骷髅和毒蛛都往村子这边来了。'),
@@ -38,16 +40,16 @@ REGIONS = {
                        ('npc', '拜托你们了！村里的铁匠可以帮你们打造装备。')],
                after=[('npc', '地精被赶走了，大家终于能安心种田了！'),
                       ('Simple', '不客气，这是我们应该做的。')]),
-          dict(name='铁匠玛莎', figure=4,
+          dict(name='铁匠布鲁克', figure=29,
                before=[('npc', '你们就是村长说的冒险者？装备可得好好保养。'),
-                       ('Banter', '玛莎大姐，能不能给我打一把会唱歌的剑？'),
+                       ('Banter', '布鲁克大叔，能不能给我打一把会唱歌的剑？'),
                        ('npc', '会唱歌的剑没有，会打人的锤子倒是有一把。'),
                        ('Arcane', '……我们还是先去后山吧。')],
                after=[('npc', '听说你们把后山的地精赶跑了？下次来给你们打折！'),
                       ('Banter', '那我要一把会唱歌的剑！'),
                       ('npc', '……还是打人的锤子比较实在。')])],
-    bubbles=[('放羊的小男孩', 6, ['我的小羊又跑到麦田里去了！', '听说后山有地精在埋地雷，我可不敢去。', '冒险者哥哥姐姐好厉害！']),
-             ('卖花姑娘', 5, ['要买一束野花吗？', '村口的花开得最好看。', '晚上别去谷仓那边哦，那里全是蜘蛛网。']),
+    bubbles=[('放羊的小男孩', 25, ['我的小羊又跑到麦田里去了！', '听说后山有地精在埋地雷，我可不敢去。', '冒险者哥哥姐姐好厉害！']),
+             ('卖花姑娘', 17, ['要买一束野花吗？', '村口的花开得最好看。', '晚上别去谷仓那边哦，那里全是蜘蛛网。']),
              ('酒馆老板', 8, ['想招募伙伴？去酒馆看看吧！', '一杯麦芽酒，忘掉所有烦恼。', '最近来的冒险者可真多。']),
              ('打瞌睡的卫兵', 12, ['呼……呼……', '啊？我没睡！我在站岗！', '后山的地精？那是你们的事……'])]),
  2: dict(

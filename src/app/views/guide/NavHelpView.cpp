@@ -31,9 +31,10 @@ constexpr float kLeftSpeakerX = 80;
 constexpr float kRightSpeakerX = 120;
 constexpr int kFigureTag = 9;
 constexpr float kHintMargin = 8;
-constexpr float kHintTailX = 24;     // where the bubble's tail leaves its lower left corner
-constexpr float kRingHalf = 56;      // half the ring picture
-constexpr float kFingerHeight = 84;  // the finger hangs below and right of the spot
+constexpr float kHintTailX = 24;       // where the bubble's tail leaves its lower left corner
+constexpr float kRingHalf = 56;        // half the ring picture
+constexpr float kFingerHeight = 84;    // the finger hangs below and right of the spot
+constexpr float kHintLineHeight = 28;  // a hint that wraps grows its bubble a line at a time
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 
 // Screens whose opening a step waiting for any screen must not take for the player's move:
@@ -74,6 +75,7 @@ void NavHelpView::onCreate() {
   widget("pnlNpc")->setVisible(false);
   widget("pnlDialgoue")->setVisible(false);
   fingerStart_ = widget("imgFinger")->position();
+  hintSize_ = widget("pnlNpc")->contentSize();
   auto* arrow = widget("imgArrow");
   arrow->runAction(repeatForever(sequence(easeInOut(moveBy(0.5, {0, -10}), 1.2f),
                                           easeInOut(moveBy(0.5, {0, 10}), 1.2f))),
@@ -201,6 +203,11 @@ void NavHelpView::shadeAround(bool shown) {
   setRect(shade->find<Widget>("shadeBottom"), {0, 0, screen.width, y0});
   setRect(shade->find<Widget>("shadeLeft"), {0, y0, x0, y1 - y0});
   setRect(shade->find<Widget>("shadeRight"), {x1, y0, screen.width - x1, y1 - y0});
+  // The square between them is shaded too, but for a round hole under the ring.
+  auto* hole = shade->find<Widget>("shadeHole");
+  hole->setAnchor({0.5f, 0.5f});
+  hole->setPosition(spot_);
+  hole->setContentSize({2 * half, 2 * half});
 }
 
 void NavHelpView::animatePointer() {
@@ -232,12 +239,16 @@ void NavHelpView::showHint(const Value& npc) {
   bubble->setVisible(true);
   bubble->clearLayoutParams();
   bubble->setAnchor({0, 0});
+  auto* text = widget<Text>("lblDesc");
+  text->setText(npc["text"].text());
+  const auto lines = static_cast<float>(std::max(1, text->lineCount()));
+  bubble->setContentSize({hintSize_.width, hintSize_.height + (lines - 1) * kHintLineHeight});
+  bubble->layoutChildren();
   if (spotlit_) {
     bubble->setPosition(besideSpot(bubble->contentSize()));
   } else {
     bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
   }
-  widget<Text>("lblDesc")->setText(npc["text"].text());
 }
 
 // The script's bubble corners were written for one screen width; beside a lit spot the bubble
@@ -285,7 +296,6 @@ void NavHelpView::showSpeaker(const Value& hero) {
   if (right) figure->setScale(-figure->scaleX(), figure->scaleY());
   slot->addChild(std::move(figure), -1)->setTag(kFigureTag);
   slot->find<Text>("lblName")->setText(hero["name"].text());
-  widget<ImageView>("imgBg")->setFlip(right, false);
   widget<Text>("lblText")->setAlign(right ? TextAlign::Right : TextAlign::Left, VerticalAlign::Top);
 }
 

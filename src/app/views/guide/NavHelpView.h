@@ -61,6 +61,7 @@ class NavHelpView : public ViewBase {
   size_t next_ = 1;
   Vec2 spot_;  // in the overlay's points
   Vec2 fingerStart_;
+  Size hintSize_;  // the hint bubble as the layout draws it, for one line
   bool spotlit_ = false;
   bool ended_ = false;
   // The listeners of the current dialogue on the tutorial bus; they go when it closes.

@@ -16,6 +16,7 @@
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
 #include "app/views/inventory/MeltingView.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroRow.h"
@@ -74,6 +75,8 @@ void EquipUpgradeView::wire() {
   });
   screen_.onTap(*bag->find("btnUpgrade"), [this] { openRefine(storage_); });
   screen_.onTap(*bag->find("btnSell"), [this] { screen_.equipProxy().meltingInfo(); });
+  // The bag piece's button wears it: it shares the worn piece's name, not its word.
+  bag->find<Button>("btnUnload")->setTitle(screen_.texts().tip("EQUIP_WEAR"));
   screen_.onTap(*bag->find("btnUnload"), [this, bag] {
     if (storage_) {
       screen_.proxy().equip_change(screen_.selectedHeroId(), storage_->getId(),

@@ -32,6 +32,7 @@ constexpr int kFlagZ = 4;
 constexpr double kSlideSeconds = 0.3;
 constexpr const char* kSelectedTab = "images/ui/tab_selected.png";
 constexpr const char* kTab = "images/ui/tab_normal.png";
+constexpr Color kCountdownOutline{58, 38, 24, 255};  // the dark wood of the picture's edges
 
 const char* flagPicture(MainMapView::FlagState state) {
   switch (state) {
@@ -189,6 +190,7 @@ void MainMapView::drawHolders() {
     auto* countdown = area->add<Text>();
     countdown->setFontSize(16);
     countdown->setTextColor(Color::white());
+    countdown->setOutline(kCountdownOutline, 2);  // readable on the sand and on the grass
     countdown->setPosition({area->contentSize().width / 2, -20});
     bosses_.emplace_back(countdown, boss);
     const int64_t id = boss["bossId"].integer();
@@ -206,15 +208,21 @@ void MainMapView::drawHolders() {
   tickBosses();
 }
 
-// A boss awake counts down to its end, a sleeping one to its start.
+// Within its window a boss counts down to the window's end (even once it is slain), before
+// it to its start; afterwards it says nothing.
+std::string MainMapView::bossCountdown(const BossWords& words, int64_t now, int64_t start,
+                                       int64_t end) {
+  if (now > end) return "";
+  if (now >= start) return words.ending + formatCountdown(end - now);
+  return words.coming + formatCountdown(start - now);
+}
+
 void MainMapView::tickBosses() {
   const int64_t now = config().now();
+  const BossWords words{texts().msg("BOSS_END_TIME"), texts().msg("BOSS_START_TIME")};
   for (auto& [label, boss] : bosses_) {
-    const int64_t start = boss["startStamp"].integer();
-    const int64_t end = boss["endStamp"].integer();
-    const bool awake = now >= start && now <= end && boss["hp"].integer() > 0;
-    const int64_t left = std::max<int64_t>(0, (awake ? end : start) - now);
-    label->setText(formatCountdown(left));
+    label->setText(
+        bossCountdown(words, now, boss["startStamp"].integer(), boss["endStamp"].integer()));
   }
 }
 

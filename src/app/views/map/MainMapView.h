@@ -5,6 +5,7 @@
 // the pages. Shown over the hub, opened with {map_catalog} (the page) and {window_list} (the
 // dialogs to reopen over it) or with nothing, which shows the furthest open page.
 #include <array>
+#include <cstdint>
 
 #include <memory>
 #include <string_view>
@@ -47,6 +48,13 @@ class MainMapView : public ViewBase {
   // first not done is next, every later one locked.
   std::array<FlagState, kPerPage> states(int page) const;
   static const std::array<Flag, kPerPage>& flags(int page);
+  // A world boss's label: the time to the end of its window while it lasts, the time to its
+  // start before it, nothing after.
+  struct BossWords {
+    std::string ending;  // "BOSS_END_TIME"
+    std::string coming;  // "BOSS_START_TIME"
+  };
+  static std::string bossCountdown(const BossWords& words, int64_t now, int64_t start, int64_t end);
 
  private:
   void showPage(int page);

@@ -46,6 +46,7 @@ constexpr int kBubbleZ = 13;
 constexpr float kBubbleUp = 96;
 constexpr float kBubbleWidth = 200;
 constexpr float kBubbleMargin = 10;
+constexpr float kBubbleTailRoom = 30;  // the tail stands 12 left of the middle, 12 wide
 constexpr int kShortestRest = 2, kLongestRest = 5;
 constexpr int kShortestTalk = 3, kLongestTalk = 5;
 
@@ -373,9 +374,31 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
     words->setText(text);
     const Size size = words->contentSize();
     words->setPosition({0, kBubbleMargin});
+    frame->setPosition({0, 0});
     frame->setContentSize({size.width + 2 * kBubbleMargin, size.height + 2 * kBubbleMargin});
+    keepOnScreen(*frame, *words);
     shown->setVisible(true);
   });
+}
+
+// A villager by the edge of the screen speaks into it: the bubble slides sideways by what
+// would stand past the edge, its tail staying over the villager.
+void MapCellObjects::keepOnScreen(Node& frame, Node& words) {
+  const Rect bounds = frame.worldBounds();
+  if (bounds.width <= 0) return;
+  const float screen = Director::instance().visibleSize().width;
+  float shift = 0;
+  if (bounds.left() < kBubbleMargin) {
+    shift = kBubbleMargin - bounds.left();
+  } else if (bounds.right() > screen - kBubbleMargin) {
+    shift = screen - kBubbleMargin - bounds.right();
+  }
+  // Never so far that the tail leaves the bubble: a villager off the screen stays unheard.
+  const float scale = bounds.width / frame.contentSize().width;
+  const float most = std::max(0.f, frame.contentSize().width / 2 - kBubbleTailRoom);
+  const float slide = std::clamp(shift / scale, -most, most);
+  frame.setPosition({slide, 0});
+  words.setPosition({slide, kBubbleMargin});
 }
 
 }  // namespace hm

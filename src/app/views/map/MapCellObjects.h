@@ -57,6 +57,7 @@ class MapCellObjects {
   void eventFigure(const MapPoint& point, const MapRandomRow* event);
   void pictureOf(const MapPoint& point, const char* picture);
   void startBubbles(GridPos cell, int npcId);
+  static void keepOnScreen(Node& frame, Node& words);
   void holder(GridPos cell, bool castle);
 
   MapView& scene_;
