@@ -66,7 +66,8 @@ class HubQuestJourney : public Journey {
   Widget* rowButton(size_t row, std::string_view button) const {
     auto* list = dynamic_cast<TableView*>(find("svItems"));
     TableCell* cell = list ? list->cellAt(row) : nullptr;
-    return cell ? cell->find<Widget>(button)->find<Widget>("Button") : nullptr;
+    const char* inner = button == "btnGo" ? "goButton" : "Button";
+    return cell ? cell->find<Widget>(button)->find<Widget>(inner) : nullptr;
   }
   std::string cellText(size_t row, std::string_view name) const {
     auto* list = dynamic_cast<TableView*>(find("svItems"));
