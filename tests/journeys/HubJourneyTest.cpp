@@ -14,6 +14,7 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/views/common/FloatDetailView.h"
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/mainView.h"
 #include "engine/Director.h"
@@ -123,6 +124,33 @@ TEST_F(HubJourney, ActionPointsComeBackAsTheClockRuns) {
   EXPECT_EQ(role().getAP(), 85);
   EXPECT_NEAR(role().getApStamp(), app().config().now(), 2);
   EXPECT_EQ(hub()->actionPointCountdown(), "体力已满");
+}
+
+// Holding the action points shows the time to the next point beside them, counting down
+// each second, until the finger lifts.
+TEST_F(HubJourney, HoldingTheActionPointsShowsACountdownUntilLetGo) {
+  enterHub();
+  role().setAP(80);
+  role().setApStamp(app().config().now() - 100);
+  step(2);
+  auto& director = Director::instance();
+  const Vec2 at = director.worldToWindow(find("lblStamina")->worldBounds().center());
+  director.injectTouch(TouchPhase::Began, at);
+  step(2);
+  ViewBase* tip = screen("FloatDetailView");
+  ASSERT_NE(tip, nullptr) << "the countdown shows while held";
+  EXPECT_EQ(screen("AlertView"), nullptr);
+  const auto shown = [tip] { return dynamic_cast<FloatDetailView*>(tip)->text(); };
+  const std::string first = shown();
+  EXPECT_TRUE(first.starts_with("下一点体力恢复：04:")) << first;
+  EXPECT_EQ(first, hub()->actionPointCountdown());
+  clock().advanceSeconds(5);
+  step(31);
+  EXPECT_NE(shown(), first) << "it counts down while held";
+  EXPECT_EQ(shown(), hub()->actionPointCountdown());
+  director.injectTouch(TouchPhase::Ended, at);
+  step(2);
+  EXPECT_EQ(screen("FloatDetailView"), nullptr) << "and goes when let go";
 }
 
 TEST_F(HubJourney, ABuildingAnswersATapOnItsOpaquePixelsButNotADrag) {

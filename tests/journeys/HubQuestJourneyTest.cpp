@@ -11,6 +11,7 @@
 #include "app/views/hub/QuestView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "net/RemoteTransport.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "support/Journey.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kBadgeTag = 2;
 constexpr int kInnDraws = 7;
+constexpr int kArenaFights = 3;
 
 class HubQuestJourney : public Journey {
  protected:
@@ -59,6 +61,13 @@ class HubQuestJourney : public Journey {
         },
         300, "the rewards closed");
     settle();
+  }
+  // The button inside a row's claim or go button that takes the touch.
+  Widget* rowButton(size_t row, std::string_view button) const {
+    auto* list = dynamic_cast<TableView*>(find("svItems"));
+    TableCell* cell = list ? list->cellAt(row) : nullptr;
+    const char* inner = button == "btnGo" ? "goButton" : "Button";
+    return cell ? cell->find<Widget>(button)->find<Widget>(inner) : nullptr;
   }
   std::string cellText(size_t row, std::string_view name) const {
     auto* list = dynamic_cast<TableView*>(find("svItems"));
@@ -150,6 +159,46 @@ TEST_F(HubQuestJourney, ADailyQuestCountsIsClaimedAndStartsAgainAfterTheRenewal)
   EXPECT_EQ(dynamic_cast<DailyActivityView*>(screen("DailyActivityView"))->rows()[row].state,
             DailyState::InProgress);
   EXPECT_EQ(dynamic_cast<DailyActivityView*>(screen("DailyActivityView"))->rows()[row].count, 1);
+}
+
+// The arena quest's go button opens the arena on its standing, and only once the realm has
+// given it: a refused call leaves the daily list open.
+TEST_F(HubQuestJourney, TheArenaQuestOpensTheArenaOnlyOnItsStanding) {
+  enterHub();
+  bool refuse = true;
+  link().setFault([&refuse](const RemoteCall& call, CallResult& result) {
+    if (refuse && call.target.ends_with(".arena.info")) {
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2001}, {"msg", "竞技场暂未开放"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  tap("btnDaily");
+  stepUntil([this] { return screen("DailyActivityView") != nullptr; }, 60, "the daily quests");
+  settle();
+  const auto arena = [](const DailyQuestEntry& e) { return e.row->id == kArenaFights; };
+  const int row = rowOf<DailyActivityView>("DailyActivityView", arena);
+  ASSERT_GE(row, 0) << "the arena quest is open at team level " << role().getLevel();
+  Widget* go = rowButton(static_cast<size_t>(row), "btnGo");
+  ASSERT_NE(go, nullptr);
+  ASSERT_TRUE(go->visibleInTree());
+
+  tap(go);
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the refusal");
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  EXPECT_EQ(screen("ArenaView"), nullptr);
+  EXPECT_NE(screen("DailyActivityView"), nullptr) << "the list stays open";
+
+  refuse = false;
+  tap(rowButton(static_cast<size_t>(row), "btnGo"));
+  stepUntil([this] { return screen("ArenaView") != nullptr; }, 120, "the arena");
+  settle();
+  EXPECT_EQ(screen("DailyActivityView"), nullptr);
+  auto* rank = screen("ArenaView")->find<Text>("lblRank");
+  EXPECT_FALSE(rank->text().empty()) << "the arena opens filled";
+  link().setFault({});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/ArenaProxy.h"
 #include "app/proxys/hub/QuestProxy.h"
 #include "app/views/hub/QuestRows.h"
 #include "engine/ui/TableView.h"
@@ -94,8 +95,24 @@ void DailyActivityView::touched(size_t index, const std::string& button) {
     return;
   }
   if (quest.window.empty()) return;
+  if (quest.window == "ArenaView") {
+    openArena();
+    return;
+  }
   app().showModal(quest.window, Value{{"index", quest.index}});
   close();
+}
+
+void DailyActivityView::openArena() {
+  // The arena opens on its standing; a refused call leaves this list where it was.
+  if (!arena_) {
+    arena_ = app().createProxy<ArenaProxy>();
+    listen(arena_, [this](const ArenaInfoSuccess& e) {
+      app().showModal("ArenaView", e.retval);
+      close();
+    });
+  }
+  arena_->getInfo();
 }
 
 }  // namespace hm

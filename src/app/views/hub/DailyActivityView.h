@@ -10,6 +10,7 @@
 
 namespace hm {
 
+class ArenaProxy;
 class QuestProxy;
 class TableCell;
 class TableView;
@@ -28,8 +29,10 @@ class DailyActivityView : public ViewBase {
   void fillRow(TableCell& cell, size_t index);
   void touched(size_t index, const std::string& button);
   void showCountdown();
+  void openArena();
 
   std::shared_ptr<QuestProxy> quests_;
+  std::shared_ptr<ArenaProxy> arena_;
   TableView* list_ = nullptr;
   std::vector<DailyQuestEntry> rows_;
   bool counting_ = false;

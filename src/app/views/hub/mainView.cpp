@@ -20,6 +20,7 @@
 #include "app/proxys/social/InviteProxy.h"
 #include "app/proxys/social/MailProxy.h"
 #include "app/views/battle/GuideValues.h"
+#include "app/views/common/FloatDetailView.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
 #include "app/views/hub/HubChatTicker.h"
@@ -273,10 +274,14 @@ void mainView::setUpButtons() {
   button("btnInn", open("InnView", Value::record()));
   button("btnBattle", open("MainMapView"));
   button("btnQuestion", open("QuestView"));
-  widget("lblStamina")->onPress([this](bool down) {
-    if (down) {
-      app().showTips(actionPointCountdown(), kNoBackdrop);
-    }
+  // Held, the action points tell the time to the next point, counting down until let go.
+  auto* stamina = widget("lblStamina");
+  stamina->onPress([this, stamina](bool down) {
+    if (!down) return FloatDetailView::closeCurrent(app());
+    FloatDetailView::show(
+        app(), {.sender = stamina, .isOpenTime = true, .func = [this](FloatDetailView& tip) {
+                  tip.setText(actionPointCountdown());
+                }});
   });
 }
 
