@@ -10,8 +10,10 @@
 //                                   {.parent = this});
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
+#include "app/proxys/heroes/TroopString.h"
 #include "tables/content/MapTables.h"
 
 namespace hm {
@@ -42,6 +44,7 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
+  void onModalClose() override;
   // Opened by name (the item-source screen): the dialog starts its fights through a map
   // service of its own.
   void update(const Value& data) override;
@@ -50,11 +53,17 @@ class MapDungeonView : public ViewBase {
   bool recruit() const { return recruit_; }
   bool timeDoor() const { return timeDoor_; }
   const DungeonLevelRow* stage() const { return stage_; }
+  // The hero ids the line-up shows by slot: the heroes the fight will take.
+  const TroopString& lineUp() const { return lineUp_; }
+  // The heroes the enemies of the stage fight as, in the order they stand.
+  const std::vector<int>& enemies() const { return enemies_; }
 
  private:
   void pickStage();
   void fillStage();
   void showLineUp();
+  void showEnemies();
+  void showHint();
   void showLoot();
   void showCheckpoints();
   void start();
@@ -76,6 +85,8 @@ class MapDungeonView : public ViewBase {
   int stages_ = 0;
   bool showCheckpoint_ = false;
   const DungeonLevelRow* stage_ = nullptr;
+  TroopString lineUp_;
+  std::vector<int> enemies_;
 };
 
 }  // namespace hm
