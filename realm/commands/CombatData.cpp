@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -13,6 +16,7 @@
 #include "realm/Roles.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/GuildTables.h"
 
 namespace hm::realm {
 
@@ -81,6 +85,24 @@ void addPiece(CommandContext& context, int64_t piece, std::vector<double>& attri
   add(st.text(2), 100);
 }
 
+// What the role's guild skills add to every one of its heroes: each skill's level row names an
+// attribute and its bonus at that level ("1 240").
+std::vector<std::pair<size_t, double>> guildSkillBonus(CommandContext& context, int64_t guid) {
+  std::vector<std::pair<size_t, double>> bonus;
+  const GuildTables& guild = context.content().tables().guild();
+  const auto levels = splitWords(Roles(context.store).text(guid, "guild_skill"));
+  for (size_t s = 0; s < levels.size(); ++s) {
+    const auto level = static_cast<int>(toInteger(levels[s], 0));
+    const GuildSkillRow* row = level > 0 ? guild.skill(static_cast<int>(s + 1), level) : nullptr;
+    const auto words = row ? splitWords(row->effect) : std::vector<std::string>();
+    if (words.size() == 2) {
+      bonus.emplace_back(static_cast<size_t>(toInteger(words[0], 0)),
+                         static_cast<double>(toInteger(words[1], 0)));
+    }
+  }
+  return bonus;
+}
+
 BattleUnitRecord heroUnit(CommandContext& context, const OwnedHero& hero, int index) {
   const HeroRow* row = context.content().heroes().hero(hero.heroId);
   BattleUnitRecord unit = StandardUnit::record(*row, hero.level, index);
@@ -134,9 +156,13 @@ BattleLineRecord CombatData::lineFrom(int64_t guid, std::string_view troop) {
                     {"level", roles.number(guid, "level")},
                     {"head", roles.number(guid, "head")},
                     {"frame", roles.number(guid, "frame")}};
+  const auto bonus = guildSkillBonus(context_, guid);
   int index = 1;
   for (size_t i = 0; i < slots.size(); ++i) {
     BattleUnitRecord unit = heroUnit(context_, *slots[i], index++);
+    for (const auto& [attribute, value] : bonus) {
+      if (attribute > 0 && attribute < unit.attributes.size()) unit.attributes[attribute] += value;
+    }
     (i < kFrontSlots ? line.list : line.backup).push_back(std::move(unit));
   }
   context_.guid = self;

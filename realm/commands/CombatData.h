@@ -3,8 +3,8 @@
 // attacking side and a stage's enemies as the defending side, as the battle scene reads a
 // record, with what a won fight pays (its loot, team and hero experience) for the submission
 // to take. A hero's figures follow its definition at its level, its skill levels, its stars
-// and stage and the pieces it wears; an enemy's follow its unit's definition at the stage's
-// level.
+// and stage, the pieces it wears and its role's guild skills; an enemy's follow its unit's
+// definition at the stage's level.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -386,6 +386,22 @@ TEST_F(InventoryJourney, AGuideOpensTheDungeonThatPaysTheCrystal) {
   EXPECT_NE(textOf("lblName"), "") << "the dungeon's stage, named";
   tap(dialog->widget("btnStart"));
   stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
+  // The fight, its story read, comes back to the hub, which reopens the hero screen and the
+  // guide over it.
+  ViewBase* result = nullptr;
+  stepUntil(
+      [&] {
+        readGuideLine();
+        result = screen("BattleResultWinView");
+        if (result == nullptr) result = screen("BattleResultLoseView");
+        return result != nullptr && result->widget("btnClose")->visibleInTree();
+      },
+      9000, "the result window");
+  ASSERT_NE(result, nullptr);
+  tap(result->widget("btnClose"));
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 600,
+            "the hero screen and the guide, reopened");
+  EXPECT_NE(screen("HerosView"), nullptr);
 }
 
 }  // namespace

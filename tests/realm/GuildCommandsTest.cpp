@@ -1,6 +1,8 @@
 // Guilds: founding one, applications agreed to and news of them, kicks, titles, the bots'
 // guilds that take anyone at once, donations to talents and guild skills bought with coins,
 // and refusals that change nothing.
+#include <vector>
+
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
 #include "realm/Roles.h"
@@ -249,6 +251,28 @@ TEST_F(GuildCommandsTest, TheFightThatFellsTheGuildBossPaysByMail) {
   EXPECT_EQ(
       count(player, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100,3 1 100000'"),
       1);
+}
+
+// A guild skill gives every hero of its role its bonus in the fights the realm records: three
+// levels of "强化血量" are 240 more maximum health on each hero of the line-up.
+TEST_F(GuildCommandsTest, GuildSkillsRaiseEveryHerosFiguresInItsFights) {
+  const Player player = veteran();
+  ok(player, "map.getInfo", {{"catalog", 1}});
+  const auto healths = [&] {
+    const Value fight = ok(player, "map.dungeons_start", {{"catalog", 1}, {"mapid", 3}});
+    std::vector<double> hp;
+    for (const Value& unit : fight["attacks"]["list"][0]["list"].items())
+      hp.push_back(unit["attribute_list"][0].number());  // attribute 1, maximum health
+    return hp;
+  };
+  const std::vector<double> before = healths();
+  ASSERT_FALSE(before.empty());
+  realm().transact([&](CommandContext& context) {
+    Roles(context.store).setText(player.guid, "guild_skill", "3 0 0 0");
+  });
+  const std::vector<double> after = healths();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i] + 240) << "hero " << i;
 }
 
 }  // namespace
