@@ -6,6 +6,7 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/BossProxy.h"
@@ -183,38 +184,38 @@ void MainMapView::drawHolders() {
     if (boss["catalog"].toInt() != page_ || !plainName(skin)) continue;
     const std::string picture = "images/heros/" + skin + ".png";
     if (!Director::instance().paths().exists(picture)) continue;
+    // Drawn again on every list reply: the boss drawn before gives way, label and all.
+    const std::string name = "boss" + boss["bossId"].text();
+    if (Node* before = holder_->child(name)) before->removeFromParent();
     auto* area = holder_->addChild(std::make_unique<ImageView>(picture), kFlagZ);
+    area->setName(name);
     area->setPosition(
         {static_cast<float>(boss["x"].number()), static_cast<float>(boss["y"].number())});
     auto* countdown = area->add<Text>();
     countdown->setFontSize(16);
     countdown->setTextColor(Color::white());
+    countdown->setOutline(Color::black(), 2);  // legible on the sand and the grass alike
     countdown->setPosition({area->contentSize().width / 2, -20});
     bosses_.emplace_back(countdown, boss);
     const int64_t id = boss["bossId"].integer();
-    onTap(*area, [this, id] {
-      auto boss = app().createProxy<BossProxy>();
-      hold(boss);
-      listen(boss, [this](const BossGetInfoSuccess& got) {
-        Value data = got.retval;
-        data.set("map_catalog", page_);
-        openScreen("BossView", std::move(data));
-      });
-      boss->getInfo(id);
-    });
+    onTap(*area, [this, id] { openBoss(id); });
   }
   tickBosses();
 }
 
-// A boss awake counts down to its end, a sleeping one to its start.
+std::string MainMapView::bossCountdown(const TextTables& texts, int64_t now, int64_t start,
+                                       int64_t end) {
+  if (now < start) return texts.msg("BOSS_START_TIME") + formatCountdown(start - now);
+  if (now <= end) return texts.msg("BOSS_END_TIME") + formatCountdown(end - now);
+  return {};
+}
+
+// The label follows the window alone: a slain boss sleeps but still counts down to its end.
 void MainMapView::tickBosses() {
   const int64_t now = config().now();
   for (auto& [label, boss] : bosses_) {
-    const int64_t start = boss["startStamp"].integer();
-    const int64_t end = boss["endStamp"].integer();
-    const bool awake = now >= start && now <= end && boss["hp"].integer() > 0;
-    const int64_t left = std::max<int64_t>(0, (awake ? end : start) - now);
-    label->setText(formatCountdown(left));
+    label->setText(
+        bossCountdown(texts(), now, boss["startStamp"].integer(), boss["endStamp"].integer()));
   }
 }
 
@@ -239,10 +240,28 @@ void MainMapView::update(const Value& data) {
   }
 }
 
+// A fresh world boss service asks for the boss, whose screen opens on the reply.
+void MainMapView::openBoss(int64_t id) {
+  auto boss = app().createProxy<BossProxy>();
+  hold(boss);
+  listen(boss, [this](const BossGetInfoSuccess& got) {
+    Value data = got.retval;
+    data.set("map_catalog", page_);
+    openScreen("BossView", std::move(data));
+  });
+  boss->getInfo(id);
+}
+
+// A boss's entry names only the boss: it is fetched afresh, and the entries after it go.
 void MainMapView::replay(const Value& list) {
   for (const Value& entry : list.items()) {
     const std::string window = entry["window"].text();
     if (window.empty()) continue;
+    if (window == "BossView") {
+      const Value& data = entry["data"];
+      openBoss(data.isRecord() ? data["bossId"].integer() : data.integer());
+      return;
+    }
     app().showModal(window, entry["data"]);
   }
 }

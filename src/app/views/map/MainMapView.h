@@ -5,8 +5,10 @@
 // the pages. Shown over the hub, opened with {map_catalog} (the page) and {window_list} (the
 // dialogs to reopen over it) or with nothing, which shows the furthest open page.
 #include <array>
+#include <cstdint>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@ namespace hm {
 class ChallengeProxy;
 class MapProxy;
 class Text;
+class TextTables;
 
 class ScrollView;
 
@@ -38,6 +41,10 @@ class MainMapView : public ViewBase {
   void onCreate() override;
   // A boss's skin names its picture: a plain name only, never a path.
   static bool plainName(std::string_view skin);
+  // A boss's label: the time to its start while it sleeps, to its end while its window
+  // runs, and nothing once the window has passed.
+  static std::string bossCountdown(const TextTables& texts, int64_t now, int64_t start,
+                                   int64_t end);
   void update(const Value& data) override;
 
   int page() const { return page_; }
@@ -56,6 +63,7 @@ class MainMapView : public ViewBase {
   // The world bosses of the page and the holders of its castles, from the last castle reply.
   void drawHolders();
   void tickBosses();
+  void openBoss(int64_t id);
   void openScreen(std::string_view name, Value data);
 
   std::shared_ptr<ChallengeProxy> challenge_;

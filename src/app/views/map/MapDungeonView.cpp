@@ -6,11 +6,13 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/Widgets.h"
 #include "app/models/Config.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/DoorProxy.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
@@ -50,6 +52,7 @@ void MapDungeonView::onCreate() {
   createUILayer("map/mapDungeonView");
   troops_ = app().createProxy<TroopProxy>();
   listen(troops_, [this](const TroopTempSaveSuccess&) { showLineUp(); });
+  listen(troops_, [this](const TroopViewClose&) { showLineUp(); });
   onTap("btnClose", [this] { close(); });
   onTap("btnStart", [this] { start(); });
   onTap("btnSweep10", [this] { sweep(); });
@@ -193,6 +196,7 @@ void MapDungeonView::fillStage() {
 
 void MapDungeonView::showLineUp() {
   const std::vector<std::string> ids = splitWords(role().getTroopByIdx(kLineUp));
+  int placed = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     Widget* panel = widget("itemPanel" + std::to_string(slot));
     Node* figure = panel->find("pnl_heroSkeleton");
@@ -200,6 +204,7 @@ void MapDungeonView::showLineUp() {
     const int id = static_cast<size_t>(slot - 1) < ids.size()
                        ? static_cast<int>(toInteger(ids[static_cast<size_t>(slot - 1)], 0))
                        : 0;
+    placed += id > 0 ? 1 : 0;
     const Hero* hero = id > 0 ? role().getHeroByHeroId(id) : nullptr;
     if (hero != nullptr) {
       auto* portrait = figure->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
@@ -212,6 +217,32 @@ void MapDungeonView::showLineUp() {
       }
     }
   }
+  hintLineUp(placed);
+}
+
+Value MapDungeonView::lineUpHint(const TextTables& texts, int placed, int owned) {
+  const bool roomLeft = placed < kSlots && placed < owned;
+  const Value circle{
+      {"eventCatch", "VIEW_OPEN"},
+      {"hold", false},
+      {"pt", roomLeft ? Value::list({"445 + (W - 960) / 2", "78 + (H - 640) / 2"})
+                      : Value::list({"678 + (W - 960) / 2", "100 + (H - 640) / 2"})}};
+  const Value npc{{"text", texts.msg(roomLeft ? "HELP_TROOP_SETUP" : "HELP_BATTLE")},
+                  {"x", 0},
+                  {"y", roomLeft ? Value("(H - 640) / 2 + 130") : Value(160)}};
+  const Value steps =
+      Value::list({Value{{"circle", circle}, {"npc", npc}}, Value{{"close", true}}});
+  return Value::list({Value{{"viewName", "NavHelpView"}, {"dialogue", steps}}});
+}
+
+// A young team is shown what the dialog wants of it next; an overlay already up is refilled.
+void MapDungeonView::hintLineUp(int placed) {
+  constexpr int64_t kHintedLevels = 10;
+  if (role().getLevel() > kHintedLevels) return;
+  const int owned = static_cast<int>(role().getHeros().size());
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(lineUpHint(texts(), placed, owned));
+  guide.showNext(guide.getView());
 }
 
 void MapDungeonView::showLoot() {

@@ -18,6 +18,7 @@ namespace hm {
 
 class DoorProxy;
 class MapProxy;
+class TextTables;
 class TroopProxy;
 
 class MapDungeonView : public ViewBase {
@@ -47,6 +48,10 @@ class MapDungeonView : public ViewBase {
   void update(const Value& data) override;
   void update(const Params& params);
 
+  // The hint a team of level 10 or below is given over the dialog: to the troop editor while
+  // the line-up can take more of the `owned` heroes than its `placed`, else to the start.
+  static Value lineUpHint(const TextTables& texts, int placed, int owned);
+
   bool recruit() const { return recruit_; }
   bool timeDoor() const { return timeDoor_; }
   const DungeonLevelRow* stage() const { return stage_; }
@@ -55,6 +60,7 @@ class MapDungeonView : public ViewBase {
   void pickStage();
   void fillStage();
   void showLineUp();
+  void hintLineUp(int placed);
   void showLoot();
   void showCheckpoints();
   void start();
