@@ -19,8 +19,10 @@ void putNumber(Value& reply, const char* field, int64_t amount) {
 }
 
 void putList(Value& reply, const char* field, const std::vector<std::string>& entries,
-             const char* separator) {
-  if (!entries.empty()) reply.set(field, join(entries, separator));
+             const char* separator, size_t from = 0) {
+  if (entries.size() <= from) return;
+  const auto first = entries.begin() + static_cast<std::ptrdiff_t>(from);
+  reply.set(field, join(std::vector<std::string>(first, entries.end()), separator));
 }
 
 }  // namespace
@@ -177,6 +179,17 @@ void ResourceDelta::writeInto(Value& reply) const {
   putList(reply, "dec_equip", decEquip_, ",");
   putList(reply, "inc_hero", incHero_, ",");
   for (const auto& [field, value] : actionPoints_.fields()) reply.set(field, value);
+}
+
+ResourceDelta::GainMark ResourceDelta::gainMark() const {
+  return {incItem_.size(), incItemExtra_.size(), incEquip_.size(), incHero_.size()};
+}
+
+void ResourceDelta::writeGainsSince(const GainMark& mark, Value& record) const {
+  putList(record, "inc_item", incItem_, ",", mark.items);
+  putList(record, "inc_item_extra", incItemExtra_, ",", mark.extras);
+  putList(record, "inc_equip", incEquip_, ":", mark.equips);
+  putList(record, "inc_hero", incHero_, ",", mark.heroes);
 }
 
 }  // namespace hm::realm

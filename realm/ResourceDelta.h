@@ -9,6 +9,7 @@
 //   delta.addItem(2003, 1);
 //   Value reply = Value::record();
 //   delta.writeInto(reply);
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,14 @@ class ResourceDelta {
 
   bool empty() const;
   void writeInto(Value& reply) const;
+
+  // Where the gains noted so far end; `writeGainsSince` puts the item, equipment and hero
+  // gains noted after it into a record, in the fields of the reply (one sweep pass's loot).
+  struct GainMark {
+    size_t items = 0, extras = 0, equips = 0, heroes = 0;
+  };
+  GainMark gainMark() const;
+  void writeGainsSince(const GainMark& mark, Value& record) const;
 
  private:
   bool spend(std::string_view field, int64_t amount, int64_t& spent);

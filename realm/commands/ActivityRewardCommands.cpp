@@ -15,6 +15,7 @@
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
+#include "realm/commands/ActivityRanks.h"
 #include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
@@ -48,7 +49,40 @@ enum Catalog : int64_t {
   DailyChargeHero = 106,
 };
 
+// The tracks whose claims belong to one run of their activity: a claim made before the run that
+// holds now began was made in an earlier run, and a new run starts unclaimed.
+struct RunBound {
+  Catalog catalog;
+  const char* activity;
+};
+constexpr RunBound kRunBound[] = {
+    {ContinuityLogin, "activity_login_reward"},
+    {Power, "activity_power_reward"},
+    {Tower, "activity_tower_reward"},
+    {Level, "activity_level"},
+    {LotteryStone, "activity_lottery_stone"},
+    {LotteryGold, "activity_lottery_gold"},
+    {DayLogin, kDayLoginActivity},
+    {Exchange, "activity_exchange"},
+    {LimitCharge, "activity_charge"},
+};
+
+void forgetEndedRun(CommandContext& context, const RunBound& bound) {
+  const auto run = activityRunAt(context, bound.activity, context.now());
+  if (!run) return;
+  context.store.prepare("DELETE FROM activity_rewards WHERE guid = ? AND catalog = ? AND stamp < ?")
+      .with(context.guid, static_cast<int64_t>(bound.catalog), run->showFrom)
+      .run();
+}
+
+void forgetEndedRuns(CommandContext& context, std::optional<Catalog> only = std::nullopt) {
+  for (const RunBound& bound : kRunBound) {
+    if (!only || *only == bound.catalog) forgetEndedRun(context, bound);
+  }
+}
+
 Value claimRecords(CommandContext& context) {
+  forgetEndedRuns(context);
   auto st = context.store.prepare(
       "SELECT catalog, sort, stamp, data FROM activity_rewards WHERE guid = ? ORDER BY catalog");
   st.with(context.guid);
@@ -74,7 +108,17 @@ Money money(CommandContext& context) {
       "SELECT money, money_today, money_limit, consume_stone FROM role_money WHERE guid = ?");
   st.with(context.guid);
   st.step();
-  return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
+  Money sums{st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
+  // The limited top-up counts what was paid during the run of its activity that holds now.
+  if (const auto run = activityRunAt(context, "activity_charge", context.now())) {
+    auto paid = context.store.prepare(
+        "SELECT COALESCE(SUM(pay_money), 0) FROM payments WHERE guid = ? AND stamp >= ? AND "
+        "stamp <= ?");
+    paid.with(context.guid, run->start, run->end);
+    paid.step();
+    sums.limit = paid.integer(0);
+  }
+  return sums;
 }
 
 Outcome getRewardActivity(CommandContext& context) {
@@ -100,6 +144,7 @@ struct Record {
 };
 
 Record load(CommandContext& context, Catalog catalog) {
+  forgetEndedRuns(context, catalog);
   auto st = context.store.prepare(
       "SELECT sort, stamp, data FROM activity_rewards WHERE guid = ? AND catalog = ?");
   st.with(context.guid, static_cast<int64_t>(catalog));
@@ -355,6 +400,7 @@ Outcome exchange(CommandContext& context) {
   }
   counts[index] = std::to_string(used + times);
   record.data = join(counts, " ");
+  record.stamp = context.now();
   save(context, Exchange, record);
   payout.pay(row->reward, times, "exchange");
   return payout.reply(Value{{"data", record.data}});
@@ -467,6 +513,8 @@ void addActivityRewardCommands(RealmSetup& setup) {
       {"activity_reward.activity_five_stars", fiveStars},
       {"betaReward.getReward", betaReward},
   });
+  for (Migration& migration : ActivityRanks::schema()) setup.schema.push_back(std::move(migration));
+  setup.resets.add(ActivityRanks::kReset, 0, ActivityRanks::settleEnded);
   setup.resets.add("money_today", 0, [](CommandContext& context, int64_t guid) {
     context.store.prepare("UPDATE role_money SET money_today = 0 WHERE guid = ?").with(guid).run();
   });

@@ -1,5 +1,6 @@
 #include "realm/commands/ActivityWindow.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,24 +45,75 @@ std::string written(const CommandContext& context, int64_t seconds) {
 
 constexpr int64_t kDay = 86400;
 
+int64_t floorDiv(int64_t a, int64_t b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// Local days are counted from 1970-01-01; a day begins at its local midnight.
+int64_t localDay(const CommandContext& context, int64_t moment) {
+  return floorDiv(moment + context.clock().utcOffsetSeconds(moment), kDay);
+}
+int64_t midnight(const CommandContext& context, int64_t day) {
+  const int64_t local = day * kDay;
+  return local - context.clock().utcOffsetSeconds(local);
+}
+
+// The run of a cyclic row in the cycle holding `moment`.
+std::optional<ActivityRun> runOf(const CommandContext& context, const Value& row, int64_t moment) {
+  const Value& cycle = row["cycle"];
+  const int64_t days = cycle["days"].integer();
+  const auto from = split(cycle["from"].text(), '-');
+  if (days < 1 || from.size() != 3) return std::nullopt;
+  const int64_t first = daysFromCivil(static_cast<int>(toInteger(from[0], 0)),
+                                      static_cast<int>(toInteger(from[1], 0)),
+                                      static_cast<int>(toInteger(from[2], 0)));
+  const int64_t begins = first + floorDiv(localDay(context, moment) - first, days) * days;
+  const Value& part = cycle["run"];
+  const int64_t runFirst =
+      part.size() == 2 ? std::clamp<int64_t>(part[0].integer(), 0, days - 1) : 0;
+  const int64_t runLast =
+      part.size() == 2 ? std::clamp<int64_t>(part[1].integer(), runFirst, days - 1) : days - 1;
+  return ActivityRun{.showFrom = midnight(context, begins),
+                     .showTo = midnight(context, begins + days) - 1,
+                     .start = midnight(context, begins + runFirst),
+                     .end = midnight(context, begins + runLast + 1) - 1};
+}
+
+const Value* configured(const CommandContext& context, std::string_view id) {
+  for (const Value& row : context.config()["system_activity_config"].items()) {
+    if (row["id"].text() == id) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Value activityRows(const CommandContext& context) {
   Value rows = Value::list();
-  const int64_t today = context.clock().localMidnight(context.now());
   for (const Value& configured : context.config()["system_activity_config"].items()) {
     Value row = configured;
-    const auto days = [&](const Value& span, const char* from, const char* to) {
-      if (span.size() != 2) return;
-      row.set(from, written(context, today + span[0].integer() * kDay));
-      row.set(to, written(context, today + (span[1].integer() + 1) * kDay - 1));
-    };
-    days(configured["run"], "startDate", "endDate");
-    days(configured["run"], "startShowTime", "endShowTime");
-    days(configured["show"], "startShowTime", "endShowTime");
+    if (const auto run = runOf(context, configured, context.now())) {
+      row.set("startDate", written(context, run->start));
+      row.set("endDate", written(context, run->end));
+      row.set("startShowTime", written(context, run->showFrom));
+      row.set("endShowTime", written(context, run->showTo));
+    }
     rows.push(std::move(row));
   }
   return rows;
+}
+
+std::optional<ActivityRun> activityRunAt(const CommandContext& context, std::string_view id,
+                                         int64_t moment) {
+  const Value* row = configured(context, id);
+  return row ? runOf(context, *row, moment) : std::nullopt;
+}
+
+std::optional<ActivityRun> lastEndedRun(const CommandContext& context, std::string_view id) {
+  const int64_t now = context.now();
+  const auto run = activityRunAt(context, id, now);
+  if (!run || run->end < now) return run;
+  return activityRunAt(context, id, run->showFrom - 1);
 }
 
 bool activityOpen(const CommandContext& context, std::string_view id) {

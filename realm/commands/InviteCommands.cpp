@@ -1,12 +1,16 @@
 // The invitation family: every role's own invitation code, handed out on first request and
-// kept in the role record, and binding another player's code once, which pays the newcomer a
-// welcome gift. A role can bind neither its own code nor a code of another realm.
+// kept in the role record, and binding another player's code once, which pays both sides the
+// same gift, the newcomer at once and the inviter by mail. A role can bind neither its own
+// code nor a code of another realm.
 #include <string>
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 
 namespace hm::realm {
@@ -16,7 +20,7 @@ namespace {
 constexpr int kCodeLength = 8;
 // Letters and digits that cannot be mistaken for each other when read aloud or typed.
 constexpr std::string_view kCodeLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-// What binding a friend's code pays: 100 diamonds and 20000 gold.
+// What binding a friend's code pays each side: 100 diamonds and 20000 gold.
 constexpr std::string_view kBindingGift = "3 2 100,3 1 20000";
 
 bool codeTaken(CommandContext& context, const std::string& code) {
@@ -75,6 +79,13 @@ Outcome binding(CommandContext& context) {
       .run();
   Payout payout(context);
   payout.pay(kBindingGift, 1, "invite");
+  const RealmTexts& texts = context.texts();
+  postLetter(context, inviter,
+             {.title = texts.text("INVITE_REWARD_TITLE"),
+              .content = formatText(texts.text("INVITE_REWARD_TEXT"),
+                                    {Roles(context.store).text(context.guid, "char_name")}),
+              .sender = texts.text("INVITE_SENDER"),
+              .reward = std::string(kBindingGift)});
   return payout.reply(Value::record());
 }
 

@@ -107,7 +107,8 @@ Outcome recruitStart(CommandContext& context) {
   return fight(context, FightKind::MapRecruit, *at, std::move(record), delta);
 }
 
-// Passes of a dungeon won with three stars, without a fight; each pass pays its last stage.
+// Passes of a dungeon won with three stars, without a fight; each pass pays its last stage and
+// reports what it brought, for the sweep report to show pass by pass.
 Outcome sweepDungeons(CommandContext& context) {
   MapPoints points(context);
   const auto at = points.requested();
@@ -127,9 +128,11 @@ Outcome sweepDungeons(CommandContext& context) {
   const Value pays = MapPoints::stagePays(last.show_loots, last.level);
   Value passes = Value::list();
   for (int64_t i = 0; i < times; ++i) {
+    const ResourceDelta::GainMark mark = total.delta().gainMark();
     total.pay(pays["loots"].text(), 1, "sweep");
-    passes.push(
-        Value{{"add_exp", pays["role_exp"]}, {"inc_gold", MapPoints::kGoldPerLevel * last.level}});
+    Value pass{{"add_exp", pays["role_exp"]}, {"inc_gold", MapPoints::kGoldPerLevel * last.level}};
+    total.delta().writeGainsSince(mark, pass);
+    passes.push(std::move(pass));
   }
   total.addTeamExp(pays["role_exp"].integer() * times);
   Value reply{{"catalog", at->catalog}, {"map_id", at->mapid}, {"loot_list", std::move(passes)}};

@@ -127,7 +127,10 @@ class InitialLoadTest : public test::AppTestBase {
           "activity_reward.getRewardActivity", "guild.init", "friend.getList"}) {
       transport_.answer(command, Value::record());
     }
+    transport_.answer("hero.getList", kHeroes);
   }
+  // A role owns heroes from its creation on.
+  inline static const Value kHeroes = Value::list({Value{{"hero_id", 9}, {"level", 3}}});
 };
 
 TEST_F(InitialLoadTest, ThirteenLoadsInOrderThenSignedIn) {
@@ -167,6 +170,34 @@ TEST_F(InitialLoadTest, AFailedLoadOffersToTryItAgain) {
   step(20);
   EXPECT_EQ(mails, 2);
   EXPECT_TRUE(app().isLogin());
+}
+
+// A hero list that is no list of heroes (a spoilt answer) stops the load on the alert that
+// offers to try it again or to leave; the retried load goes on to sign the player in.
+TEST_F(InitialLoadTest, ASpoiltHeroListIsLoadedAgainNotTakenForNoHeroes) {
+  const Value spoilt[] = {Value::list(), Value("heroes"),
+                          Value::list({Value{{"hero_id", "?"}, {"level", 3}}}),
+                          Value::list({Value{{"hero_id", 9}}, Value{{"hero_id", 999999}}})};
+  int spoilt_answer = 0;
+  for (const Value& answer : spoilt) {
+    SCOPED_TRACE(++spoilt_answer);
+    int lists = 0;
+    transport_.answerWith("hero.getList", [&lists, answer](const RemoteCall&) {
+      return test::answered(test::goodReply(++lists == 1 ? answer : kHeroes));
+    });
+    app().setLogin(false);
+    auto init = app().createProxy<InitProxy>();
+    init->doInit();
+    step(8);
+    ASSERT_NE(screen("AlertView"), nullptr);
+    EXPECT_FALSE(app().isLogin());
+    EXPECT_EQ(lists, 1);
+    tap("AlertView", "btnOk");
+    step(20);
+    EXPECT_EQ(lists, 2);
+    EXPECT_TRUE(app().isLogin());
+    EXPECT_EQ(app().role().getHeros().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/views/battle/battleView.h"
 #include "app/views/guide/NavHelpView.h"
+#include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapView.h"
 #include "engine/Director.h"
 #include "engine/ui/Widget.h"
@@ -141,10 +143,42 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     return false;
   }
 
-  // The stage dialog's fight, and back where it started; false when it was lost.
+  // The hero ids of a side of the fight as the realm sent them: the player's front line then
+  // backups, or the enemies wave after wave.
+  std::string fighters(bool enemies = false) {
+    auto* battle = dynamic_cast<battleView*>(screen("battleView"));
+    if (battle == nullptr) return "no battle";
+    const Value& retval = battle->startData().value()["retval"];
+    const Value& lines = enemies ? retval["defences"]["npc"] : retval["attacks"]["list"];
+    std::string ids;
+    for (const Value& side : lines.items()) {
+      for (const char* line : {"list", "backup"}) {
+        for (const Value& unit : side[line].items()) {
+          ids += (ids.empty() ? "" : " ") + std::to_string(unit["id"].toInt());
+        }
+      }
+    }
+    return ids;
+  }
+
+  // The stage dialog's fight, and back where it started; false when it was lost. The dialog
+  // shows the heroes the fight takes, before any line-up of its own is saved.
   bool fightTheStage() {
+    const auto* dialog = dynamic_cast<MapDungeonView*>(screen("MapDungeonView"));
+    std::string shown, enemies;
+    if (dialog != nullptr) {
+      for (const int id : dialog->lineUp().heroes) {
+        if (id > 0) shown += (shown.empty() ? "" : " ") + std::to_string(id);
+      }
+      for (const int id : dialog->enemies()) {
+        enemies += (enemies.empty() ? "" : " ") + std::to_string(id);
+      }
+    }
+    EXPECT_FALSE(shown.empty()) << "the stage dialog shows nobody to fight";
     tap("btnStart");
     stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the battle");
+    EXPECT_EQ(fighters(), shown) << "the fight takes the heroes the stage dialog showed";
+    EXPECT_EQ(fighters(true), enemies) << "the stage dialog shows the enemies fought";
     // The player touches the heroes' portraits as their skills come up, as the fight's hint
     // asks; the portraits stand on a strip 690 wide in the middle of the screen.
     const float strip = (Director::instance().visibleSize().width - 690) / 2;

@@ -1,6 +1,7 @@
 // The castle hub as a player meets it after signing in, against the real local realm: the
 // panels show the saved role, buildings answer only on their opaque pixels and only to taps,
 // a locked building says when it opens, and action points come back as the clock runs.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -252,6 +253,69 @@ TEST_F(HubJourney, EveryBuildingAndButtonOpensItsScreen) {
     }
   }
   link().setFault({});
+}
+
+// The driver touches only what a player can: a button moved out of the window cannot be tapped,
+// and the attempt opens nothing.
+TEST_F(HubJourney, ATapOnAButtonOutsideTheWindowFails) {
+  enterHub();
+  Widget* mail = find("btnMail");
+  ASSERT_NE(mail, nullptr);
+  const Size visible = Director::instance().visibleSize();
+  mail->setPosition({mail->position().x + visible.width * 2, mail->position().y});
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter intercept(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    tap(mail);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("outside the window"),
+            std::string::npos)
+      << failures.GetTestPartResult(0).message();
+  settle();
+  EXPECT_EQ(app().storedView("MailView"), nullptr);
+}
+
+// The mailbox, the top-up packages and the melting house load before their screen opens: when
+// the realm refuses the load, the refusal's tip shows and no screen opens.
+TEST_F(HubJourney, AFailedLoadOpensNoScreenAndShowsTheTip) {
+  enterHub();
+  role().setExp(30, 0);
+  link().setFault([](const RemoteCall& call, CallResult& result) {
+    for (const char* refused : {".mail.getList", ".charge.getList", ".equip.melting_info"}) {
+      if (!call.target.ends_with(refused)) continue;
+      Value message = result.reply["message"];
+      message.set("retval", Value{{"errorno", 2801}, {"msg", "稍后再试"}});
+      result.reply.set("message", std::move(message));
+    }
+    return 0;
+  });
+  const auto refusedOpens = [&](const std::string& what, const char* view, const auto& touchIt) {
+    SCOPED_TRACE(what);
+    freshHub();
+    touchIt();
+    stepUntil([&] { return screen("AlertView") != nullptr; }, 120, "the refusal's tip");
+    step(30);
+    settle();
+    EXPECT_EQ(app().storedView(view), nullptr);
+    if (ViewBase* tip = screen("AlertView")) tip->close();
+    settle();
+  };
+  refusedOpens("btnMail", "MailView", [&] { tap("btnMail"); });
+  refusedOpens("btnCharge", "ChargeView", [&] { tap("btnCharge"); });
+  refusedOpens("btn_add_diamond", "ChargeView", [&] { tap("btn_add_diamond"); });
+  refusedOpens("building 4", "MeltingView", [&] { touchBuilding(4); });
+  link().setFault({});
+  // Loaded, each opens; the mail screen's own load of the list opens no second one.
+  freshHub();
+  tap("btnMail");
+  stepUntil([&] { return app().storedView("MailView") != nullptr; }, 120, "the mailbox");
+  settle();
+  const ViewBase* opened = app().storedView("MailView");
+  step(10);
+  settle();
+  EXPECT_EQ(app().storedView("MailView"), opened) << "one mail screen";
 }
 
 // Entering the hub plainly on a day not yet signed brings up the month's calendar; a return

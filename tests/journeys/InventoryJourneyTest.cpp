@@ -334,5 +334,59 @@ TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt
   EXPECT_EQ(textOf("lblHas"), won ? "拥有：1" : "拥有：0");
 }
 
+// A missing crystal's guide leads to the dungeon that pays it: the stage dialog opens on that
+// dungeon's next stage, filled, and its start button starts the stage's fight.
+TEST_F(InventoryJourney, AGuideOpensTheDungeonThatPaysTheCrystal) {
+  enterHub();
+  tap("btnMercenary");
+  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
+  settleCalls();
+  // Hero 2's crystals come from dungeons; the veteran holds none.
+  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
+  const auto& entries = heroes->roster().entries();
+  const auto second = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+    return !e.troopCell && e.hero->getHeroId() == 2;
+  });
+  ASSERT_NE(second, entries.end());
+  tapCell("tvHeroes", static_cast<size_t>(second - entries.begin()));
+  const ItemRow* row = role().data().content->items().item(heroes->hero()->getHeroId());
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->sourceKind(), ItemSource::Dungeons);
+  // The first of its dungeons, reached: region 1's point 6.
+  constexpr int kCatalog = 1, kPoint = 6;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+        .with(guid, kCatalog)
+        .run();
+    context.store
+        .prepare(
+            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type) VALUES (?, ?, ?, 3)")
+        .with(guid, kCatalog, kPoint)
+        .run();
+  });
+  role().addMap(MapData(Value{
+      {"catalog", kCatalog},
+      {"item_list",
+       Value::list(
+           {Value{{"map_id", kPoint}, {"catalog", kCatalog}, {"type", 3}, {"star", "0"}}})}}));
+  tap("btn_upStar");
+  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+  const auto& rows = guide->rows();
+  const auto open = std::find_if(rows.begin(), rows.end(), [](const GetItemPathView::Row& r) {
+    return r.catalog == kCatalog && r.id == kPoint;
+  });
+  ASSERT_NE(open, rows.end());
+  ASSERT_TRUE(open->bOpen);
+  tapInRow(static_cast<size_t>(open - rows.begin()), "btn_go");
+  stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 120, "the stage dialog");
+  settleCalls();
+  ViewBase* dialog = screen("MapDungeonView");
+  EXPECT_NE(textOf("lblName"), "") << "the dungeon's stage, named";
+  tap(dialog->widget("btnStart"));
+  stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/frame/ViewBase.h"
 #include "app/views/map/MainMapView.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "journeys/MapJourney.h"
@@ -144,6 +145,13 @@ TEST_F(MapJourney, ADungeonIsDrivenToFoughtWonWithItsStarAndSwept) {
   tap("btnSweep10");
   stepUntil([this] { return screen("SweepView") != nullptr; }, 120, "the sweep report");
   EXPECT_EQ(role().getAP(), before - int64_t{5} * 6);
+  // The report shows the five passes one by one, then lets the player close it.
+  ViewBase* report = screen("SweepView");
+  stepUntil([report] { return report->widget("btnClose")->visible(); }, 300,
+            "the report's close button");
+  EXPECT_FALSE(report->widget("pnl_1")->visible()) << "the report still says it is sweeping";
+  tap(report->widget("btnClose"));
+  stepUntil([this] { return screen("SweepView") == nullptr; }, 60, "the report closed");
 }
 
 // Journey 2: a box, a mine and a gold dig at random event points, a character met, and a

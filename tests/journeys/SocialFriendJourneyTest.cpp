@@ -1,8 +1,8 @@
 // Friends against the real local realm: a search lists the realm's bots, an application to
 // one is accepted at once, the new friend is on the friend tab; bots that asked to be friends
 // wait on the applications tab, and one accepted joins the friend tab at once; a friendly
-// fight decided by the realm replays in the battle scene and lands the player in the hub. No
-// screen of the game opens the friends screen yet, so the journey opens it by name.
+// fight decided by the realm replays in the battle scene and lands the player in the hub. The
+// friends screen is reached from the chat.
 #include <gtest/gtest.h>
 
 #include "app/battle/BattleSceneFixture.h"
@@ -16,7 +16,12 @@ class SocialFriendJourney : public BattleScene {};
 
 TEST_F(SocialFriendJourney, BefriendABotAndSparWithIt) {
   stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
-  auto* friends = dynamic_cast<FriendView*>(app().showModal("FriendView"));
+  settle();
+  tap("btn_chatroom");
+  stepUntil([this] { return screen("ChatroomView") != nullptr; }, 60, "the chat");
+  tap("btnFriend");
+  stepUntil([this] { return screen("FriendView") != nullptr; }, 60, "the friends");
+  auto* friends = dynamic_cast<FriendView*>(screen("FriendView"));
   ASSERT_NE(friends, nullptr);
   settle();
   EXPECT_EQ(friends->tab(), FriendView::Tab::Friends);

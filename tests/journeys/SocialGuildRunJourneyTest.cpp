@@ -90,7 +90,7 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   // Three diamond donations to talent 2 reach its level 1.
   tap("btnPage4");
   touchCell(home()->widget("pnlTalent")->find<TableView>("svTalents")->cellAt(1));
-  for (int i = 0; i < 3; ++i) tapIn("pnlDiamond", "btnUp");
+  for (int i = 0; i < 3; ++i) tapIn("pnlDiamond", "btnDonate");
   const auto levels = splitWords(home()->proxy().guild()->talent);
   ASSERT_GE(levels.size(), 2u);
   EXPECT_EQ(levels[1], "1");

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "app/views/guide/NavHelpView.h"
 #include "app/views/heroes/TroopView.h"
+#include "base/Strings.h"
 #include "engine/ui/TableView.h"
 #include "journeys/MapJourney.h"
 
@@ -16,13 +18,14 @@ constexpr int kLineUpSlots = 6;
 
 class StageDialogJourney : public MapJourney {
  protected:
-  // Hub first, with region 1 laid out by the realm.
-  void openFromTheHub() {
+  // Hub first, with region 1 laid out by the realm; a `level` given becomes the team's.
+  void openFromTheHub(int64_t level = 0) {
     enterHub();
     enterRegion(1);
     tap("btnCloseToCastle");
     stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
     settle();
+    if (level > 0) setSavedRole("level", level);
     MapItemData* point = role().getMapByCatalog(1)->getItemById(kFirstStage);
     ASSERT_NE(point, nullptr);
     Value info = point->record();
@@ -31,6 +34,7 @@ class StageDialogJourney : public MapJourney {
                                             {"info", info},
                                             {"catalog", 1},
                                             {"window_list", Value::list()}});
+    step(2);  // the hint opens on the next frame
     settle();
   }
   // The line-up slots the dialog draws a hero in.
@@ -89,6 +93,27 @@ TEST_F(StageDialogJourney, OpenedByNameItShowsItsStageFollowsTheEditorAndStartsT
   tap("btnStart");
   stepUntil([this] { return screen("battleView") != nullptr; }, 120, "the battle");
   EXPECT_EQ(role().getAP(), points - 6) << "the realm took the stage's price";
+}
+
+// Up to team level 10 the dialog's hint rings the troop button while line-up 2 can take more of
+// the heroes owned, else the start button, and lets go when the dialog closes.
+TEST_F(StageDialogJourney, AYoungLordsHintRingsWhatComesNextAndGoesWithTheDialog) {
+  openFromTheHub(8);
+  ViewBase* dialog = screen("MapDungeonView");
+  ASSERT_NE(dialog, nullptr);
+  auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+  ASSERT_NE(hint, nullptr) << "no hint at level 8";
+  int placed = 0;
+  for (const std::string& id : splitWords(role().getTroopByIdx(2))) placed += id != "0";
+  const bool fill = placed < kLineUpSlots && placed < static_cast<int>(role().getHeros().size());
+  const Rect ringed = dialog->widget(fill ? "btnTroop" : "btnStart")->worldBounds();
+  EXPECT_TRUE(ringed.contains(hint->spotOnScreen()));
+  EXPECT_FALSE(showing("pnlLeft")) << "the dialog stays usable under the hint";
+
+  tap(dialog->widget("btnClose"));
+  settle();
+  EXPECT_EQ(screen("MapDungeonView"), nullptr);
+  EXPECT_EQ(screen("NavHelpView"), nullptr) << "the hint goes with the dialog";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Reward activities: a login gift a day, total top-up tiers claimed in order once reached,
 // milestone flags claimed once, the first top-up gift only after a top-up, the exchange's
-// counts, and refusals that change nothing.
+// counts, runs in cycles with the ranking activities paid when a run ends, and refusals that
+// change nothing.
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
+#include "realm/RealmContent.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/EquipTables.h"
 
@@ -21,6 +23,21 @@ class ActivityRewardCommandsTest : public FamilyTest {
           .with(tens, player.guid)
           .run();
     });
+  }
+  static Value activity(const Value& rows, std::string_view id) {
+    for (const Value& row : rows.items()) {
+      if (row["id"].text() == id) return row;
+    }
+    return Value();
+  }
+  // "year-month-day hh:mm:ss" in the realm's local time, as epoch seconds.
+  int64_t epochOf(const std::string& text) const {
+    const auto number = [&](size_t at, size_t length) {
+      return static_cast<int>(toInteger(text.substr(at, length), 0));
+    };
+    const int64_t local = daysFromCivil(number(0, 4), number(5, 2), number(8, 2)) * 86400 +
+                          number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2);
+    return local - clock_.utcOffsetSeconds(local);
   }
   Value record(const Player& player, int64_t catalog) {
     const Value info = ok(player, "activity_reward.getRewardActivity")["info"];
@@ -123,56 +140,120 @@ TEST_F(ActivityRewardCommandsTest, TheMallSellsItsPiecesAndSkinsForDiamonds) {
   EXPECT_EQ(roleNumber(player, "stone"), stone - offer["sell"].integer() - 240);
 }
 
-// Activities run on days around today: the configuration sent to the client has their dates
-// written out, an upcoming one is listed before it runs, and the limited top-up claims while
-// its activity runs.
-TEST_F(ActivityRewardCommandsTest, ActivitiesRunOnDaysAroundTodayWithTheirDatesWritten) {
+// Activities run in cycles of whole days: the configuration sent to the client has the dates
+// of the run that holds now, an upcoming one is listed before it runs, the limited top-up
+// counts what was paid during its run, and the next run starts anew.
+TEST_F(ActivityRewardCommandsTest, ActivitiesRunInCyclesWithTheirDatesWritten) {
   const Player player = veteran();
   const Value rows = onRealm(player, "config.get")["message"]["system_activity_config"];
   ASSERT_GE(rows.size(), 20u);
-  const auto row = [&](std::string_view id) {
-    for (const Value& r : rows.items()) {
-      if (r["id"].text() == id) return r;
-    }
-    return Value();
-  };
-  const Value level = row("activity_level");
+  const Value level = activity(rows, "activity_level");
   EXPECT_EQ(level["startDate"].text().size(), 19u) << level["startDate"].text();
   EXPECT_EQ(level["startDate"].text().substr(11), "00:00:00");
   EXPECT_EQ(level["endDate"].text().substr(11), "23:59:59");
   EXPECT_EQ(level["startShowTime"].text(), level["startDate"].text());
-  const Value inn = row("activity_inn_discount");
+  const Value inn = activity(rows, "activity_inn_discount");
   EXPECT_LT(inn["startShowTime"].text(), inn["startDate"].text()) << "listed before it runs";
-  EXPECT_EQ(row("activity_equip_shop")["extra"].text(), "50");
+  EXPECT_EQ(inn["endShowTime"].text(), inn["endDate"].text());
+  EXPECT_EQ(activity(rows, "activity_equip_shop")["extra"].text(), "50");
 
-  setMoney(player, 0);
+  // 60 diamonds paid during the limited top-up's run reach its first tier only.
   realm().transact([&](CommandContext& context) {
-    context.store.prepare("UPDATE role_money SET money_limit = 6 WHERE guid = ?")
-        .with(player.guid)
+    context.store
+        .prepare(
+            "INSERT INTO payments (guid, orderid, pay_money, stone, stamp) "
+            "VALUES (?, 'run-1', 6, 60, ?)")
+        .with(player.guid, clock_.nowSeconds())
         .run();
   });
-  ok(player, "activity_reward.activity_charge_reward", {{"id", 1}});  // 60 diamonds
+  EXPECT_EQ(ok(player, "activity_reward.getRewardActivity")["money_limit"].integer(), 6);
+  ok(player, "activity_reward.activity_charge_reward", {{"id", 1}});
   refused(player, "activity_reward.activity_charge_reward", {{"id", 2}}, Refusal::QuestNotReady);
-  // Days around today move with the clock: a week later the activity still runs.
-  clock_.advanceSeconds(int64_t{8} * 86400);
+  refused(player, "activity_reward.activity_charge_reward", {{"id", 1}}, Refusal::NothingToClaim);
+
+  // The next run begins the second after this one ends, with its tiers unclaimed and nothing
+  // paid towards it yet.
+  const Value charge = activity(rows, "activity_charge");
+  clock_.setNowMilliseconds((epochOf(charge["endDate"].text()) + 1) * 1000);
   Player later = signIn("veteran");
   enterRealm(later);
-  const Value again = onRealm(later, "config.get")["message"]["system_activity_config"];
-  EXPECT_NE(again[0]["startDate"].text(), rows[0]["startDate"].text());
+  const Value next = activity(onRealm(later, "config.get")["message"]["system_activity_config"],
+                              "activity_charge");
+  EXPECT_EQ(epochOf(next["startDate"].text()), epochOf(charge["endDate"].text()) + 1);
+  EXPECT_EQ(epochOf(next["endDate"].text()) - epochOf(next["startDate"].text()),
+            epochOf(charge["endDate"].text()) - epochOf(charge["startDate"].text()));
+  EXPECT_EQ(ok(later, "activity_reward.getRewardActivity")["money_limit"].integer(), 0);
+  EXPECT_FALSE(record(later, 105).present()) << "the last run's claims are gone";
+  refused(later, "activity_reward.activity_charge_reward", {{"id", 1}}, Refusal::QuestNotReady);
 }
 
-// The day-login gift is the one its activity names, taken once.
-TEST_F(ActivityRewardCommandsTest, TheDayLoginGiftIsItsActivitysOnce) {
+// The day-login gift is the one its activity names, taken once a run.
+TEST_F(ActivityRewardCommandsTest, TheDayLoginGiftIsItsActivitysOnceARun) {
   const Player player = veteran();
   const int64_t stone = roleNumber(player, "stone");
   const Value gift = ok(player, "activity_reward.activity_day_login");
   EXPECT_EQ(gift["sort"].integer(), 1);
   EXPECT_EQ(roleNumber(player, "stone"), stone + 100);
+  const Value run = activity(onRealm(player, "config.get")["message"]["system_activity_config"],
+                             "activity_day_login");
   clock_.advanceSeconds(86400);
+  ASSERT_LT(clock_.nowSeconds(), epochOf(run["endDate"].text()));
   Player tomorrow = signIn("veteran");
   enterRealm(tomorrow);
   refused(tomorrow, "activity_reward.activity_day_login", {}, Refusal::NothingToClaim);
   EXPECT_EQ(roleNumber(tomorrow, "stone"), stone + 100);
+
+  clock_.setNowMilliseconds((epochOf(run["endDate"].text()) + 60) * 1000);
+  Player nextRun = signIn("veteran");
+  enterRealm(nextRun);
+  ok(nextRun, "activity_reward.activity_day_login");
+  EXPECT_EQ(roleNumber(nextRun, "stone"), stone + 200);
+}
+
+// A ranking activity's run ends: each player on a paid place of its board gets the band's
+// reward by mail once, a restart pays nothing again, and the next run is under way.
+TEST_F(ActivityRewardCommandsTest, ARankingActivityPaysItsPlacesOnceWhenItsRunEnds) {
+  Player player = veteran();
+  setRoleNumber(player, "power", 99'000'000);  // first on the power board
+  setRoleNumber(player, "tower", 0);
+  const Value rows = onRealm(player, "config.get")["message"]["system_activity_config"];
+  const Value power = activity(rows, "activity_power_rank");
+  const int64_t end = epochOf(power["endDate"].text());
+  const auto letters = [&](const char* title) {
+    return count(player, std::string("SELECT COUNT(*) FROM mails WHERE guid = ? AND title = '") +
+                             title + "'");
+  };
+  // Nothing is paid while the run lasts, not even on a new day.
+  clock_.setNowMilliseconds((end - 3600) * 1000);
+  player = signIn("veteran");
+  enterRealm(player);
+  ok(player, "mail.getList");
+  EXPECT_EQ(letters("战力排行奖励"), 0);
+
+  clock_.setNowMilliseconds((end + 120) * 1000);
+  player = signIn("veteran");
+  enterRealm(player);
+  const Value list = ok(player, "mail.getList");
+  EXPECT_EQ(letters("战力排行奖励"), 1);
+  EXPECT_EQ(letters("无尽之塔排行奖励"), 0) << "a floor of 0 is past the paid places";
+  realm().transact([&](CommandContext& context) {
+    auto st =
+        context.store.prepare("SELECT content, reward FROM mails WHERE guid = ? AND title = ?");
+    st.with(player.guid, std::string("战力排行奖励"));
+    ASSERT_TRUE(st.step());
+    EXPECT_NE(st.text(0).find("第1名"), std::string::npos) << st.text(0);
+    EXPECT_EQ(st.text(1), context.content().tables().rewards().rankingRewards().front().reward);
+  });
+  const Value next = activity(onRealm(player, "config.get")["message"]["system_activity_config"],
+                              "activity_power_rank");
+  EXPECT_EQ(epochOf(next["startDate"].text()), end + 1) << "the next run has begun";
+
+  restart();
+  clock_.advanceSeconds(86400);
+  player = signIn("veteran");
+  enterRealm(player);
+  ok(player, "mail.getList");
+  EXPECT_EQ(letters("战力排行奖励"), 1) << "paid once";
 }
 
 // The equipment shop restocks at 9, 12, 18 and 21 o'clock.

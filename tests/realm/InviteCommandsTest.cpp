@@ -16,7 +16,7 @@ TEST_F(InviteCommandsTest, ACodeIsHandedOutOnceAndKeptInTheRoleRecord) {
   EXPECT_EQ(roleText(amy, "invite_code"), code);
 }
 
-TEST_F(InviteCommandsTest, BindingAFriendsCodePaysOnceAndCannotBeRepeated) {
+TEST_F(InviteCommandsTest, BindingAFriendsCodePaysBothSidesOnceAndCannotBeRepeated) {
   const Player amy = seasoned("amy", "晨风");
   const Player bob = seasoned("bob", "北辰");
   const std::string amysCode = ok(amy, "invite.getInvite")["invite_code"].text();
@@ -36,6 +36,12 @@ TEST_F(InviteCommandsTest, BindingAFriendsCodePaysOnceAndCannotBeRepeated) {
   EXPECT_EQ(bound["inc_stone"].integer(), 100);
   EXPECT_EQ(roleNumber(bob, "stone"), stone + 100);
   EXPECT_EQ(roleNumber(bob, "gold"), gold + 20000);
+
+  // The rules promise both sides the gift: the inviter's comes by mail.
+  const Value letters = ok(amy, "mail.getList")["list"];
+  ASSERT_EQ(letters.size(), 1u);
+  EXPECT_NE(letters[0]["content"].text().find("北辰"), std::string::npos);
+  EXPECT_EQ(letters[0]["reward"].text(), "3 2 100,3 1 20000");
 
   refused(bob, "invite.getBinding", Value::record(), Refusal::InviteBound);
   refused(bob, "invite.binding", {{"code", amysCode}}, Refusal::InviteBound);

@@ -1,6 +1,10 @@
 // The world map: entering region 1 lays out its points, its characters are met, a dungeon's
 // stage starts its fight for action points and the battle family takes its result, region 2
 // waits for region 1 to be explored, and the chance encounters of walking.
+#include <string>
+#include <vector>
+
+#include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 
 namespace hm::realm::test {
@@ -73,6 +77,28 @@ TEST_F(MapCommandsTest, AStageFightCostsActionPointsAndItsWinOpensTheNextStage) 
   refused(player, "map.dungeons_start", {{"catalog", 1}, {"mapid", 4}},
           Refusal::NotEnoughActionPoints);
   EXPECT_EQ(roleNumber(player, "action_point"), 2);
+}
+
+// The sweep report shows pass by pass what each brought: every pass names its own gains,
+// and the passes together are what the reply pays.
+TEST_F(MapCommandsTest, EachSweepPassReportsTheLootItBrought) {
+  const Player player = veteran();
+  ok(player, "map.getInfo", {{"catalog", 1}});
+  ok(player, "map.dungeons_start", {{"catalog", 1}, {"mapid", 3}});
+  ok(player, "map.dungeons", {{"catalog", 1}, {"mapid", 3}, {"win", 1}, {"star", 3}});
+  const Value swept =
+      ok(player, "map.sweep_dungeons", {{"catalog", 1}, {"mapid", 3}, {"times", 5}});
+  ASSERT_EQ(swept["loot_list"].size(), 5u);
+  std::vector<std::string> items, equips;
+  for (const Value& pass : swept["loot_list"].items()) {
+    EXPECT_GT(pass["inc_gold"].integer(), 0);
+    EXPECT_FALSE(pass["inc_item"].text().empty() && pass["inc_equip"].text().empty())
+        << "a pass that brought nothing";
+    if (!pass["inc_item"].text().empty()) items.push_back(pass["inc_item"].text());
+    if (!pass["inc_equip"].text().empty()) equips.push_back(pass["inc_equip"].text());
+  }
+  EXPECT_EQ(join(items, ","), swept["inc_item"].text());
+  EXPECT_EQ(join(equips, ":"), swept["inc_equip"].text());
 }
 
 TEST_F(MapCommandsTest, WalkingMeetsEncountersThatEndOnce) {

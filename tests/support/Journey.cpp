@@ -217,7 +217,7 @@ void Journey::skipOpening() {
         if (showing("btnCreate")) return true;
         if (showing("pnlDialgoue")) {
           tap("pnlDialgoue");
-        } else if (showing("btnSkip")) {
+        } else if (reachable("btnSkip")) {  // the fight's bar slides in first
           tap("btnSkip");
         }
         return false;
@@ -275,9 +275,28 @@ void Journey::tap(std::string_view name) {
   tap(widget);
 }
 
+bool Journey::inTheWindow(const Widget& widget) {
+  auto& director = Director::instance();
+  const Vec2 pixels = director.worldToWindow(widget.worldBounds().center());
+  const Size window = director.windowPixels();
+  return pixels.x >= 0 && pixels.y >= 0 && pixels.x < static_cast<float>(window.width) &&
+         pixels.y < static_cast<float>(window.height);
+}
+
+bool Journey::reachable(std::string_view name) const {
+  const Widget* widget = find(name);
+  return widget && inTheWindow(*widget);
+}
+
 void Journey::tap(Widget* widget) {
   auto& director = Director::instance();
   const Vec2 middle = widget->worldBounds().center();
+  // A player touches only what the window shows.
+  const Vec2 pixels = director.worldToWindow(middle);
+  ASSERT_TRUE(inTheWindow(*widget))
+      << "\"" << widget->name() << "\" lies outside the window, its middle at (" << pixels.x << ", "
+      << pixels.y << ") of " << director.windowPixels().width << " x "
+      << director.windowPixels().height;
   Node* target = director.touchTargetAt(middle);
   // A list takes the touches of its cells and tells which cell was touched.
   const bool cellOfTarget = dynamic_cast<TableCell*>(widget) && dynamic_cast<TableView*>(target) &&
@@ -285,7 +304,6 @@ void Journey::tap(Widget* widget) {
   ASSERT_TRUE(target == widget || cellOfTarget || (target && widget->isAncestorOf(target)))
       << "\"" << widget->name() << "\" is covered by \"" << (target ? target->name() : "nothing")
       << "\"";
-  const Vec2 pixels = director.worldToWindow(middle);
   director.injectTouch(TouchPhase::Began, pixels);
   step();
   director.injectTouch(TouchPhase::Ended, pixels);

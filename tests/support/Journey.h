@@ -1,8 +1,9 @@
 #pragma once
 // The test driver: the real application offscreen with the real local realm in this
 // process, stepped frame by frame as fast as the machine allows (it never sleeps), driven by
-// real touches on widgets found by name. A touch on a hidden or covered widget fails, and so
-// does any logged error (a missing picture, widget or text among them).
+// real touches on widgets found by name. A touch on a hidden or covered widget, or on one
+// whose middle lies outside the window, fails, and so does any logged error (a missing picture,
+// widget or text among them).
 //
 //   TEST_F(Journey, RegisteringCreatesARole) {
 //     start();
@@ -108,6 +109,9 @@ class Journey : public ::testing::Test {
   // The visible widget of that name on the topmost screen that has one.
   Widget* find(std::string_view name) const;
   bool showing(std::string_view name) const;
+  // Shown, with its middle inside the window, where a finger can reach it.
+  bool reachable(std::string_view name) const;
+  static bool inTheWindow(const Widget& widget);
   ViewBase* screen(std::string_view name) const;
   void tap(std::string_view name);
   void tap(Widget* widget);

@@ -16,17 +16,22 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/GameApp.h"
 #include "app/frame/ProgressScreen.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/core/InitProxy.h"
+#include "app/proxys/hub/MarqueeProxy.h"
 #include "app/proxys/login/AccountProxy.h"
 #include "app/proxys/login/RealmProxy.h"
 #include "app/proxys/login/RoleProxy.h"
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "net/HttpClient.h"
 #include "platform/CredentialStore.h"
 #include "platform/DesktopPlatform.h"
@@ -38,7 +43,8 @@ namespace hm {
 
 namespace {
 
-constexpr int kSettleFrames = 45;  // long enough for a call and a one-second spinner
+constexpr int kSettleFrames = 45;   // long enough for a call and a one-second spinner
+constexpr int kSplashFrames = 120;  // the splash's logo second and its patch-list call
 
 // The window shapes a screen must hold: 4:3, 3:2 and 21:9.
 struct Shape {
@@ -71,6 +77,63 @@ int settleFrames(const std::string& screen) {
   constexpr double kFramesPerSecond = 30;
   return kSettleFrames +
          static_cast<int>(std::lround(ShotRegistry::timing(screen).seconds * kFramesPerSecond));
+}
+
+// The text a layout widget shows, whatever its kind; nullptr for one that shows none.
+const std::string* shownText(const Node& node) {
+  if (const auto* field = dynamic_cast<const TextField*>(&node)) return &field->placeholder();
+  if (const auto* label = dynamic_cast<const Text*>(&node)) return &label->text();
+  if (const auto* button = dynamic_cast<const Button*>(&node)) return &button->title();
+  return nullptr;
+}
+
+// Whether a text holds a Chinese character, the part that differs between the languages
+// (marks like "★" read the same in both).
+bool readsAsWords(const std::string& text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if ((lead & 0xF0) != 0xE0) continue;  // three-byte sequences hold U+0800 to U+FFFF
+    const unsigned code = ((lead & 0x0Fu) << 12) |
+                          ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                          (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+    if (code >= 0x3400 && code <= 0x9FFF) return true;
+  }
+  return false;
+}
+
+// The words a screen's layout writes that still show on it with no entry in the text tables
+// (the `ui` table, under the screen's class name), looked at under zh_TW, where such a text
+// shows in simplified characters.
+void unlistedLayoutTexts(const ViewBase& view, const Node& layoutNode, const TextTables& texts,
+                         std::vector<std::string>& found) {
+  for (const auto& child : layoutNode.children()) {
+    unlistedLayoutTexts(view, *child, texts, found);
+    const std::string* written = shownText(*child);
+    if (!written || !readsAsWords(*written)) continue;
+    if (child->name().empty()) {
+      found.push_back("the layout " + view.layoutFile() + " writes \"" + *written +
+                      "\" in a widget without a name");
+      continue;
+    }
+    if (texts.uiText(view.className(), child->name())) continue;
+    const Node* live = view.find(child->name());
+    const std::string* shown = live ? shownText(*live) : nullptr;
+    if (shown && *shown == *written) {
+      found.push_back("the layout " + view.layoutFile() + " writes \"" + *written + "\" in " +
+                      child->name() + " with no text-table entry");
+    }
+  }
+}
+
+void unlistedLayoutTexts(const Node& node, const TextTables& texts,
+                         std::vector<std::string>& found) {
+  if (const auto* view = dynamic_cast<const ViewBase*>(&node);
+      view && !view->layoutFile().empty()) {
+    if (auto layout = LayoutLoader::shared().load(view->layoutFile())) {
+      unlistedLayoutTexts(*view, **layout, texts, found);
+    }
+  }
+  for (const auto& child : node.children()) unlistedLayoutTexts(*child, texts, found);
 }
 
 }  // namespace
@@ -168,9 +231,13 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
       "LoginView",  "RegisterView", "RealmListView", "RealmView",
       "NoticeView", "UpdateView",   "splashScene"};
   const bool signInRoad = kSignInRoad.contains(screen);
+  // An announcement still scrolling over the screen pictured before would go on over this
+  // one, as it does from scene to scene in play; it is no part of this screen.
+  app.sharedProxy<MarqueeProxy>().clearList();
   app.setRemoteClientConfig(signInRoad ? app.getRemoteServerUrl() : realmHost_,
                             signInRoad ? kLoginServer : realmLocation_);
   if (screen == "splashScene") return app.enterScene(screen);
+  if (signInRoad) return overTheSplash(screen);
   if (screen == "AlertView") {
     return app.showAlert({.text = app.texts().msg("HTTP_STATUS_ERROR_0")});
   }
@@ -179,29 +246,58 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
   }
-  if (screen == "UpdateView") {
-    // A patch under way: the first of two archives, resumed from the part fetched before.
-    constexpr int64_t kArchive = 2 << 20;
-    const Value first{{"filename", "p1.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
-    const Value second{{"filename", "p2.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
-    std::filesystem::create_directories(context_->cachesFolder());
-    std::ofstream(context_->cachesFolder() / "p1.zip", std::ios::binary)
-        << std::string(static_cast<size_t>(kArchive) * 7 / 10, 'p');
-    return app.showModal(
-        screen,
-        {{"totalSize", 2 * kArchive},
-         {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({first, second})}}}},
-        {.opacity = kNoBackdrop});
-  }
-  if (screen == "LoginView") {
-    (void)context_->platform().credentials().erase(kTokenName);
-    return app.showModal(screen, {}, {.opacity = kNoBackdrop});
-  }
   ViewBase* view = app.showModal(screen, {}, {.opacity = kNoBackdrop});
   if (auto* progress = dynamic_cast<ProgressScreen*>(view)) {
     progress->setText(46, app.texts().tip("LOADING") + "6/13    46%");
   }
   return view;
+}
+
+// A sign-in screen as a player meets it: over the splash picture, which opens the account
+// screen by itself once the patch list is in. The others take the account screen's place,
+// as they do in play.
+ViewBase* SceneLauncher::overTheSplash(const std::string& screen) {
+  AppBase& app = *host_->app();
+  (void)context_->platform().credentials().erase(kTokenName);  // no signing in by itself
+  ViewBase* splash = app.enterScene("splashScene");
+  ViewBase* login = nullptr;
+  stepUntil(
+      [&] {
+        login = openScreen("LoginView");
+        return login != nullptr;
+      },
+      kSplashFrames);
+  if (screen == "LoginView") return login;
+  if (login) login->close();
+  step(1);
+  const ModalOptions over{.opacity = kNoBackdrop, .parent = splash};
+  if (screen != "UpdateView") return app.showModal(screen, {}, over);
+  // A patch under way: the first of two archives, resumed from the part fetched before.
+  constexpr int64_t kArchive = 2 << 20;
+  const Value first{{"filename", "p1.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
+  const Value second{{"filename", "p2.zip"}, {"size", kArchive}, {"cksum", std::string(64, '0')}};
+  std::filesystem::create_directories(context_->cachesFolder());
+  std::ofstream(context_->cachesFolder() / "p1.zip", std::ios::binary)
+      << std::string(static_cast<size_t>(kArchive) * 7 / 10, 'p');
+  return app.showModal(
+      screen,
+      {{"totalSize", 2 * kArchive},
+       {"files", Value{{"cdn", "http://192.0.2.1"}, {"list", Value::list({first, second})}}}},
+      over);
+}
+
+// The newest open screen of that name in the running scene.
+ViewBase* SceneLauncher::openScreen(std::string_view name) const {
+  ViewBase* found = nullptr;
+  std::function<void(Node&)> look = [&](Node& node) {
+    if (auto* view = dynamic_cast<ViewBase*>(&node);
+        view && view->getName() == name && !view->closing()) {
+      found = view;
+    }
+    for (const auto& child : node.children()) look(*child);
+  };
+  if (Scene* scene = Director::instance().scene()) look(*scene);
+  return found;
 }
 
 bool SceneLauncher::signIn() {
@@ -287,6 +383,12 @@ std::vector<std::string> SceneLauncher::sweep() {
         for (const std::string& button : outside) {
           found[{screen, "the button " + button + " lies outside the window"}].insert(where);
         }
+        // Under zh_TW a layout's own words would show in simplified characters; what the
+        // code writes there comes from the tables and reads differently.
+        if (std::string_view(language) != "zh_TW") continue;
+        std::vector<std::string> unlisted;
+        unlistedLayoutTexts(*Director::instance().scene(), host_->app()->texts(), unlisted);
+        for (const std::string& text : unlisted) found[{screen, text}].insert(where);
       }
     }
   }

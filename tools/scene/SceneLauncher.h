@@ -3,10 +3,12 @@
 // this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
 // a picture of every registered screen, each filled with real data; `sweep` opens every
 // screen in both languages at three window shapes and lists what a screen asked for and did
-// not find (a picture, a widget, a text) and the buttons it shows outside the window.
+// not find (a picture, a widget, a text), the buttons it shows outside the window, and the
+// words its layout writes that the text tables do not give.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Clock.h"
@@ -56,6 +58,8 @@ class SceneLauncher {
   void startGame();
   void signInToVeteran();
   ViewBase* show(const std::string& screen);
+  ViewBase* overTheSplash(const std::string& screen);
+  ViewBase* openScreen(std::string_view name) const;
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
   LaunchOptions options_;

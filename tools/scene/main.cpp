@@ -5,8 +5,9 @@
 //                                 in that language and window size (zh_CN at 960 x 640 by
 //                                 default)
 // hearthmarch-scene --sweep       every screen in both languages at 4:3, 3:2 and 21:9: what
-//                                 a screen asked for and did not find, and the buttons it
-//                                 shows outside the window; fails on any
+//                                 a screen asked for and did not find, the buttons it shows
+//                                 outside the window, and the words its layout writes that
+//                                 the text tables do not give; fails on any
 #include <cstdio>
 #include <filesystem>
 #include <memory>

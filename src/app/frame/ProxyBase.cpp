@@ -22,6 +22,10 @@ void ProxyBase::send(ServerCall call) {
   std::make_shared<RemoteClient>(*app_)->doCall(std::move(call));
 }
 
+void ProxyBase::reportUnusableReply() const {
+  if (failureWatcher_) failureWatcher_(CallFailure{.kind = FailureKind::Undecodable});
+}
+
 Role& ProxyBase::role() const {
   return app_->role();
 }

@@ -83,6 +83,9 @@ class ProxyBase : public std::enable_shared_from_this<ProxyBase> {
   }
   // Sends through a new link; the link keeps this service alive until its reply.
   void send(ServerCall call);
+  // An answer that arrived but cannot be used (a load whose list is no list of its rows): the
+  // failure watcher hears it as an undecodable reply, so the initial load offers its retry.
+  void reportUnusableReply() const;
 
   Role& role() const;
   Config& config() const;

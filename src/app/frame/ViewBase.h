@@ -64,6 +64,8 @@ class ViewBase : public Node {
   const std::string& getName() const { return name_; }
   // The class name, which keys the screen's `ui` texts.
   const std::string& className() const { return className_; }
+  // The layout the screen loaded, as given to `createUILayer`; empty before it loads one.
+  const std::string& layoutFile() const { return layoutFile_; }
 
   // ---- Hooks ----
   virtual void onCreate() {}

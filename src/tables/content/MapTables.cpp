@@ -136,7 +136,25 @@ Result<MapTables> MapTables::load(const TableFolders& folders) {
                      }),
             t.car_);
   if (load.failed()) return load.error();
+  auto npcs = folders.load("basic_npc");
+  if (!npcs) return fail(npcs.error());
+  const FieldReader file(*npcs, "basic_npc.json");
+  if (file.expectRecord()) {
+    for (const auto& [key, value] : npcs->fields()) {
+      const FieldReader row = file.row(key);
+      const int npc = row.at(1, "id").toInt();
+      const int hero = row.at(2, "hero").toInt();
+      if (npc <= 0 || hero <= 0) row.fail("needs a positive NPC id and hero id");
+      t.npcHeroes_[npc] = hero;
+    }
+  }
+  if (file.failed()) return fail(file.error());
   return t;
+}
+
+int MapTables::npcHero(int npcId) const {
+  const auto found = npcHeroes_.find(npcId);
+  return found != npcHeroes_.end() ? found->second : 0;
 }
 
 const MapCatalogRow* MapTables::region(int catalog) const {

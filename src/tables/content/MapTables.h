@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Result.h"
@@ -138,6 +139,8 @@ class MapTables {
   const MapRandomRow* randomEvent(int catalog, int id) const;
   const std::vector<CarRow>& car() const { return car_; }
   const CarRow* carLevel(int level) const;
+  // The hero an enemy unit of a stage fights as ("basic_npc"); 0 for an unknown unit.
+  int npcHero(int npcId) const;
 
   // The name of the first point, by region and then id, of that effect and type; empty when
   // none has them. The marquee names map points this way.
@@ -151,6 +154,7 @@ class MapTables {
   std::vector<std::vector<RecruitStepRow>> recruits_;
   std::vector<std::vector<MapRandomRow>> random_;
   std::vector<CarRow> car_;
+  std::unordered_map<int, int> npcHeroes_;
 };
 
 }  // namespace hm

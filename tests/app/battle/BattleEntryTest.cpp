@@ -45,6 +45,7 @@ TEST_F(BattleScene, EveryHeroInItsPlaceShowsWholeAtEveryWindowShape) {
     enter(BattleType::NPC, record, Value::record(), "mainView", Value{{"background", 1}});
     waitForLoading();
     step(200);  // the line has walked in and met the first wave
+    if (window.width == 960 && window.height == 640) shoot("entry_960x640.png");
     int looked = 0;
     for (int frame = 0; frame < 400; frame += 10, step(10)) {
       ASSERT_NE(battle()->fight(), nullptr);
@@ -64,7 +65,6 @@ TEST_F(BattleScene, EveryHeroInItsPlaceShowsWholeAtEveryWindowShape) {
       }
     }
     EXPECT_GT(looked, 40) << "the heroes were looked at in their places";
-    if (window.width == 960 && window.height == 640) shoot("entry_960x640.png");
   }
 }
 

@@ -29,7 +29,10 @@ void writeTone(const std::filesystem::path& file, double seconds) {
   u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
   out.write("data", 4);
   u32(frames * 2);
-  for (uint32_t i = 0; i < frames; ++i) u16(static_cast<uint16_t>(2000 * std::sin(i * 0.05)));
+  // Samples are signed; their bits are written as they stand.
+  for (uint32_t i = 0; i < frames; ++i) {
+    u16(static_cast<uint16_t>(static_cast<int16_t>(2000 * std::sin(i * 0.05))));
+  }
 }
 
 // Waits, in real time, for the silent output to play something out.

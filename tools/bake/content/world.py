@@ -164,6 +164,12 @@ class World:
     def encounters(self, catalog, monsters, levels):
         for k, level in enumerate(levels):
             name, line, hero = monsters[k % len(monsters)]
+            if hero is None:
+                # The figure is the first unit the realm fields for the row, and the words
+                # name it.
+                hero = npc_units.hero_of((len(self.battles) + 1) * npc_units.IDS_PER_UNIT)
+                family = unit_family(heroes.name(hero))
+                assert family in name + line, (name, heroes.name(hero))
             if level <= 5:
                 piece = 461 + k % 6
             elif level <= 6:
@@ -174,6 +180,14 @@ class World:
             self.battles.append(dict(id=len(self.battles) + 1, name=name, desc=line, level=level,
                                      hero_id=hero, show_loots='1 %d,4 %d' % (loot, piece),
                                      action_point=6))
+
+
+def unit_family(unit_name):
+    """A unit's name without its rank: 首领骷髅弓手 is one of the 骷髅弓手."""
+    for rank in ('精锐', '首领', '统领'):
+        if unit_name.startswith(rank):
+            return unit_name[len(rank):]
+    return unit_name
 
 
 def badge(catalog, k, tier=None):
@@ -187,12 +201,16 @@ def region_one(world, words):
     r.add(dict(type=1, name='通往' + world.regions[1]['name'], effect='2', condition='4 1'))
     loots = ['1 1011,4 13,4 15', '1 1041,4 14,4 16', '1 1031,4 15,4 17', '1 1021,4 19,4 20,1 2',
              '1 1051,4 21,4 22,1 3']
-    backgrounds = [2, 5, 3, 1, 4]
+    # The village fields, the meadow road to the mill, the old oak's wood, the barn back in the
+    # village, and the stone of the hill behind it.
+    backgrounds = [2, 1, 3, 2, 4]
     names = words['dungeons'] + [words['boss']]
     groups = []
     for k, (name, desc) in enumerate(names):
-        # The warning names the enemy that leads the fight, as the player is about to see it.
+        # The warning names the enemy that leads the fight, as the player is about to see
+        # it, and so does the stage's story.
         lead = heroes.name(npc_units.hero_of(world.first_npc(len(world.dungeons) + 1)))
+        assert unit_family(lead) in desc, (name, lead)
         waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
         groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end), desc))
@@ -297,14 +315,23 @@ def region(world, catalog, words, castles):
         if p['index'] == 99:
             p['index'] = special_index + 1
     world.npcs[npc_id - 1]['condition'] = '5 %d %d' % (catalog, boss_id)
-    levels = [first + (last - first) * i // 10 for i in range(11)] if catalog > 2 else [3, 4, 4, 5, 5, 6, 6]
+    # Region 2's encounters start at level 4: the realm meets a row within two levels of the
+    # region's, so one of level 3 would be met only in region 1.
+    levels = [first + (last - first) * i // 10 for i in range(11)] if catalog > 2 else [4, 4, 4, 5, 5, 6, 6]
     world.encounters(catalog, words['monsters'], levels)
     return rows
+
+
+# Region 1's wandering creatures look like what the realm fields against them (its region
+# creatures, npc_units.REGION_CREATURES): archmages and risen skeletons.
+REGION_ONE_FIGURES = ('skeleton', 'archmage')
 
 
 def random_events(catalog):
     tier = min(3, 1 + (catalog - 1) // 8)
     a, b = FIGURES[(catalog - 1) % len(FIGURES)], FIGURES[catalog % len(FIGURES)]
+    if catalog == 1:
+        a, b = REGION_ONE_FIGURES
     return [dict(id=1, type=1, skeleton=a, action='stand', npc=0),
             dict(id=2, type=2, skeleton='box_wood', action='stand', npc=0),
             dict(id=3, type=3, skeleton='mine_gold', action='stand', npc=2 * tier - 1),

@@ -56,6 +56,7 @@ make('wolf', 'A grey wolf that hunts the roads in a pack.', 'Wolf_Beast')
 make('shadowwolf', 'A wolf of the dusk with violet eyes; its fur drinks the light.', 'Wolf_Beast',
      colours=dict(skin='night', hair='shadow_violet', accent='magic'), scale=0.9)
 make('skeleton', 'A risen skeleton that walks the old battlefields.', 'Skeleton')
+make('archmage', 'An archmage who wanders the roads with a crystal staff and a violet hat.', 'Mage2')
 make('pirate', 'A shore pirate: a red bandana, a striped coat and a cutlass.', 'Bandit',
      parts={'torso': 'biped/torsos/coat', 'beard': 'biped/beards/moustache', 'weapon': 'biped/weapons/sword'},
      colours=dict(cloth='crimson', hair='hair_black', accent='gold', skin='skin_tan'))

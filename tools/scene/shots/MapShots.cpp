@@ -36,6 +36,15 @@ void talkToTheRealm(AppBase& app) {
   }
 }
 
+// Region 1's map, as the veteran enters it: its story heard and its features unlocked.
+ViewBase* regionMap(AppBase& app) {
+  talkToTheRealm(app);
+  const int64_t guid = app.role().getGUID();
+  app.settings().setString(MapStory::storyKey(guid, 1), "1");
+  app.settings().setString(MapControls::lookLevelKey(guid), std::to_string(app.role().getLevel()));
+  return app.enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
+}
+
 }  // namespace
 
 // The first dungeon of region 1, one stage won of none and two stars short of a sweep.
@@ -97,10 +106,14 @@ HM_REGISTER_SHOT(CarView, [](AppBase& app) -> ViewBase* {
 
 // A dig that missed a treasure eight cells away: the radar's second step with its hint, once
 // the dig and the radar's sweep have played.
+// It shows over the region map, where the car dug.
 HM_REGISTER_SHOT(MapTreasureView, [](AppBase& app) -> ViewBase* {
+  ViewBase* map = regionMap(app);
+  constexpr int kMapLoads = 60;  // the region's answer and its first drawn frames
+  for (int frame = 0; frame < kMapLoads; ++frame) Director::instance().step();
   auto* dig = app.showModal<MapTreasureView>(
       {.obj = Value{{"bOk", 0}}, .carPoint = {10, 10}, .endPoint = {18, 10}, .rolePos = {480, 300}},
-      {.opacity = kTransparentBackdrop});
+      {.opacity = kTransparentBackdrop, .parent = map});
   // The dig and the radar's sweep play out, then the radar shows its step.
   for (int frame = 0; frame < 300 && dig->phase() != MapTreasureView::Phase::Shown; ++frame) {
     Director::instance().step();
@@ -113,14 +126,7 @@ HM_REGISTER_SHOT(MainMapView, [](AppBase& app) -> ViewBase* {
   return app.showModal("MainMapView", Value{{"map_catalog", 1}});
 });
 
-HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* {
-  talkToTheRealm(app);
-  // The veteran has heard the region's story and seen its features unlocked.
-  const int64_t guid = app.role().getGUID();
-  app.settings().setString(MapStory::storyKey(guid, 1), "1");
-  app.settings().setString(MapControls::lookLevelKey(guid), std::to_string(app.role().getLevel()));
-  return app.enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
-});
+HM_REGISTER_SHOT(MapView, [](AppBase& app) -> ViewBase* { return regionMap(app); });
 
 // The boss lair, a developer scene, with the car on its door.
 HM_REGISTER_SHOT(BossMapView, [](AppBase& app) -> ViewBase* {

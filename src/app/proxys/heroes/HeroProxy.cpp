@@ -3,11 +3,13 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Equip.h"
+#include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/QuestProxy.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "base/Strings.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm {
 
@@ -23,9 +25,22 @@ const char* skillField(int skill) {
 
 }  // namespace
 
+// Every role owns heroes from its creation on, so a list without one, or with a row that
+// names no hero, is a spoilt answer rather than an empty roster.
+bool HeroProxy::isHeroList(const Value& list) const {
+  if (!list.isList() || list.empty()) return false;
+  const auto& heroes = role().data().heroes;
+  for (const Value& record : list.items()) {
+    const int id = record["hero_id"].toInt();
+    if (!record.isRecord() || id <= 0 || (heroes && !heroes->hero(id))) return false;
+  }
+  return true;
+}
+
 void HeroProxy::init() {
   call("hero.getList", {{"guid", role().getGUID()}},
        [this](const Reply& reply) {
+         if (!isHeroList(reply.retval())) return reportUnusableReply();
          role().clearHero();
          for (const Value& record : reply.retval().items()) {
            role().addHero(std::make_shared<Hero>(role(), record));

@@ -65,6 +65,7 @@ class HeroProxy : public ProxyBase {
   void updateHeroSkin(int heroId, int sort);
 
  private:
+  bool isHeroList(const Value& list) const;
   void onEquipChanged(const Value& retval);
   void raiseHeroBadge();
 };

@@ -66,6 +66,10 @@ void SweepView::onCreate() {
                           .fill = [this](Widget& cell, size_t i) { fillCell(cell, i); }});
 }
 
+void SweepView::update(const Value& data) {
+  update(Params{.data = data["data"]});
+}
+
 void SweepView::update(const Params& params) {
   records_ = params.data["loot_list"];
   if (records_.empty()) {

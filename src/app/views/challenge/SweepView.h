@@ -22,7 +22,8 @@ class SweepView : public ViewBase {
   };
 
   void onCreate() override;
-  using ViewBase::update;
+  // Opened by name: {`data` = the sweep reply}.
+  void update(const Value& data) override;
   void update(const Params& params);
 
   size_t shown() const { return shown_; }

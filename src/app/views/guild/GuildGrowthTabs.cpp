@@ -67,8 +67,9 @@ GuildGrowthTabs::GuildGrowthTabs(GuildDetailView& screen) : screen_(screen) {
   });
   for (int way : {1, 2}) {
     Widget* panel = talentPanel->find<Widget>(way == 1 ? "pnlGold" : "pnlDiamond");
-    screen_.onTap(*panel->find<Widget>("btnUp"), [this, way, panel] {
-      screen_.proxy().talent_up(static_cast<int>(selected_ + 1), way, panel->find<Button>("btnUp"));
+    screen_.onTap(*panel->find<Widget>("btnDonate"), [this, way, panel] {
+      screen_.proxy().talent_up(static_cast<int>(selected_ + 1), way,
+                                panel->find<Button>("btnDonate"));
     });
   }
 }

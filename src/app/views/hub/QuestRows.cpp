@@ -35,10 +35,16 @@ void QuestRows::setUp(TableView& list, std::function<size_t()> count,
             copy->setPosition(0, 0);
             copy->clearLayoutParams();
             // Cells are reused: the row reads its index when touched, not when made.
-            for (const char* name : {"btnGet", "btnGo"}) {
-              if (auto* button = copy->findOptional<Widget>(name)) {
-                button->find<Widget>("Button")->onTap(
-                    [touched, at = &cell, name] { touched(at->index(), name); });
+            // Each holder's button has a name of its own, which keys its title in the texts.
+            struct Holder {
+              const char* name;
+              const char* button;
+            };
+            for (const Holder holder : {Holder{"btnGet", "Button"}, Holder{"btnGo", "goButton"}}) {
+              if (auto* button = copy->findOptional<Widget>(holder.name)) {
+                button->find<Widget>(holder.button)
+                    ->onTap(
+                        [touched, at = &cell, name = holder.name] { touched(at->index(), name); });
               }
             }
             cell.addChild(std::move(copy));

@@ -12,10 +12,13 @@
 #include "app/proxys/core/SystemProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/hub/ShowTips.h"
+#include "app/proxys/inventory/EquipProxy.h"
 #include "app/proxys/login/RoleProxy.h"
+#include "app/proxys/shop/ChargeProxy.h"
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/InviteProxy.h"
+#include "app/proxys/social/MailProxy.h"
 #include "app/views/battle/GuideValues.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/hub/ActionPointClock.h"
@@ -23,6 +26,7 @@
 #include "app/views/hub/HubGuides.h"
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/SystemSetupView.h"
+#include "app/views/map/CastleButton.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "battle/BattleConfig.h"
@@ -46,7 +50,6 @@ constexpr const char* kMusic = "music/bgm/main.wav";
 constexpr float kEffectsVolume = 0.6f;
 constexpr int kBadgeTag = 2;
 constexpr int kLockTag = 1001;
-constexpr double kButtonRelease = 0.05;
 
 // Badge index of the badge model to the button that shows it; the others have no button here.
 struct BadgeButton {
@@ -60,17 +63,16 @@ constexpr BadgeButton kBadges[] = {
 };
 
 constexpr int kArenaBuilding = 3;
+constexpr int kMeltingBuilding = 4;
 constexpr int kGuildBuilding = 7;
 constexpr int kSocietyBuilding = 10;
 
-// The screen a building opens at once; the arena, the guild and the society ask their service
-// first, and buildings 2 and 9 are scenery.
+// The screen a building opens at once; the arena, the melting house, the guild and the society
+// ask their service first, and buildings 2 and 9 are scenery.
 const char* buildingView(int id) {
   switch (id) {
     case 1:
       return "MainMapView";
-    case 4:
-      return "MeltingView";
     case 5:
       return "TimeDoorView";
     case 6:
@@ -158,6 +160,28 @@ void mainView::listenToServices() {
     nextFrame([this, reply] { app().showModal("SocietyView", Value{{"data", reply}}); });
   });
   listen(rewards, [this](const FiveStarsRewardSuccess&) { limitBtnShow(); });
+
+  // The mailbox, the top-up packages and the melting house load before their screen opens, so
+  // a failed load opens nothing and leaves the server link's tip. The mail service is shared
+  // with the mail screen, which loads the list again itself: only the hub's own ask opens it.
+  listen(app().sharedProxy<MailProxy>(), [this](const MailGetListSuccess&) {
+    if (!mailAsked_) return;
+    mailAsked_ = false;
+    nextFrame([this] { app().showModal("MailView"); });
+  });
+  charge_ = app().createProxy<ChargeProxy>();
+  listen(charge_, [this](const ChargeListGetSuccess& list) {
+    app().showModal("ChargeView", Value{{"data", list.data}});
+  });
+  melting_ = app().createProxy<EquipProxy>();
+  listen(melting_, [this](const MeltingGetInfoSuccess&) {
+    nextFrame([this] { app().showModal("MeltingView"); });
+  });
+}
+
+void mainView::openMail() {
+  mailAsked_ = true;
+  app().sharedProxy<MailProxy>().getList();
 }
 
 // ---- Panorama ----
@@ -192,6 +216,8 @@ void mainView::activateBuilding(int id) {
     app().showModal(view);
   } else if (id == kArenaBuilding) {
     arena_->getInfo();
+  } else if (id == kMeltingBuilding) {
+    melting_->meltingInfo();
   } else if (id == kSocietyBuilding) {
     // The reply refills the captains' mission offers before the screen shows them.
     app().sharedProxy<AssociationProxy>().getInfo();
@@ -203,15 +229,10 @@ void mainView::activateBuilding(int id) {
 
 // ---- Buttons ----
 
-// A feature button: the action runs when the touch ends on it, after it springs back.
+// A feature button: the action runs when the touch ends on it, after it springs back, as on
+// the region map's sides.
 void mainView::button(const char* name, std::function<void()> action) {
-  auto* target = widget(name);
-  target->onTouch([target](Widget&, TouchPhase phase) {
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-      target->runAction(scaleTo(kButtonRelease, 1));
-    }
-  });
-  target->onTap(std::move(action));
+  CastleButton::init(*widget(name), {}, std::move(action));
 }
 
 void mainView::setUpButtons() {
@@ -239,15 +260,15 @@ void mainView::setUpButtons() {
   });
   button("btnSign", [this] { activity_->getInfo(); });
   button("btnAcitivity", [this] { app().sharedProxy<ActivityRewardProxy>().getInfo(); });
-  button("btnMail", open("MailView"));
+  button("btnMail", [this] { openMail(); });
   button("btnFirstCharge", open("ActivityFirstChargeView"));
   button("btnLoginReward", open("ActivityLoginSignView"));
   button("btnInvite", [this] { InviteProxy::openRecruit(*this); });
   button("btnChargeHero", open("ActivityChargeHeroView"));
   onTap("btn_add_gold", open("buyGoldView"));
-  onTap("btn_add_diamond", open("ChargeView"));
+  onTap("btn_add_diamond", [this] { charge_->getList(); });
   onTap("btn_add_stamina", open("buyStaminaView"));
-  button("btnCharge", open("ChargeView"));
+  button("btnCharge", [this] { charge_->getList(); });
   button("btnMercenary", open("HerosView", Value{{"type", 1}}, {.deferred = true}));
   button("btnInn", open("InnView", Value::record()));
   button("btnBattle", open("MainMapView"));

@@ -14,6 +14,8 @@ namespace hm {
 
 class ActivityProxy;
 class ArenaProxy;
+class ChargeProxy;
+class EquipProxy;
 class HubChatTicker;
 class HubPanorama;
 class NavHelpProxy;
@@ -50,6 +52,7 @@ class mainView : public ViewBase {
   bool startDueGuide();
   void replayWindows(const Value& list);
   void listenToServices();
+  void openMail();
   void offerMonthSignIn();
   void showRobberies();
   void onTipsEvent(const Value& payload);
@@ -62,6 +65,9 @@ class mainView : public ViewBase {
   std::shared_ptr<RoleProxy> roles_;
   std::shared_ptr<ArenaProxy> arena_;
   std::shared_ptr<ActivityProxy> activity_;
+  std::shared_ptr<ChargeProxy> charge_;
+  std::shared_ptr<EquipProxy> melting_;
+  bool mailAsked_ = false;  // the hub's own mail list load is on its way
   std::weak_ptr<NavHelpProxy> guide_;
   std::unique_ptr<HubChatTicker> chat_;
   bool firstUpdate_ = true;

@@ -1,12 +1,12 @@
 #include "app/views/map/MapDungeonView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/models/RewardEntry.h"
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
-#include "app/frame/TextTables.h"
 #include "app/frame/Widgets.h"
 #include "app/models/Config.h"
 #include "app/models/Hero.h"
@@ -19,6 +19,7 @@
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/heroes/TroopView.h"
+#include "app/views/map/MapLineUp.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -27,6 +28,8 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "tables/HeroCatalog.h"
+#include "tables/HeroRow.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/DoorTable.h"
 
@@ -37,12 +40,24 @@ HM_REGISTER_SCREEN(MapDungeonView);
 namespace {
 
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
-constexpr int kLineUp = 2;
-constexpr int kSlots = 6;
+constexpr int kLineUp = MapLineUp::kLineUp;
 constexpr float kLootGap = 10;
 constexpr float kStartAlone = 410;  // the start button's place when there is no sweep
 constexpr float kCheckpointY = 25;
+constexpr float kDesignHeight = 640;
+constexpr float kTroopHintY = 130;   // the hint bubble's bottom margin over the troop button
+constexpr float kBattleHintY = 160;  // and over the start button
 constexpr const char* kCheckpointRig = "map/checkpoint";
+// The enemy row: the i-th of k stands at x = kEnemySpan * i / (k + 1) + kEnemyLeft, the odd
+// ones lower and in front; the figures face the player's heroes.
+constexpr float kEnemySpan = 300;
+constexpr float kEnemyLeft = 20;
+constexpr float kEnemyFrontY = 20;
+constexpr float kEnemyBackY = 30;
+constexpr float kEnemyRigScale = 1.2f;
+constexpr float kEnemyScale = 0.6f;
+constexpr float kSunkenDrop = 80;  // the one figure drawn from below its feet
+constexpr const char* kSunkenSkin = "Desperate";
 // Checkpoint places by the dungeon's stage count.
 constexpr float kCheckpointX[3][3] = {{129, 0, 0}, {84, 174, 0}, {37, 129, 221}};
 
@@ -51,8 +66,11 @@ constexpr float kCheckpointX[3][3] = {{129, 0, 0}, {84, 174, 0}, {37, 129, 221}}
 void MapDungeonView::onCreate() {
   createUILayer("map/mapDungeonView");
   troops_ = app().createProxy<TroopProxy>();
-  listen(troops_, [this](const TroopTempSaveSuccess&) { showLineUp(); });
-  listen(troops_, [this](const TroopViewClose&) { showLineUp(); });
+  listen(troops_, [this](const TroopTempSaveSuccess&) {
+    showLineUp();
+    showHint();
+  });
+  listen(troops_, [this](const TroopViewClose&) { showHint(); });
   onTap("btnClose", [this] { close(); });
   onTap("btnStart", [this] { start(); });
   onTap("btnSweep10", [this] { sweep(); });
@@ -133,8 +151,44 @@ void MapDungeonView::update(const Params& params) {
   pickStage();
   fillStage();
   showLineUp();
+  showEnemies();
+  showHint();
   showLoot();
   if (dungeon()) showCheckpoints();
+}
+
+// The overlay's hint waits for the next screen to open; a nameless opening lets it go.
+void MapDungeonView::onModalClose() {
+  app().announceGuideEvent("VIEW_OPEN");
+  app().announceGuideEvent("MAP_DUNGEON_VIEW_CLOSE");
+}
+
+// Up to team level 10 the dialog points at what comes next: the troop button while line-up 2
+// can take more of the heroes owned, else the start button.
+void MapDungeonView::showHint() {
+  constexpr int64_t kHintedLevels = 10;
+  if (role().getLevel() > kHintedLevels) return;
+  int placed = 0;
+  for (const std::string& id : splitWords(role().getTroopByIdx(kLineUp))) {
+    placed += toInteger(id, 0) != 0 ? 1 : 0;
+  }
+  const int owned = static_cast<int>(role().getHeros().size());
+  const bool fill = placed < kSlots && placed < owned;
+  const Vec2 spot = widget(fill ? "btnTroop" : "btnStart")->worldBounds().center();
+  const Size screen = Director::instance().visibleSize();
+  const float dy = (screen.height - kDesignHeight) / 2;
+  const Value point{
+      {"circle",
+       Value{{"eventCatch", "VIEW_OPEN"},
+             {"hold", false},
+             {"pt", Value::list({static_cast<double>(spot.x), static_cast<double>(spot.y)})}}},
+      {"npc", Value{{"text", texts().msg(fill ? "HELP_TROOP_SETUP" : "HELP_BATTLE")},
+                    {"x", 0},
+                    {"y", static_cast<double>(fill ? dy + kTroopHintY : kBattleHintY)}}}};
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  guide.setData(Value::list({Value{{"viewName", "NavHelpView"},
+                                   {"dialogue", Value::list({point, Value{{"close", true}}})}}}));
+  guide.showNext(guide.getView());
 }
 
 // The stage shown: a dungeon's next one (its `open`, 0 counting as 1, never past the last),
@@ -194,55 +248,66 @@ void MapDungeonView::fillStage() {
   widget<Text>("lblPoint")->setText(std::to_string(stage_->action_point));
 }
 
+// The heroes the fight will take, by slot: the saved line-up 2, or the realm's stand-in for
+// a line-up never saved.
 void MapDungeonView::showLineUp() {
-  const std::vector<std::string> ids = splitWords(role().getTroopByIdx(kLineUp));
-  int placed = 0;
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  const MapLineUp line = MapLineUp::of(role());
+  lineUp_ = line.ids();
+  for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
     Widget* panel = widget("itemPanel" + std::to_string(slot));
     Node* figure = panel->find("pnl_heroSkeleton");
     figure->removeAllChildren();
-    const int id = static_cast<size_t>(slot - 1) < ids.size()
-                       ? static_cast<int>(toInteger(ids[static_cast<size_t>(slot - 1)], 0))
-                       : 0;
-    placed += id > 0 ? 1 : 0;
-    const Hero* hero = id > 0 ? role().getHeroByHeroId(id) : nullptr;
-    if (hero != nullptr) {
-      auto* portrait = figure->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
-      const Size box = figure->contentSize();
-      portrait->setAnchor({0.5f, 0.5f});
-      portrait->setPosition({box.width / 2, box.height / 2});
-      const Size size = portrait->contentSize();
-      if (size.width > 0 && size.height > 0) {
-        portrait->setScale(std::min(box.width / size.width, box.height / size.height));
+    const Hero* hero = line.at(slot);
+    if (hero == nullptr) continue;
+    auto* portrait = figure->add<ImageView>("images/heros/" + hero->getSkin() + ".png");
+    const Size box = figure->contentSize();
+    portrait->setAnchor({0.5f, 0.5f});
+    portrait->setPosition({box.width / 2, box.height / 2});
+    const Size size = portrait->contentSize();
+    if (size.width > 0 && size.height > 0) {
+      portrait->setScale(std::min(box.width / size.width, box.height / size.height));
+    }
+  }
+}
+
+// Every enemy of the stage, wave after wave, standing on the stage's picture.
+void MapDungeonView::showEnemies() {
+  Node* row = widget("npcPanel");
+  row->removeAllChildren();
+  enemies_.clear();
+  if (stage_ == nullptr) return;
+  const MapTables& maps = role().data().content->maps();
+  std::vector<const HeroRow*> units;
+  for (const std::string& wave : split(stage_->show_npc, ',')) {
+    for (const std::string& id : splitWords(wave)) {
+      const int hero = maps.npcHero(static_cast<int>(toInteger(id, 0)));
+      if (const HeroRow* unit = hero > 0 ? role().data().heroes->hero(hero) : nullptr) {
+        units.push_back(unit);
       }
     }
   }
-  hintLineUp(placed);
-}
-
-Value MapDungeonView::lineUpHint(const TextTables& texts, int placed, int owned) {
-  const bool roomLeft = placed < kSlots && placed < owned;
-  const Value circle{
-      {"eventCatch", "VIEW_OPEN"},
-      {"hold", false},
-      {"pt", roomLeft ? Value::list({"445 + (W - 960) / 2", "78 + (H - 640) / 2"})
-                      : Value::list({"678 + (W - 960) / 2", "100 + (H - 640) / 2"})}};
-  const Value npc{{"text", texts.msg(roomLeft ? "HELP_TROOP_SETUP" : "HELP_BATTLE")},
-                  {"x", 0},
-                  {"y", roomLeft ? Value("(H - 640) / 2 + 130") : Value(160)}};
-  const Value steps =
-      Value::list({Value{{"circle", circle}, {"npc", npc}}, Value{{"close", true}}});
-  return Value::list({Value{{"viewName", "NavHelpView"}, {"dialogue", steps}}});
-}
-
-// A young team is shown what the dialog wants of it next; an overlay already up is refilled.
-void MapDungeonView::hintLineUp(int placed) {
-  constexpr int64_t kHintedLevels = 10;
-  if (role().getLevel() > kHintedLevels) return;
-  const int owned = static_cast<int>(role().getHeros().size());
-  auto& guide = app().sharedProxy<NavHelpProxy>();
-  guide.setData(lineUpHint(texts(), placed, owned));
-  guide.showNext(guide.getView());
+  const Node* stand = widget("imgNpcStand");
+  const auto count = static_cast<float>(units.size());
+  for (size_t i = 1; i <= units.size(); ++i) {
+    const HeroRow& unit = *units[i - 1];
+    enemies_.push_back(unit.getId());
+    const bool front = i % 2 == 1;
+    const bool sunken = unit.getSkin() == kSunkenSkin;
+    const int z = sunken ? 0 : front ? 2 : 1;
+    const Vec2 at{kEnemySpan * static_cast<float>(i) / (count + 1) + kEnemyLeft,
+                  front ? kEnemyFrontY : kEnemyBackY};
+    Node* shadow = row->addChild(stand->clone());
+    shadow->setVisible(true);
+    shadow->setScale(kEnemyScale);
+    shadow->setPosition(at);
+    shadow->setLocalZ(z);
+    auto* figure =
+        row->addChild(std::make_unique<SkeletonNode>("heroes/" + unit.getSkin(), kEnemyRigScale));
+    figure->play("stand", true);
+    figure->setScale(-kEnemyScale, kEnemyScale);
+    figure->setPosition({at.x, sunken ? at.y - kSunkenDrop : at.y});
+    figure->setLocalZ(z);
+  }
 }
 
 void MapDungeonView::showLoot() {

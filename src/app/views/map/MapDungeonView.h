@@ -10,15 +10,16 @@
 //                                   {.parent = this});
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
+#include "app/proxys/heroes/TroopString.h"
 #include "tables/content/MapTables.h"
 
 namespace hm {
 
 class DoorProxy;
 class MapProxy;
-class TextTables;
 class TroopProxy;
 
 class MapDungeonView : public ViewBase {
@@ -43,24 +44,26 @@ class MapDungeonView : public ViewBase {
   };
 
   void onCreate() override;
+  void onModalClose() override;
   // Opened by name (the item-source screen): the dialog starts its fights through a map
   // service of its own.
   void update(const Value& data) override;
   void update(const Params& params);
 
-  // The hint a team of level 10 or below is given over the dialog: to the troop editor while
-  // the line-up can take more of the `owned` heroes than its `placed`, else to the start.
-  static Value lineUpHint(const TextTables& texts, int placed, int owned);
-
   bool recruit() const { return recruit_; }
   bool timeDoor() const { return timeDoor_; }
   const DungeonLevelRow* stage() const { return stage_; }
+  // The hero ids the line-up shows by slot: the heroes the fight will take.
+  const TroopString& lineUp() const { return lineUp_; }
+  // The heroes the enemies of the stage fight as, in the order they stand.
+  const std::vector<int>& enemies() const { return enemies_; }
 
  private:
   void pickStage();
   void fillStage();
   void showLineUp();
-  void hintLineUp(int placed);
+  void showEnemies();
+  void showHint();
   void showLoot();
   void showCheckpoints();
   void start();
@@ -82,6 +85,8 @@ class MapDungeonView : public ViewBase {
   int stages_ = 0;
   bool showCheckpoint_ = false;
   const DungeonLevelRow* stage_ = nullptr;
+  TroopString lineUp_;
+  std::vector<int> enemies_;
 };
 
 }  // namespace hm

@@ -88,8 +88,11 @@ void MapPointActions::openDialog(const Value& info) {
 }
 
 void MapPointActions::meet(const Value& encounter) {
-  const Value& info = encounter["info"];
-  switch (static_cast<MapEncounter>(encounter["type"].toInt())) {
+  meet(static_cast<MapEncounter>(encounter["type"].toInt()), encounter["info"]);
+}
+
+void MapPointActions::meet(MapEncounter kind, const Value& info) {
+  switch (kind) {
     case MapEncounter::Battle:
       return openDialog<MapNpcView>(info);
     case MapEncounter::Mine:
@@ -174,6 +177,7 @@ void MapPointActions::openBoxOrEvent(const MapPoint& point) {
       scene_.role().getMapByCatalog(scene_.catalog())->getItemById(point.mapid);
   Value record = entry->record();
   record.set("mapid", point.mapid);
+  // A mine or a dig standing on the point is met as the encounter of that kind would be.
   const Value fixed{{"event_type", 1}, {"random_id", event->npc}, {"map_id", point.mapid}};
   switch (eventKind(*event)) {
     case MapEventKind::Battle:
@@ -181,9 +185,9 @@ void MapPointActions::openBoxOrEvent(const MapPoint& point) {
     case MapEventKind::Box:
       return openDialog<MapBoxView>(record);
     case MapEventKind::Mine:
-      return openDialog<MapStoneView>(fixed);
+      return meet(MapEncounter::Mine, fixed);
     case MapEventKind::Gold:
-      return openDialog<MapGoldView>(fixed);
+      return meet(MapEncounter::Gold, fixed);
     case MapEventKind::InstantBox:
       return proxy_->open_box(scene_.catalog(), point.mapid, scene_.regionMap());
   }

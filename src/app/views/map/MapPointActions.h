@@ -6,6 +6,7 @@
 // that led to it.
 #include <memory>
 
+#include "app/views/map/MapEventKind.h"
 #include "app/views/map/MapGrid.h"
 #include "base/Value.h"
 
@@ -36,6 +37,8 @@ class MapPointActions {
   void leaveRegion(const MapPoint& point);
   void openBoxOrEvent(const MapPoint& point);
   void recruitAt(const MapPoint& point);
+  // The one place that knows which dialog each kind of encounter opens.
+  void meet(MapEncounter kind, const Value& info);
   // A dialog of the region's events, over the scene, with the scene's map service.
   template <class Dialog>
   void openDialog(const Value& info);

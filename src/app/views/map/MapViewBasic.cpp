@@ -59,14 +59,12 @@ std::unique_ptr<MapViewBasic> MapViewBasic::load(std::string_view tmx,
 
 MapViewBasic::MapViewBasic(std::unique_ptr<TileMap> tiles, std::shared_ptr<MapProxy> proxy,
                            Size visible)
-    : proxy_(std::move(proxy)), visible_(visible) {
+    : proxy_(std::move(proxy)), board_(visible) {
   setContentSize(visible);
-  grid_ = MapGrid::fromTmx(tiles->data(), MapGrid::kBossWalls);
+  board_.grid = MapGrid::fromTmx(tiles->data(), MapGrid::kBossWalls);
   if (const TileLayer* wall = tiles->layer("wall1")) coveredZ_ = wall->localZ();
   placeObjects(*tiles);
-  finder_.init(&grid_, false);
-  tiles_ = addChild(std::move(tiles), 0);
-  looks_ = std::make_unique<MapRoute>(*tiles_, grid_.height());
+  board_.lay(*this, std::move(tiles));
 
   touch().began = [this](const Touch& touch) {
     // While a run moves a touch only asks the car to stop where the run ends.
@@ -90,13 +88,13 @@ MapViewBasic::~MapViewBasic() {
 void MapViewBasic::placeObjects(const TileMap& tiles) {
   const TmxObjectGroup& group = *tiles.objectGroup("object");
   for (const TmxObject& object : group.objects) {
-    const GridPos cell = grid_.cellOf(object, group);
-    if (!grid_.contains(cell)) continue;
-    cells_[grid_.index(cell)].push_back(object.properties);
+    const GridPos cell = board_.grid.cellOf(object, group);
+    if (!board_.grid.contains(cell)) continue;
+    cells_[board_.grid.index(cell)].push_back(object.properties);
     // A cell with an object always ends a run, so that the car stops on it. The objects here
     // have no type from the server: a door counts as a way out, anything else as a stage.
     if (object.properties.has("mapid")) {
-      grid_.at(cell).objectType =
+      board_.grid.at(cell).objectType =
           object.properties.has("Door") ? MapPointType::Exit : MapPointType::Dungeon;
     }
   }
@@ -110,34 +108,34 @@ void MapViewBasic::drawObject(GridPos cell, const Value& properties, const TileM
   const float scale = static_cast<float>(properties["scale"].number(kObjectScale));
   auto figure = std::make_unique<SkeletonNode>(rig, scale);
   figure->play(properties["action"].text(), true);
-  const Vec2 centre = RegionMap::centreOf(cell, grid_.height());
+  const Vec2 centre = RegionMap::centreOf(cell, board_.grid.height());
   figure->setPosition({centre.x, centre.y - kCell / 2 + kObjectFoot});
   const TileLayer* layer = tiles.layer(properties["layer"].text());
-  tiles_->addChild(std::move(figure), layer != nullptr ? layer->localZ() : kObjectZ);
+  board_.tiles->addChild(std::move(figure), layer != nullptr ? layer->localZ() : kObjectZ);
 }
 
 void MapViewBasic::placeCar(const std::string& name, std::string_view carIcon) {
   for (const auto& [index, objects] : cells_) {
-    const GridPos cell{index / grid_.height(), index % grid_.height()};
-    for (const Value& object : objects) drawObject(cell, object, *tiles_);
+    const GridPos cell{index / board_.grid.height(), index % board_.grid.height()};
+    for (const Value& object : objects) drawObject(cell, object, *board_.tiles);
   }
   // The car starts on the door (the last one, when a map has several); on a map without a
   // door, on the open cell nearest the middle of the map.
-  GridPos start{grid_.width() / 2, grid_.height() / 2};
+  GridPos start{board_.grid.width() / 2, board_.grid.height() / 2};
   bool onDoor = false;
   for (const auto& [index, objects] : cells_) {
     for (const Value& object : objects) {
       if (!object.has("Door")) continue;
-      start = {index / grid_.height(), index % grid_.height()};
+      start = {index / board_.grid.height(), index % board_.grid.height()};
       onDoor = true;
     }
   }
   if (!onDoor) start = openCellNear(start);
-  car_ =
-      tiles_->addChild(std::make_unique<MapCarSprite>(Value{{"char_name", name}}, carIcon), kCarZ);
-  car_->placeOn(start, grid_.height());
-  car_->setLocalZ(grid_.at(start).cover ? coveredZ_ : kCarZ);
-  tiles_->setPosition(cameraFor(car_->position()));
+  car_ = board_.tiles->addChild(std::make_unique<MapCarSprite>(Value{{"char_name", name}}, carIcon),
+                                kCarZ);
+  car_->placeOn(start, board_.grid.height());
+  car_->setLocalZ(board_.grid.at(start).cover ? coveredZ_ : kCarZ);
+  board_.tiles->setPosition(cameraFor(car_->position()));
 }
 
 // ---- Where things are ----
@@ -145,10 +143,10 @@ void MapViewBasic::placeCar(const std::string& name, std::string_view carIcon) {
 GridPos MapViewBasic::openCellNear(GridPos middle) const {
   GridPos best = middle;
   int nearest = -1;
-  for (int x = 0; x < grid_.width(); ++x) {
-    for (int y = 0; y < grid_.height(); ++y) {
+  for (int x = 0; x < board_.grid.width(); ++x) {
+    for (int y = 0; y < board_.grid.height(); ++y) {
       const int distance = AStar::setGH(middle, {x, y});
-      if (grid_.at({x, y}).blocked || (nearest >= 0 && distance >= nearest)) continue;
+      if (board_.grid.at({x, y}).blocked || (nearest >= 0 && distance >= nearest)) continue;
       best = {x, y};
       nearest = distance;
     }
@@ -157,14 +155,14 @@ GridPos MapViewBasic::openCellNear(GridPos middle) const {
 }
 
 Vec2 MapViewBasic::cameraFor(Vec2 mapPoint) const {
-  const Size map{grid_.width() * kCell, grid_.height() * kCell};
-  return RegionMap::clampedCamera(mapPoint, map, visible_);
+  const Size map{board_.grid.width() * kCell, board_.grid.height() * kCell};
+  return RegionMap::clampedCamera(mapPoint, map, board_.visible);
 }
 
 GridPos MapViewBasic::avatarCell() const {
   const Vec2 at = car_->position();
   return {static_cast<int>(std::floor(at.x / kCell)),
-          grid_.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
+          board_.grid.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
 }
 
 int MapViewBasic::carZ() const {
@@ -172,22 +170,22 @@ int MapViewBasic::carZ() const {
 }
 
 Vec2 MapViewBasic::mapPosition() const {
-  return tiles_->position();
+  return board_.tiles->position();
 }
 
 GridPos MapViewBasic::cellAtScreen(Vec2 point) const {
-  const Vec2 at = point - tiles_->position();
+  const Vec2 at = point - board_.tiles->position();
   return {static_cast<int>(std::floor(at.x / kCell)),
-          grid_.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
+          board_.grid.height() - static_cast<int>(std::floor(at.y / kCell)) - 1};
 }
 
 Vec2 MapViewBasic::screenOf(GridPos cell) const {
-  return tiles_->position() + RegionMap::centreOf(cell, grid_.height());
+  return board_.tiles->position() + RegionMap::centreOf(cell, board_.grid.height());
 }
 
 const Value* MapViewBasic::primaryObject(GridPos cell) const {
-  if (!grid_.contains(cell)) return nullptr;
-  const auto it = cells_.find(grid_.index(cell));
+  if (!board_.grid.contains(cell)) return nullptr;
+  const auto it = cells_.find(board_.grid.index(cell));
   if (it == cells_.end()) return nullptr;
   const Value* primary = nullptr;
   for (const Value& object : it->second) {
@@ -203,8 +201,9 @@ void MapViewBasic::touchMoved(const Touch& touch) {
   if (touchIgnored_ || moving_) return;
   const Vec2 moved = touch.world - dragFrom_;
   if (std::abs(moved.x) < kCell && std::abs(moved.y) < kCell) return;
-  const Vec2 centred = Vec2{visible_.width / 2, visible_.height / 2} - tiles_->position() - moved;
-  tiles_->setPosition(cameraFor(centred));
+  const Vec2 centred =
+      Vec2{board_.visible.width / 2, board_.visible.height / 2} - board_.tiles->position() - moved;
+  board_.tiles->setPosition(cameraFor(centred));
   dragFrom_ = touch.world;
 }
 
@@ -225,23 +224,23 @@ void MapViewBasic::tapped(GridPos cell) {
 }
 
 void MapViewBasic::walkTo(GridPos target) {
-  if (!grid_.contains(target) || grid_.at(target).blocked) {
+  if (!board_.grid.contains(target) || board_.grid.at(target).blocked) {
     if (walking_) stop();
-    looks_->clear();
-    if (grid_.contains(target)) looks_->showNoMove(target);
+    board_.looks->clear();
+    if (board_.grid.contains(target)) board_.looks->showNoMove(target);
     return;
   }
-  looks_->finished();
+  board_.looks->finished();
   const GridPos from = avatarCell();
-  const std::vector<GridPos> path = finder_.findPath(from, target);
+  const std::vector<GridPos> path = board_.finder.findPath(from, target);
   if (path.size() < 2) {
-    looks_->showNoMove(target);
+    board_.looks->showNoMove(target);
     return;
   }
   if (walking_) stop();
-  legs_ = MapCarSprite::legsOf(path, grid_);
+  legs_ = MapCarSprite::legsOf(path, board_.grid);
   std::vector<GridPos> cells(path.begin(), path.end() - 1);  // the start cell is not walked
-  looks_->mark(target, cells);
+  board_.looks->mark(target, cells);
   walking_ = true;
   stopAsked_ = false;
   car_->setRunning(true);
@@ -254,11 +253,11 @@ void MapViewBasic::tick() {
   if (!walking_) return;
   if (moving_) {
     const GridPos at = avatarCell();
-    looks_->passed(at);
+    board_.looks->passed(at);
     const Vec2 probe = RegionMap::coverProbe(car_->position(), legFrom_);
     const GridPos ahead{static_cast<int>(std::floor(probe.x / kCell)),
-                        grid_.height() - static_cast<int>(std::floor(probe.y / kCell)) - 1};
-    const bool covered = grid_.contains(ahead) && grid_.at(ahead).cover;
+                        board_.grid.height() - static_cast<int>(std::floor(probe.y / kCell)) - 1};
+    const bool covered = board_.grid.contains(ahead) && board_.grid.at(ahead).cover;
     car_->setLocalZ(covered ? coveredZ_ : kCarZ);
     return;
   }
@@ -274,12 +273,12 @@ void MapViewBasic::startLeg() {
   const Value* object = legs_.empty() ? primaryObject(leg.to) : nullptr;
   reporting_ = object != nullptr ? *object : Value();
   legFrom_ = car_->position();
-  const Vec2 to = RegionMap::centreOf(leg.to, grid_.height());
+  const Vec2 to = RegionMap::centreOf(leg.to, board_.grid.height());
   car_->faceAlong(to.x - legFrom_.x);
   const double seconds = kStep * leg.cells;
   const GridPos end = leg.to;
-  car_->runAction(sequence(moveTo(seconds, to), call([this, end] { looks_->passed(end); })));
-  tiles_->runAction(sequence(moveTo(seconds, cameraFor(to)), call([this] { legDone(); })));
+  car_->runAction(sequence(moveTo(seconds, to), call([this, end] { board_.looks->passed(end); })));
+  board_.tiles->runAction(sequence(moveTo(seconds, cameraFor(to)), call([this] { legDone(); })));
 }
 
 void MapViewBasic::legDone() {
@@ -292,9 +291,9 @@ void MapViewBasic::legDone() {
 
 void MapViewBasic::stop() {
   car_->stopAllActions();
-  tiles_->stopAllActions();
+  board_.tiles->stopAllActions();
   legs_.clear();
-  looks_->finished();
+  board_.looks->finished();
   walking_ = false;
   moving_ = false;
   stopAsked_ = false;

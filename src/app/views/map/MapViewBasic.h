@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/views/map/AStar.h"
+#include "app/views/map/MapBoard.h"
 #include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapGrid.h"
 #include "base/Value.h"
@@ -46,7 +46,7 @@ class MapViewBasic : public Node {
   MapViewBasic(std::unique_ptr<TileMap> tiles, std::shared_ptr<MapProxy> proxy, Size visible);
   ~MapViewBasic() override;
 
-  const MapGrid& grid() const { return grid_; }
+  const MapGrid& grid() const { return board_.grid; }
   // The cell the car stands on (or is driving through).
   GridPos avatarCell() const;
   int carZ() const;
@@ -62,7 +62,7 @@ class MapViewBasic : public Node {
   bool walking() const { return walking_; }
   // A run is moving.
   bool moving() const { return moving_; }
-  const MapRoute& route() const { return *looks_; }
+  const MapRoute& route() const { return *board_.looks; }
   // Ends the walk: the car stands where it is, the marks and the flag go, the sound stops.
   void stop();
   // Sends the car to a cell, as a tap there would.
@@ -83,11 +83,7 @@ class MapViewBasic : public Node {
   void report(const Value* item);
 
   std::shared_ptr<MapProxy> proxy_;
-  TileMap* tiles_ = nullptr;
-  Size visible_;
-  MapGrid grid_;
-  AStar finder_;
-  std::unique_ptr<MapRoute> looks_;
+  MapBoard board_;
   MapCarSprite* car_ = nullptr;
   int coveredZ_ = 0;                         // the car's z behind cover: "wall1"'s
   std::map<int, std::vector<Value>> cells_;  // the objects of each cell, by grid index

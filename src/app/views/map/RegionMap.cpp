@@ -36,28 +36,25 @@ std::unique_ptr<RegionMap> RegionMap::load(int catalog, Size visible) {
   return std::make_unique<RegionMap>(std::move(*tiles), visible);
 }
 
-RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : visible_(visible) {
+RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : board_(visible) {
   setContentSize(visible);
-  grid_ = MapGrid::fromTmx(tiles->data());
+  board_.grid = MapGrid::fromTmx(tiles->data());
   if (const TileLayer* cover = tiles->layer("cover")) playerDown_ = cover->localZ();
   const TmxObjectGroup& group = *tiles->objectGroup("object");
   for (const TmxObject& object : group.objects) {
-    const GridPos cell = grid_.cellOf(object, group);
-    if (!grid_.contains(cell)) continue;
+    const GridPos cell = board_.grid.cellOf(object, group);
+    if (!board_.grid.contains(cell)) continue;
     const int mapid = object.properties["mapid"].toInt();
     const GridPos to{object.properties["m_x"].toInt(), object.properties["m_y"].toInt()};
     objects_.push_back({cell, mapid, to, object.properties["effect"].text(),
                         object.properties["egg"].toInt(), object.properties["pos"].text()});
-    if (mapid == -3) grid_.at(cell).objectType = MapPointType::Obstacle;
-    if (mapid == -1) grid_.at(cell).objectType = MapPointType::Teleport;
+    if (mapid == -3) board_.grid.at(cell).objectType = MapPointType::Obstacle;
+    if (mapid == -1) board_.grid.at(cell).objectType = MapPointType::Teleport;
   }
-  finder_.init(&grid_, false);
-
   tiles->setLinearFiltering(true);
   tiles->setScale(kScale);
-  tiles_ = addChild(std::move(tiles), 0);
-  looks_ = std::make_unique<MapRoute>(*tiles_, grid_.height());
-  car_ = tiles_->addChild(std::make_unique<Node>(), kPlayerUp);
+  board_.lay(*this, std::move(tiles));
+  car_ = board_.tiles->addChild(std::make_unique<Node>(), kPlayerUp);
   setCarLook("car1");
   auto darkness = std::make_unique<DarknessOverlay>(visible, kDarknessHole);
   darkness->setAnchor({0.5f, 0.5f});
@@ -79,22 +76,22 @@ Vec2 RegionMap::centreOf(GridPos cell, int mapHeight) {
 }
 
 Vec2 RegionMap::screenOf(GridPos cell) const {
-  return tiles_->position() + centreOf(cell, grid_.height()) * kScale;
+  return board_.tiles->position() + centreOf(cell, board_.grid.height()) * kScale;
 }
 
 GridPos RegionMap::cellAt(Vec2 mapPoint) const {
   return {static_cast<int>(std::floor(mapPoint.x / kCell)),
-          grid_.height() - static_cast<int>(std::floor(mapPoint.y / kCell)) - 1};
+          board_.grid.height() - static_cast<int>(std::floor(mapPoint.y / kCell)) - 1};
 }
 
 GridPos RegionMap::cellAtScreen(Vec2 screen) const {
-  const Vec2 origin = tiles_->position();
+  const Vec2 origin = board_.tiles->position();
   return cellAt({(screen.x - origin.x) / kScale, (screen.y - origin.y) / kScale});
 }
 
 Vec2 RegionMap::cameraFor(Vec2 avatarPoint) const {
-  const Size map{grid_.width() * kCell * kScale, grid_.height() * kCell * kScale};
-  return clampedCamera(avatarPoint * kScale, map, visible_);
+  const Size map{board_.grid.width() * kCell * kScale, board_.grid.height() * kCell * kScale};
+  return clampedCamera(avatarPoint * kScale, map, board_.visible);
 }
 
 Vec2 RegionMap::clampedCamera(Vec2 centred, Size map, Size visible) {
@@ -116,18 +113,18 @@ Vec2 RegionMap::coverProbe(Vec2 at, Vec2 from) {
 
 void RegionMap::coverTest(Vec2 from) {
   const GridPos ahead = cellAt(coverProbe(car_->position(), from));
-  const bool covered = grid_.contains(ahead) && grid_.at(ahead).cover;
+  const bool covered = board_.grid.contains(ahead) && board_.grid.at(ahead).cover;
   car_->setLocalZ(covered ? playerDown_ : kPlayerUp);
 }
 
 void RegionMap::placeAvatar(GridPos cell) {
-  if (!grid_.contains(cell)) return;
+  if (!board_.grid.contains(cell)) return;
   route_.clear();
-  looks_->clear();
+  board_.looks->clear();
   carRuns(false);
   avatar_ = cell;
-  car_->setPosition(centreOf(cell, grid_.height()));
-  car_->setLocalZ(grid_.at(cell).cover ? playerDown_ : kPlayerUp);
+  car_->setPosition(centreOf(cell, board_.grid.height()));
+  car_->setLocalZ(board_.grid.at(cell).cover ? playerDown_ : kPlayerUp);
   follow();
 }
 
@@ -140,8 +137,8 @@ Vec2 RegionMap::avatarPosition() const {
 }
 
 bool RegionMap::walkTo(GridPos target) {
-  if (!grid_.contains(target)) return false;
-  std::vector<GridPos> path = finder_.findPath(avatar_, target);
+  if (!board_.grid.contains(target)) return false;
+  std::vector<GridPos> path = board_.finder.findPath(avatar_, target);
   if (path.empty()) return false;
   path.pop_back();  // the cell the car stands on
   route_ = std::move(path);
@@ -181,7 +178,7 @@ void RegionMap::carRuns(bool running) {
 }
 
 Node* RegionMap::addNodeOnMap(std::unique_ptr<Node> node, int z) {
-  return tiles_->addChild(std::move(node), z);
+  return board_.tiles->addChild(std::move(node), z);
 }
 
 RegionMap::Window RegionMap::windowAround(GridPos start, int width, int height, Size visible) {
@@ -206,20 +203,21 @@ RegionMap::Window RegionMap::windowAround(GridPos start, int width, int height, 
 }
 
 bool RegionMap::beginPath(GridPos target) {
-  if (!grid_.contains(target) || grid_.at(target).blocked) {
-    looks_->showNoMove(target);
+  if (!board_.grid.contains(target) || board_.grid.at(target).blocked) {
+    board_.looks->showNoMove(target);
     return false;
   }
-  std::vector<GridPos> path = finder_.findPath(avatar_, target);
-  const Window window = windowAround(avatar_, grid_.width(), grid_.height(), visible_);
+  std::vector<GridPos> path = board_.finder.findPath(avatar_, target);
+  const Window window =
+      windowAround(avatar_, board_.grid.width(), board_.grid.height(), board_.visible);
   const bool inside =
       std::all_of(path.begin(), path.end(), [&](GridPos cell) { return window.contains(cell); });
   if (path.empty() || !inside) {
-    looks_->showNoMove(target);
+    board_.looks->showNoMove(target);
     return false;
   }
   if (!walkTo(target)) return false;
-  looks_->mark(target, route_);
+  board_.looks->mark(target, route_);
   if (onWalk_) onWalk_();
   return true;
 }
@@ -231,28 +229,29 @@ void RegionMap::addMarker(GridPos cell, std::string_view picture) {
 }
 
 Node* RegionMap::addMarker(GridPos cell, std::unique_ptr<Node> node, Vec2 offset, int z) {
-  if (!grid_.contains(cell)) return nullptr;
-  const Vec2 centre = centreOf(cell, grid_.height());
+  if (!board_.grid.contains(cell)) return nullptr;
+  const Vec2 centre = centreOf(cell, board_.grid.height());
   node->setPosition({centre.x + offset.x, centre.y - kCell / 2 + offset.y});
-  Node* added = tiles_->addChild(std::move(node), z);
-  markers_[grid_.index(cell)].push_back(added);
+  Node* added = board_.tiles->addChild(std::move(node), z);
+  markers_[board_.grid.index(cell)].push_back(added);
   return added;
 }
 
 const std::vector<Node*>& RegionMap::markersOn(GridPos cell) const {
-  const auto it = grid_.contains(cell) ? markers_.find(grid_.index(cell)) : markers_.end();
+  const auto it =
+      board_.grid.contains(cell) ? markers_.find(board_.grid.index(cell)) : markers_.end();
   return it == markers_.end() ? kNoMarkers : it->second;
 }
 
 void RegionMap::removeMarker(GridPos cell) {
-  const auto it = markers_.find(grid_.index(cell));
+  const auto it = markers_.find(board_.grid.index(cell));
   if (it == markers_.end()) return;
   for (Node* node : it->second) node->removeFromParent();
   markers_.erase(it);
 }
 
 void RegionMap::removeMarker(GridPos cell, const Node* node) {
-  const auto it = markers_.find(grid_.index(cell));
+  const auto it = markers_.find(board_.grid.index(cell));
   if (it == markers_.end()) return;
   auto& looks = it->second;
   const auto found = std::find(looks.begin(), looks.end(), node);
@@ -268,23 +267,23 @@ void RegionMap::drive(double seconds) {
     progress_ -= 1;
     avatar_ = route_.back();
     route_.pop_back();
-    looks_->passed(avatar_);
+    board_.looks->passed(avatar_);
     if (onStep_) onStep_(avatar_);
     if (stopAsked_) route_.clear();
   }
-  const Vec2 from = centreOf(avatar_, grid_.height());
+  const Vec2 from = centreOf(avatar_, board_.grid.height());
   if (route_.empty()) {
     car_->setPosition(from);
     progress_ = 0;
     stopAsked_ = false;
-    looks_->finished();
+    board_.looks->finished();
     carRuns(false);
     coverTest(from);
     follow();
     if (onArrive_) onArrive_(avatar_);
     return;
   }
-  const Vec2 to = centreOf(route_.back(), grid_.height());
+  const Vec2 to = centreOf(route_.back(), board_.grid.height());
   const float t = static_cast<float>(progress_);
   car_->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   if (to.x != from.x) car_->setScale(to.x < from.x ? -1.0f : 1.0f, 1.0f);
@@ -293,8 +292,8 @@ void RegionMap::drive(double seconds) {
 }
 
 void RegionMap::follow() {
-  tiles_->setPosition(cameraFor(car_->position()));
-  const Vec2 onScreen = tiles_->position() + car_->position() * kScale;
+  board_.tiles->setPosition(cameraFor(car_->position()));
+  const Vec2 onScreen = board_.tiles->position() + car_->position() * kScale;
   darkness_->setPosition(onScreen);
 }
 

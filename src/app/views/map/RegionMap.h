@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/views/map/AStar.h"
+#include "app/views/map/MapBoard.h"
 #include "app/views/map/MapGrid.h"
 #include "engine/scene/Node.h"
 
@@ -53,9 +53,9 @@ class RegionMap : public Node {
   // Reads "maps/<catalog>.tmx"; nothing (with the error logged) when it cannot be drawn.
   static std::unique_ptr<RegionMap> load(int catalog, Size visible);
 
-  const MapGrid& grid() const { return grid_; }
+  const MapGrid& grid() const { return board_.grid; }
   // The grid for changes of the cells' objects; the path finder walks the same grid.
-  MapGrid& mutableGrid() { return grid_; }
+  MapGrid& mutableGrid() { return board_.grid; }
   // A point's picture on its cell, standing on the cell's lower edge over the tiles.
   void addMarker(GridPos cell, std::string_view picture);
   // A node of a cell's looks (a figure, a marker's animation), `offset` map points above the
@@ -64,7 +64,7 @@ class RegionMap : public Node {
   // Removes every look of the cell, or one of them.
   void removeMarker(GridPos cell);
   void removeMarker(GridPos cell, const Node* node);
-  bool hasMarker(GridPos cell) const { return markers_.contains(grid_.index(cell)); }
+  bool hasMarker(GridPos cell) const { return markers_.contains(board_.grid.index(cell)); }
   const std::vector<Node*>& markersOn(GridPos cell) const;
   const std::vector<PlacedObject>& objects() const { return objects_; }
   // The cell under a point of the map (unscaled map points, y up).
@@ -139,14 +139,10 @@ class RegionMap : public Node {
   // Draws the car behind cover when the cell just ahead of it is a cover cell.
   void coverTest(Vec2 from);
 
-  TileMap* tiles_ = nullptr;
+  MapBoard board_;
   Node* car_ = nullptr;  // holds the figure, turned by its x scale
   SkeletonNode* carFigure_ = nullptr;
-  std::unique_ptr<MapRoute> looks_;
   DarknessOverlay* darkness_ = nullptr;
-  Size visible_;
-  MapGrid grid_;
-  AStar finder_;
   std::vector<PlacedObject> objects_;
   GridPos avatar_;
   std::vector<GridPos> route_;  // cells still to enter, next last

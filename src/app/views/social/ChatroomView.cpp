@@ -36,6 +36,8 @@ void ChatroomView::onCreate() {
   // A player without a guild has no guild channel to read.
   widget<Button>("btnChannel2")->setEnabled(role().getGuild() != 0);
   onTap("btn_send", [this] { send(); });
+  // The friends are found, asked and fought from their own screen, reached from the chat.
+  onTap("btnFriend", [this] { app().showModal("FriendView", Value::record(), {.parent = this}); });
 
   // The list grows with the screen: as wide as its place, and taller by what the screen has
   // above the design height.

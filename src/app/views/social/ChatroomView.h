@@ -1,7 +1,8 @@
 #pragma once
 // The chat screen: the lines of the world or the guild channel, newest in view, and a field
 // to write in the selected channel. Lines are other players' words: they are shown as plain
-// text, wrapped, whatever they hold and however long. The guild tab opens only to a member.
+// text, wrapped, whatever they hold and however long. The guild tab opens only to a member;
+// the friends' screen opens from here.
 #include <cstdint>
 #include <vector>
 
