@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Strings.h"
@@ -14,6 +15,7 @@
 #include "realm/commands/Payout.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::realm {
 
@@ -28,17 +30,28 @@ constexpr int kOrangeClass = 5;
 constexpr int64_t kSkinPrice = 300;
 constexpr int64_t kSkinSale = 240;
 
-// The offer's piece: an orange piece of the level its row names, one of that level's slots.
+// Whether the piece belongs to a suit of the design the offer is named after.
+bool ofDesign(const EquipTables& equipment, const EquipRow& piece, std::string_view design) {
+  const EquipSuitRow* suit = piece.suit > 0 ? equipment.suit(piece.suit) : nullptr;
+  return suit != nullptr && startsWith(suit->desc, design);
+}
+
+// The offer's piece: an orange piece of the level its row names, one of that level's slots,
+// from the suit of the design the offer names when that design has pieces of that level.
 const EquipRow* offerPiece(const CommandContext& context, const ActivityEquipShopRow& row) {
   const size_t at = row.desc.find("级");
   if (at == std::string::npos) return nullptr;
   size_t from = at;
   while (from > 0 && std::isdigit(static_cast<unsigned char>(row.desc[from - 1]))) --from;
   const int64_t level = toInteger(row.desc.substr(from, at - from), 0);
-  std::vector<const EquipRow*> fitting;
-  for (const EquipRow& piece : context.content().tables().equipment().equipment()) {
-    if (piece.class_ == kOrangeClass && piece.level == level) fitting.push_back(&piece);
+  const EquipTables& equipment = context.content().tables().equipment();
+  std::vector<const EquipRow*> fitting, designed;
+  for (const EquipRow& piece : equipment.equipment()) {
+    if (piece.class_ != kOrangeClass || piece.level != level) continue;
+    fitting.push_back(&piece);
+    if (ofDesign(equipment, piece, row.name)) designed.push_back(&piece);
   }
+  if (!designed.empty()) fitting = std::move(designed);
   if (fitting.empty()) return nullptr;
   return fitting[static_cast<size_t>(row.id) % fitting.size()];
 }

@@ -26,7 +26,9 @@ Value describeRealm(CommandContext& context, const RealmRow& realm, int64_t acco
 namespace {
 
 // The realms in the order the client groups them; the account's own roles are shown only to
-// an account that has signed in.
+// an account that has signed in. The call names the account and carries no key of its
+// session (the client sends nothing more), so this is all the realm can check; its front
+// listens on loopback only.
 Outcome getList(CommandContext& context) {
   const int64_t account = context.request["sig_uid"].integer();
   const bool known = account > 0 && Sessions(context.store, context.now()).isOpen(account);

@@ -77,9 +77,15 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   tap("btnGo");
   replayToTheEnd();
   leaveTheBattle();
+  // The hub reopens the overview, and over it the boss, asked for afresh.
+  stepUntil([this] { return screen("BossView") != nullptr; }, 300, "the boss, reopened");
+  settle();
+  const std::string shownHp = textOf("lblHp");
   boss->getInfo(1);
   settle();
   EXPECT_LT(info["boss"]["hp"].integer(), full) << "the boss has less health";
+  EXPECT_EQ(shownHp, std::to_string(info["boss"]["hp"].integer()) + "/" +
+                         std::to_string(info["boss"]["maxHp"].integer()));
   app().showModal("BossView", info);
   step(2);
   EXPECT_NE(info["my_info"]["nextStamp"].integer(), 0);

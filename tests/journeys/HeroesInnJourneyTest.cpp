@@ -92,6 +92,13 @@ TEST_F(InnJourney, DrawingAgainFromTheResultsReplacesThePopup) {
   EXPECT_LT(savedRole("gold"), afterFirst);
   EXPECT_EQ(role().getGold(), savedRole("gold"));
   EXPECT_FALSE(inn()->animating());
+  // Ten draws and the bonus make eleven gains: the close button turns to the second page,
+  // whose buttons wait until it has shown, as the first page's did.
+  tap("btnClose");
+  step();
+  EXPECT_FALSE(showing("btnAgain"));
+  revealPage();
+  EXPECT_TRUE(showing("btnAgain"));
 }
 
 // The shop's equipment chest, as its screen opens the results by name: keys pay while they

@@ -3,6 +3,7 @@
 // region the realm refuses leaves for the hub with the reason; the way out of region 1 opens
 // only once the region is explored.
 #include <filesystem>
+#include <functional>
 
 #include "app/frame/ViewBase.h"
 #include "app/views/map/MainMapView.h"
@@ -264,6 +265,16 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
   for (size_t i = 1; i < states.size(); ++i) EXPECT_EQ(states[i], MainMapView::FlagState::Locked);
   EXPECT_FALSE(showing("btnNext")) << "page 2 waits for region 13";
   EXPECT_FALSE(showing("btnLast"));
+  // Each castle list reply draws the bosses again, in place of those drawn before.
+  settle();
+  overview->update(Value{{"map_catalog", 1}});
+  settle();
+  std::function<int(const Node&)> bosses = [&](const Node& node) {
+    int count = node.name() == "boss1" ? 1 : 0;
+    for (const auto& child : node.children()) count += bosses(*child);
+    return count;
+  };
+  EXPECT_EQ(bosses(*overview), 1);
   tap("flag1");
   stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "region 1");
   EXPECT_EQ(map()->catalog(), 1);

@@ -2,9 +2,11 @@
 // milestone flags claimed once, the first top-up gift only after a top-up, the exchange's
 // counts, runs in cycles with the ranking activities paid when a run ends, and refusals that
 // change nothing.
+#include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 #include "realm/RealmContent.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::realm::test {
 
@@ -117,6 +119,18 @@ TEST_F(ActivityRewardCommandsTest, TheMallSellsItsPiecesAndSkinsForDiamonds) {
   EXPECT_FALSE(bought["inc_equip"].text().empty());
   EXPECT_EQ(bought["data1"].text().substr(0, 1), "1");
   refused(player, "activity_reward.shop_buy", {{"id", 999}}, Refusal::UnknownOffer);
+  // Each offer sells a piece of the suit it is named after.
+  const EquipTables& equipment = realm().content().tables().equipment();
+  for (const Value& each : shop["list"].items()) {
+    const auto words = splitWords(each["reward"].text());
+    ASSERT_EQ(words.size(), 3u) << each["reward"].text();
+    const EquipRow* piece = equipment.equip(static_cast<int>(toInteger(words[1], 0)));
+    ASSERT_NE(piece, nullptr) << each["reward"].text();
+    const EquipSuitRow* suit = equipment.suit(piece->suit);
+    ASSERT_NE(suit, nullptr) << piece->name;
+    EXPECT_TRUE(startsWith(suit->desc, each["name"].text()))
+        << each["name"].text() << ": " << piece->name << ", " << suit->desc;
+  }
 
   const Value skins = ok(player, "activity_reward.shop_skin_info")["info"];
   ASSERT_FALSE(skins.empty());

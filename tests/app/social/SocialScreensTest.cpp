@@ -1,7 +1,12 @@
 // The social screens on the real realm: which officer buttons a member's row offers, how long
 // ago a member was seen, the chat's tabs and its empty line, and the guild log's times.
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/AppContext.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/ServiceFixture.h"
@@ -11,7 +16,9 @@
 #include "app/views/guild/GuildMemberListView.h"
 #include "app/views/guild/GuildView.h"
 #include "app/views/social/ChatroomView.h"
+#include "app/views/social/SocietyView.h"
 #include "base/Clock.h"
+#include "base/SearchPaths.h"
 #include "engine/ui/Button.h"
 
 namespace hm::test {
@@ -36,6 +43,26 @@ TEST(GuildMemberActions, FollowTheOwnTitleAndTheMembers) {
     EXPECT_EQ(actions.demote, c.demote) << c.own << " on " << c.theirs;
     EXPECT_EQ(actions.promote, c.promote) << c.own << " on " << c.theirs;
   }
+}
+
+TEST(SocietyRows, AFallenCaptainKeepsOneLamentForItsDeath) {
+  SearchPaths paths;
+  paths.setRoots({std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN"});
+  TextTables texts;
+  ASSERT_TRUE(texts.load(paths));
+  const Value& laments = texts.entry(TextTable::Msg, "ASSOCIATION_DIE");
+  ASSERT_GE(laments.size(), 2u);
+  std::set<std::string> seen;
+  for (int64_t death = 1000; death < 1040; ++death) {
+    const Value captain{{"idx", 2}, {"quest_id", 5}, {"die_stamp", death}};
+    const std::string line = SocietyView::fallenLine(texts, captain);
+    EXPECT_EQ(line, SocietyView::fallenLine(texts, captain)) << "the same death, the same line";
+    bool known = false;
+    for (const Value& lament : laments.items()) known = known || lament.text() == line;
+    EXPECT_TRUE(known) << line;
+    seen.insert(line);
+  }
+  EXPECT_GT(seen.size(), 1u) << "deaths draw different laments";
 }
 
 TEST_F(SocialScreensTest, AMemberWasSeenMinutesHoursOrDaysAgo) {

@@ -230,6 +230,7 @@ void InnGetItemView::closeTouched() {
   if (!bClick_) return;
   if (itemList_.empty()) return close();
   bClick_ = false;
+  showButtons(false);  // until the next page has shown, as on the first
   startPage();
 }
 

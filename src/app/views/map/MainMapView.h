@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ namespace hm {
 class ChallengeProxy;
 class MapProxy;
 class Text;
+class TextTables;
 
 class ScrollView;
 
@@ -64,6 +66,7 @@ class MainMapView : public ViewBase {
   // The world bosses of the page and the holders of its castles, from the last castle reply.
   void drawHolders();
   void tickBosses();
+  void openBoss(int64_t id);
   void openScreen(std::string_view name, Value data);
 
   std::shared_ptr<ChallengeProxy> challenge_;

@@ -2,12 +2,14 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/GameData.h"
 #include "app/models/Role.h"
 #include "app/proxys/social/AssociationProxy.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/social/SocialRows.h"
+#include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -53,7 +55,7 @@ void PeopleAroundView::update(const Value& data) {
 std::string PeopleAroundView::robsLeftText() const {
   const int64_t allowed = config().data()["rob_times"].integer();
   const int64_t used = role().attached("prestige_obj")["rob_times"].integer();
-  return std::to_string(allowed - used) + "/" + std::to_string(allowed);
+  return fillPlaceholders(texts().msg("ROB_DESC"), {Value(allowed), Value(allowed - used)});
 }
 
 void PeopleAroundView::show(const Value& reply) {

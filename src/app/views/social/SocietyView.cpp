@@ -205,6 +205,9 @@ void SocietyView::fillCaptain(Widget& row, const Value& captain) {
     get->setVisible(true);
     get->setTitle(texts().msg("SOCIETY_REVIVE"));
     remove->setVisible(true);
+    auto* lament = row.find<Text>("lblRob");
+    lament->setText(fallenLine(texts(), captain));
+    lament->setVisible(true);
   } else {
     row.find<Widget>("pnlTime")->setVisible(true);
     const int64_t start = captain["start_stamp"].integer();
@@ -225,6 +228,14 @@ void SocietyView::fillCaptain(Widget& row, const Value& captain) {
     amount->setText(std::to_string(mission->reward));
   }
   row.find<Text>("lblRewards")->setText(SocialRows::missionRewardText(texts(), *mission));
+}
+
+std::string SocietyView::fallenLine(const TextTables& texts, const Value& captain) {
+  const size_t count = texts.entry(TextTable::Msg, "ASSOCIATION_DIE").items().size();
+  if (count == 0) return {};
+  const auto draw =
+      static_cast<uint64_t>(captain["die_stamp"].integer() * 31 + captain["idx"].integer());
+  return texts.listItem(TextTable::Msg, "ASSOCIATION_DIE", draw % count + 1);
 }
 
 void SocietyView::press(size_t index) {

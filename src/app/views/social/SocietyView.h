@@ -12,6 +12,7 @@ namespace hm {
 
 class AssociationProxy;
 class TableView;
+class TextTables;
 
 class SocietyView : public ViewBase {
  public:
@@ -30,6 +31,9 @@ class SocietyView : public ViewBase {
   // The hire price and whether it is paid in gold (the first captain) or diamonds.
   int64_t hirePrice(bool& inGold) const;
   static std::string clockText(int64_t seconds);
+  // The line under a fallen captain: one of the laments, drawn once per death so the row
+  // keeps it while it redraws.
+  static std::string fallenLine(const TextTables& texts, const Value& captain);
 
  private:
   void fillRow(Widget& row, size_t index);
