@@ -20,7 +20,6 @@ namespace hm {
 class ChallengeProxy;
 class MapProxy;
 class Text;
-class TextTables;
 
 class ScrollView;
 
