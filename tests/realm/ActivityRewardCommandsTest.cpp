@@ -36,7 +36,8 @@ class ActivityRewardCommandsTest : public FamilyTest {
       return static_cast<int>(toInteger(text.substr(at, length), 0));
     };
     const int64_t local = daysFromCivil(number(0, 4), number(5, 2), number(8, 2)) * 86400 +
-                          number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2);
+                          int64_t{number(11, 2)} * 3600 + int64_t{number(14, 2)} * 60 +
+                          number(17, 2);
     return local - clock_.utcOffsetSeconds(local);
   }
   Value record(const Player& player, int64_t catalog) {

@@ -63,7 +63,7 @@ std::string projectileRig(const std::string& animation) {
   if (BattleArt::hasRig(animation)) return animation;
   constexpr std::string_view kEffects = "effects/";
   if (animation.starts_with(kEffects)) {
-    const std::string bullet = "effects/bullets/" + animation.substr(kEffects.size());
+    std::string bullet = "effects/bullets/" + animation.substr(kEffects.size());
     if (BattleArt::hasRig(bullet)) return bullet;
   }
   if (animation.find('/') == std::string::npos) return BattleArt::figureRig(animation);

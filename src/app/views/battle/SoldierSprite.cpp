@@ -23,7 +23,6 @@ namespace hm {
 namespace {
 
 constexpr int kRedFrames = 3;
-constexpr const char* kShadowPicture = "images/battle/shadow.png";
 constexpr Color kHitTint{255, 70, 70, 255};
 constexpr double kDeathFadeSeconds = 2;
 constexpr float kShadowFall = 400;  // points of height at which the shadow vanishes

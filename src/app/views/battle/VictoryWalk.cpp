@@ -35,8 +35,6 @@ VictoryWalk::VictoryWalk(SoldierSprite& sprite, BattleStage& stage, int count, H
       exp_(exp),
       soldier_(dynamic_cast<Soldier*>(&sprite.unit())) {}
 
-VictoryWalk::~VictoryWalk() = default;
-
 double VictoryWalk::targetX(double left, double screenWidth, int count, int slot) {
   const double share = (screenWidth - 200) / static_cast<double>(count + 1);
   return left + screenWidth - share * static_cast<double>(slot) - 100;

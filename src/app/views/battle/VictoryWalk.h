@@ -17,7 +17,7 @@ class UnitBar;
 class VictoryWalk {
  public:
   VictoryWalk(SoldierSprite& sprite, BattleStage& stage, int count, HeroExpRow exp);
-  ~VictoryWalk();
+  ~VictoryWalk() = default;
   void start();
 
   // The line-up place of slot `slot` of `count` units, measured from the screen's left edge

@@ -450,7 +450,7 @@ void battleView::doResume() {
 }
 
 std::pair<Value, Value> battleView::getPlayer() const {
-  if (!start_.hasRetval()) return {};
+  if (!start_.hasRetval()) return {Value(), Value()};  // not {}: clang 14 rejects it here
   const Value& retval = start_.retval();
   return {retval["attacks"]["list"][0]["info"], retval["defences"]["list"][0]["info"]};
 }
