@@ -175,6 +175,20 @@ TEST_F(AppBaseTest, ClosingTwiceRemovesOnceButTellsEachTime) {
   EXPECT_EQ(scene->childCount(), before - 1);
 }
 
+// A screen closed between frames stays in the tree, marked closing, until the next frame;
+// one frame later it is gone, as when its own button closes it.
+TEST_F(AppBaseTest, ATipClosedFromCodeRightAfterItAppearsLeavesTheTreeOnTheNextFrame) {
+  start();
+  app().showTips("提示");
+  ViewBase* tip = screen("AlertView");
+  ASSERT_NE(tip, nullptr);
+  const LifetimeWatch alive(tip->lifetime());
+  tip->close();
+  EXPECT_TRUE(alive.alive());
+  step();
+  EXPECT_FALSE(alive.alive());
+}
+
 TEST_F(AppBaseTest, ClosingOneScreenDoesNotForgetAnotherOfTheSameClass) {
   start();
   auto* first = app().showModal("ProbeView", {}, {.cache = true});

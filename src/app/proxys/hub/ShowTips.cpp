@@ -4,9 +4,9 @@
 
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
-#include "app/models/Equip.h"
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
+#include "app/models/QuestStepProgress.h"
 #include "app/models/Role.h"
 #include "base/Strings.h"
 #include "platform/Settings.h"
@@ -164,60 +164,9 @@ int ShowTips::Quest() const {
     if (finished < 0 || finished >= static_cast<int64_t>(chains[c].size())) continue;
     const QuestStepRow& step = chains[c][static_cast<size_t>(finished)];
     if (finished + 1 > step.sort) continue;
-    if (stepComplete(step.type, step.require)) return 1;
+    if (QuestStepProgress::measure(role_, step.type, step.require).done) return 1;
   }
   return 0;
-}
-
-// The progress rules of main-quest steps; `require` holds the rule's arguments.
-bool ShowTips::stepComplete(int type, const std::string& require) const {
-  const auto args = numbers(require);
-  const auto arg = [&args](size_t i) { return at(args, i); };
-  const GameData& data = role_.data();
-  const auto heroesWith = [this](auto&& pass) {
-    return std::count_if(role_.getHeros().begin(), role_.getHeros().end(),
-                         [&pass](const auto& hero) { return pass(*hero); });
-  };
-  const auto piecesWith = [this](auto&& pass) {
-    return std::count_if(role_.getEquips().begin(), role_.getEquips().end(),
-                         [&pass](const auto& piece) { return pass(*piece); });
-  };
-  switch (type) {
-    case 1: {
-      const MapData* region = role_.getMapByCatalog(static_cast<int>(arg(0)));
-      return region && region->getComplete(data).complete;
-    }
-    case 2:
-      return role_.getLevel() >= arg(0);
-    case 3: {
-      int stars = 0;
-      for (const MapData& region : role_.getMapList()) stars += region.getStarAll();
-      return stars >= arg(0);
-    }
-    case 4:
-    case 5: {
-      const MapData* region = role_.getMapByCatalog(static_cast<int>(arg(0)));
-      const MapItemData* point = region ? region->getItemById(static_cast<int>(arg(1))) : nullptr;
-      if (!point) return false;
-      if (type == 4) return point->getStar().integer() > 0;
-      return at(numbers(point->getStar().text()), static_cast<size_t>(arg(2) - 1)) > 0;
-    }
-    case 6:
-      return heroesWith([&](const hm::Hero& h) { return h.getStage() >= arg(1); }) >= arg(0);
-    case 7:
-      return piecesWith([&](const Equip& e) { return e.getClass() == arg(1); }) >= arg(0);
-    case 8:
-      return heroesWith([&](const hm::Hero& h) { return h.getStar() >= arg(1); }) >= arg(0);
-    case 9:
-      return piecesWith([](const Equip& e) { return e.getClass() == 5 && e.getSlot() == 1; }) >=
-             arg(0);
-    case 10:
-      return heroesWith([&](const hm::Hero& h) { return h.getLevel() >= arg(1); }) >= arg(0);
-    case 11:
-      return piecesWith([&](const Equip& e) { return e.getStage() >= arg(1); }) >= arg(0);
-    default:
-      return false;
-  }
 }
 
 int ShowTips::MonthSigned() const {

@@ -62,7 +62,6 @@ class ShowTips {
   int Hero() const;
 
  private:
-  bool stepComplete(int type, const std::string& require) const;
   int64_t now() const;
 
   Role& role_;
