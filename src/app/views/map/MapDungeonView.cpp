@@ -173,7 +173,7 @@ void MapDungeonView::showHint() {
     placed += toInteger(id, 0) != 0 ? 1 : 0;
   }
   const int owned = static_cast<int>(role().getHeros().size());
-  const bool fill = placed < kSlots && placed < owned;
+  const bool fill = placed < TroopString::kSlots && placed < owned;
   const Vec2 spot = widget(fill ? "btnTroop" : "btnStart")->worldBounds().center();
   const Size screen = Director::instance().visibleSize();
   const float dy = (screen.height - kDesignHeight) / 2;
