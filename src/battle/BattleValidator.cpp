@@ -1,5 +1,6 @@
 #include "battle/BattleValidator.h"
 
+#include "base/Strings.h"
 #include "battle/ScriptRegistry.h"
 #include "tables/HeroCatalog.h"
 
@@ -62,8 +63,8 @@ Status BattleValidator::checkRow(const HeroRow& row, const std::string& where) c
     if (!skill) continue;
     const std::string name = where + ": skill " + std::to_string(skill->getId());
     if (s < 5 && !skill->getScript().empty() && !scripts_.skill(folder, skill->getScript())) {
-      return fail(name + " names the script actions." + folder + "." + skill->getScript() +
-                  ", which does not exist");
+      return fail(concat({name, " names the script actions.", folder, ".", skill->getScript(),
+                          ", which does not exist"}));
     }
     if (const auto& bullet = skill->getBullet()) {
       const bool flies = bullet->type == BulletType::Straight || bullet->type == BulletType::Pass;
@@ -81,14 +82,14 @@ Status BattleValidator::checkRow(const HeroRow& row, const std::string& where) c
         for (const BuffRef& ref : *refs) {
           const BuffRow& buff = *ref.basic;
           if (!buff.getEffectScript().empty() && !scripts_.buff(folder, buff.getEffectScript())) {
-            return fail(name + ": buff " + std::to_string(buff.getId()) +
-                        " names the script actions." + folder + "." + buff.getEffectScript() +
-                        ", which does not exist");
+            return fail(
+                concat({name, ": buff ", std::to_string(buff.getId()), " names the script actions.",
+                        folder, ".", buff.getEffectScript(), ", which does not exist"}));
           }
           if (!buff.getConditionName().empty() && !scripts_.condition(buff.getConditionName())) {
-            return fail(name + ": buff " + std::to_string(buff.getId()) +
-                        " names the condition actions.conditions." + buff.getConditionName() +
-                        ", which does not exist");
+            return fail(concat({name, ": buff ", std::to_string(buff.getId()),
+                                " names the condition actions.conditions.", buff.getConditionName(),
+                                ", which does not exist"}));
           }
         }
       }

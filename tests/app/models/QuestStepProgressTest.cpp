@@ -51,7 +51,7 @@ class QuestStepProgressTest : public test::ModelsFixture {
 };
 
 TEST_F(QuestStepProgressTest, EachRuleMeasuresItsProgressGoalAndDone) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): columns in reading order
     int type;
     const char* require;
     int64_t progress;

@@ -46,7 +46,7 @@ void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender,
          dispatch(TroopTempSaveSuccess{});
        },
        std::move(onFailure), {.sender = sender});
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the failure handler moves into call()
 
 void TroopProxy::getHeroByTroop(int64_t playerGuid) {
   call("troop.getHeroByTroop", {{"idx", kOpponentLineUp}, {"d_guid", playerGuid}},

@@ -184,7 +184,11 @@ void MainMapView::drawHolders() {
     if (boss["catalog"].toInt() != page_ || !plainName(skin)) continue;
     const std::string picture = "images/heros/" + skin + ".png";
     if (!Director::instance().paths().exists(picture)) continue;
+    // Drawn again on every list reply: the boss drawn before gives way, label and all.
+    const std::string name = "boss" + boss["bossId"].text();
+    if (Node* before = holder_->child(name)) before->removeFromParent();
     auto* area = holder_->addChild(std::make_unique<ImageView>(picture), kFlagZ);
+    area->setName(name);
     area->setPosition(
         {static_cast<float>(boss["x"].number()), static_cast<float>(boss["y"].number())});
     auto* countdown = area->add<Text>();
@@ -194,16 +198,7 @@ void MainMapView::drawHolders() {
     countdown->setPosition({area->contentSize().width / 2, -20});
     bosses_.emplace_back(countdown, boss);
     const int64_t id = boss["bossId"].integer();
-    onTap(*area, [this, id] {
-      auto boss = app().createProxy<BossProxy>();
-      hold(boss);
-      listen(boss, [this](const BossGetInfoSuccess& got) {
-        Value data = got.retval;
-        data.set("map_catalog", page_);
-        openScreen("BossView", std::move(data));
-      });
-      boss->getInfo(id);
-    });
+    onTap(*area, [this, id] { openBoss(id); });
   }
   tickBosses();
 }
@@ -247,10 +242,28 @@ void MainMapView::update(const Value& data) {
   }
 }
 
+// A fresh world boss service asks for the boss, whose screen opens on the reply.
+void MainMapView::openBoss(int64_t id) {
+  auto boss = app().createProxy<BossProxy>();
+  hold(boss);
+  listen(boss, [this](const BossGetInfoSuccess& got) {
+    Value data = got.retval;
+    data.set("map_catalog", page_);
+    openScreen("BossView", std::move(data));
+  });
+  boss->getInfo(id);
+}
+
+// A boss's entry names only the boss: it is fetched afresh, and the entries after it go.
 void MainMapView::replay(const Value& list) {
   for (const Value& entry : list.items()) {
     const std::string window = entry["window"].text();
     if (window.empty()) continue;
+    if (window == "BossView") {
+      const Value& data = entry["data"];
+      openBoss(data.isRecord() ? data["bossId"].integer() : data.integer());
+      return;
+    }
     app().showModal(window, entry["data"]);
   }
 }
