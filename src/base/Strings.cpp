@@ -147,4 +147,14 @@ bool isValidUtf8(std::string_view text) {
   return true;
 }
 
+std::vector<int64_t> splitIntegers(std::string_view text) {
+  std::vector<int64_t> out;
+  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
+  return out;
+}
+
+int64_t integerAt(const std::vector<int64_t>& values, size_t index) {
+  return index < values.size() ? values[index] : 0;
+}
+
 }  // namespace hm

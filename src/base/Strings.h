@@ -22,6 +22,10 @@ bool startsWith(std::string_view text, std::string_view prefix);
 bool endsWith(std::string_view text, std::string_view suffix);
 // A whole decimal number, or the fallback for anything else (no partial reads).
 int64_t toInteger(std::string_view text, int64_t fallback = 0);
+// The blank-separated whole numbers of a field ("2 3 10" is {2, 3, 10}), 0 for a word that is none.
+std::vector<int64_t> splitIntegers(std::string_view text);
+// The value at `index`, or 0 past the end: a short field reads as zeros.
+int64_t integerAt(const std::vector<int64_t>& values, size_t index);
 
 // Decodes one code point at `pos` and moves past it; malformed bytes read as U+FFFD.
 char32_t nextCodePoint(std::string_view text, size_t& pos);

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kRuneClass = 5;
 
-std::vector<int64_t> numbers(std::string_view text) {
-  std::vector<int64_t> out;
-  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
-  return out;
-}
-
-int64_t at(const std::vector<int64_t>& values, size_t index) {
-  return index < values.size() ? values[index] : 0;
-}
-
 template <class List, class Pass>
 int64_t countOf(const List& list, Pass&& pass) {
   return std::count_if(list.begin(), list.end(), [&](const auto& item) { return pass(*item); });
@@ -37,12 +27,14 @@ QuestStepProgress counted(int64_t have, int64_t need) {
 
 // Steps 4 and 5 are yes-or-no: progress 1 of 1 once the point's star is won.
 QuestStepProgress pointStar(Role& role, bool anyStar, const std::vector<int64_t>& args) {
-  const MapData* region = role.getMapByCatalog(static_cast<int>(at(args, 0)));
-  const MapItemData* point = region ? region->getItemById(static_cast<int>(at(args, 1))) : nullptr;
+  const MapData* region = role.getMapByCatalog(static_cast<int>(integerAt(args, 0)));
+  const MapItemData* point =
+      region ? region->getItemById(static_cast<int>(integerAt(args, 1))) : nullptr;
   bool done = false;
   if (point) {
     done = anyStar ? point->getStar().number() > 0
-                   : at(numbers(point->getStar().text()), static_cast<size_t>(at(args, 2) - 1)) > 0;
+                   : integerAt(splitIntegers(point->getStar().text()),
+                               static_cast<size_t>(integerAt(args, 2) - 1)) > 0;
   }
   return {.progress = done ? 1 : 0, .goal = 1, .done = done};
 }
@@ -50,8 +42,8 @@ QuestStepProgress pointStar(Role& role, bool anyStar, const std::vector<int64_t>
 }  // namespace
 
 QuestStepProgress QuestStepProgress::measure(Role& role, int type, std::string_view require) {
-  const auto args = numbers(require);
-  const auto arg = [&args](size_t i) { return at(args, i); };
+  const auto args = splitIntegers(require);
+  const auto arg = [&args](size_t i) { return integerAt(args, i); };
   switch (static_cast<QuestStepType>(type)) {
     case QuestStepType::RegionExplored: {
       const MapData* region = role.getMapByCatalog(static_cast<int>(arg(0)));

@@ -25,16 +25,6 @@ constexpr int kDoorRunsPerDay = 2;
 constexpr int kCarUpItem = 2002;
 constexpr int kSevenDayCatalog = 2;
 
-std::vector<int64_t> numbers(std::string_view text) {
-  std::vector<int64_t> out;
-  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
-  return out;
-}
-
-int64_t at(const std::vector<int64_t>& values, size_t index) {
-  return index < values.size() ? values[index] : 0;
-}
-
 bool listHas(const Value& list, int64_t value) {
   return std::any_of(list.items().begin(), list.items().end(),
                      [value](const Value& v) { return v.integer(-1) == value; });
@@ -100,7 +90,7 @@ void ShowTips::upTips(std::optional<int> catalog) const {
 
 int ShowTips::QuestDaily() const {
   const Value& quest = role_.attached("quest_data");
-  const auto counts = numbers(quest["daily_quest"].text());
+  const auto counts = splitIntegers(quest["daily_quest"].text());
   const std::string complete = quest["daily_complete"].text();
   const auto& tables = role_.data().content->quests();
   const ServerClock& clock = config_.clock();
@@ -149,18 +139,18 @@ int ShowTips::TimeDoor() const {
   const Value& limits = config_.data();
   if (role_.getLevel() < limits["open_level_limit_new"]["l_door"].integer()) return 0;
   const int weekday = config_.clock().local(now() - config_.fixTime()).weekday;
-  const auto runs = numbers(role_.record()["timedoor"].text());
+  const auto runs = splitIntegers(role_.record()["timedoor"].text());
   const Value& open = limits["timedoor_open"];
-  if (listHas(open[0], weekday) && at(runs, 0) < kDoorRunsPerDay) return 1;
-  if (listHas(open[1], weekday) && at(runs, 1) < kDoorRunsPerDay) return 1;
+  if (listHas(open[0], weekday) && integerAt(runs, 0) < kDoorRunsPerDay) return 1;
+  if (listHas(open[1], weekday) && integerAt(runs, 1) < kDoorRunsPerDay) return 1;
   return 0;
 }
 
 int ShowTips::Quest() const {
   const auto& chains = role_.data().content->quests().chains();
-  const auto done = numbers(role_.attached("quest_data")["main_quest"].text());
+  const auto done = splitIntegers(role_.attached("quest_data")["main_quest"].text());
   for (size_t c = 0; c < chains.size(); ++c) {
-    const int64_t finished = at(done, c);
+    const int64_t finished = integerAt(done, c);
     if (finished < 0 || finished >= static_cast<int64_t>(chains[c].size())) continue;
     const QuestStepRow& step = chains[c][static_cast<size_t>(finished)];
     if (finished + 1 > step.sort) continue;
@@ -170,8 +160,9 @@ int ShowTips::Quest() const {
 }
 
 int ShowTips::MonthSigned() const {
-  const auto sign = numbers(role_.record()["sign"].text());
-  return at(sign, 0) < kSignsPerMonth && at(sign, 2) < config_.clock().dayStart() ? 1 : 0;
+  const auto sign = splitIntegers(role_.record()["sign"].text());
+  return integerAt(sign, 0) < kSignsPerMonth && integerAt(sign, 2) < config_.clock().dayStart() ? 1
+                                                                                                : 0;
 }
 
 int ShowTips::Login7Day() const {

@@ -10,20 +10,6 @@
 
 namespace hm {
 
-namespace {
-
-std::vector<int64_t> numbers(std::string_view text) {
-  std::vector<int64_t> out;
-  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
-  return out;
-}
-
-int64_t at(const std::vector<int64_t>& values, size_t index) {
-  return index < values.size() ? values[index] : 0;
-}
-
-}  // namespace
-
 int MainQuestList::percent(int64_t progress, int64_t goal) {
   if (goal <= 0) return 100;
   return static_cast<int>(std::clamp<int64_t>(progress * 100 / goal, 0, 100));
@@ -39,12 +25,12 @@ MainQuestEntry MainQuestList::measure(Role& role, const QuestStepRow& step) {
 
 std::vector<MainQuestEntry> MainQuestList::build(Role& role) {
   const auto& chains = role.data().content->quests().chains();
-  const auto claimed = numbers(role.attached("quest_data")["main_quest"].text());
+  const auto claimed = splitIntegers(role.attached("quest_data")["main_quest"].text());
   std::vector<MainQuestEntry> rows;
   for (size_t c = 0; c < chains.size(); ++c) {
     const auto& chain = chains[c];
     if (chain.empty()) continue;
-    const int64_t next = at(claimed, c) + 1;
+    const int64_t next = integerAt(claimed, c) + 1;
     const size_t index = static_cast<size_t>(std::clamp<int64_t>(next, 1, chain.size()) - 1);
     const QuestStepRow& step = chain[index];
     if (step.sort < next) {
