@@ -129,6 +129,9 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
   ASSERT_FALSE(shop()->goods().empty());
   const int64_t stone = role().getStone(), gold = role().getGold();
   const int firstSlot = static_cast<int>(shop()->goods()[0]["shop_id"].integer());
+  // The header shows the gold that most goods are priced in, beside the tab's diamonds.
+  const auto headerGold = [this] { return shop()->widget<Text>("lblGold")->text(); };
+  EXPECT_EQ(headerGold(), std::to_string(gold));
 
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
@@ -142,6 +145,7 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
 
   EXPECT_EQ(role().getStone(), stone - 60);
   EXPECT_EQ(role().getGold(), gold + 20000);
+  EXPECT_EQ(headerGold(), std::to_string(gold + 20000));
   EXPECT_EQ(bought(firstSlot), 1);
   EXPECT_NE(find("img_sell"), nullptr) << "the sold mark";
 
@@ -150,6 +154,10 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
   step(5);
   EXPECT_EQ(screen("ItemBuyView"), nullptr);
   EXPECT_EQ(role().getStone(), stone - 60);
+
+  // The header's plus sells more gold.
+  tap(shop()->widget("btn_add_gold"));
+  stepUntil([this] { return screen("buyGoldView") != nullptr; }, 30, "the gold dialog");
 }
 
 TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
