@@ -69,6 +69,24 @@ TEST_F(MapJourney, TheCarDrivesWhereTappedAndTheNextVisitStartsOnTheSavedCell) {
   EXPECT_EQ(region().avatarCell(), target);
 }
 
+TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
+  enterHub();
+  enterRegion(1);
+  const GridPos start = region().avatarCell();
+  const int height = region().grid().height();
+  tapCell(nearbyOpenCell(4));
+  stepUntil([&] { return region().avatarCell() != start; }, 60, "the car under way");
+  ASSERT_TRUE(region().walking());
+  tap("btnCloseToCastle");
+  stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
+  settleCalls();
+  const int64_t saved = savedCell(1);
+  EXPECT_GT(saved, 0);
+  EXPECT_NE(saved, MapView::cellIndex(start, height));
+  enterRegion(1);
+  EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
 TEST_F(MapJourney, ARegionTheRealmRefusesLeavesForTheHubWithTheReason) {
   enterHub();
   app().enterScene("MapView", Value{{"catalog", 2}});

@@ -348,6 +348,12 @@ void MapView::onCloseModal(ViewBase& /*dialog*/) {
   if (cells_) cells_->drawHolders();
 }
 
+// Leaving in the middle of a drive keeps the cell the car had reached, as stopping there would.
+void MapView::onExit() {
+  if (inited_ && map_ != nullptr && map_->walking()) saveCell(map_->avatarCell());
+  ViewBase::onExit();
+}
+
 void MapView::showCar() {
   const CarRow* car = role().data().content->maps().carLevel(role().record()["car"].toInt());
   if (map_ == nullptr) return;
