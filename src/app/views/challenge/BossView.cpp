@@ -73,6 +73,7 @@ void BossView::show() {
     ranking_ = data_["list"];
     list_->reload(false);
   }
+  widget("pnlNoRank")->setVisible(ranking_.empty());
   const Value& mine = data_["my_info"];
   widget<Text>("lblDesc")->setText(
       mine.present() ? texts().formatMsg("BOSS_PALYER_INFO", {mine["ladder"], mine["damage"]})
