@@ -76,6 +76,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   step(2);
   EXPECT_EQ(screen("BossView")->widget("pnlNoRank")->visible(), info["list"].empty())
       << "the empty places stand only while nobody is ranked";
+  EXPECT_EQ(screen("BossView")->widget("pnlMine")->visible(), info["my_info"].present());
   tap("btnGo");
   replayToTheEnd();
   leaveTheBattle();
@@ -91,6 +92,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   app().showModal("BossView", info);
   step(2);
   EXPECT_FALSE(screen("BossView")->widget("pnlNoRank")->visible()) << "the player is ranked";
+  EXPECT_TRUE(screen("BossView")->widget("pnlMine")->visible()) << "the player's own line";
   EXPECT_NE(info["my_info"]["nextStamp"].integer(), 0);
   tap("btnGo");  // still resting: the realm refuses and nothing starts
   settle();

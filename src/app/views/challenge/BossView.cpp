@@ -75,6 +75,7 @@ void BossView::show() {
   }
   widget("pnlNoRank")->setVisible(ranking_.empty());
   const Value& mine = data_["my_info"];
+  widget("pnlMine")->setVisible(mine.present());  // no empty bar before the first fight
   widget<Text>("lblDesc")->setText(
       mine.present() ? texts().formatMsg("BOSS_PALYER_INFO", {mine["ladder"], mine["damage"]})
                      : std::string());
