@@ -32,16 +32,26 @@ def villager_figure(name, figure):
     return str(figure)
 
 
+# A spoken line fills at most the one line of the dialogue band at the narrowest window.
+LINE_CHARACTERS = 24
+
+
+def spoken(line):
+    if len(line) > LINE_CHARACTERS:
+        raise ValueError('a line longer than the dialogue band: %s' % line)
+    return line
+
+
 def step(skin, line, right=False):
     hero = dict(dir=2 if right else 1, name=heroes.skin_name(skin), skin=skin)
-    return dict(dialogue=dict(text=line, touch=True, hero=hero))
+    return dict(dialogue=dict(text=spoken(line), touch=True, hero=hero))
 
 
 def npc_step(npc, figure, line):
     skin = heroes.SKINS.get(figure)
     if skin is None:
         raise KeyError('NPC %s needs a hero with a known skin, not %d' % (npc, figure))
-    return dict(dialogue=dict(text=line, touch=True, hero=dict(dir=2, name=npc, skin=skin)))
+    return dict(dialogue=dict(text=spoken(line), touch=True, hero=dict(dir=2, name=npc, skin=skin)))
 
 
 def equip_level(level):
