@@ -4,6 +4,11 @@ recruit chains, the region stories, the random events and the random battle enco
 Region 1 is laid out as the tutorial expects it. Every later region opens with its start and
 exit, then its dungeons, its story NPC and its special points; random event points fill the
 region up so that the point the next region's condition names lands on its dungeon boss.
+
+The fights are fixed by rule (npc_units), and the words and figures are checked against them
+as they are laid out: a stage, trial or encounter whose words do not name the unit that leads
+its fight, a wandering creature without the figure of its unit, a villager drawn as one of the
+travelling party and a spoken line too long for the dialogue band are refused.
 """
 import heroes
 import npc_units
