@@ -8,9 +8,11 @@
 #include "app/frame/ViewBase.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/map/MainMapView.h"
+#include "app/views/map/MapStory.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "journeys/MapJourney.h"
+#include "platform/Settings.h"
 
 namespace hm::test {
 namespace {
@@ -85,6 +87,25 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
   EXPECT_NE(saved, MapView::cellIndex(start, height));
   enterRegion(1);
   EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
+// The map guide leaves the map usable; leaving it for the hub ends the guide with the map.
+TEST_F(MapJourney, LeavingWhileTheMapGuideShowsEndsTheGuide) {
+  enterHub();
+  constexpr int64_t kMapGuideBit = int64_t{1} << 1;
+  setSavedRole("nav", savedRole("nav") & ~kMapGuideBit);
+  role().setNav(role().getNav() & ~kMapGuideBit);
+  app().settings().setString(MapStory::storyKey(role().getGUID(), 1), "1");
+  role().attach("map_car_list", Value::list());
+  app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 300, "the map guide");
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  EXPECT_TRUE(guide.isViewVisible());
+  tap("btnCloseToCastle");
+  stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
+  settle();
+  EXPECT_EQ(screen("NavHelpView"), nullptr);
+  EXPECT_FALSE(guide.isViewVisible()) << "a guide gone with its map holds back nothing";
 }
 
 TEST_F(MapJourney, ARegionTheRealmRefusesLeavesForTheHubWithTheReason) {
