@@ -297,10 +297,20 @@ TEST_F(MapJourney, ATeleportCarriesTheCarAndSavesWhereItLands) {
   }
   ASSERT_NE(gate, nullptr);
   const GridPos to = gate->teleportTo;
-  driveOnto(gate->cell);
+  const GridPos from = gate->cell;
+  const int height = region().grid().height();
+  ASSERT_TRUE(standBeside(from));
+  tapCell(from);
+  // On the gate the car glides on to the destination, over whatever lies between.
+  stepUntil([&] { return region().avatarCell() == from; }, 60, "the car on the gate");
+  EXPECT_TRUE(region().walking());
+  const Vec2 landing = RegionMap::centreOf(to, height);
+  EXPECT_FALSE(region().avatarPosition().x == landing.x &&
+               region().avatarPosition().y == landing.y);
+  stepUntil([this] { return !region().walking(); }, 30, "the glide ended");
   settle();
   EXPECT_EQ(region().avatarCell(), to);
-  EXPECT_EQ(savedCell(1), MapView::cellIndex(to, region().grid().height()));
+  EXPECT_EQ(savedCell(1), MapView::cellIndex(to, height));
 }
 
 // The world overview from the hub's battle button: region 1 is next and every later region
