@@ -57,6 +57,8 @@ class SceneLauncher {
  private:
   void startGame();
   void signInToVeteran();
+  void speak(const std::string& language);
+  void activitiesSpoken(const std::string& language, std::vector<std::string>& wrong) const;
   ViewBase* show(const std::string& screen);
   ViewBase* overTheSplash(const std::string& screen);
   ViewBase* openScreen(std::string_view name) const;
