@@ -4,6 +4,10 @@
 // checked on screen, on the role and in the realm's saved rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "HeroesScreenJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
@@ -157,6 +161,45 @@ TEST_F(HeroesScreenJourney, EnoughCrystalsSummonAHeroFromTheFrontOfTheRoster) {
   EXPECT_TRUE(heroes()->owned());
   EXPECT_EQ(savedHero(wanted, "level"), 1);
   EXPECT_NE(role().getHeroByHeroId(wanted), nullptr);
+}
+
+// Crystals that arrive while the screen is open move a hero to the summonable front of the
+// roster only when the roster is next built: a skill or a fate reply builds it.
+TEST_F(HeroesScreenJourney, ASkillOrFateReplyRebuildsTheRoster) {
+  enterHub();
+  const auto& catalog = *role().data().heroes;
+  std::vector<int> wanted;
+  for (int id : catalog.heroIds()) {
+    const HeroRow* row = catalog.hero(id);
+    if (row->getList() == 1 && !role().getHeroByHeroId(id)) wanted.push_back(id);
+  }
+  ASSERT_GE(wanted.size(), 2u);
+  const Value& costs = app().config().data()["hero_chip"];
+  openHeroes();
+  tap("btn_team_5");
+  const struct {
+    const char* tab;
+    const char* raise;
+  } replies[] = {{"skillCell4", "btnSkillUp"}, {"btn_fate", "btnUp"}};
+  for (size_t i = 0; i < std::size(replies); ++i) {
+    const int hero = wanted[i];
+    giveItem(chipOf(hero),
+             costs[static_cast<size_t>(catalog.hero(hero)->getBasicStar() - 1)].integer());
+    const auto* ready = heroes()->roster().entryOf(hero);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->canHire) << "the crystals alone do not rebuild the roster";
+    tap(replies[i].tab);
+    tap(replies[i].raise);
+    settleCalls();
+    // The summonable heroes lead the roster, in no fixed order among themselves.
+    const auto& entries = heroes()->roster().entries();
+    ASSERT_GT(entries.size(), i);
+    const auto front =
+        std::find_if(entries.begin(), entries.begin() + static_cast<long>(i + 1),
+                     [hero](const auto& entry) { return entry.hero->getHeroId() == hero; });
+    ASSERT_NE(front, entries.begin() + static_cast<long>(i + 1)) << replies[i].raise;
+    EXPECT_TRUE(front->canHire) << replies[i].raise;
+  }
 }
 
 TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {

@@ -88,7 +88,7 @@ void HeroFatesTab::replied(bool hasResult) {
   showFate();
   screen_.header().updateHeroAttribute();
   screen_.header().showBtnTips();
-  screen_.roster().reload();
+  screen_.showCatalog(screen_.catalog(), false);
   // The raised fate glows; the screen stays usable meanwhile.
   HeroArt::playEffect(*screen_.widget("fateItem" + std::to_string(selected_)),
                       {.name = "fate_up", .rig = "effects/buff", .clip = "animation"}, nullptr);

@@ -139,7 +139,7 @@ void HeroSkillsTab::selectSkillByIdx(int position) {
 void HeroSkillsTab::replied(bool hasResult) {
   if (hasResult) showSkills(selected_);
   screen_.header().showBtnTips();
-  screen_.roster().reload();
+  screen_.showCatalog(screen_.catalog(), false);
   screen_.header().updateHeroAttribute();
   screen_.app().announceGuideEvent("HERO_DETAIL_SKILLS_LEVELUP");
 }

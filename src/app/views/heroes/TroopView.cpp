@@ -8,6 +8,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/TemplateCell.h"
@@ -113,9 +114,11 @@ void TroopView::showLineUp(int lineUp) {
   }
   widget<Text>("lblDesc")->setText(
       texts().listItem(TextTable::Tips, "TROOP_DESC", static_cast<size_t>(lineUp)));
+  // A line-up never saved shows the heroes its fights take in its place; closing saves them.
+  const TroopString shown = FightLineUp::of(role(), lineUp).ids();
   role().removeHeroTroop();
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (Hero* hero = role().getHeroByHeroId(base_.at(slot))) hero->setTroop(slot);
+    if (Hero* hero = role().getHeroByHeroId(shown.at(slot))) hero->setTroop(slot);
   }
   arrange();
 }
