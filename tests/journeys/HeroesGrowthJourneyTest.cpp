@@ -17,6 +17,7 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "engine/Director.h"
+#include "engine/ui/ImageView.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
@@ -68,6 +69,12 @@ TEST_F(HeroesScreenJourney, TenFateLevelsAtOnceCostGoldAndShowTheNewLevel) {
   const int64_t gold = role().getGold();
   tap("btn_fate");
   EXPECT_TRUE(showing("fatePnl"));
+  // Each fate shows its own medallion.
+  const HeroRow* row = heroes()->hero()->getBasicData();
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(find("fateItem" + std::to_string(i))->find<ImageView>("imgIcon")->picture(),
+              "images/herosview/fate_" + std::to_string(row->getFate(i)) + ".png");
+  }
   tap("btnUp10");
   settleCalls();
   const int64_t level = savedHero(kFirstInLineUp, "fate1_level");
