@@ -13,6 +13,7 @@
 #include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/TroopView.h"
+#include "engine/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
@@ -33,7 +34,15 @@ TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   ASSERT_EQ(editor->lineUp(), 2) << "the hero screen's troop button edits the line-up it shows";
   ASSERT_EQ(editor->list().size(), 1u) << "hero 5 stands in no slot of line-up 2";
   auto& list = *editor->widget<TableView>("tvHeroes");
-  tapCell(list, 0);
+  // The cell lights up while the finger is down on it.
+  TableCell* pressed = list.cellAt(0);
+  ASSERT_NE(pressed, nullptr);
+  const Vec2 pixels = Director::instance().worldToWindow(pressed->worldBounds().center());
+  Director::instance().injectTouch(TouchPhase::Began, pixels);
+  step();
+  EXPECT_TRUE(pressed->find("imgClicked")->visible());
+  Director::instance().injectTouch(TouchPhase::Ended, pixels);
+  step();
   EXPECT_EQ(editor->current().at(4), 5) << "an added hero takes the first free slot";
   // Dragged onto a front slot, the backup changes places with that hero; the front is then
   // ordered by range again.

@@ -67,9 +67,14 @@ void TroopView::wireLineUp() {
             content.find<ImageView>("imgIcon")->setPicture(HeroArt::portrait(hero));
             content.find<Text>("lblLevel")->setText(std::to_string(hero.getLevel()));
             HeroArt::showStars(*content.find("starRow"), hero.getStar());
+            content.find("imgClicked")->setVisible(false);
           },
   });
   table->onCellTouched([this](TableCell& cell) { addFromList(cell.index()); });
+  // A pressed cell lights up until the finger lifts or the list scrolls.
+  table->onCellPressed([this](TableCell& cell, bool down) {
+    TemplateCell::contentOf(cell, *widget("heroCellTemplate")).find("imgClicked")->setVisible(down);
+  });
   for (int slot = 1; slot <= kSlots; ++slot) wireSlot(slot);
   onUpdate([this](double dt) { clock_ += dt; });
 }
