@@ -18,6 +18,8 @@
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
@@ -61,6 +63,35 @@ TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByARes
   EXPECT_EQ(role().getStone(), stone - kResetPrice);
   EXPECT_EQ(savedRole("stone"), stone - kResetPrice);
   EXPECT_EQ(textOf("lblPoint"), "5");
+}
+
+// The attribute sheet: the four growths, each in its main attribute's colour, then every
+// attribute above zero but the fight's own 5 to 8; its close button hides it.
+TEST_F(HeroesScreenJourney, TheAttributeSheetListsGrowthsThenTheAttributesHeld) {
+  enterHub();
+  openHeroes();
+  tap("btn_look");
+  ASSERT_TRUE(showing("pnlAttribute"));
+  auto* list = heroes()->widget<ScrollView>("svAttributes");
+  std::vector<Text*> names;
+  for (const auto& row : list->content().children()) {
+    names.push_back(static_cast<Widget&>(*row).find<Text>("lblName"));
+  }
+  const Hero::Attributes values = heroes()->hero()->getAttribute();
+  size_t held = 0;
+  for (int id = 1; id <= Hero::kAttributes; ++id) {
+    held += values[static_cast<size_t>(id)] > 0 && (id < 5 || id > 8) ? 1 : 0;
+  }
+  ASSERT_EQ(names.size(), 4 + held);
+  for (size_t i = 0; i < 4; ++i) {
+    for (size_t j = 0; j < names.size(); ++j) {
+      if (j != i) {
+        EXPECT_NE(names[i]->textColor(), names[j]->textColor()) << i << " " << j;
+      }
+    }
+  }
+  tap(heroes()->widget("pnlAttribute")->find<Widget>("btnClose"));
+  EXPECT_FALSE(showing("pnlAttribute"));
 }
 
 TEST_F(HeroesScreenJourney, TenFateLevelsAtOnceCostGoldAndShowTheNewLevel) {

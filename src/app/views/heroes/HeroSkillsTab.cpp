@@ -1,6 +1,7 @@
 #include "app/views/heroes/HeroSkillsTab.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/frame/Alerts.h"
@@ -25,6 +26,9 @@ namespace hm {
 namespace {
 constexpr float kSheetRow = 35;
 constexpr float kSheetMinHeight = 230;
+// Strength, agility, intelligence and vitality, as the hero types are drawn.
+constexpr Color kGrowthColours[] = {
+    {178, 58, 32, 255}, {46, 120, 40, 255}, {52, 82, 170, 255}, {150, 100, 20, 255}};
 // Attributes the sheet leaves out: values of the fight, not of the hero.
 bool hiddenOnSheet(int id) {
   return id >= 5 && id <= 8;
@@ -155,13 +159,14 @@ void HeroSkillsTab::showAttribute() {
   struct Line {
     std::string name;
     std::string value;
+    std::optional<Color> colour;  // the growth rows wear their main attribute's colour
   };
   std::vector<Line> lines;
   if (const HeroRow* row = hero.getBasicData()) {
     const double growth[] = {row->getStrUp(), row->getAgiUp(), row->getIntUp(), row->getVitUp()};
     for (size_t i = 0; i < 4; ++i) {
-      lines.push_back(
-          {texts.listItem(TextTable::Tips, "HERO_TYPE_UP", i + 1), formatGrowth(growth[i])});
+      lines.push_back({texts.listItem(TextTable::Tips, "HERO_TYPE_UP", i + 1),
+                       formatGrowth(growth[i]), kGrowthColours[i]});
     }
   }
   const Value& sheet = texts.entry(TextTable::Tips, "HERO_ATTRIBUTE_OBJ");
@@ -186,7 +191,9 @@ void HeroSkillsTab::showAttribute() {
     line->setAnchor({0, 0});
     line->setVisible(true);
     line->setPosition(0, height - kSheetRow * static_cast<float>(i + 1));
-    line->find<Text>("lblName")->setText(lines[i].name);
+    auto* name = line->find<Text>("lblName");
+    name->setText(lines[i].name);
+    if (lines[i].colour) name->setTextColor(*lines[i].colour);
     line->find<Text>("lblValue")->setText(lines[i].value);
     content.addChild(std::move(line));
   }
