@@ -23,6 +23,7 @@
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
+#include "tables/SkillRow.h"
 
 namespace hm::test {
 namespace {
@@ -34,6 +35,15 @@ TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByARes
   openHeroes();
   EXPECT_EQ(heroes()->selectedHeroId(), kFirstInLineUp);
   EXPECT_EQ(textOf("lblPoint"), "3");
+  // Each skill shows its own medallion.
+  const HeroRow* row = heroes()->hero()->getBasicData();
+  for (int position = 1; position <= 5; ++position) {
+    const SkillRow* skill =
+        position == 1 ? row->getMainSkill() : row->getSkillByIndex(position - 1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(find("skillCell" + std::to_string(position))->find<ImageView>("imgIcon")->picture(),
+              "images/skills/" + std::to_string(skill->getId()) + ".png");
+  }
   tap("skillCell4");  // the third skill, unlearned, whose first level costs two points
   tap("btnSkillUp");
   settleCalls();

@@ -14,6 +14,7 @@
 #include "app/views/heroes/HeroHeader.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,13 @@ const SkillRow* skillAt(const Hero& hero, int position) {
   const HeroRow* row = hero.getBasicData();
   if (!row) return nullptr;
   return position == 1 ? row->getMainSkill() : row->getSkillByIndex(position - 1);
+}
+
+// Each skill has its medallion; a skill the art does not know yet shows its position's.
+std::string skillIcon(const SkillRow& skill, int position) {
+  std::string picture = "images/skills/" + std::to_string(skill.getId()) + ".png";
+  if (Director::instance().paths().exists(picture)) return picture;
+  return "images/herosview/skill_" + std::to_string(position) + ".png";
 }
 
 int levelAt(const Hero& hero, int position) {
@@ -120,7 +128,9 @@ void HeroSkillsTab::showCell(Widget& cell, int position) {
   const SkillLevelRow* next = level < kMaxLevel ? skill->getLevelBasicData(level + 1) : nullptr;
   cell.find<Text>("lbl_point_req")->setText(next ? std::to_string(next->getSkillPoint()) : "");
   cell.find<Text>("lblSkillName")->setText(skill->getSkillName());
-  cell.find<ImageView>("imgIcon")->setGrey(level == 0);
+  auto* icon = cell.find<ImageView>("imgIcon");
+  icon->setPicture(skillIcon(*skill, position));
+  icon->setGrey(level == 0);
 }
 
 void HeroSkillsTab::selectSkillByIdx(int position) {
