@@ -1,4 +1,4 @@
-#include "app/views/map/MapLineUp.h"
+#include "app/proxys/heroes/FightLineUp.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,9 +8,9 @@
 
 namespace hm {
 
-MapLineUp MapLineUp::of(const Role& role) {
-  MapLineUp line;
-  const TroopString troop = TroopString::parse(role.getTroopByIdx(kLineUp));
+FightLineUp FightLineUp::of(const Role& role, int lineUp) {
+  FightLineUp line;
+  const TroopString troop = TroopString::parse(role.getTroopByIdx(lineUp));
   for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
     const Hero* hero = troop.at(slot) > 0 ? role.getHeroByHeroId(troop.at(slot)) : nullptr;
     line.heroes[static_cast<size_t>(slot - 1)] = hero;
@@ -28,11 +28,11 @@ MapLineUp MapLineUp::of(const Role& role) {
   return line;
 }
 
-const Hero* MapLineUp::at(int slot) const {
+const Hero* FightLineUp::at(int slot) const {
   return slot >= 1 && slot <= TroopString::kSlots ? heroes[static_cast<size_t>(slot - 1)] : nullptr;
 }
 
-TroopString MapLineUp::ids() const {
+TroopString FightLineUp::ids() const {
   TroopString troop;
   for (size_t i = 0; i < heroes.size(); ++i)
     troop.heroes[i] = heroes[i] ? heroes[i]->getHeroId() : 0;

@@ -1,5 +1,6 @@
-// The heroes a map fight takes, as the stage dialog shows them: the saved second line-up, or,
-// while it names no owned hero, the realm's stand-in of the first six by level, stars and id.
+// The heroes a fight of a line-up takes, as the stage dialog, the hero screen and the troop
+// editor show them: the saved line-up, or, while it names no owned hero, the realm's stand-in
+// of the first six by level, stars and id.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,36 +8,36 @@
 
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
-#include "app/views/map/MapLineUp.h"
+#include "app/proxys/heroes/FightLineUp.h"
 
 namespace hm {
 namespace {
 
-class MapLineUpTest : public ::testing::Test {
+class FightLineUpTest : public ::testing::Test {
  protected:
   void own(int heroId, int level, int star) {
     role_.addHero(std::make_shared<Hero>(
         role_, Value{{"hero_id", heroId}, {"level", level}, {"star", star}}));
   }
-  std::string shown() const { return MapLineUp::of(role_).ids().text(); }
+  std::string shown(int lineUp = 2) const { return FightLineUp::of(role_, lineUp).ids().text(); }
 
   Role role_;
 };
 
-TEST_F(MapLineUpTest, ASavedLineUpShowsItsOwnedHeroesBySlot) {
+TEST_F(FightLineUpTest, ASavedLineUpShowsItsOwnedHeroesBySlot) {
   own(2, 1, 1);
   own(3, 5, 1);
   own(9, 3, 2);
   role_.setTroop(1, "3 9 0 0 0 0");
   role_.setTroop(2, "9 0 2 0 0 0");
   EXPECT_EQ(shown(), "9 0 2 0 0 0");
-  EXPECT_TRUE(MapLineUp::of(role_).saved);
+  EXPECT_TRUE(FightLineUp::of(role_, 2).saved);
   // A hero no longer owned leaves its slot empty; the others keep theirs.
   role_.setTroop(2, "44 2 0 0 0 0");
   EXPECT_EQ(shown(), "0 2 0 0 0 0");
 }
 
-TEST_F(MapLineUpTest, WithoutOneTheStrongestSixStandIn) {
+TEST_F(FightLineUpTest, WithoutOneTheStrongestSixStandIn) {
   EXPECT_EQ(shown(), "0 0 0 0 0 0") << "no hero at all";
   const struct {
     int id, level, star;
@@ -46,11 +47,12 @@ TEST_F(MapLineUpTest, WithoutOneTheStrongestSixStandIn) {
   role_.setTroop(1, "2 3 0 0 0 0");
   // Level first, then stars, then the lower id; the seventh stays out.
   EXPECT_EQ(shown(), "3 2 5 4 1 7");
-  EXPECT_FALSE(MapLineUp::of(role_).saved);
+  EXPECT_FALSE(FightLineUp::of(role_, 2).saved);
   role_.setTroop(2, "0 0 0 0 0 0");
   EXPECT_EQ(shown(), "3 2 5 4 1 7");
   role_.setTroop(2, "88 0 0 0 0 0");
   EXPECT_EQ(shown(), "3 2 5 4 1 7") << "a line-up of heroes no longer owned";
+  EXPECT_EQ(shown(1), "2 3 0 0 0 0") << "the saved line-up 1 is its own";
 }
 
 }  // namespace
