@@ -1,7 +1,7 @@
 #pragma once
 // What the map journeys share: the hub and a region entered with its story read through,
 // touches on the region's cells, drives onto points, the saved state of the player's regions
-// and points in the realm, and amounts seeded into the realm and loaded again.
+// and points in the realm, and saved numbers of the role changed in both.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,10 +28,6 @@ class MapJourney : public Journey {
   // Every dungeon of region 1 won with three stars, in the realm and in the player's
   // progress: the region is explored.
   void exploreRegionOne();
-  // Sets the saved amount of an item, then has the client load the items again.
-  void giveItem(int itemId, int64_t amount);
-  int64_t savedItem(int itemId);
-  int64_t savedRole(const std::string& column);
   void setSavedRole(const std::string& column, int64_t value);
   // A saved field of a point.
   std::string savedPoint(int catalog, int mapid, const std::string& column);
