@@ -45,8 +45,8 @@ AT = {
     # Where the movies' skip button and the opening fight's overlap.
     "opening.btnSkip": (850, 40),
     "opening.dialogue": (480, 555),
-    "role.tfName": (419, 392),
-    "role.btnCreate": (480, 515),
+    "role.tfName": (419, 352),
+    "role.btnCreate": (480, 475),
 }
 
 # The opening fight stops for the guide to point at a hero to switch in, then at a skill: the
