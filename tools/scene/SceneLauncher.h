@@ -58,6 +58,7 @@ class SceneLauncher {
   void startGame();
   void signInToVeteran();
   void speak(const std::string& language);
+  void fetchConfig();
   void activitiesSpoken(const std::string& language, std::vector<std::string>& wrong) const;
   ViewBase* show(const std::string& screen);
   ViewBase* overTheSplash(const std::string& screen);
