@@ -47,6 +47,16 @@ namespace {
 
 constexpr int kSettleFrames = 45;   // long enough for a call and a one-second spinner
 constexpr int kSplashFrames = 120;  // the splash's logo second and its patch-list call
+constexpr int kHubFrames = 10;      // the hub entered and its panels filled
+
+// The sign-in road talks to the login server and stands over the splash; every other
+// screen, role creation among them, talks to the realm the veteran entered.
+bool onSignInRoad(std::string_view screen) {
+  static const std::set<std::string, std::less<>> kSignInRoad = {
+      "LoginView",  "RegisterView", "RealmListView", "RealmView",
+      "NoticeView", "UpdateView",   "splashScene"};
+  return kSignInRoad.contains(screen);
+}
 
 // The window shapes a screen must hold: 4:3, 3:2 and 21:9.
 struct Shape {
@@ -258,14 +268,9 @@ void SceneLauncher::activitiesSpoken(const std::string& language,
   }
 }
 
-ViewBase* SceneLauncher::show(const std::string& screen) {
+ViewBase* SceneLauncher::show(const std::string& screen, const Backdrop& under) {
   AppBase& app = *host_->app();
-  // The sign-in road talks to the login server; every other screen, role creation among
-  // them, to the realm the veteran entered.
-  static const std::set<std::string, std::less<>> kSignInRoad = {
-      "LoginView",  "RegisterView", "RealmListView", "RealmView",
-      "NoticeView", "UpdateView",   "splashScene"};
-  const bool signInRoad = kSignInRoad.contains(screen);
+  const bool signInRoad = onSignInRoad(screen);
   // An announcement still scrolling over the screen pictured before would go on over this
   // one, as it does from scene to scene in play; it is no part of this screen.
   app.sharedProxy<MarqueeProxy>().clearList();
@@ -281,7 +286,7 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
   }
-  ViewBase* view = app.showModal(screen, {}, {.opacity = kNoBackdrop});
+  ViewBase* view = app.showModal(screen, {}, {.opacity = under});
   if (auto* progress = dynamic_cast<ProgressScreen*>(view)) {
     progress->setText(46, app.texts().tip("LOADING") + "6/13    46%");
   }
@@ -345,7 +350,16 @@ bool SceneLauncher::signIn() {
 ViewBase* SceneLauncher::openAlone(const std::string& screen) {
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
-  return show(screen);
+  return show(screen, kNoBackdrop);
+}
+
+// The hub a dialog is opened from in play, with no guide and nothing over it. A screen that
+// is a scene of its own takes its place.
+void SceneLauncher::enterHub() {
+  AppBase& app = *host_->app();
+  app.setRemoteClientConfig(realmHost_, realmLocation_);
+  app.enterScene("mainView", Value{{"showNav", false}});
+  step(kHubFrames);
 }
 
 bool SceneLauncher::open(const std::string& screen) {
@@ -357,7 +371,7 @@ bool SceneLauncher::open(const std::string& screen) {
   signInToVeteran();
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
-  show(screen);
+  show(screen, kNoBackdrop);
   Director::instance().run();
   return true;
 }
@@ -374,7 +388,9 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
     if (!only.empty() && std::find(only.begin(), only.end(), screen) == only.end()) continue;
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
-    if (!show(screen)) continue;
+    // Pictured as a player meets it: a dialog over the hub, dimmed under it.
+    if (!onSignInRoad(screen)) enterHub();
+    if (!show(screen, kDarkBackdrop)) continue;
     step(settleFrames(screen));
     if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
   }
@@ -410,7 +426,7 @@ std::vector<std::string> SceneLauncher::sweep() {
         current = screen;
         Director::instance().replaceScene(std::make_unique<Scene>());
         step(1);
-        if (!show(screen)) {
+        if (!show(screen, kNoBackdrop)) {
           found[{screen, "the screen did not open"}].insert(where);
           continue;
         }
