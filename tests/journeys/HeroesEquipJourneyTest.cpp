@@ -15,7 +15,6 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroSkinView.h"
-#include "base/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -218,13 +217,7 @@ TEST_F(HeroesScreenJourney, AnOwnedSkinIsWornFromThePicker) {
         .with(guid, kDressed)
         .run();
   });
-  bool loaded = false;
-  Lifetime listening;
-  auto reload = app().createProxy<HeroProxy>();
-  reload->events().on<HeroGetListSuccess>(listening,
-                                          [&loaded](const HeroGetListSuccess&) { loaded = true; });
-  reload->init();
-  stepUntil([&loaded] { return loaded; }, 300, "the heroes loaded again");
+  reload<HeroProxy, HeroGetListSuccess>("the heroes loaded again");
   openHeroes();
   selectHero(kDressed);
   ASSERT_TRUE(showing("btnSkin"));

@@ -25,12 +25,21 @@
 namespace hm::test {
 namespace {
 
-TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
+class HeroesLineUpJourney : public HeroesScreenJourney {
+ protected:
+  // The troop editor, opened from the hero screen's troop button.
+  TroopView* openTroopEditor() {
+    openHeroes();
+    tap("btnTroop");
+    stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+    return dynamic_cast<TroopView*>(screen("TroopView"));
+  }
+};
+
+TEST_F(HeroesLineUpJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   enterHub();
-  openHeroes();
-  tap("btnTroop");
-  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
-  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  auto* editor = openTroopEditor();
+  ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->lineUp(), 2) << "the hero screen's troop button edits the line-up it shows";
   ASSERT_EQ(editor->list().size(), 1u) << "hero 5 stands in no slot of line-up 2";
   auto& list = *editor->widget<TableView>("tvHeroes");
@@ -125,7 +134,7 @@ TEST_F(HeroesScreenJourney, AnUnsavedLineUpShowsTheHeroesItsFightsTake) {
 }
 
 // A castle that takes two heroes of level 28 or lower, of any formation row.
-TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
+TEST_F(HeroesLineUpJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
   enterHub();
   std::string sent;
   auto* picker = app().showModal<CastleTroopView>(
@@ -156,12 +165,10 @@ TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
   EXPECT_EQ(screen("CastleTroopView"), nullptr);
 }
 
-TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldStandInIt) {
+TEST_F(HeroesLineUpJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldStandInIt) {
   enterHub();
-  openHeroes();
-  tap("btnTroop");
-  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
-  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  auto* editor = openTroopEditor();
+  ASSERT_NE(editor, nullptr);
   for (int taken = 0; taken < 3; ++taken) tap("itemPanel1");
   EXPECT_TRUE(editor->current().empty());
   tap("btnClose");
@@ -180,7 +187,7 @@ TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldSta
 
 // A role of level 20 or below is pointed at the hero list until its line-up is full; the list
 // emptied, the hint lets go.
-TEST_F(HeroesScreenJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
+TEST_F(HeroesLineUpJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
   enterHub();
   role().mutableRecord().set("level", 15);
   app().showModal("TroopView", Value{{"troop_idx", 1}});
