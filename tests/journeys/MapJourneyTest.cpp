@@ -362,7 +362,8 @@ TEST_F(MapJourney, TheExitLeadsIntoRegionTwoOnceRegionOneIsExplored) {
   stepUntil([this] { return map() != nullptr && map()->built() && map()->catalog() == 2; }, 600,
             "region 2");
   settle();
-  EXPECT_EQ(textOf("lblName"), "絮语林");
+  // The map's own title: region 2's story may already name its first speaker over it.
+  EXPECT_EQ(map()->widget<Text>("lblName")->text(), "絮语林");
   const MapPoint* start = map()->pointAt(region().avatarCell());
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->type, 2) << "a new region starts at its entrance";
