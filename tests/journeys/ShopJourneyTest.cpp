@@ -369,7 +369,7 @@ TEST_F(ShopJourney, TheExchangeSellsForTheChestsPiecesAndItsDialogStaysOpen) {
     closeRewardPopup();
     EXPECT_NE(screen("ItemBuyView"), nullptr) << "the dialog stays for another";
     EXPECT_EQ(savedItem(kPieces), 100 - 40 * bought);
-    EXPECT_EQ(role().itemAmount(kStones), stones + 20 * bought);
+    EXPECT_EQ(role().itemAmount(kStones), stones + int64_t{20} * bought);
     EXPECT_EQ(exchange->widget<Text>("lblAmount")->text(), std::to_string(100 - 40 * bought));
   }
   // The third is refused for want of pieces; nothing changes.
