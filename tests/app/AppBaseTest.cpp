@@ -7,6 +7,7 @@
 
 #include "app/frame/BreathingAction.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/DialogTitles.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
@@ -187,6 +188,38 @@ TEST_F(AppBaseTest, ATipClosedFromCodeRightAfterItAppearsLeavesTheTreeOnTheNextF
   EXPECT_TRUE(alive.alive());
   step();
   EXPECT_FALSE(alive.alive());
+}
+
+// A tip shown over a dialog leaves that dialog bright, so its title would read beside the
+// tip's: the title under it fades while the tip is open and comes back when it closes. A
+// dialog over a darkened background needs no such help.
+TEST_F(AppBaseTest, OnlyTheTopDialogsTitleReads) {
+  start();
+  ViewBase* below = app().showAlert({.text = "下面的对话框"});
+  ASSERT_NE(below, nullptr);
+  const std::vector<Widget*> titles = DialogTitles::of(*below);
+  ASSERT_EQ(titles.size(), 2u) << "the ribbon and the words on it";
+  const auto opacities = [&titles] {
+    std::vector<int> seen;
+    for (const Widget* title : titles) seen.push_back(title->opacity());
+    return seen;
+  };
+  const std::vector<int> bright{255, 255};
+
+  app().showTips("提示");
+  ViewBase* tip = nullptr;
+  for (const auto& child : Director::instance().scene()->children()) {
+    if (auto* view = dynamic_cast<ViewBase*>(child.get()); view && view != below) tip = view;
+  }
+  ASSERT_NE(tip, nullptr);
+  for (const int opacity : opacities()) EXPECT_LT(opacity, 64) << "the title under the tip";
+  for (const Widget* own : DialogTitles::of(*tip)) EXPECT_EQ(own->opacity(), 255);
+  tip->close();
+  EXPECT_EQ(opacities(), bright);
+
+  ViewBase* over = app().showAlert({.text = "上面的对话框"});
+  EXPECT_EQ(opacities(), bright) << "a darkened background hides the title by itself";
+  over->close();
 }
 
 TEST_F(AppBaseTest, ClosingOneScreenDoesNotForgetAnotherOfTheSameClass) {

@@ -92,18 +92,22 @@ class MapJourney : public Journey {
     }
     return from;
   }
-  // Stands the car beside a cell and drives onto it, as a player who walked there would.
-  void driveOnto(GridPos target) {
+  // Stands the car on an open cell beside a cell.
+  bool standBeside(GridPos target) {
     const MapGrid& grid = region().grid();
     for (const GridPos step : {GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}}) {
       const GridPos cell{target.x + step.x, target.y + step.y};
       if (grid.contains(cell) && !grid.at(cell).blocked && map()->pointAt(cell) == nullptr) {
         region().placeAvatar(cell);
-        driveTo(target);
-        return;
+        return true;
       }
     }
     ADD_FAILURE() << "no open cell beside " << target.x << "," << target.y;
+    return false;
+  }
+  // Stands the car beside a cell and drives onto it, as a player who walked there would.
+  void driveOnto(GridPos target) {
+    if (standBeside(target)) driveTo(target);
   }
   GridPos cellOf(int mapid) const {
     for (const MapPoint& point : map()->points()) {

@@ -19,7 +19,9 @@
 #include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/ConfigProxy.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "app/proxys/login/AccountProxy.h"
@@ -45,6 +47,16 @@ namespace {
 
 constexpr int kSettleFrames = 45;   // long enough for a call and a one-second spinner
 constexpr int kSplashFrames = 120;  // the splash's logo second and its patch-list call
+constexpr int kHubFrames = 10;      // the hub entered and its panels filled
+
+// The sign-in road talks to the login server and stands over the splash; every other
+// screen, role creation among them, talks to the realm the veteran entered.
+bool onSignInRoad(std::string_view screen) {
+  static const std::set<std::string, std::less<>> kSignInRoad = {
+      "LoginView",  "RegisterView", "RealmListView", "RealmView",
+      "NoticeView", "UpdateView",   "splashScene"};
+  return kSignInRoad.contains(screen);
+}
 
 // The window shapes a screen must hold: 4:3, 3:2 and 21:9.
 struct Shape {
@@ -223,14 +235,36 @@ void SceneLauncher::signInToVeteran() {
   stepUntil([&] { return app.isLogin(); }, 600);
 }
 
-ViewBase* SceneLauncher::show(const std::string& screen) {
+// The realm words its configuration (activity titles, the marquee, boss names) in the
+// language a request carries, so a switch fetches it again, as the settings' switch does.
+void SceneLauncher::speak(const std::string& language) {
   AppBase& app = *host_->app();
-  // The sign-in road talks to the login server; every other screen, role creation among
-  // them, to the realm the veteran entered.
-  static const std::set<std::string, std::less<>> kSignInRoad = {
-      "LoginView",  "RegisterView", "RealmListView", "RealmView",
-      "NoticeView", "UpdateView",   "splashScene"};
-  const bool signInRoad = kSignInRoad.contains(screen);
+  app.switchLanguage(language);
+  Lifetime listening;
+  bool fetched = false;
+  auto configs = app.createProxy<ConfigProxy>();
+  configs->events().on<ConfigGetSuccess>(listening,
+                                         [&](const ConfigGetSuccess&) { fetched = true; });
+  configs->init();
+  stepUntil([&] { return fetched; }, 120);
+}
+
+// The activities the client holds against the realm's own rows in the language spoken.
+void SceneLauncher::activitiesSpoken(const std::string& language,
+                                     std::vector<std::string>& wrong) const {
+  const Config& config = host_->app()->config();
+  for (const Value& row : realm_->content().config(language)["system_activity_config"].items()) {
+    const ActivityConfig* held = config.getActivityById(row["id"].text());
+    if (!held || held->title != row["title"].text() ||
+        held->titleDesc != row["title_desc"].text()) {
+      wrong.push_back("the activity " + row["id"].text() + " is not worded in " + language);
+    }
+  }
+}
+
+ViewBase* SceneLauncher::show(const std::string& screen, const Backdrop& under) {
+  AppBase& app = *host_->app();
+  const bool signInRoad = onSignInRoad(screen);
   // An announcement still scrolling over the screen pictured before would go on over this
   // one, as it does from scene to scene in play; it is no part of this screen.
   app.sharedProxy<MarqueeProxy>().clearList();
@@ -246,7 +280,7 @@ ViewBase* SceneLauncher::show(const std::string& screen) {
     return app.showModal(screen, {{"text", app.texts().tip("LOADING")}},
                          {.opacity = kTransparentBackdrop});
   }
-  ViewBase* view = app.showModal(screen, {}, {.opacity = kNoBackdrop});
+  ViewBase* view = app.showModal(screen, {}, {.opacity = under});
   if (auto* progress = dynamic_cast<ProgressScreen*>(view)) {
     progress->setText(46, app.texts().tip("LOADING") + "6/13    46%");
   }
@@ -310,7 +344,16 @@ bool SceneLauncher::signIn() {
 ViewBase* SceneLauncher::openAlone(const std::string& screen) {
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
-  return show(screen);
+  return show(screen, kNoBackdrop);
+}
+
+// The hub a dialog is opened from in play, with no guide and nothing over it. A screen that
+// is a scene of its own takes its place.
+void SceneLauncher::enterHub() {
+  AppBase& app = *host_->app();
+  app.setRemoteClientConfig(realmHost_, realmLocation_);
+  app.enterScene("mainView", Value{{"showNav", false}});
+  step(kHubFrames);
 }
 
 bool SceneLauncher::open(const std::string& screen) {
@@ -322,7 +365,7 @@ bool SceneLauncher::open(const std::string& screen) {
   signInToVeteran();
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
-  show(screen);
+  show(screen, kNoBackdrop);
   Director::instance().run();
   return true;
 }
@@ -332,14 +375,16 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   startGame();
   signInToVeteran();
-  if (options_.language != "zh_CN") host_->app()->switchLanguage(options_.language);
+  if (options_.language != "zh_CN") speak(options_.language);
   int written = 0;
   for (const std::string& screen : ScreenRegistry::names()) {
     const auto& only = options_.only;
     if (!only.empty() && std::find(only.begin(), only.end(), screen) == only.end()) continue;
     Director::instance().replaceScene(std::make_unique<Scene>());
     step(1);
-    if (!show(screen)) continue;
+    // Pictured as a player meets it: a dialog over the hub, dimmed under it.
+    if (!onSignInRoad(screen)) enterHub();
+    if (!show(screen, kDarkBackdrop)) continue;
     step(settleFrames(screen));
     if (Director::instance().screenshot(folder / (screen + ".png"))) ++written;
   }
@@ -364,7 +409,10 @@ std::vector<std::string> SceneLauncher::sweep() {
   startGame();
   signInToVeteran();
   for (const char* language : kLanguages) {
-    host_->app()->switchLanguage(language);
+    speak(language);
+    std::vector<std::string> unspoken;
+    activitiesSpoken(language, unspoken);
+    for (const std::string& line : unspoken) found[{"(configuration)", line}].insert(language);
     for (const Shape& shape : kShapes) {
       Director::instance().resizeOffscreen(shape.width, shape.height);
       where = std::string(language) + " " + shape.name;
@@ -372,7 +420,7 @@ std::vector<std::string> SceneLauncher::sweep() {
         current = screen;
         Director::instance().replaceScene(std::make_unique<Scene>());
         step(1);
-        if (!show(screen)) {
+        if (!show(screen, kNoBackdrop)) {
           found[{screen, "the screen did not open"}].insert(where);
           continue;
         }

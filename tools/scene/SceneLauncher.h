@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/frame/ModalOptions.h"
 #include "base/Clock.h"
 #include "net/HttpClient.h"
 #include "scene/RealmTransport.h"
@@ -57,8 +58,13 @@ class SceneLauncher {
  private:
   void startGame();
   void signInToVeteran();
-  ViewBase* show(const std::string& screen);
+  void speak(const std::string& language);
+  void activitiesSpoken(const std::string& language, std::vector<std::string>& wrong) const;
+  // A screen with no opener of its own shows over `under` (nothing, for the sweep and the
+  // bench; the dimming of a dialog, for the pictures).
+  ViewBase* show(const std::string& screen, const Backdrop& under);
   ViewBase* overTheSplash(const std::string& screen);
+  void enterHub();
   ViewBase* openScreen(std::string_view name) const;
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
 

@@ -36,17 +36,17 @@ SCREEN = (960, 640)  # the window's own size, so that it fills the screen at its
 # Window pixels of the controls of the sign-in road at 960 x 640 (from their layouts).
 AT = {
     "login.btnRegister": (367, 460),
-    "register.tfName": (536, 231),
-    "register.tfPassword1": (536, 299),
-    "register.tfPassword2": (536, 367),
-    "register.btnRegister": (598, 480),
-    "notice.btnClose": (480, 518),
+    "register.tfName": (536, 261),
+    "register.tfPassword1": (536, 329),
+    "register.tfPassword2": (536, 397),
+    "register.btnRegister": (598, 510),
+    "notice.btnClose": (480, 549),
     "realm.btnEnter": (480, 470),
     # Where the movies' skip button and the opening fight's overlap.
     "opening.btnSkip": (850, 40),
     "opening.dialogue": (480, 555),
-    "role.tfName": (419, 292),
-    "role.btnCreate": (480, 415),
+    "role.tfName": (419, 352),
+    "role.btnCreate": (480, 475),
 }
 
 # The opening fight stops for the guide to point at a hero to switch in, then at a skill: the

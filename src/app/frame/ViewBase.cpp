@@ -197,6 +197,13 @@ ViewBase* ViewBase::showWithModal(const ModalOptions& options, std::function<voi
     if (!target) return nullptr;  // no scene runs: the screen goes with `self`
     target->addChild(std::move(self));
   }
+  // Over a see-through background the dialogs below would read as clearly as this one's
+  // title: only the top title reads.
+  constexpr uint8_t kSeeThrough = 128;
+  const bool seeThrough = !options.opacity.solid || options.opacity.alpha < kSeeThrough;
+  if (seeThrough && target && !DialogTitles::of(*this).empty()) {
+    titlesUnder_.fadeUnder(*this, *target);
+  }
   if (options.deferred) {
     loadingView_ = app().showModal("LoadingView", {}, {.opacity = kOpaqueBackdrop, .parent = this});
   }
@@ -204,6 +211,7 @@ ViewBase* ViewBase::showWithModal(const ModalOptions& options, std::function<voi
 }
 
 void ViewBase::close() {
+  titlesUnder_.restore();
   app().removeView(*this);
   onModalClose();
   if (ViewBase* parent = parentView_.get()) parent->onCloseModal(*this);

@@ -24,6 +24,7 @@
 #include <vector>
 #include "app/models/Account.h"
 
+#include "app/frame/DialogTitles.h"
 #include "app/frame/ModalOptions.h"
 #include "app/frame/WeakNode.h"
 #include "base/Events.h"
@@ -167,6 +168,7 @@ class ViewBase : public Node {
   WeakNode<Scene> scene_;
   WeakNode<ViewBase> parentView_;
   WeakNode<ViewBase> loadingView_;
+  DialogTitles titlesUnder_;  // of the dialogs this one shows over without darkening them
   bool closing_ = false;
   bool deferredArmed_ = false;
   bool marqueeArmed_ = false;

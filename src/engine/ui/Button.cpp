@@ -115,6 +115,14 @@ const Picture& Button::currentPicture(Color& tint) const {
   return normal_;
 }
 
+Rect Button::titleBounds() const {
+  if (title_->text().empty()) return {};
+  const Size size = contentSize();
+  const Size t = title_->contentSize();
+  return {(size.width - t.width) / 2 + titleOffset_.x,
+          (size.height - t.height) / 2 + titleOffset_.y, t.width, t.height};
+}
+
 void Button::draw(Renderer& renderer, const DrawState& state) {
   Color tint = state.color;
   const Picture& picture = currentPicture(tint);
@@ -129,12 +137,10 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   }
   picture.draw(renderer, localBounds(), world, tint);
   if (title_->text().empty()) return;
-  const Size t = title_->contentSize();
+  const Rect place = titleBounds();
   const float sink = held && !pressed_.empty() ? kPressedTitleDrop : 0;
-  DrawState titleState{
-      world * Affine::translation((size.width - t.width) / 2 + titleOffset_.x,
-                                  (size.height - t.height) / 2 + titleOffset_.y - sink),
-      dimmed_ ? modulate(state.color, kDimmedTitle) : state.color};
+  DrawState titleState{world * Affine::translation(place.x, place.y - sink),
+                       dimmed_ ? modulate(state.color, kDimmedTitle) : state.color};
   title_->draw(renderer, titleState);
 }
 

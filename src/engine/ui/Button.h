@@ -41,6 +41,9 @@ class Button : public Widget {
   void setTitleFontSize(float size);
   // Moves the title from the button's centre (points).
   void setTitleOffset(Vec2 offset);
+  // Where the title stands, in the button's own points (it may lie outside the button, as a
+  // caption under an icon does); empty without a title.
+  Rect titleBounds() const;
 
   void setEnabled(bool enabled) override;
   void setDimmed(bool dimmed);

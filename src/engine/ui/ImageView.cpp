@@ -47,6 +47,15 @@ void ImageView::setFlip(bool x, bool y) {
 void ImageView::draw(Renderer& renderer, const DrawState& state) {
   if (picture_.empty()) return;
   if (!flipX_ && !flipY_) return picture_.draw(renderer, localBounds(), state.world, state.color);
+  if (picture_.sliced()) {
+    // A sliced picture mirrors whole about the box's middle, so that its corners keep their
+    // size on the other side.
+    const Size size = contentSize();
+    const Affine mirror = Affine::translation(size.width / 2, size.height / 2) *
+                          Affine::scaling(flipX_ ? -1.f : 1.f, flipY_ ? -1.f : 1.f) *
+                          Affine::translation(-size.width / 2, -size.height / 2);
+    return picture_.draw(renderer, localBounds(), state.world * mirror, state.color);
+  }
   const SpriteFrame& f = picture_.frame();
   renderer.drawTexture(*f.texture, f.region, localBounds(), state.world, state.color, flipX_,
                        flipY_);

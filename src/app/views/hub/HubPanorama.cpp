@@ -23,6 +23,7 @@ constexpr int kPlateZ = 5;
 constexpr int kPlateTag = 101;
 constexpr float kPlateHeight = 34;
 constexpr float kPressedScale = 0.95f;
+constexpr float kPlateStep = 8;  // the grid the places a plate may move to lie on
 
 const std::array<HubLayer, 9> kLayers = {{
     {1, "mc_sky", 1.2f, true},
@@ -208,7 +209,9 @@ void HubPanorama::refreshPlates(const std::function<bool(const HubBuilding&)>& l
   if (!plate_) return;
   for (const HubBuilding& row : kBuildings) {
     Widget* panel = panels_[static_cast<size_t>(row.id - 1)];
+    // The old plate leaves at the end of the frame; the new one is the one kept.
     if (Node* old = panel->childByTag(kPlateTag)) old->removeFromParent();
+    plates_[static_cast<size_t>(row.id - 1)] = nullptr;
     const std::string name = names_(row.id);
     if (name.empty()) continue;
     auto plate = plate_->cloneWidget();
@@ -229,9 +232,77 @@ void HubPanorama::refreshPlates(const std::function<bool(const HubBuilding&)>& l
     plate->setAnchor({0, 0});
     plate->setContentSize({width, kPlateHeight});
     const Size picture = panel->contentSize();
-    plate->setPosition(picture.width / 2 - width / 2 + row.offset.x,
-                       picture.height / 2 + row.offset.y);
-    panel->addChild(std::move(plate), kPlateZ);
+    const Vec2 home{picture.width / 2 - width / 2 + row.offset.x,
+                    picture.height / 2 + row.offset.y};
+    plateHomes_[static_cast<size_t>(row.id - 1)] = home;
+    plate->setPosition(home);
+    plates_[static_cast<size_t>(row.id - 1)] = panel->addChild(std::move(plate), kPlateZ);
+  }
+  placed_ = false;
+  placePlates();
+}
+
+void HubPanorama::keepPlatesClearOf(std::function<void(std::vector<Rect>&)> areas) {
+  keepClear_ = std::move(areas);
+  placed_ = false;
+  onUpdate([this](double) { placePlates(); });
+}
+
+bool HubPanorama::plateFits(const Rect& box, const Rect& window) const {
+  if (box.left() < window.left() || box.right() > window.right() ||
+      box.bottom() < window.bottom() || box.top() > window.top()) {
+    return false;
+  }
+  return std::none_of(covered_.begin(), covered_.end(),
+                      [&box](const Rect& area) { return area.intersects(box); });
+}
+
+// Only when the scroll or what lies over the panorama changed: a still hub does no work.
+void HubPanorama::placePlates() {
+  if (!keepClear_ || !surface_) return;
+  covered_.clear();
+  keepClear_(covered_);
+  const float scroll = surface_->offset().x;
+  if (placed_ && scroll == placedAt_ && covered_ == placedFor_) return;
+  placed_ = true;
+  placedAt_ = scroll;
+  placedFor_ = covered_;
+  const Rect window = worldBounds();
+  for (const HubBuilding& row : kBuildings) {
+    const auto index = static_cast<size_t>(row.id - 1);
+    Widget* plate = this->plate(row.id);
+    if (!plate) continue;
+    const Affine toWorld = panels_[index]->worldTransform();
+    const Size size = plate->contentSize();
+    const Vec2 home = plateHomes_[index];
+    const auto boxAt = [&](Vec2 at) {
+      return toWorld.applyToRect({at.x, at.y, size.width, size.height});
+    };
+    // A plate wholly out of the window waits there for the scroll to bring it in.
+    if (!boxAt(home).intersects(window)) {
+      plate->setPosition(home);
+      plate->setVisible(true);
+      continue;
+    }
+    // Its own place, else the nearest clear one within half the building's size of it.
+    std::optional<Vec2> best;
+    if (plateFits(boxAt(home), window)) best = home;
+    const int across = static_cast<int>(rects_[index].width / 2 / kPlateStep);
+    const int down = static_cast<int>(rects_[index].height / 2 / kPlateStep);
+    const bool atHome = best.has_value();
+    float bestDistance = 0;
+    for (int j = -down; j <= down && !atHome; ++j) {
+      for (int i = -across; i <= across; ++i) {
+        const Vec2 by{static_cast<float>(i) * kPlateStep, static_cast<float>(j) * kPlateStep};
+        const float distance = by.x * by.x + by.y * by.y;
+        if (best && distance >= bestDistance) continue;
+        if (!plateFits(boxAt(home + by), window)) continue;
+        bestDistance = distance;
+        best = home + by;
+      }
+    }
+    plate->setVisible(best.has_value());
+    if (best) plate->setPosition(*best);
   }
 }
 
@@ -243,6 +314,11 @@ Sprite* HubPanorama::layer(int tag) const {
 Widget* HubPanorama::buildingPanel(int id) const {
   if (id < 1 || id > static_cast<int>(panels_.size())) return nullptr;
   return panels_[static_cast<size_t>(id - 1)];
+}
+
+Widget* HubPanorama::plate(int id) const {
+  if (id < 1 || id > static_cast<int>(plates_.size())) return nullptr;
+  return plates_[static_cast<size_t>(id - 1)];
 }
 
 bool HubPanorama::transparentAt(const HubBuilding& building, Vec2 layerPoint) const {

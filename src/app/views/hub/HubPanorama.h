@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/ui/Widget.h"
@@ -55,10 +56,19 @@ class HubPanorama : public Widget {
   void setPlateTemplate(const Widget& plate) { plate_ = &plate; }
   void refreshPlates(const std::function<bool(const HubBuilding&)>& locked);
   void onActivate(std::function<void(int id)> fn) { activate_ = std::move(fn); }
+  // What lies over the panorama (in world points) that no plate may hide under: the hub's
+  // buttons and panels, asked each frame since they come and go. A plate that would stand
+  // under one, or be cut by the window's edge, moves to the nearest clear place over its
+  // building; with none there it hides until a scroll makes room.
+  void keepPlatesClearOf(std::function<void(std::vector<Rect>&)> areas);
+  // Places the plates again now, for a hub that moved its buttons while it was paused.
+  void placePlates();
 
   ScrollView& surface() const { return *surface_; }
   Sprite* layer(int tag) const;
   Widget* buildingPanel(int id) const;
+  // A building's name plate; nullptr for one without a name.
+  Widget* plate(int id) const;
   // The first building in table order that holds the point (in world points) on an opaque
   // pixel; with `named`, only buildings with a plate text count.
   std::optional<int> buildingAt(Vec2 world, bool named) const;
@@ -71,6 +81,7 @@ class HubPanorama : public Widget {
   void buildBuildings();
   void addScenery();
   void scrolled();
+  bool plateFits(const Rect& box, const Rect& window) const;
   void pressBegan(Vec2 world);
   void pressMoved(Vec2 world);
   void pressEnded(Vec2 world);
@@ -81,6 +92,13 @@ class HubPanorama : public Widget {
   std::array<Sprite*, 9> layers_{};
   std::array<Widget*, 12> panels_{};
   std::array<Rect, 12> rects_{};
+  std::array<Widget*, 12> plates_{};
+  std::array<Vec2, 12> plateHomes_{};  // each plate's own place in its building's points
+  std::function<void(std::vector<Rect>&)> keepClear_;
+  std::vector<Rect> covered_;
+  std::vector<Rect> placedFor_;  // the areas and the scroll the plates were last placed for
+  float placedAt_ = 0;
+  bool placed_ = false;
   ScrollView* surface_ = nullptr;
   bool dragging_ = false;
   Vec2 dragStart_;

@@ -196,6 +196,32 @@ void mainView::buildPanorama() {
   panorama_->setPlateTemplate(*widget("pnlBuildingName"));
   panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
   panorama_->onActivate([this](int id) { activateBuilding(id); });
+  panorama_->keepPlatesClearOf([this](std::vector<Rect>& areas) { coveredAreas(areas); });
+}
+
+// The hub's own buttons and its player and currency panels, where they stand now.
+void mainView::coveredAreas(std::vector<Rect>& areas) const {
+  for (const char* name : {"userInfoPanel", "userDataPanel"}) {
+    if (const Widget* panel = activePanel()->find<Widget>(name); panel && panel->visible()) {
+      areas.push_back(panel->worldBounds());
+    }
+  }
+  for (const char* name : {"rightPanel", "bottomPanel"}) {
+    const Widget* panel = activePanel()->find<Widget>(name);
+    if (!panel || !panel->visible()) continue;
+    for (const auto& child : panel->children()) {
+      const auto* button = dynamic_cast<const Button*>(child.get());
+      if (!button || !button->visible()) continue;
+      areas.push_back(button->worldBounds());
+      // The caption under the icon, with a little air around it.
+      const Rect title = button->titleBounds();
+      if (title.width > 0) {
+        constexpr float kAir = 4;
+        areas.push_back(button->worldTransform().applyToRect(
+            {title.x - kAir, title.y - kAir, title.width + 2 * kAir, title.height + 2 * kAir}));
+      }
+    }
+  }
 }
 
 int64_t mainView::lockLevel(const char* key) const {
@@ -474,6 +500,7 @@ void mainView::limitBtnShow() {
                         454 - (height + 20) * static_cast<float>(slot % 4));
     ++slot;
   }
+  if (panorama_) panorama_->placePlates();
 }
 
 // The hall's lock stays on its button below its level; the first refresh at that level opens

@@ -40,6 +40,7 @@ class mainView : public ViewBase {
 
  private:
   void buildPanorama();
+  void coveredAreas(std::vector<Rect>& areas) const;
   void activateBuilding(int id);
   void setUpButtons();
   void button(const char* name, std::function<void()> action);
