@@ -4,6 +4,7 @@
 // swept without a fight.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int kSweepStars = 3;
 constexpr int64_t kFightPrice = 6;
+// Each region has creatures of its own: NPC ids catalog * 54 onwards, one every 6 ids.
+constexpr int64_t kIdsPerRegion = 54;
+constexpr int64_t kIdsPerCreature = 6;
+// A region's battle events, in the order of their rows, lead with every second creature, so
+// that the figure the map draws for each is the creature that leads its fight.
+constexpr int64_t kCreaturesPerWanderer = 2;
 
 Outcome fight(CommandContext& context, FightKind kind, const HeldPoint& at, Value combat,
               ResourceDelta& delta) {
@@ -57,6 +64,21 @@ Outcome dungeonsStart(CommandContext& context) {
   return fight(context, FightKind::MapDungeon, *at, std::move(record), delta);
 }
 
+// The region creature that leads a character's fight (by the character's place) or a battle
+// event's (by the event).
+int64_t firstCreature(CommandContext& context, const HeldPoint& at, const MapRandomRow* event) {
+  int64_t creature = at.mapid % 3;
+  if (event) {
+    creature = 0;
+    const auto& events = context.content().tables().maps().randomEvents();
+    for (const MapRandomRow& row : events[static_cast<size_t>(at.catalog - 1)]) {
+      if (row.id == event->id) break;
+      if (row.type == MapPoints::EventBattle) creature += kCreaturesPerWanderer;
+    }
+  }
+  return at.catalog * kIdsPerRegion + creature * kIdsPerCreature;
+}
+
 // A character that fights, or a random event point's battle: three of the region's creatures.
 Outcome npcStart(CommandContext& context) {
   MapPoints points(context);
@@ -74,16 +96,17 @@ Outcome npcStart(CommandContext& context) {
     return Outcome::refuse(*refused);
   }
   CombatData combat(context);
-  const int first = static_cast<int>(at->catalog * 54 + at->mapid % 3 * 6);
-  const std::string enemies =
-      std::to_string(first) + " " + std::to_string(first + 6) + " " + std::to_string(first + 12);
+  const int64_t first = firstCreature(context, *at, event);
+  const std::string enemies = std::to_string(first) + " " +
+                              std::to_string(first + kIdsPerCreature) + " " +
+                              std::to_string(first + 2 * kIdsPerCreature);
   Value pays = MapPoints::stagePays("", level);
   pays.set("background", points.regionBackground(at->catalog));
   Value record = combat.record(combat.playerLine(), combat.enemyWaves(enemies, level), pays);
   return fight(context, FightKind::MapNpc, *at, std::move(record), delta);
 }
 
-// A recruit point's battle: the recruit's hero with two of the region's creatures, once the
+// A recruit point's battle: its trial stage, whose enemies the recruit dialog shows, once the
 // region is fully explored.
 Outcome recruitStart(CommandContext& context) {
   MapPoints points(context);
@@ -91,22 +114,27 @@ Outcome recruitStart(CommandContext& context) {
   if (!at || at->type != MapPoints::Recruit || !at->row) {
     return Outcome::refuse(Refusal::UnknownPoint);
   }
+  const std::vector<std::string> trial = split(at->row->condition, ',');
+  const auto* stages = context.content().tables().maps().dungeon(
+      static_cast<int>(toInteger(trial.empty() ? "" : trial.front(), 0)));
+  if (!stages || stages->empty()) return Outcome::refuse(Refusal::UnknownPoint);
+  const int64_t stage = trial.size() > 1 ? toInteger(trial[1], 1) : 1;
+  const DungeonLevelRow& level = (*stages)[static_cast<size_t>(
+      std::clamp<int64_t>(stage, 1, static_cast<int64_t>(stages->size())) - 1)];
   if (at->open != 0) return Outcome::refuse(Refusal::NothingToClaim);
   if (!conditionMet(context, "4 " + std::to_string(at->catalog))) {
     return Outcome::refuse(Refusal::RegionLocked);
   }
-  const int level = std::max(at->row->level, points.regionLevel(at->catalog));
+  const int fightLevel = std::max(at->row->level, points.regionLevel(at->catalog));
   ResourceDelta delta(context);
   if (auto refused = points.spendActionPoints(kFightPrice, delta)) {
     return Outcome::refuse(*refused);
   }
   CombatData combat(context);
-  const int first = static_cast<int>(at->catalog * 54 + 18);
-  Value pays = MapPoints::stagePays("", level);
+  Value pays = MapPoints::stagePays("", fightLevel);
   pays.set("background", points.regionBackground(at->catalog));
-  Value record = combat.record(
-      combat.playerLine(),
-      combat.enemyWaves(std::to_string(first) + " " + std::to_string(first + 6), level), pays);
+  Value record =
+      combat.record(combat.playerLine(), combat.enemyWaves(level.show_npc, fightLevel), pays);
   return fight(context, FightKind::MapRecruit, *at, std::move(record), delta);
 }
 

@@ -210,6 +210,25 @@ void Director::trimCaches() {
 // ---- Frames ----
 
 void Director::step() {
+  if (!frameWatcherOwner_.alive()) {
+    advanceFrame();
+    return;
+  }
+  // A copy, so that a watcher may replace itself from inside its own call.
+  const FrameWatcher watcher = frameWatcher_;
+  const LifetimeWatch owner = frameWatcherOwner_;
+  if (watcher.began) watcher.began();
+  const uint64_t drawnBefore = drawn_;
+  advanceFrame();
+  if (owner.alive() && watcher.ended) watcher.ended(drawn_ > drawnBefore);
+}
+
+void Director::watchFrames(const Lifetime& owner, FrameWatcher watcher) {
+  frameWatcher_ = std::move(watcher);
+  frameWatcherOwner_ = LifetimeWatch(owner);
+}
+
+void Director::advanceFrame() {
   ++frames_;
   const double now = static_cast<double>(frames_) * kFrameSeconds;
   textures_->setNow(now);

@@ -62,6 +62,13 @@ class TextInputClient {
 
 enum class SceneTransition { None, Fade };
 
+// Told as each frame begins and as it ends, and whether it was drawn: for tools that account
+// for where the time of a stretch of frames went, as the bench does for a screen's opening.
+struct FrameWatcher {
+  std::function<void()> began;
+  std::function<void(bool drawn)> ended;
+};
+
 class Director {
  public:
   static constexpr double kFrameSeconds = 1.0 / 30;
@@ -94,6 +101,8 @@ class Director {
   // Draws a changed frame only on every n-th frame (0: never), for long unattended runs that
   // need the game's state and not its pictures; 1, the default, draws every changed frame.
   void setDrawEvery(uint64_t frames) { drawEvery_ = frames; }
+  // One watcher at a time, replacing any earlier one; it is told nothing once its owner ends.
+  void watchFrames(const Lifetime& owner, FrameWatcher watcher);
 
   // ---- Space ----
   Size visibleSize() const { return visible_; }
@@ -140,6 +149,7 @@ class Director {
   void pollEvents();
   void handleEvent(const SDL_Event& event);
   void routeTouch(TouchPhase phase, Vec2 world, int finger);
+  void advanceFrame();
   void render();
   void swapScenes();
   // Lets go of the pictures, drawn texts and rigs nobody shows beyond the caches' bounds.
@@ -186,6 +196,8 @@ class Director {
   uint64_t frames_ = 0;
   uint64_t drawn_ = 0;
   uint64_t drawEvery_ = 1;
+  FrameWatcher frameWatcher_;
+  LifetimeWatch frameWatcherOwner_;
 };
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/Director.h"
@@ -81,6 +82,24 @@ TEST_F(SceneTest, RemovalTakesEffectAtTheEndOfTheFrame) {
   Director::instance().step();
   EXPECT_FALSE(watch.alive());
   EXPECT_EQ(scene_->childCount(), 0u);
+}
+
+TEST_F(SceneTest, AFrameWatcherHearsEachFrameBeginAndEndUntilItsOwnerEnds) {
+  Director& director = Director::instance();
+  std::vector<std::string> heard;
+  auto owner = std::make_unique<Lifetime>();
+  director.watchFrames(*owner,
+                       {.began = [&] { heard.push_back("began"); },
+                        .ended = [&](bool drawn) { heard.push_back(drawn ? "drawn" : "still"); }});
+  director.step();  // nothing changed since the last frame
+  int taps = 0;
+  box(0, 0, &taps);
+  director.step();  // a new node: the frame is drawn
+  EXPECT_EQ(heard, (std::vector<std::string>{"began", "still", "began", "drawn"}));
+  owner.reset();
+  director.forceRedraw();
+  director.step();
+  EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST_F(SceneTest, SequencesRunTheirStepsInOrderAtFixedFrames) {

@@ -91,6 +91,20 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
 }
 
+// The cost stands after the amount held, however many digits that has.
+TEST_F(ActivityPanelsJourney, TheCostFollowsALongAmountHeld) {
+  giveBeforeSignIn(6005, 123456);
+  signInAfterChanges();
+  openActivity("activity_exchange");
+  Widget* row = list()->panel()->widget<TableView>("svItems")->cellAt(0)->find<Widget>("row");
+  const auto* held = static_cast<Text*>(row->child("lblAmount"));
+  const auto* cost = row->find<Text>("lblReq");
+  EXPECT_EQ(held->text(), "123456");
+  EXPECT_FALSE(held->worldBounds().intersects(cost->worldBounds()))
+      << "\"" << cost->text() << "\" lies over the amount held";
+  EXPECT_GT(cost->worldBounds().left(), held->worldBounds().left());
+}
+
 // An offer of the equipment shop is bought after its confirmation and its stock falls; a paid
 // refresh brings new stock.
 TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshesForItsPrice) {

@@ -59,7 +59,8 @@ TEST_F(ArenaJourney, FightRunOutBuyAndWatchAgain) {
   settle();
   ASSERT_NE(screen("HeroTroopInfoView"), nullptr);
   EXPECT_TRUE(showing("pnlHero1"));
-  screen("HeroTroopInfoView")->close();
+  tap(screen("HeroTroopInfoView")->activePanel());
+  EXPECT_EQ(screen("HeroTroopInfoView"), nullptr) << "a touch on the board closes it";
   step(2);
 
   // A fight: the replay ends as the realm decided, and the arena comes back.

@@ -13,6 +13,7 @@
 #include "app/views/shop/AuctionTabs.h"
 #include "app/views/shop/MapShopView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -105,6 +106,8 @@ TEST_F(AuctionJourney, TheMapShopSellsTheRegionsTwoGoods) {
   closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone - 80);
   EXPECT_EQ(role().getGold(), gold + 30000);
+  EXPECT_EQ(view()->widget<Text>("lblGold")->text(), std::to_string(gold + 30000))
+      << "the header's gold follows the purchase";
   EXPECT_EQ(scalar("SELECT buy FROM shop_goods WHERE guid = ? AND shop = 1 AND slot = ?",
                    view()->goods()[0]["shop_id"].integer()),
             1);

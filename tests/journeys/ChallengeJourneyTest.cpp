@@ -74,6 +74,9 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   const int64_t full = info["boss"]["hp"].integer();
   app().showModal("BossView", info);
   step(2);
+  EXPECT_EQ(screen("BossView")->widget("pnlNoRank")->visible(), info["list"].empty())
+      << "the empty places stand only while nobody is ranked";
+  EXPECT_EQ(screen("BossView")->widget("pnlMine")->visible(), info["my_info"].present());
   tap("btnGo");
   replayToTheEnd();
   leaveTheBattle();
@@ -88,6 +91,8 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
                          std::to_string(info["boss"]["maxHp"].integer()));
   app().showModal("BossView", info);
   step(2);
+  EXPECT_FALSE(screen("BossView")->widget("pnlNoRank")->visible()) << "the player is ranked";
+  EXPECT_TRUE(screen("BossView")->widget("pnlMine")->visible()) << "the player's own line";
   EXPECT_NE(info["my_info"]["nextStamp"].integer(), 0);
   tap("btnGo");  // still resting: the realm refuses and nothing starts
   settle();

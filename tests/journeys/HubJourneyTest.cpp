@@ -305,13 +305,14 @@ TEST_F(HubJourney, ATapOnAButtonOutsideTheWindowFails) {
   EXPECT_EQ(app().storedView("MailView"), nullptr);
 }
 
-// The mailbox, the top-up packages and the melting house load before their screen opens: when
-// the realm refuses the load, the refusal's tip shows and no screen opens.
+// The mailbox, the top-up packages, the melting house and the guild load before their screen
+// shows: when the realm refuses the load, the refusal's tip shows and no screen stays open.
 TEST_F(HubJourney, AFailedLoadOpensNoScreenAndShowsTheTip) {
   enterHub();
   role().setExp(30, 0);
   link().setFault([](const RemoteCall& call, CallResult& result) {
-    for (const char* refused : {".mail.getList", ".charge.getList", ".equip.melting_info"}) {
+    for (const char* refused :
+         {".mail.getList", ".charge.getList", ".equip.melting_info", ".guild.getInfo"}) {
       if (!call.target.ends_with(refused)) continue;
       Value message = result.reply["message"];
       message.set("retval", Value{{"errorno", 2801}, {"msg", "稍后再试"}});
@@ -334,6 +335,8 @@ TEST_F(HubJourney, AFailedLoadOpensNoScreenAndShowsTheTip) {
   refusedOpens("btnCharge", "ChargeView", [&] { tap("btnCharge"); });
   refusedOpens("btn_add_diamond", "ChargeView", [&] { tap("btn_add_diamond"); });
   refusedOpens("building 4", "MeltingView", [&] { touchBuilding(4); });
+  // The guild screen waits, unseen, for the player's guild: a refused load leaves no blank layer.
+  refusedOpens("building 7", "GuildView", [&] { touchBuilding(7); });
   link().setFault({});
   // Loaded, each opens; the mail screen's own load of the list opens no second one.
   freshHub();

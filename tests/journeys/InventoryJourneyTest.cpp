@@ -23,6 +23,7 @@
 #include "app/views/inventory/StorageView.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "platform/Settings.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -107,6 +108,12 @@ TEST_F(InventoryJourney, SellingAWholeStackPaysItsGoldAndEmptiesTheCell) {
   pick(kMaterialsTab, kBeastFang);
   tap("btnSell");
   ASSERT_NE(screen("ItemSellView"), nullptr);
+  const ItemRow* fang = role().data().content->items().item(kBeastFang);
+  ASSERT_NE(fang, nullptr);
+  auto* picture = screen("ItemSellView")->widget<ImageView>("imgIcon");
+  EXPECT_EQ(picture->picture(), "images/items/" + std::to_string(fang->icon) + ".png")
+      << "the popup shows what is sold";
+  EXPECT_FALSE(picture->find<ImageView>("imgFrame")->picture().empty());
   EXPECT_EQ(textOf("lblNumber"), "6") << "the sale starts on the whole stack";
   EXPECT_EQ(textOf("lblGold"), std::to_string(6 * kFangPrice));
   tap("btnSell");

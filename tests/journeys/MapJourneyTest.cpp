@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "app/frame/ViewBase.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/map/MainMapView.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Text.h"
 #include "journeys/MapJourney.h"
 
 namespace hm::test {
@@ -26,7 +28,18 @@ TEST_F(MapJourney, TheCarDrivesWhereTappedAndTheNextVisitStartsOnTheSavedCell) {
 
   const GridPos target = nearbyOpenCell(3);
   ASSERT_NE(target, start);
+  // The map guide waits for the walk a tap starts: one tap tells it once.
+  int walksTold = 0;
+  Lifetime listening;
+  app().sharedProxy<NavHelpProxy>().events().onNamed(
+      listening, "CAR_MOVED", [&walksTold](const NamedEvent&) { ++walksTold; });
   driveTo(target);
+  EXPECT_EQ(walksTold, 1);
+  // The car wears the player's name, readable whichever way it drove.
+  Node* plate = region().carPlate();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(plate->find<Text>("lblName")->text(), role().getCharName());
+  EXPECT_GT(plate->scaleX() * plate->parent()->scaleX(), 0) << "drove " << target.x - start.x;
   EXPECT_EQ(region().avatarCell(), target);
   const int height = region().grid().height();
   EXPECT_EQ(savedCell(1), MapView::cellIndex(target, height));
@@ -54,6 +67,24 @@ TEST_F(MapJourney, TheCarDrivesWhereTappedAndTheNextVisitStartsOnTheSavedCell) {
   settle();
   EXPECT_EQ(readStory(), 0) << "the story is told once per role and region";
   EXPECT_EQ(region().avatarCell(), target);
+}
+
+TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
+  enterHub();
+  enterRegion(1);
+  const GridPos start = region().avatarCell();
+  const int height = region().grid().height();
+  tapCell(nearbyOpenCell(4));
+  stepUntil([&] { return region().avatarCell() != start; }, 60, "the car under way");
+  ASSERT_TRUE(region().walking());
+  tap("btnCloseToCastle");
+  stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
+  settleCalls();
+  const int64_t saved = savedCell(1);
+  EXPECT_GT(saved, 0);
+  EXPECT_NE(saved, MapView::cellIndex(start, height));
+  enterRegion(1);
+  EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
 }
 
 TEST_F(MapJourney, ARegionTheRealmRefusesLeavesForTheHubWithTheReason) {

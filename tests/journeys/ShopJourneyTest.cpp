@@ -6,14 +6,18 @@
 // draw again from the popup that opens the chest again on the shop screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/QuestProxy.h"
+#include "app/proxys/inventory/ItemProxy.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/shop/ShopView.h"
+#include "base/Lifetime.h"
 #include "base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
@@ -84,6 +88,28 @@ class ShopJourney : public Journey {
     return value;
   }
   void signInAtTheHub() { signInToHub(); }
+  // `amount` of an item in the realm's store, and the client's items loaded again.
+  void giveItem(int itemId, int64_t amount) {
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = ?")
+          .with(role().getGUID(), itemId)
+          .run();
+      context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+          .with(role().getGUID(), itemId, amount)
+          .run();
+    });
+    bool loaded = false;
+    Lifetime listening;
+    auto items = app().createProxy<ItemProxy>();
+    items->events().on<ItemGetListSuccess>(listening,
+                                           [&](const ItemGetListSuccess&) { loaded = true; });
+    items->init();
+    stepUntil([&loaded] { return loaded; }, 300, "the items loaded");
+  }
+  int64_t savedItem(int itemId) {
+    return std::max<int64_t>(
+        0, scalar("SELECT amount FROM items WHERE guid = ? AND item_id = ?", itemId));
+  }
   void openShop() {
     signInAtTheHub();
     stockGold();
@@ -129,6 +155,9 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
   ASSERT_FALSE(shop()->goods().empty());
   const int64_t stone = role().getStone(), gold = role().getGold();
   const int firstSlot = static_cast<int>(shop()->goods()[0]["shop_id"].integer());
+  // The header shows the gold that most goods are priced in, beside the tab's diamonds.
+  const auto headerGold = [this] { return shop()->widget<Text>("lblGold")->text(); };
+  EXPECT_EQ(headerGold(), std::to_string(gold));
 
   tapInRow(0, "imgBg");
   stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
@@ -142,6 +171,7 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
 
   EXPECT_EQ(role().getStone(), stone - 60);
   EXPECT_EQ(role().getGold(), gold + 20000);
+  EXPECT_EQ(headerGold(), std::to_string(gold + 20000));
   EXPECT_EQ(bought(firstSlot), 1);
   EXPECT_NE(find("img_sell"), nullptr) << "the sold mark";
 
@@ -150,6 +180,10 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
   step(5);
   EXPECT_EQ(screen("ItemBuyView"), nullptr);
   EXPECT_EQ(role().getStone(), stone - 60);
+
+  // The header's plus sells more gold.
+  tap(shop()->widget("btn_add_gold"));
+  stepUntil([this] { return screen("buyGoldView") != nullptr; }, 30, "the gold dialog");
 }
 
 TEST_F(ShopJourney, ARefreshAsksFirstAndADeclinedOneChangesNothing) {
@@ -318,6 +352,80 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   closeDrawResult();
   EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
       << "the chest tab counts the pieces of the draw made from the popup";
+}
+
+// The exchange shop, from the chest tab, sells for the map pieces the chest brings: each
+// purchase pays its price and the goods, the dialog stays open for another, and the balance
+// and the chest tab's count of pieces follow.
+TEST_F(ShopJourney, TheExchangeSellsForTheChestsPiecesAndItsDialogStaysOpen) {
+  constexpr int kPieces = 1202, kStones = 2001;
+  signInAtTheHub();
+  giveItem(kPieces, 100);
+  app().showModal("ShopView", Value{{"index", 1}});
+  stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kChestTab; }, 60,
+            "the chest tab");
+  tap("btnExchange");
+  stepUntil([this] { return screen("EquipShopView") != nullptr; }, 60, "the exchange shop");
+  settle();
+  ViewBase* exchange = screen("EquipShopView");
+  EXPECT_EQ(exchange->widget<Text>("lblAmount")->text(), "100");
+  const int64_t stones = role().itemAmount(kStones);
+
+  tapInRow(0, "imgBg");  // 20 enhancement stones for 40 pieces
+  stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
+  EXPECT_EQ(textOf("lblPrice"), app().texts().formatMsg("SHOP_BUTTON_BUY_PRICE", {40}));
+  for (int bought = 1; bought <= 2; ++bought) {
+    SCOPED_TRACE(bought);
+    tap(screen("ItemBuyView")->widget("btnBuy"));
+    closeRewardPopup();
+    EXPECT_NE(screen("ItemBuyView"), nullptr) << "the dialog stays for another";
+    EXPECT_EQ(savedItem(kPieces), 100 - 40 * bought);
+    EXPECT_EQ(role().itemAmount(kStones), stones + 20 * bought);
+    EXPECT_EQ(exchange->widget<Text>("lblAmount")->text(), std::to_string(100 - 40 * bought));
+  }
+  // The third is refused for want of pieces; nothing changes.
+  tap(screen("ItemBuyView")->widget("btnBuy"));
+  stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the refusal");
+  screen("AlertView")->close();
+  settle();
+  EXPECT_EQ(savedItem(kPieces), 20);
+  EXPECT_EQ(role().itemAmount(kStones), stones + 40);
+  screen("ItemBuyView")->close();
+  exchange->close();
+  step(2);
+  EXPECT_EQ(textOf("lblPiecesAmount"), "20") << "the chest tab counts what is left";
+}
+
+// The arena shop sells for honour: its tab shows the honour, and a purchase goes to that shop.
+TEST_F(ShopJourney, TheArenaShopSellsForHonour) {
+  signInAtTheHub();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("UPDATE roles SET honor = 5000 WHERE guid = ?")
+        .with(role().getGUID())
+        .run();
+  });
+  role().setHonor(5000);
+  app().showModal("ShopView");
+  stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kGeneralTab; }, 90,
+            "the general shop");
+  showTab(3);
+  EXPECT_EQ(shop()->widget("pnlBalance")->find<Text>("lblPrice")->text(), "5000");
+  const Value good = shop()->goods()[0];
+  const auto price = splitWords(good["sell"].text());
+  ASSERT_EQ(price.size(), 3u);
+  ASSERT_EQ(price[0] + " " + price[1], "3 4") << "priced in honour";
+  tapInRow(0, "imgBg");
+  stepUntil([this] { return screen("ItemBuyView") != nullptr; }, 30, "the purchase dialog");
+  tap(screen("ItemBuyView")->widget("btnBuy"));
+  closeRewardPopup();
+  EXPECT_EQ(screen("ItemBuyView"), nullptr);
+  const int64_t left = 5000 - toInteger(price[2], 0);
+  EXPECT_EQ(role().getHonor(), left);
+  EXPECT_EQ(scalar("SELECT honor FROM roles WHERE guid = ? AND ? = 0", 0), left);
+  EXPECT_EQ(scalar("SELECT buy FROM shop_goods WHERE guid = ? AND shop = 2 AND slot = ?",
+                   good["shop_id"].integer()),
+            1);
+  EXPECT_EQ(shop()->widget("pnlBalance")->find<Text>("lblPrice")->text(), std::to_string(left));
 }
 
 // Gold for diamonds: the price and the gold that the dialog shows are what the purchase takes

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "base/Strings.h"
+#include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
+#include "realm/RealmContent.h"
+#include "realm/Statement.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::realm::test {
 
@@ -22,6 +26,47 @@ class MapCommandsTest : public FamilyTest {
       }
     }
     return Value();
+  }
+  // Every dungeon of a held region cleared with stars, as exploring it leaves it.
+  void explore(const Player& player, int64_t catalog) {
+    realm().transact([&](CommandContext& context) {
+      context.store
+          .prepare(
+              "UPDATE map_points SET open = 4, star = '3' WHERE guid = ? AND catalog = ? AND "
+              "type = 3")
+          .with(player.guid, catalog)
+          .run();
+    });
+  }
+  void holdEvent(const Player& player, int64_t catalog, int64_t mapid, int64_t event) {
+    realm().transact([&](CommandContext& context) {
+      context.store
+          .prepare("UPDATE map_points SET data = ? WHERE guid = ? AND catalog = ? AND map_id = ?")
+          .with(std::to_string(event), player.guid, catalog, mapid)
+          .run();
+    });
+  }
+  // The enemies of a fight, wave after wave, as hero ids.
+  static std::string enemiesOf(const Value& fight) {
+    std::vector<std::string> ids;
+    for (const Value& wave : fight["defences"]["npc"].items()) {
+      for (const Value& unit : wave["list"].items())
+        ids.push_back(std::to_string(unit["id"].integer()));
+    }
+    return join(ids, " ");
+  }
+  // The heroes a stage's enemy preview stands for.
+  std::string shownUnits(std::string_view shownNpcs) {
+    std::vector<std::string> ids;
+    realm().transact([&](CommandContext& context) {
+      for (const std::string& group : split(shownNpcs, ',')) {
+        for (const std::string& npc : splitWords(group)) {
+          const int id = static_cast<int>(toInteger(npc, 0));
+          ids.push_back(std::to_string(context.content().npcHero(id).value_or(0)));
+        }
+      }
+    });
+    return join(ids, " ");
   }
 };
 
@@ -118,6 +163,65 @@ TEST_F(MapCommandsTest, WalkingMeetsEncountersThatEndOnce) {
     return;
   }
   ADD_FAILURE() << "twelve walks met no mine";
+}
+
+// A wandering creature's fight leads with the creature the map draws for it: region 1's
+// first battle event is an archmage, its second a skeleton.
+TEST_F(MapCommandsTest, AWanderingCreatureLeadsItsOwnFight) {
+  const Player player = veteran();
+  ok(player, "map.getInfo", {{"catalog", 1}});
+  std::vector<int64_t> events;
+  const Value regions = ok(player, "map.getList")["list"];
+  for (const Value& point : regions[0]["item_list"].items()) {
+    if (point["type"].integer() == 4) events.push_back(point["map_id"].integer());
+  }
+  ASSERT_GE(events.size(), 2u);
+  struct Case {
+    int64_t event;
+    std::string figure;
+    std::string lead;
+  };
+  for (const Case& c : {Case{1, "archmage", "409"}, Case{7, "skeleton", "411"}}) {
+    const int64_t mapid = events[c.event == 1 ? 0 : 1];
+    holdEvent(player, 1, mapid, c.event);
+    realm().transact([&](CommandContext& context) {
+      const MapRandomRow* row =
+          context.content().tables().maps().randomEvent(1, static_cast<int>(c.event));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->skeleton, c.figure);
+    });
+    const Value fight = ok(player, "map.npc_start", {{"catalog", 1}, {"mapid", mapid}});
+    const std::vector<std::string> enemies = splitWords(enemiesOf(fight));
+    ASSERT_EQ(enemies.size(), 3u) << enemiesOf(fight);
+    EXPECT_EQ(enemies.front(), c.lead) << "event " << c.event << " at point " << mapid;
+  }
+}
+
+// A recruit's trial fields the enemies its dialog shows, once the region is explored.
+TEST_F(MapCommandsTest, ARecruitsTrialFieldsTheEnemiesItsDialogShows) {
+  const Player player = veteran();
+  for (int64_t catalog = 1; catalog <= 3; ++catalog) {
+    ok(player, "map.getInfo", {{"catalog", catalog}});
+    if (catalog < 3) explore(player, catalog);
+  }
+  int64_t trial = 0;
+  std::string shown;
+  realm().transact([&](CommandContext& context) {
+    const MapTables& maps = context.content().tables().maps();
+    for (const MapPointRow& point : *maps.pointsOf(3)) {
+      if (point.type != MapObjectType::Recruit) continue;
+      trial = point.id;
+      const auto stages =
+          maps.dungeon(static_cast<int>(toInteger(split(point.condition, ',').front(), 0)));
+      ASSERT_NE(stages, nullptr);
+      shown = stages->front().show_npc;
+    }
+  });
+  ASSERT_GT(trial, 0) << "region 3 recruits through a trial";
+  refused(player, "map.recruit_start", {{"catalog", 3}, {"mapid", trial}}, Refusal::RegionLocked);
+  explore(player, 3);
+  const Value fight = ok(player, "map.recruit_start", {{"catalog", 3}, {"mapid", trial}});
+  EXPECT_EQ(enemiesOf(fight), shownUnits(shown));
 }
 
 }  // namespace

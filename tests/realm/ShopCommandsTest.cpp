@@ -15,6 +15,9 @@ namespace hm::realm::test {
 
 namespace {
 
+// The treasure map pieces that the chest draws bring and the exchange shop takes.
+constexpr int kMapPiece = 1202;
+
 class ShopCommandsTest : public FamilyTest {
  protected:
   void SetUp() override { player_ = seasoned("shopper", "掌柜"); }
@@ -191,12 +194,24 @@ TEST_F(ShopCommandsTest, TheChestDrawIsFreeOnceThenKeysThenDiamonds) {
   EXPECT_EQ(keyed["dec_item"].text(), "2004 10");
   EXPECT_EQ(itemAmount(player_, 2004), 0);
   refused(player_, "shop.equip_twisted", {{"times", 3}}, Refusal::UnknownDraw);
+  // What the exchange shop takes is among what the chest brings: every exchange row is paid in
+  // the pieces the draws hand out, so the draws lead somewhere.
+  bool piecesDrawn = false;
+  for (const Value& prize : realm().content().rules()["shops"]["twisted"].items()) {
+    piecesDrawn =
+        piecesDrawn || prize[0].text().starts_with("1 " + std::to_string(kMapPiece) + " ");
+  }
+  EXPECT_TRUE(piecesDrawn);
+  for (const ShopListRow& row : realm().content().tables().shops().shopList()) {
+    if (row.catalog != 2) continue;
+    EXPECT_EQ(row.sell.substr(0, 7), "1 1202 ") << row.id;
+  }
   setRoleNumber(player_, "stone", 0);
   refused(player_, "shop.equip_twisted", {{"times", 1}}, Refusal::NotEnoughStone);
   EXPECT_EQ(roleNumber(player_, "equip_twisted"), 22);
 }
 
-TEST_F(ShopCommandsTest, AMapShopOpensAtItsPointAndTheExchangeShopSellsForBadges) {
+TEST_F(ShopCommandsTest, AMapShopOpensAtItsPointAndTheExchangeShopSellsForPieces) {
   refused(player_, "shop.open_shop", {{"catalog", 2}, {"mapid", 9}}, Refusal::UnknownPoint);
   addShopPoint(2, 9);
   const Value opened = ok(player_, "shop.open_shop", {{"catalog", 2}, {"mapid", 9}});
@@ -208,10 +223,10 @@ TEST_F(ShopCommandsTest, AMapShopOpensAtItsPointAndTheExchangeShopSellsForBadges
   refused(player_, "shop.buy", {{"id", 13}}, Refusal::SlotLocked);
 
   refused(player_, "shop.buy_equip", {{"id", 1}}, Refusal::NotEnoughItems);
-  giveItem(6004, 100);
+  giveItem(kMapPiece, 100);
   const Value exchanged = ok(player_, "shop.buy_equip", {{"id", 1}});
   EXPECT_EQ(exchanged["inc_item"].text(), "2001 20");
-  EXPECT_EQ(itemAmount(player_, 6004), 60);
+  EXPECT_EQ(itemAmount(player_, kMapPiece), 60);
   ok(player_, "shop.buy_equip", {{"id", 1}});  // the exchange never sells out
   refused(player_, "shop.buy_equip", {{"id", 9999}}, Refusal::UnknownOffer);
 }

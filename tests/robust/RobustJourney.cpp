@@ -228,6 +228,9 @@ bool RobustJourney::findTheWayHome(bool mustArrive) {
     for (const char* name : kWaysOut) {
       if (!wayOut) wayOut = visible(name);
     }
+    // A popup with no button closes when its board is touched.
+    Widget* board = top.activePanel();
+    if (!wayOut && board && board->touchEnabled() && inTheWindow(*board)) wayOut = board;
     if (wayOut) tap(wayOut);
   }
   // Ways out that lead nowhere are as stuck as none.

@@ -3,7 +3,8 @@
 // The update (the fight's frame and the pictures following it) and the draw submission are
 // measured together at the 99th percentile, by the wall clock and by this thread's own CPU
 // time (which leaves out what other programs took of a loaded machine); the whole frame with the
-// software rasterising gives the frame rate without a GPU; the resident memory is read at the end.
+// software rasterising gives the frame rate without a GPU; the resident memory is read at the end,
+// in a process of its own, so that it is this fight's and not what groups before it left.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -86,7 +87,7 @@ double percentile(std::vector<double> samples, double p) {
 
 }  // namespace
 
-HM_BENCH(battleSceneSixAgainstSix) {
+HM_BENCH_ALONE(battleSceneSixAgainstSix) {
   const fs::path source = HM_SOURCE_DIR;
   hm::Director::create({.width = 960, .height = 640, .offscreen = true});
   hm::Director& director = hm::Director::instance();

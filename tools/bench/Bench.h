@@ -1,6 +1,10 @@
 #pragma once
 // The bench: each figure is a function registered with HM_BENCH that reports one or more
 // "name value unit" lines. Figures are measured on the release build only.
+//
+// A group whose figures are the memory of this process registers with HM_BENCH_ALONE: the
+// bench runs it in a fresh process of its own, so that what the groups before it built up
+// (caches, fonts, the allocator's free pages) is no part of its peak or its level.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,15 +16,27 @@ class Report {
   void figure(const std::string& name, double value, const std::string& unit);
 };
 
-struct Registration {
-  Registration(const char* name, std::function<void(Report&)> run);
+enum class Isolation { SameProcess, OwnProcess };
+
+struct Group {
+  std::string name;
+  std::function<void(Report&)> run;
+  Isolation isolation = Isolation::SameProcess;
 };
 
-std::vector<std::pair<std::string, std::function<void(Report&)>>>& registry();
+struct Registration {
+  Registration(const char* name, std::function<void(Report&)> run,
+               Isolation isolation = Isolation::SameProcess);
+};
+
+std::vector<Group>& registry();
 
 }  // namespace hm::bench
 
-#define HM_BENCH(name)                                                        \
-  static void name(::hm::bench::Report& report);                              \
-  static const ::hm::bench::Registration name##_registration{#name, &(name)}; \
+#define HM_BENCH_REGISTER(name, isolation)                                                 \
+  static void name(::hm::bench::Report& report);                                           \
+  static const ::hm::bench::Registration name##_registration{#name, &(name), (isolation)}; \
   static void name(::hm::bench::Report& report)
+
+#define HM_BENCH(name) HM_BENCH_REGISTER(name, ::hm::bench::Isolation::SameProcess)
+#define HM_BENCH_ALONE(name) HM_BENCH_REGISTER(name, ::hm::bench::Isolation::OwnProcess)

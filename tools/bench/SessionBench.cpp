@@ -1,8 +1,17 @@
-// A long session of the whole game, in this process with the real realm, as the screen
+// A long session of the whole game, in a process of its own with the real realm, as the screen
 // launcher runs it: the veteran signed in, then 200 rounds of opening the screens a player
-// opens most and of fighting a stage. The figures are the peak resident memory of the
-// session, and how far the resident memory moved between the end of the tenth round (caches
-// warm) and the end of the last: a level that keeps rising is a leak.
+// opens most and of fighting a stage. It runs alone so that its memory is the session's and
+// holds nothing the other groups left. Its figures:
+//   session_resident_round_N           resident memory at the end of round N's fight
+//   session_peak_resident              the highest resident memory of the whole process
+//   session_resident_after_warm_up     resident memory at the end of round 10 (caches warm)
+//   session_resident_after_200_rounds  resident memory at the end of the last round
+//   session_resident_drift             how far the second moved from the first, in %: a level
+//                                      that keeps rising is a leak
+//   session_heap_after_warm_up         what the program holds from the allocator after round 10
+//   session_heap_drift                 how far that moved by the last round, in %; unlike the
+//                                      resident figure it leaves out freed pages the allocator
+//                                      keeps, so the two together tell a leak from fragmentation
 #include <malloc.h>
 #include <unistd.h>
 
@@ -46,7 +55,7 @@ double heapMiB() {
 
 }  // namespace
 
-HM_BENCH(session) {
+HM_BENCH_ALONE(session) {
   hm::SceneLauncher launcher({.offscreen = true});
   if (!launcher.signIn()) {
     report.figure("session_peak_resident", -1, "MiB");

@@ -12,9 +12,11 @@
 #include "app/proxys/ServiceFixture.h"
 #include "app/views/activity/ActivityChargeHeroView.h"
 #include "app/views/activity/ActivityEquipShopView.h"
+#include "app/views/activity/ActivityFiveStarsView.h"
 #include "app/views/activity/ActivityTrackView.h"
 #include "app/views/activity/ActivityViewBase.h"
 #include "engine/ui/Text.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::test {
 namespace {
@@ -122,6 +124,58 @@ TEST_F(ActivityPanelsTest, StockNeverShowsBelowZeroAndHeroWeekdaysRead) {
   const TextTables& texts = app().texts();
   EXPECT_EQ(ActivityChargeHeroView::weekText({1, 4}, texts), "周一、四");
   EXPECT_EQ(ActivityChargeHeroView::weekText({0}, texts), "周日");
+}
+
+// The day's offer is the device's weekday's, even when the server's clock stands on another
+// day.
+TEST_F(ActivityPanelsTest, TheDailyHeroOfferFollowsTheDevicesWeekday) {
+  signInAndLoad();
+  Config& config = app().config();
+  const int device = config.clock().local(clock().nowSeconds()).weekday;
+  const int server = (device + 1) % 7;
+  Value message = config.data();
+  message.set("fix_time", clock().nowSeconds() + 86400);
+  config.init(message);
+  ASSERT_EQ(config.clock().local(config.now()).weekday, server);
+  int64_t wanted = -1, other = -1;
+  for (const ActivityChargeHeroRow& row : role().data().content->activities().chargeHero()) {
+    if (row.week == device) wanted = row.require;
+    if (row.week == server) other = row.require;
+  }
+  ASSERT_GE(wanted, 0);
+  std::unique_ptr<ViewBase> view = app().createView("ActivityChargeHeroView");
+  EXPECT_EQ(view->widget<Text>("lblReqStone")->text(), std::to_string(wanted))
+      << "the server's weekday asks " << other;
+}
+
+// The rate-the-app buttons by record: the claim buttons stand only while `sort` is 0.
+TEST_F(ActivityPanelsTest, TheRateTheAppButtonsFollowTheRecord) {
+  signInAndLoad();
+  const struct {
+    int64_t data, sort;
+    bool zan, go, get;
+  } cases[] = {{0, 0, true, true, false},
+               {1, 0, false, true, false},
+               {2, 0, false, false, true},
+               {2, 1, false, false, false},
+               {2, 2, false, false, false}};
+  for (const auto& c : cases) {
+    if (Value* held = role().getActivityRewardByCatalog(8)) {
+      held->set("data", c.data);
+      held->set("sort", c.sort);
+    } else {
+      role().addActivityReward(Value{{"catalog", 8}, {"data", c.data}, {"sort", c.sort}});
+    }
+    std::unique_ptr<ViewBase> view = app().createView("ActivityFiveStarsView");
+    view->update(Value::record());
+    const std::string which = std::to_string(c.data) + "/" + std::to_string(c.sort);
+    EXPECT_EQ(view->widget("btnZan")->visible(), c.zan) << which;
+    for (int i = 1; i <= ActivityFiveStarsView::kHeroes; ++i) {
+      Widget* panel = view->widget("itemPnl" + std::to_string(i));
+      EXPECT_EQ(panel->find<Widget>("btnGo")->visible(), c.go) << which;
+      EXPECT_EQ(panel->find<Widget>("btnGet")->visible(), c.get) << which;
+    }
+  }
 }
 
 // A lottery whose stages are all drawn offers no draw; the time-door button belongs to the

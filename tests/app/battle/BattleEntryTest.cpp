@@ -7,6 +7,7 @@
 #include "battle/BattleUnitBase.h"
 #include "battle/FightCore.h"
 #include "engine/Director.h"
+#include "engine/ui/Widget.h"
 
 namespace hm::test {
 namespace {
@@ -65,6 +66,35 @@ TEST_F(BattleScene, EveryHeroInItsPlaceShowsWholeAtEveryWindowShape) {
       }
     }
     EXPECT_GT(looked, 40) << "the heroes were looked at in their places";
+  }
+}
+
+TEST_F(BattleScene, TheCloseButtonStandsClearOfBothSidesAtEveryWindowShape) {
+  struct Window {
+    int width, height;
+  };
+  for (const Window window : {Window{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    Director::instance().resizeOffscreen(window.width, window.height);
+    const Size screen = Director::instance().visibleSize();
+    BattleRecord record = duel({1, 2, 3}, {4, 5, 6});
+    record.attacks[0].info = Value{{"char_name", "铁壁"}, {"level", 30}, {"head", 1}, {"frame", 1}};
+    record.defences[0].info =
+        Value{{"char_name", "晨星"}, {"level", 28}, {"head", 2}, {"frame", 1}};
+    enter(BattleType::Arena, record);
+    waitForLoading();
+    if (window.width == 960 && window.height == 640) shoot("owners_960x640.png");
+    const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
+    const Rect close = battle()->widget("btnClose")->worldBounds();
+    ASSERT_TRUE(battle()->widget("btnClose")->visibleInTree()) << size;
+    for (const char* name : {"playerLeftPanel", "playerRightPanel"}) {
+      Widget* panel = battle()->widget(name);
+      ASSERT_TRUE(panel->visibleInTree()) << size << " " << name;
+      const Rect box = panel->worldBounds();
+      EXPECT_FALSE(box.intersects(close)) << size << " " << name;
+      EXPECT_GE(box.x, 0) << size << " " << name;
+      EXPECT_LE(box.x + box.width, screen.width) << size << " " << name;
+    }
+    EXPECT_LE(close.x + close.width, screen.width) << size;
   }
 }
 

@@ -1,5 +1,6 @@
-// Region 1 tells the first story a new player reads: each stage's words speak of the enemy
-// that leads its first wave, in both languages.
+// The world's words speak of what is fought: every stage's description, a recruit's trial and
+// every random encounter name the kind of enemy that leads the fight, and an encounter draws
+// that enemy, in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,12 +10,16 @@
 #include "tables/HeroCatalog.h"
 #include "tables/HeroRow.h"
 #include "tables/content/ContentTestFolders.h"
+#include "tables/content/EncounterTables.h"
 #include "tables/content/MapTables.h"
 
 namespace hm {
 namespace {
 
 using test::contentFolders;
+
+// The realm fields an encounter row's units by rule: the first from NPC id row * 6.
+constexpr int kIdsPerEncounter = 6;
 
 // A unit's name without its rank (elite, leader, commander), as a story names its kind.
 std::string family(std::string name, const std::string& language) {
@@ -25,13 +30,16 @@ std::string family(std::string name, const std::string& language) {
   return name;
 }
 
-TEST(StageWords, RegionOnesStagesNameTheEnemyOfTheirFirstWave) {
-  for (const std::string language : {"zh_CN", "zh_TW"}) {
-    const TableFolders folders = contentFolders(language.c_str());
-    const auto maps = MapTables::load(folders);
+class StageWords : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    const TableFolders folders = contentFolders(GetParam().c_str());
+    auto maps = MapTables::load(folders);
     ASSERT_TRUE(maps.ok()) << maps.error();
-    const auto npcs = folders.load("basic_npc");
-    ASSERT_TRUE(npcs.ok()) << npcs.error();
+    maps_ = std::move(*maps);
+    auto encounters = EncounterTables::load(folders);
+    ASSERT_TRUE(encounters.ok()) << encounters.error();
+    encounters_ = std::move(*encounters);
     std::filesystem::path heroTables;
     for (const auto& folder : folders.folders()) {
       if (std::filesystem::exists(folder / "basic_heros.json")) {
@@ -39,25 +47,62 @@ TEST(StageWords, RegionOnesStagesNameTheEnemyOfTheirFirstWave) {
         break;
       }
     }
-    const auto heroes = HeroCatalog::load(heroTables);
+    auto heroes = HeroCatalog::load(heroTables);
     ASSERT_TRUE(heroes.ok()) << heroes.error();
-    int stages = 0;
-    for (const MapPointRow& point : *maps->pointsOf(1)) {
-      if (point.type != MapObjectType::Dungeon) continue;
-      const DungeonLevelRow* level =
-          maps->dungeonLevel(static_cast<int>(toInteger(point.effect)), 1);
-      ASSERT_NE(level, nullptr) << point.name;
-      const auto lead = splitWords(split(level->show_npc, ',').front()).front();
-      const HeroRow* unit = (*heroes)->hero(static_cast<int>((*npcs)["id" + lead][1].integer()));
-      ASSERT_NE(unit, nullptr) << point.name << ": NPC " << lead;
-      EXPECT_NE(point.desc.find(family(unit->getName(), language)), std::string::npos)
-          << language << " " << point.name << " leads with " << unit->getName() << ": "
-          << point.desc;
-      ++stages;
+    heroes_ = *heroes;
+  }
+
+  // The unit an NPC id of a fight stands for.
+  const HeroRow* unit(int npc) const { return heroes_->hero(maps_.npcHero(npc)); }
+
+  // The unit that leads the first wave of a stage.
+  const HeroRow* lead(const DungeonLevelRow& level) const {
+    const auto first = splitWords(split(level.show_npc, ',').front());
+    return first.empty() ? nullptr : unit(static_cast<int>(toInteger(first.front())));
+  }
+
+  MapTables maps_;
+  EncounterTables encounters_;
+  std::shared_ptr<const HeroCatalog> heroes_;
+};
+
+TEST_P(StageWords, EveryStageAndTrialNamesTheEnemyOfItsFirstWave) {
+  const std::string& language = GetParam();
+  int stages = 0, trials = 0;
+  for (const MapCatalogRow& region : maps_.regions()) {
+    for (const MapPointRow& point : *maps_.pointsOf(region.catalog)) {
+      const bool trial = point.type == MapObjectType::Recruit;
+      if (point.type != MapObjectType::Dungeon && !trial) continue;
+      const std::string group = trial ? split(point.condition, ',').front() : point.effect;
+      const DungeonLevelRow* level = maps_.dungeonLevel(static_cast<int>(toInteger(group)), 1);
+      ASSERT_NE(level, nullptr) << region.name << " " << point.name;
+      const HeroRow* leader = lead(*level);
+      ASSERT_NE(leader, nullptr) << region.name << " " << point.name << ": " << level->show_npc;
+      EXPECT_NE(point.desc.find(family(leader->getName(), language)), std::string::npos)
+          << language << " " << region.name << " " << point.name << " leads with "
+          << leader->getName() << ": " << point.desc;
+      ++(trial ? trials : stages);
     }
-    EXPECT_EQ(stages, 5) << language;
+  }
+  EXPECT_GE(stages, 24 * 4) << "every region has its stages";
+  EXPECT_GT(trials, 0) << "some regions recruit through a trial";
+}
+
+TEST_P(StageWords, EveryEncounterNamesAndDrawsTheUnitItFieldsFirst) {
+  const std::string& language = GetParam();
+  ASSERT_FALSE(encounters_.battles().empty());
+  for (const RandomBattleRow& row : encounters_.battles()) {
+    const HeroRow* first = unit(row.id * kIdsPerEncounter);
+    ASSERT_NE(first, nullptr) << "encounter " << row.id;
+    EXPECT_EQ(row.hero_id, first->getId()) << "encounter " << row.id << " " << row.name;
+    const std::string words = row.name + row.desc;
+    EXPECT_NE(words.find(family(first->getName(), language)), std::string::npos)
+        << language << " encounter " << row.id << " fields " << first->getName() << ": " << row.name
+        << " " << row.desc;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageWords, ::testing::Values("zh_CN", "zh_TW"));
 
 }  // namespace
 }  // namespace hm

@@ -82,11 +82,12 @@ def build(tables):
     tables['basic_shop_association'] = (slots("协会商店", [4, 8]))
     tables['basic_shop_guild'] = (slots("公会商店", [2, 5, 9]))
 
-    # exchange goods of the equipment exchange shop, paid in forge badges (item 6004)
+    # exchange goods of the equipment exchange shop, paid in the treasure map pieces (item 1202)
+    # that the shop's chest draws bring; the chest tab counts them beside the exchange button
     goods = [(1, 2001, 20, 40), (1, 2004, 1, 120), (1, 5003, 1, 150), (1, 5022, 5, 60), (1, 5023, 2, 150),
              (1, 2002, 20, 80), (1, 2003, 10, 100), (1, 15, 5, 200), (1, 23, 5, 260), (1, 27, 5, 260),
              (3, 1, 50000, 50), (2, 13, 1, 1800)]
-    tables['basic_shop_list'] = ([dict(id=i+1, catalog=2, type=t, item_id=it, amount=a, sell="1 6004 %d" % p)
+    tables['basic_shop_list'] = ([dict(id=i+1, catalog=2, type=t, item_id=it, amount=a, sell="1 1202 %d" % p)
                              for i, (t, it, a, p) in enumerate(goods)])
 
     # lotteries

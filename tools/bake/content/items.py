@@ -60,7 +60,7 @@ def build(tables):
                              '%s所需的徽记，品质越高，能进阶的阶段越高。' % use, t + 1, 3,
                              price=50 * (t + 1), source_type=2 if id_ in found else 1,
                              source=','.join(found[id_][:4]) if id_ in found else '高级副本掉落'))
-    rows.append(item(1202, '寻宝图碎片', '集齐一定数量可在商店抽取装备。', 3, 2, price=0,
+    rows.append(item(1202, '寻宝图碎片', '开启装备宝箱所得，可在兑换商店换取装备与宝物。', 3, 2, price=0,
                      source_type=4, source='在商店中可获得'))
     goods = [(2001, '强化石', '用于强化装备，强化后装备属性提升。', 2, 2, 20),
              (2002, '螺丝', '改装战车的基础零件，用于提升战车等级。', 2, 2, 20),

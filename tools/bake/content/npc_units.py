@@ -11,6 +11,9 @@ IDS_PER_UNIT = 6
 # encounters (six ids per encounter row).
 IDS_PER_REGION = 54
 REGION_CREATURES = (0, 6, 12, 18, 24)
+# A region's battle events, in the order of their rows, lead with these of its creatures; each
+# fields that creature and the next two.
+WANDERER_LEADS = (0, 12)
 CHALLENGE_STAGES = 4
 CHALLENGE_STAGE_IDS = (0, 1, 2)
 ENCOUNTER_IDS = (0, 6)

@@ -30,7 +30,8 @@ def chain_steps(tables):
         boss = max(dungeons, key=lambda p: p['index'])
         steps.append(dict(type=4, require='%d %d' % (region['catalog'], boss['id']), icon='q_m_4',
                           reward='1 2001 %d,3 1 %d' % (10 * region['catalog'], 8000 * region['catalog']),
-                          name='击败%s' % boss['name'], desc='在%s击败%s' % (region['name'], boss['name'])))
+                          # a boss stage is named after its place as often as after its foe
+                          name='通关%s' % boss['name'], desc='在%s通关“%s”' % (region['name'], boss['name'])))
     chains.append(steps)
     # 5: the stages of each challenge map.
     steps = []

@@ -16,9 +16,6 @@ ARENAS = [5, 8, 11, 13, 16, 19, 22]          # regions with a challenge map, in 
 ARENA_AT_TEN = {8, 11, 13, 22}
 FIRST_LEVEL = [1, 6, 11, 21, 31, 41, 51, 58, 65, 72, 79, 85, 91, 97, 102, 107, 112, 117, 122,
                126, 130, 134, 138, 142, 147]
-FIGURES = ['slime', 'rabbit', 'mushroom', 'bat', 'fishman', 'toad', 'scorpion', 'scarecrow',
-           'skeleton', 'pirate', 'seasnake', 'wolf', 'golem', 'salamander', 'vulture', 'guardian',
-           'drake', 'angel', 'shadowwolf', 'ghoul', 'dragonkin', 'voidwalker', 'spirit', 'ember']
 RANDOM_POINTS = 15
 BADGE_KINDS = 6
 LEVEL_WORDS = {1: [''], 2: ['（上）', '（下）'], 3: ['·外围', '·深处', '·核心']}
@@ -162,14 +159,17 @@ class World:
 
     # Encounters ----------------------------------------------------------------------------
     def encounters(self, catalog, monsters, levels):
+        told = {}
         for k, level in enumerate(levels):
-            name, line, hero = monsters[k % len(monsters)]
-            if hero is None:
-                # The figure is the first unit the realm fields for the row, and the words
-                # name it.
-                hero = npc_units.hero_of((len(self.battles) + 1) * npc_units.IDS_PER_UNIT)
-                family = unit_family(heroes.name(hero))
-                assert family in name + line, (name, heroes.name(hero))
+            # The realm fields the units of the row's id by rule; the dialog draws the first,
+            # and the row's words are the region's next ones that name it.
+            hero = npc_units.hero_of((len(self.battles) + 1) * npc_units.IDS_PER_UNIT)
+            family = unit_family(heroes.name(hero))
+            naming = [m for m in monsters if family in m[0] + m[1]]
+            if not naming:
+                raise ValueError('region %d has no encounter that names %s' % (catalog, family))
+            name, line = naming[told.get(family, 0) % len(naming)]
+            told[family] = told.get(family, 0) + 1
             if level <= 5:
                 piece = 461 + k % 6
             elif level <= 6:
@@ -180,6 +180,17 @@ class World:
             self.battles.append(dict(id=len(self.battles) + 1, name=name, desc=line, level=level,
                                      hero_id=hero, show_loots='1 %d,4 %d' % (loot, piece),
                                      action_point=6))
+
+    def lead(self, group):
+        """The unit that leads the first wave of a dungeon group's first level."""
+        return heroes.name(npc_units.hero_of(self.first_npc(group)))
+
+    def tells_of_lead(self, group, name, words):
+        """Refuses a stage whose words do not name the kind of unit the fight leads with."""
+        lead = self.lead(group)
+        if unit_family(lead) not in words:
+            raise ValueError('%s leads with %s, but its words say: %s' % (name, lead, words))
+        return lead
 
 
 def unit_family(unit_name):
@@ -209,8 +220,7 @@ def region_one(world, words):
     for k, (name, desc) in enumerate(names):
         # The warning names the enemy that leads the fight, as the player is about to see
         # it, and so does the stage's story.
-        lead = heroes.name(npc_units.hero_of(world.first_npc(len(world.dungeons) + 1)))
-        assert unit_family(lead) in desc, (name, lead)
+        lead = world.tells_of_lead(len(world.dungeons) + 1, name, desc)
         waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
         groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end), desc))
@@ -255,8 +265,8 @@ def region(world, catalog, words, castles):
             if s == len(levels) - 1:
                 loot += ',1 %d' % (1 + (catalog * 3 + k) % 30)
             loots.append(loot)
-        monster = words['monsters'][k % len(words['monsters'])][0]
-        waves = [step('Simple', '前面是%s，大家准备！' % monster)] if k == 0 else None
+        lead = world.tells_of_lead(len(world.dungeons) + 1, name, desc)
+        waves = [step('Simple', '前面是%s，大家准备！' % lead)] if k == 0 else None
         group = world.dungeon(name, sizes[k], levels, loots, bg(k), waves,
                               action_point=6 if catalog < 8 else 8)
         index += 1
@@ -267,8 +277,9 @@ def region(world, catalog, words, castles):
     boss_name, boss_desc = words['boss']
     boss_loot = '1 %d,4 %d,1 %d' % (badge(catalog, 9, min(6, 2 + (catalog - 1) // 4)),
                                     regular_piece(last, 4, catalog % 6), 1 + (catalog * 7) % 30)
+    boss_lead = world.tells_of_lead(len(world.dungeons) + 1, boss_name, boss_desc)
     boss_group = world.dungeon(boss_name, boss_levels, span, [boss_loot] * boss_levels, bg(7),
-                               [step('Widow', '%s就在前面，准备战斗！' % boss_name)],
+                               [step('Widow', '小心，%s来了，准备战斗！' % boss_lead)],
                                [step('Simple', '我们赢了！')], action_point=10)
     boss_point = dict(type=3, name=boss_name, desc=boss_desc, effect=str(boss_group), index=99)
     # The story NPC.
@@ -283,14 +294,22 @@ def region(world, catalog, words, castles):
         chain = world.recruit_chain(hero, gift, 1 + catalog // 6)
         skin = heroes.SKINS[hero]
         if chain % 2 == 1:
+            if 'trial' in words:
+                raise ValueError('region %d has trial words but recruits without a trial'
+                                 % catalog)
             r.add(dict(type=10, name=heroes.name(hero), effect=str(chain),
                        condition='5 %d FIRST' % catalog, desc='stand,' + skin,
                        index=special_index))
         else:
-            group = world.dungeon(heroes.name(hero) + '的考验', 1, [last], ['1 %d' % hero], bg(5))
+            trial = words.get('trial')
+            if trial is None:
+                raise ValueError('region %d recruits %s through a trial that has no words'
+                                 % (catalog, heroes.name(hero)))
+            name = heroes.name(hero) + '的考验'
+            world.tells_of_lead(len(world.dungeons) + 1, name, trial)
+            group = world.dungeon(name, 1, [last], ['1 %d' % hero], bg(5))
             r.add(dict(type=12, name=heroes.name(hero), effect=str(chain),
-                       condition='%d,1' % group, desc='击败%s，赢得他的认可。' % heroes.name(hero),
-                       index=special_index, level=last))
+                       condition='%d,1' % group, desc=trial, index=special_index, level=last))
     r.add(dict(type=6, name=world.regions[catalog - 1]['name'] + '商店'))
     if catalog in ARENAS:
         r.add(dict(type=7, name=world.regions[catalog - 1]['name'] + '角斗场',
@@ -322,16 +341,29 @@ def region(world, catalog, words, castles):
     return rows
 
 
-# Region 1's wandering creatures look like what the realm fields against them (its region
-# creatures, npc_units.REGION_CREATURES): archmages and risen skeletons.
-REGION_ONE_FIGURES = ('skeleton', 'archmage')
+# The map figure of each kind of unit the regions field (art/map/<figure>/): a wandering
+# creature looks like the unit its fight leads with.
+FAMILY_FIGURES = {'山贼': 'bandit', '法师学徒': 'apprentice', '兽人战士': 'orc', '大法师': 'archmage',
+                  '骷髅兵': 'skeleton', '骷髅弓手': 'skeleton_archer', '野狼': 'wolf',
+                  '巫医': 'witch_doctor', '石像鬼': 'gargoyle', '毒蛛': 'spider',
+                  '冰元素': 'ice_elemental', '火元素': 'ember', '地精工兵': 'goblin',
+                  '熊卫士': 'bear_guard', '暗影暴徒': 'shade', '圣骑士': 'paladin',
+                  '军团队长': 'captain', '爆裂种子': 'seed'}
+
+
+def wanderer(catalog, n):
+    """The figure of a region's n-th battle event: the realm fields three of the region's
+    creatures from its n-th lead on (npc_units.WANDERER_LEADS), and the figure is the first."""
+    lead = catalog * npc_units.IDS_PER_REGION + npc_units.WANDERER_LEADS[n]
+    family = unit_family(heroes.name(npc_units.hero_of(lead)))
+    if family not in FAMILY_FIGURES:
+        raise ValueError('region %d wanders with %s, which has no map figure' % (catalog, family))
+    return FAMILY_FIGURES[family]
 
 
 def random_events(catalog):
     tier = min(3, 1 + (catalog - 1) // 8)
-    a, b = FIGURES[(catalog - 1) % len(FIGURES)], FIGURES[catalog % len(FIGURES)]
-    if catalog == 1:
-        a, b = REGION_ONE_FIGURES
+    a, b = wanderer(catalog, 0), wanderer(catalog, 1)
     return [dict(id=1, type=1, skeleton=a, action='stand', npc=0),
             dict(id=2, type=2, skeleton='box_wood', action='stand', npc=0),
             dict(id=3, type=3, skeleton='mine_gold', action='stand', npc=2 * tier - 1),

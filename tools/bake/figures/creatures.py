@@ -16,8 +16,10 @@ import sys
 
 root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '../../..')
 units = os.path.join(root, 'art/units')
+heroes = os.path.join(root, 'art/heroes')
 def base(name):
-    r = json.load(open(os.path.join(units, name, 'figure.json')))
+    folder = units if os.path.exists(os.path.join(units, name)) else heroes
+    r = json.load(open(os.path.join(folder, name, 'figure.json')))
     return {k: copy.deepcopy(r[k]) for k in ('rig', 'parts', 'colours', 'bones', 'moves') if k in r}
 PALETTE = json.load(open(os.path.join(root, 'res/palette.json')))['colours']
 def shade(c):
@@ -57,6 +59,22 @@ make('shadowwolf', 'A wolf of the dusk with violet eyes; its fur drinks the ligh
      colours=dict(skin='night', hair='shadow_violet', accent='magic'), scale=0.9)
 make('skeleton', 'A risen skeleton that walks the old battlefields.', 'Skeleton')
 make('archmage', 'An archmage who wanders the roads with a crystal staff and a violet hat.', 'Mage2')
+# The units the regions field, as they wander the map: each looks as it fights.
+make('bandit', 'A road bandit with a hood and a short blade.', 'Bandit')
+make('apprentice', 'A mage apprentice with a book of spells half learnt.', 'Mage1')
+make('orc', 'An orc warrior with an axe, looking for a village to raid.', 'Orc_Fighter1')
+make('skeleton_archer', 'A skeleton archer that guards old graves with its bow.', 'Skeleton_Archer')
+make('witch_doctor', 'A witch doctor with a mask, a totem and a bag of bones.', 'Witch_Doctor')
+make('gargoyle', 'A gargoyle that has climbed off its roof.', 'Gargoyle')
+make('spider', 'A poison spider as big as a dog.', 'Spider')
+make('ice_elemental', 'An ice elemental that freezes the ground it drifts over.', 'Ice_Elemental')
+make('goblin', 'A goblin sapper with a pack of mines.', 'Goblin')
+make('bear_guard', 'A bear guard in armour, paws on its weapon.', 'Bear')
+make('shade', 'A shadow thug who walks in the dark between the trees.', 'Shade')
+make('paladin', 'A paladin whose mind the black crystal has clouded.', 'Paladin')
+make('captain', 'A legion captain who has lost his legion, but not his orders.', 'Captain')
+# The seed is drawn larger than in a fight, so that it reads on the map beside the others.
+make('seed', 'A bursting seed that waddles about and pops when touched.', 'Seed', scale=1.8)
 make('pirate', 'A shore pirate: a red bandana, a striped coat and a cutlass.', 'Bandit',
      parts={'torso': 'biped/torsos/coat', 'beard': 'biped/beards/moustache', 'weapon': 'biped/weapons/sword'},
      colours=dict(cloth='crimson', hair='hair_black', accent='gold', skin='skin_tan'))

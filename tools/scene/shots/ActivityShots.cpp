@@ -3,6 +3,8 @@
 // with its activity chosen.
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
+#include "app/views/activity/ActivityView.h"
+#include "app/views/activity/ActivityViewBase.h"
 #include "scene/ShotRegistry.h"
 #include "scene/shots/RealmShots.h"
 
@@ -53,6 +55,18 @@ HM_ACTIVITY_PANEL_SHOT(ActivityQuestDailyView);
 HM_ACTIVITY_PANEL_SHOT(ActivityPowerView);
 HM_ACTIVITY_PANEL_SHOT(ActivitySignView);
 HM_ACTIVITY_PANEL_SHOT(ActivityTowerView);
+
+// No activity names the placeholder panel, so its picture shows it in the list's detail frame
+// in place of the first activity's panel.
+static const bool kRegisteredPlaceholderShot =
+    ::hm::ShotRegistry::add("activity/ActivityChargeView", [](AppBase& app) -> ViewBase* {
+      ViewBase* list = shots::openOnRealm(app, "ActivityView");
+      auto* activities = dynamic_cast<ActivityView*>(list);
+      if (!activities) return list;
+      if (ActivityViewBase* shown = activities->panel()) shown->removeFromParent();
+      activities->addChild(app.createView("activity/ActivityChargeView"), ActivityView::kPanelZ);
+      return list;
+    });
 
 HM_REGISTER_SHOT(ActivityFirstChargeView,
                  [](AppBase& app) { return shots::openOnRealm(app, "ActivityFirstChargeView"); });

@@ -70,16 +70,26 @@ void GuildProxy::clearData() {
 }
 
 void GuildProxy::getInfo() {
-  call("guild.getInfo", Value::record(), [this](const Reply& reply) {
-    const Value& retval = reply.retval();
-    takeGuild(retval["info"], false);
-    members_ = rowsOf<GuildMember>(retval["members"]);
-    apply_ = applicationsOf(retval["apply"]);
-    list_ = rowsOf<GuildListRow>(retval["list"]);
-    hasList_ = retval["list"].present();
-    bossStart_ = retval["boss"]["startStamp"].integer();
-    dispatch(GuildGetInfoSuccess{guild_});
-  });
+  call(
+      "guild.getInfo", Value::record(),
+      [this](const Reply& reply) {
+        const Value& retval = reply.retval();
+        takeGuild(retval["info"], false);
+        members_ = rowsOf<GuildMember>(retval["members"]);
+        apply_ = applicationsOf(retval["apply"]);
+        list_ = rowsOf<GuildListRow>(retval["list"]);
+        hasList_ = retval["list"].present();
+        bossStart_ = retval["boss"]["startStamp"].integer();
+        dispatch(GuildGetInfoSuccess{guild_});
+      },
+      [this](const CallFailure& failure) {
+        // The tip of a refusal, as the server link would show it; a lost call had its alert.
+        if (failure.kind != FailureKind::Transport) {
+          const std::string msg = failure.msg();
+          app().showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
+        }
+        dispatch(GuildGetInfoFailed{});
+      });
 }
 
 void GuildProxy::getList(const std::string& guildName) {

@@ -26,6 +26,11 @@ struct GuildGetInfoSuccess {
   static constexpr const char* kName = "GUILD_GET_INFO_SUCCESS";
   std::optional<GuildRecord> guild;
 };
+// The guild did not load (after the server link's tip or alert): a screen that waited for it
+// to know what to show closes.
+struct GuildGetInfoFailed {
+  static constexpr const char* kName = "GUILD_GET_INFO_FAILED";
+};
 struct GuildGetListSuccess {
   static constexpr const char* kName = "GUILD_GET_LIST_SUCCESS";
   std::vector<GuildListRow> list;

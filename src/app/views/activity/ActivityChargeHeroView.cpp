@@ -55,7 +55,8 @@ void ActivityChargeHeroView::onCreate() {
   proxy_ = app().createProxy<ActivityRewardProxy>(true);
   charge_ = app().createProxy<ChargeProxy>(true);
   const ActivityTables& tables = role().data().content->activities();
-  const int weekday = config().clock().local(config().now()).weekday;
+  // The offer follows the device's own weekday.
+  const int weekday = config().clock().local(config().now() - config().fixTime()).weekday;
   for (const ActivityChargeHeroRow& row : tables.chargeHero()) {
     if (row.week == weekday) today_ = &row;  // the last of several wins
   }

@@ -26,6 +26,7 @@ HM_REGISTER_SCREEN(ActivityExchangeView);
 namespace {
 constexpr Color kEnough{89, 248, 46, 255};
 constexpr Color kShort{255, 0, 0, 255};
+constexpr float kReqGap = 4;
 
 const std::vector<ActivityExchangeRow>& exchanges(const Role& role) {
   return role.data().content->activities().exchange();
@@ -88,7 +89,10 @@ void ActivityExchangeView::fillRow(Widget& row, size_t index) {
   auto* amount = dynamic_cast<Text*>(row.child("lblAmount"));
   amount->setText(std::to_string(have));
   amount->setTextColor(enough ? kEnough : kShort);
-  row.find<Text>("lblReq")->setText("/ " + std::to_string(each));
+  // The cost follows the owned amount, however many digits that has.
+  auto* req = row.find<Text>("lblReq");
+  req->setText("/ " + std::to_string(each));
+  req->setPosition(amount->position().x + amount->measure().width + kReqGap, req->position().y);
   row.find<Text>("lblTimes")
       ->setText(std::to_string(used(index)) + "/" + std::to_string(offer.max_times));
   auto* get = row.find<Button>("btnGet");

@@ -78,13 +78,13 @@ Value& ActivityFiveStarsView::ratingRecord() {
 
 void ActivityFiveStarsView::show() {
   const int64_t data = rating()["data"].integer();
-  const bool claimed = rating()["sort"].integer() == 1;
+  const bool unclaimed = rating()["sort"].integer() == 0;
   for (int i = 1; i <= kHeroes; ++i) {
     Widget* panel = widget("itemPnl" + std::to_string(i));
     auto* go = panel->find<Button>("btnGo");
     go->setVisible(data == 0 || data == 1);
     go->setTitle(texts().tip(data == 0 ? "FIVE_STARS_BTN_GO" : "FIVE_STARS_BTN_GO1"));
-    panel->find<Widget>("btnGet")->setVisible(data != 0 && data != 1 && !claimed);
+    panel->find<Widget>("btnGet")->setVisible(data != 0 && data != 1 && unclaimed);
   }
   widget("btnZan")->setVisible(data == 0);
 }

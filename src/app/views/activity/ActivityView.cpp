@@ -18,7 +18,6 @@ HM_REGISTER_SCREEN(ActivityView);
 
 namespace {
 constexpr const char* kPanelFolder = "activity/";
-constexpr int kPanelZ = 10;  // above the list's own layer
 }  // namespace
 
 std::string ActivityView::seenKey(const ActivityConfig& row, int64_t guid) {

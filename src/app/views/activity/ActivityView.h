@@ -18,6 +18,8 @@ class TableView;
 class ActivityView : public ViewBase {
  public:
   static constexpr const char* kClass = "ActivityView";
+  // The hosted panel stands above the list's own layer.
+  static constexpr int kPanelZ = 10;
 
   void onCreate() override;
   // `id` in the data preselects that activity when it is listed.

@@ -73,7 +73,9 @@ void BossView::show() {
     ranking_ = data_["list"];
     list_->reload(false);
   }
+  widget("pnlNoRank")->setVisible(ranking_.empty());
   const Value& mine = data_["my_info"];
+  widget("pnlMine")->setVisible(mine.present());  // no empty bar before the first fight
   widget<Text>("lblDesc")->setText(
       mine.present() ? texts().formatMsg("BOSS_PALYER_INFO", {mine["ladder"], mine["damage"]})
                      : std::string());

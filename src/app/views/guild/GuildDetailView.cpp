@@ -80,6 +80,9 @@ void GuildDetailView::update(const Value& data) {
     if (!info.guild) return close();
     update(Params{.proxy = proxy_, .windowList = windows});
   });
+  listen(proxy, [this](const GuildGetInfoFailed&) {
+    if (!listening_) close();
+  });
   proxy_ = proxy;
   proxy_->getInfo();
 }

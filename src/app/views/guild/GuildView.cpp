@@ -56,6 +56,10 @@ void GuildView::update(const Value& data) {
     widget("guildPanel")->setVisible(true);
     if (tab_ == 0) showTab(1);
   });
+  // Nothing is shown until the guild is known: a load that fails leaves no blank screen.
+  listen(proxy, [this](const GuildGetInfoFailed&) {
+    if (!widget("guildPanel")->visible()) close();
+  });
   take(proxy);
   proxy_->getInfo();
 }

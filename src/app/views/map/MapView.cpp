@@ -189,7 +189,6 @@ void MapView::build(const Value& reply) {
   navigation_->updateNavigation();
   rivals_ = std::make_unique<MapRivals>(*this, proxy_);
   rivals_->start();
-  map_->onWalkStarted([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapCell([this](GridPos cell) {
     const MapCarSprite* car = rivals_->carOn(cell);
     return car != nullptr && features_->askAbout(car->record());
@@ -349,9 +348,17 @@ void MapView::onCloseModal(ViewBase& /*dialog*/) {
   if (cells_) cells_->drawHolders();
 }
 
+// Leaving in the middle of a drive keeps the cell the car had reached, as stopping there would.
+void MapView::onExit() {
+  if (inited_ && map_ != nullptr && map_->walking()) saveCell(map_->avatarCell());
+  ViewBase::onExit();
+}
+
 void MapView::showCar() {
   const CarRow* car = role().data().content->maps().carLevel(role().record()["car"].toInt());
-  if (car != nullptr && map_ != nullptr) map_->setCarLook(car->icon);
+  if (map_ == nullptr) return;
+  if (car != nullptr) map_->setCarLook(car->icon);
+  map_->setCarName(role().getCharName());
 }
 
 // The hub reopens the world overview on the page the player came from.

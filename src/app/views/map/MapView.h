@@ -47,6 +47,7 @@ class MapView : public ViewBase {
   void update(const Value& data) override;
   void onOpenModal(ViewBase& dialog) override;
   void onCloseModal(ViewBase& dialog) override;
+  void onExit() override;
 
   RegionMap* regionMap() const { return map_; }
   int catalog() const { return catalog_; }

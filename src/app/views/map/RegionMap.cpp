@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/views/map/MapCarFigure.h"
+#include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapRoute.h"
 #include "base/Log.h"
 #include "engine/input/Touch.h"
@@ -13,12 +14,19 @@
 #include "engine/tilemap/DarknessOverlay.h"
 #include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 namespace hm {
 
 namespace {
 
 constexpr const char* kDarknessHole = "images/map/map_placeholder.png";
+constexpr const char* kNamePlate = "images/map/name_plate.png";
+constexpr int kNamePlateTag = 31;
+constexpr float kNamePlateY = 40;
+constexpr float kNamePlateScale = 0.8f;
+constexpr float kNameSize = 14;
 const std::vector<Node*> kNoMarkers;
 
 }  // namespace
@@ -159,7 +167,7 @@ void RegionMap::tapped(const Touch& touch) {
     return;
   }
   if (onTapCell_ && onTapCell_(cell)) return;
-  if (beginPath(cell) && onWalkStarted_) onWalkStarted_();
+  beginPath(cell);
 }
 
 void RegionMap::setCarLook(std::string_view icon) {
@@ -167,8 +175,27 @@ void RegionMap::setCarLook(std::string_view icon) {
   // The car stands on the lower part of its cell.
   auto figure = MapCarFigure::make(icon);
   figure->setPosition({0, -kCell / 3});
+  figure->setScale(facing_, 1);
   carFigure_ = car_->addChild(std::move(figure));
   carRuns(walking());
+}
+
+Node* RegionMap::carPlate() const {
+  return car_->childByTag(kNamePlateTag);
+}
+
+void RegionMap::setCarName(const std::string& name) {
+  if (Node* old = car_->childByTag(kNamePlateTag)) old->removeFromParent();
+  auto plate = std::make_unique<ImageView>(kNamePlate);
+  plate->setPosition({0, kNamePlateY});
+  plate->setScale(kNamePlateScale);
+  auto* label = plate->add<Text>();
+  label->setName("lblName");
+  label->setText(name);
+  label->setFontSize(kNameSize);
+  label->setTextColor(Color::white());
+  MapCarSprite::fitPlate(*plate, *label);
+  car_->addChild(std::move(plate), 3)->setTag(kNamePlateTag);
 }
 
 void RegionMap::carRuns(bool running) {
@@ -286,7 +313,10 @@ void RegionMap::drive(double seconds) {
   const Vec2 to = centreOf(route_.back(), board_.grid.height());
   const float t = static_cast<float>(progress_);
   car_->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-  if (to.x != from.x) car_->setScale(to.x < from.x ? -1.0f : 1.0f, 1.0f);
+  if (to.x != from.x && carFigure_ != nullptr) {
+    facing_ = to.x < from.x ? -1.0f : 1.0f;
+    carFigure_->setScale(facing_, 1.0f);
+  }
   coverTest(from);
   follow();
 }

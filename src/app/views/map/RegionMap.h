@@ -78,6 +78,10 @@ class RegionMap : public Node {
 
   // The player's car as it looks at its level (the `icon` of its car row).
   void setCarLook(std::string_view icon);
+  // The player's name on a plate over the car, as other players' cars wear theirs.
+  void setCarName(const std::string& name);
+  // The plate, or nothing before a name is given.
+  Node* carPlate() const;
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
   GridPos avatarCell() const { return avatar_; }
@@ -103,8 +107,6 @@ class RegionMap : public Node {
   static Window windowAround(GridPos start, int width, int height, Size visible);
   // A tap on the car's own cell, which walks nowhere.
   void onTapOwnCell(std::function<void(GridPos)> fn) { onTapOwn_ = std::move(fn); }
-  // Told when a tapped walk was accepted (the map tutorial waits for one).
-  void onWalkStarted(std::function<void()> fn) { onWalkStarted_ = std::move(fn); }
   // Asked first about a tap on another cell; true takes the tap, which then walks nowhere.
   void onTapCell(std::function<bool(GridPos)> fn) { onTapCell_ = std::move(fn); }
   // A figure of the map (another player's car), drawn with the tiles at z.
@@ -115,7 +117,7 @@ class RegionMap : public Node {
   // Told each time the car has entered a cell, and when it has stopped.
   void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
   void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
-  // A walk the player tapped for was accepted.
+  // A walk was accepted, tapped for or asked by the navigation (the map guide waits for one).
   void onWalk(std::function<void()> fn) { onWalk_ = std::move(fn); }
   // Where the map node stands for the car at a map point: the camera rule.
   Vec2 cameraFor(Vec2 avatarPoint) const;
@@ -142,6 +144,7 @@ class RegionMap : public Node {
   MapBoard board_;
   Node* car_ = nullptr;  // holds the figure, turned by its x scale
   SkeletonNode* carFigure_ = nullptr;
+  float facing_ = 1;  // the figure's x scale: -1 drives left; the name plate never turns
   DarknessOverlay* darkness_ = nullptr;
   std::vector<PlacedObject> objects_;
   GridPos avatar_;
@@ -152,7 +155,6 @@ class RegionMap : public Node {
   std::map<int, std::vector<Node*>> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
   std::function<bool(GridPos)> onTapCell_;
-  std::function<void()> onWalkStarted_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
   std::function<void()> onWalk_;
