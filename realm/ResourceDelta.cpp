@@ -1,13 +1,10 @@
 #include "realm/ResourceDelta.h"
 
-#include <algorithm>
-
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
 #include "realm/commands/SocietyRanking.h"
-#include "tables/HeroCatalog.h"
 
 namespace hm::realm {
 
@@ -144,15 +141,13 @@ bool ResourceDelta::removeEquip(int64_t pieceId) {
 }
 
 bool ResourceDelta::addHero(int64_t heroId, int64_t level) {
-  // Stored as the client completes a new hero: the hero's own star, one skill point and every
-  // fate at its first level, so the next sign-in lists the hero just as it was shown.
-  const HeroRow* row = context_.content().heroes().hero(static_cast<int>(heroId));
-  const int64_t star = row ? std::max(row->getBasicStar(), 1) : 1;
+  // Every fate stands at its first level, as the client completes a new hero, so a first raise
+  // shows level 2 and its price.
   context_.store
       .prepare(
-          "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, skill_points, fate1_level, "
-          "fate2_level, fate3_level) VALUES (?, ?, ?, ?, 1, 1, 1, 1)")
-      .with(context_.guid, heroId, level, star)
+          "INSERT OR IGNORE INTO heroes (guid, hero_id, level, fate1_level, fate2_level, "
+          "fate3_level) VALUES (?, ?, ?, 1, 1, 1)")
+      .with(context_.guid, heroId, level)
       .run();
   if (context_.store.changes() == 0) return false;
   incHero_.push_back(std::to_string(context_.store.lastInsertId()) + " " + pair(heroId, level));

@@ -64,10 +64,16 @@ Outcome randomEvent(CommandContext& context) {
   int64_t info = 0;
   Value shown;
   if (type == MeetBattle) {
-    const int level = MapPoints(context).regionLevel(catalog);
+    // A region's walks meet its own enemies; one without any meets those near its level.
     std::vector<const RandomBattleRow*> fitting;
     for (const RandomBattleRow& row : tables.battles()) {
-      if (std::abs(row.level - level) <= 2) fitting.push_back(&row);
+      if (row.catalog == catalog) fitting.push_back(&row);
+    }
+    if (fitting.empty()) {
+      const int level = MapPoints(context).regionLevel(catalog);
+      for (const RandomBattleRow& row : tables.battles()) {
+        if (std::abs(row.level - level) <= 2) fitting.push_back(&row);
+      }
     }
     if (fitting.empty()) fitting.push_back(&tables.battles().front());
     const RandomBattleRow* row = fitting[static_cast<size_t>(

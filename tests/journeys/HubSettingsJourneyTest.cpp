@@ -43,6 +43,14 @@ TEST_F(HubSettingsJourney, TheProfileAndTheWaitForActionPoints) {
   EXPECT_EQ(setup()->refillText(), "下一点：4分20秒　全部恢复：0时10分20秒");
 }
 
+// A screen closed from code is gone by the next tap: the hub under it takes the touch.
+TEST_F(HubSettingsJourney, AScreenClosedFromCodeLetsTheNextTapThrough) {
+  openSettings();
+  setup()->close();
+  tap("userInfoPanel");
+  stepUntil([this] { return screen("SystemSetupView") != nullptr; }, 30, "the settings again");
+}
+
 TEST_F(HubSettingsJourney, MusicOffIsRememberedAndComesBackOn) {
   openSettings();
   EXPECT_TRUE(showing("lblStart"));

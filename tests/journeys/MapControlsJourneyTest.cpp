@@ -37,10 +37,11 @@ class MapControlsJourney : public MapJourney {
 TEST_F(MapControlsJourney, OpenedFeaturesLoseTheirLocksOnceAndTheButtonsOpenTheirScreens) {
   enterHub();
   ASSERT_EQ(announced(), "");
-  enterRegion(1);
+  openRegion(1);
   const int64_t treasureLevel = app().config().data()["open_level_limit_new"]["l_xunbao"].integer();
   ASSERT_GE(role().getLevel(), treasureLevel);
   EXPECT_TRUE(locked("btnTreasur")) << "a lock waits for its turn";
+  readStory();
   stepUntil([&] { return announced() == std::to_string(treasureLevel); }, 300,
             "the three locks opened");
   step(3);

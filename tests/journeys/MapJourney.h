@@ -36,13 +36,17 @@ class MapJourney : public Journey {
   void enterHub() { signInToHub(); }
   // Enters a region; without `others` no other player's car wanders there.
   void enterRegion(int catalog, bool others = false) {
+    openRegion(catalog, others);
+    readStory();
+  }
+  // The region map, uncovered, before its story is read.
+  void openRegion(int catalog, bool others = false) {
     // A fresh list, as after the world overview, or nobody around.
     role().attach("map_car_list", others ? Value() : Value::list());
     app().enterScene("MapView", Value{{"catalog", catalog}, {"map_catalog", 1}});
     stepUntil([this] { return map() != nullptr && map()->built(); }, 300, "the region map");
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
     settle();
-    readStory();
   }
   // The region's story on a first visit, line by line, until its overlay closes.
   int readStory() {

@@ -30,6 +30,7 @@ TEST_F(SocialFriendJourney, BefriendABotAndSparWithIt) {
   tap("btnChannel3");
   settle();
   ASSERT_GT(friends->shownRows(), 0u) << "the realm's bots are found";
+  EXPECT_EQ(textOf("lblLevel").rfind("等级：", 0), 0u) << "the level in the tables' wording";
   tapInRow(0, "btnBattle");  // "申请好友"
   settle();
   EXPECT_EQ(stored("SELECT COUNT(*) FROM friends WHERE guid = ?"), 1);

@@ -165,6 +165,28 @@ TEST_F(MapCommandsTest, WalkingMeetsEncountersThatEndOnce) {
   ADD_FAILURE() << "twelve walks met no mine";
 }
 
+// A random battle met on a region's walks is one of that region's own encounters.
+TEST_F(MapCommandsTest, RandomBattlesAreTheRegionsOwn) {
+  const Player player = veteran();
+  ok(player, "map.getInfo", {{"catalog", 1}});
+  explore(player, 1);
+  ok(player, "map.getInfo", {{"catalog", 2}});
+  const EncounterTables& encounters = realm().content().tables().encounters();
+  for (const int64_t catalog : {1, 2}) {
+    int battles = 0;
+    for (int i = 0; i < 40 && battles < 6; ++i) {
+      const Value met = ok(player, "map.random_event", {{"catalog", catalog}});
+      if (met["type"].integer() != 1) continue;
+      ++battles;
+      const RandomBattleRow* row =
+          encounters.battle(static_cast<int>(met["info"]["random_id"].integer()));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->catalog, catalog) << row->desc;
+    }
+    EXPECT_GT(battles, 0) << "forty walks in region " << catalog << " met no battle";
+  }
+}
+
 // A wandering creature's fight leads with the creature the map draws for it: region 1's
 // first battle event is an archmage, its second a skeleton.
 TEST_F(MapCommandsTest, AWanderingCreatureLeadsItsOwnFight) {

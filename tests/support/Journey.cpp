@@ -269,8 +269,10 @@ ViewBase* Journey::screen(std::string_view name) const {
   return found == views.rend() ? nullptr : *found;
 }
 
-// A player waits for the answer of a call before the next tap; so does the driver.
+// A player waits for the answer of a call before the next tap; so does the driver. One frame
+// runs even when nothing is under way, so that a screen closed from code has left the tree.
 void Journey::settle() {
+  step();
   stepUntil([this] { return transport_.waiting() == 0 && !screen("LoadingView"); }, 300,
             "the calls under way");
 }

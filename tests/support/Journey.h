@@ -71,7 +71,8 @@ class Journey : public ::testing::Test {
   void stepUntil(const std::function<bool()>& done, int maxFrames = 300,
                  std::string_view what = "the condition");
   void step(int frames = 1);
-  // Steps until no call is under way and no loading layer covers the screen.
+  // Steps at least one frame, and on until no call is under way and no loading layer covers
+  // the screen.
   void settle();
   // Ends the game and the realm and starts both again on the same files.
   void restartGameAndRealm();

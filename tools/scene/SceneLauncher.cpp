@@ -236,13 +236,19 @@ void SceneLauncher::signInToVeteran() {
 }
 
 // The realm words its configuration (activity titles, the marquee, boss names) in the
-// language a request carries, so a switch fetches it again, as the settings' switch does.
+// language a request carries, so a switch fetches it again, as the settings' switch does. The
+// sign-in screens the sweep shows point the client at the sign-in server; it goes back to the
+// realm first.
 void SceneLauncher::speak(const std::string& language) {
-  AppBase& app = *host_->app();
-  app.switchLanguage(language);
+  host_->app()->switchLanguage(language);
+  host_->app()->setRemoteClientConfig(realmHost_, realmLocation_);
+  fetchConfig();
+}
+
+void SceneLauncher::fetchConfig() {
   Lifetime listening;
   bool fetched = false;
-  auto configs = app.createProxy<ConfigProxy>();
+  auto configs = host_->app()->createProxy<ConfigProxy>();
   configs->events().on<ConfigGetSuccess>(listening,
                                          [&](const ConfigGetSuccess&) { fetched = true; });
   configs->init();

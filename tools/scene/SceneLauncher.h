@@ -59,6 +59,7 @@ class SceneLauncher {
   void startGame();
   void signInToVeteran();
   void speak(const std::string& language);
+  void fetchConfig();
   void activitiesSpoken(const std::string& language, std::vector<std::string>& wrong) const;
   // A screen with no opener of its own shows over `under` (nothing, for the sweep and the
   // bench; the dimming of a dialog, for the pictures).

@@ -129,7 +129,10 @@ void Label::relayout() {
   measured_ = {std::ceil(widest + pad),
                std::ceil(lineHeight * lines_.size() - style_.lineSpacing + style_.outline * 2 +
                          std::fabs(style_.shadowOffset.y))};
-  setContentSize(box_.width > 0 ? box_ : measured_);
+  // A box may fix one side only (a height, with the width still to come from margins): the
+  // side that is set stands, the other follows the text.
+  setContentSize({box_.width > 0 ? box_.width : measured_.width,
+                  box_.height > 0 ? box_.height : measured_.height});
   renderedDensity_ = 0;
   markDirty();
 }

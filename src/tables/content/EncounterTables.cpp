@@ -38,6 +38,7 @@ Result<EncounterTables> EncounterTables::load(const TableFolders& folders) {
   load.take(loadList(folders, "basic_random_battle",
                      [](const FieldReader& row, size_t position) {
                        return RandomBattleRow{.id = positionField(row, "id", position),
+                                              .catalog = row.key("catalog").toInt(),
                                               .name = row.key("name").toText(),
                                               .desc = row.key("desc").toText(),
                                               .level = row.key("level").toInt(),

@@ -14,6 +14,7 @@ namespace hm {
 
 struct RandomBattleRow {
   int id = 0;
+  int catalog = 0;  // the region whose walks meet it
   std::string name;
   std::string desc;  // the enemy's line
   int level = 0;

@@ -120,6 +120,26 @@ TEST_F(LayoutTest, TextsKeepTheirPinnedEdgesAsTheyGrow) {
   EXPECT_FLOAT_EQ(count->worldBounds().right(), 400 - 10);
 }
 
+TEST_F(LayoutTest, ATextOfFixedHeightBetweenMarginsKeepsItsBand) {
+  writeLayout("test/band", R"(
+<Panel name="root" width="400" height="300">
+  <Text name="lblLine" style="text.body" left="20" right="20" bottom="10" height="88"
+        valign="top"/>
+</Panel>)");
+  Widget* root = show("test/band");
+  ASSERT_NE(root, nullptr);
+  auto* line = root->find<Text>("lblLine");
+  const Rect band = line->worldBounds();
+  EXPECT_FLOAT_EQ(band.width, 360);
+  EXPECT_FLOAT_EQ(band.height, 88);
+  line->setText("守卫：村口的兽人又来了，快去拿起武器，和我们一起守住晨风村的大门！");
+  EXPECT_GT(line->lineCount(), 1);
+  EXPECT_FLOAT_EQ(line->worldBounds().width, 360);
+  EXPECT_FLOAT_EQ(line->worldBounds().height, 88);
+  EXPECT_FLOAT_EQ(line->worldBounds().bottom(), band.bottom());
+  EXPECT_FLOAT_EQ(line->worldBounds().top(), band.top());
+}
+
 TEST_F(LayoutTest, MissingAndWrongTypedWidgetsNameTheLayout) {
   writeLayout("test/screen", kScreen);
   writeLayout("test/topBar", kTopBar);

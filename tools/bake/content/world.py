@@ -203,7 +203,8 @@ class World:
             else:
                 piece = regular_piece(level, 2 + k % 3, k % 6)
             loot = 4004 if catalog <= 6 else 4005 + (catalog // 6) % 4
-            self.battles.append(dict(id=len(self.battles) + 1, name=name, desc=line, level=level,
+            self.battles.append(dict(id=len(self.battles) + 1, catalog=catalog, name=name,
+                                     desc=line, level=level,
                                      hero_id=hero, show_loots='1 %d,4 %d' % (loot, piece),
                                      action_point=6))
 

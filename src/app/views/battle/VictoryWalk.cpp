@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/frame/TextTables.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleFx.h"
 #include "app/views/battle/BattleStage.h"
@@ -145,7 +146,7 @@ void VictoryWalk::showExp() {
   const Progress p = before(exp_, needed);
   level_ = p.level;
   start_ = p.exp;
-  levelLabel_->setText("Lv." + std::to_string(level_));
+  levelLabel_->setText(stage_->texts().formatMsg("LEVEL_STRING", {level_}));
   setCounter(1);
   frame_ = 0;
   const double need = needed(level_);
@@ -180,7 +181,7 @@ void VictoryWalk::setBar(float percent) {
 }
 
 void VictoryWalk::levelUp() {
-  levelLabel_->setText("Lv." + std::to_string(level_));
+  levelLabel_->setText(stage_->texts().formatMsg("LEVEL_STRING", {level_}));
   setCounter(counter_ + 1);
   stage_->cue("levelup.wav");
   const Vec2 at{0, 30};
@@ -192,7 +193,8 @@ void VictoryWalk::levelUp() {
     return;
   }
   fx::rise(*expPanel_, {0, -40}, Color{255, 226, 110, 255}, 90, 3);
-  auto word = std::make_unique<Label>("Lv." + std::to_string(level_), 20, "Bold");
+  auto word =
+      std::make_unique<Label>(stage_->texts().formatMsg("LEVEL_STRING", {level_}), 20, "Bold");
   word->setTextColor({255, 226, 110, 255});
   word->setOutline({60, 30, 10, 255}, 2);
   word->setAnchor({0.5f, 0});

@@ -42,7 +42,7 @@ void GuildApplyListView::refresh() {
 
 void GuildApplyListView::fillRow(Widget& row, const PlayerSummary& application) {
   row.find<Text>("lblName")->setText(application.charName);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(application.level));
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {application.level}));
   row.find<Text>("lblTitle")->setText({});
   SocialRows::showPortrait(role().data(), row, application.head, application.frame);
   const int64_t id = application.id;

@@ -140,7 +140,7 @@ void GuildBossView::fillRow(Widget& row, size_t index) {
   }
   row.find<Text>("lblName")->setText(entry["char_name"].text());
   row.find<Text>("lblDps")->setText(entry["damage"].text());
-  row.find<Text>("lblLevel")->setText("Lv." + entry["level"].text());
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));
   SocialRows::showPortrait(role().data(), row, entry["head"].toInt(), entry["frame"].toInt());
 }
 

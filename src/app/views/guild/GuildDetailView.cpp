@@ -200,7 +200,7 @@ void GuildDetailView::fillGuild(Widget& row, const GuildListRow& guild) {
 
 void GuildDetailView::fillMember(Widget& row, const GuildMember& member) {
   row.find<Text>("lblName")->setText(member.player.charName);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(member.player.level));
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {member.player.level}));
   row.find<Text>("lblTitle")
       ->setText(
           texts().listItem(TextTable::Tips, "GUILD_TITLE", static_cast<size_t>(member.title)));

@@ -90,7 +90,7 @@ void GuildGrowthTabs::fillSkill(Widget& row, size_t index) {
   row.find<Widget>("imgSelected")->setVisible(index == selected_);
   if (!skill) return;
   row.find<Text>("lblName")->setText(skill->name);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(skill->level));
+  row.find<Text>("lblLevel")->setText(screen_.texts().formatMsg("LEVEL_STRING", {skill->level}));
   row.find<Text>("lblDesc")->setText(skill->desc);
   auto* picture = row.find<ImageView>("imgSkill");
   picture->setPicture(skillPicture(index + 1));
@@ -189,7 +189,7 @@ void GuildGrowthTabs::fillTalent(Widget& row, size_t index) {
   row.find<Widget>("imgSelected")->setVisible(index == selected_);
   if (!level) return;
   row.find<Text>("lblName")->setText(level->name);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(level->level));
+  row.find<Text>("lblLevel")->setText(screen_.texts().formatMsg("LEVEL_STRING", {level->level}));
   row.find<Text>("lblDesc")->setText(level->desc);
   // Whole percents, rounded up, from integers; the top level (no next need) is full.
   const int64_t percent =

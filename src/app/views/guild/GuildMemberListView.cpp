@@ -77,7 +77,7 @@ void GuildMemberListView::retitle() {
 
 void GuildMemberListView::fillRow(Widget& row, const GuildMember& member) {
   row.find<Text>("lblName")->setText(member.player.charName);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(member.player.level));
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {member.player.level}));
   row.find<Text>("lblPower")->setText(std::to_string(member.player.power));
   row.find<Text>("lblTitle")
       ->setText(

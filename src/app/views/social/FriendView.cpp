@@ -93,7 +93,7 @@ void FriendView::show(std::vector<PlayerSummary> rows) {
 void FriendView::fillRow(Widget& row, const PlayerSummary& player) {
   row.find<Text>("lblPower")->setText(std::to_string(player.power));
   row.find<Text>("lblName")->setText(player.charName);
-  row.find<Text>("lblLevel")->setText("Lv." + std::to_string(player.level));
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {player.level}));
   SocialRows::showPortrait(role().data(), row, player.head, player.frame);
   auto* agree = row.find<Button>("btnAgree");
   auto* refuse = row.find<Button>("btnRefuse");

@@ -43,7 +43,7 @@ void MapChallengeAcceptView::update(const Value& data) {
   info_ = data["info"];
   catalog_ = data["catalog"].integer();
   widget<Text>("lblText")->setText(info_["char_name"].text());
-  widget<Text>("lblLevel")->setText("Lv." + info_["level"].text());
+  widget<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {info_["level"].toInt()}));
   if (Widget* panel = widget("challengePanel")) {
     SocialRows::showPortrait(role().data(), *panel, info_["head"].toInt(), info_["frame"].toInt(),
                              "imgHead");

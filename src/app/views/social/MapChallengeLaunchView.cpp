@@ -40,7 +40,7 @@ void MapChallengeLaunchView::update(const Value& data) {
   if (info_["playerguid"].integer() <= 0) return;
   widget<Text>("lblTitle")->setText(info_["char_name"].text());
   widget<Text>("lblDesc")->setText(duelsText());
-  widget<Text>("lblLevel")->setText("Lv." + info_["level"].text());
+  widget<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {info_["level"].toInt()}));
   widget<Text>("lblPrestige")->setText(info_["prestige"].text());
   SocialRows::showPortrait(role().data(), *widget("challengePanel"), info_["head"].toInt(),
                            info_["frame"].toInt(), "imgHead");

@@ -69,7 +69,7 @@ void PeopleAroundView::fillRow(Widget& row, size_t index) {
   const Value& target = targets_[index];
   row.find<Text>("lblName")->setText(target["char_name"].text());
   row.find<Text>("lblPrestige")->setText(target["prestige"].text());
-  row.find<Text>("lblLevel")->setText("Lv." + target["level"].text());
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {target["level"].toInt()}));
   row.find<Text>("lblTimes")->setText(target["rob_times"].text());
   SocialRows::showPortrait(role().data(), row, target["head"].toInt(), target["frame"].toInt(),
                            "imgPeople");

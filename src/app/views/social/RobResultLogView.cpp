@@ -42,7 +42,7 @@ void RobResultLogView::fillRow(Widget& row, size_t index) {
   const Value& entry = entries_[index];
   const bool won = entry["type"].integer() == kWin;
   row.find<Text>("lblName")->setText(entry["d_name"].text());
-  row.find<Text>("lblLevel")->setText("Lv." + entry["level"].text());
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));
   row.find<Text>("lblStamp")->setText(entry["stamp"].text());
   SocialRows::showPortrait(role().data(), row, entry["head"].toInt(), entry["frame"].toInt());
   auto* result = row.find<Text>("lblWin");

@@ -177,7 +177,8 @@ void SocietyView::fillCaptain(Widget& row, const Value& captain) {
       frame->setPicture(SocialRows::qualityFrame(facts->class_));
     }
   }
-  row.find<Text>("lblLevel")->setText("Lv." + captain["level"].text());
+  row.find<Text>("lblLevel")
+      ->setText(texts().formatMsg("LEVEL_STRING", {captain["level"].toInt()}));
 
   auto* get = row.find<Button>("btnGet");
   auto* remove = row.find<Button>("btnDelete");
