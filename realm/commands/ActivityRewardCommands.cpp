@@ -90,11 +90,12 @@ Money money(CommandContext& context) {
       .with(context.guid)
       .run();
   auto st = context.store.prepare(
-      "SELECT money, money_today, money_limit, consume_stone FROM role_money WHERE guid = ?");
+      "SELECT money, money_today, consume_stone FROM role_money WHERE guid = ?");
   st.with(context.guid);
   st.step();
-  Money sums{st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
-  // The limited top-up counts what was paid during the run of its activity that holds now.
+  Money sums{st.integer(0), st.integer(1), 0, st.integer(2)};
+  // The limited top-up counts what was paid during the run of its activity that holds now;
+  // out of its runs it counts nothing.
   if (const auto run = activityRunAt(context, "activity_charge", context.now())) {
     auto paid = context.store.prepare(
         "SELECT COALESCE(SUM(pay_money), 0) FROM payments WHERE guid = ? AND stamp >= ? AND "

@@ -8,7 +8,6 @@
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
-#include "realm/commands/ActivityWindow.h"
 #include "realm/commands/ChargeOrders.h"
 #include "realm/commands/Families.h"
 
@@ -192,12 +191,12 @@ bool markOrderPaid(CommandContext& context, std::string_view orderid) {
     roles.setText(guid, "month_get", std::string(30, '0'));
   }
   context.store.prepare("INSERT OR IGNORE INTO role_money (guid) VALUES (?)").with(guid).run();
-  const int64_t limit = activityOpen(own, "activity_charge") ? payMoney : 0;
+  // The limited top-up's sum is counted from the payments of its run (the old
+  // `money_limit` column stays in the table, unused).
   context.store
       .prepare(
-          "UPDATE role_money SET money = money + ?, money_today = money_today + ?, "
-          "money_limit = money_limit + ? WHERE guid = ?")
-      .with(payMoney, payMoney, limit, guid)
+          "UPDATE role_money SET money = money + ?, money_today = money_today + ? WHERE guid = ?")
+      .with(payMoney, payMoney, guid)
       .run();
   context.store
       .prepare(

@@ -53,6 +53,9 @@ TEST_F(ChargeCommandsTest, AnOrderIsPaidAtOnceAndCreditedOnce) {
   EXPECT_EQ(roleNumber(player_, "stone"), stone + 600);
   EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM payments WHERE guid = ?"), 1);
   EXPECT_EQ(count(player_, "SELECT money FROM role_money WHERE guid = ?"), 30);
+  const Value sums = ok(player_, "activity_reward.getRewardActivity");
+  EXPECT_EQ(sums["money_today"].integer(), 30);
+  EXPECT_EQ(sums["money_limit"].integer(), 30) << "paid while the limited top-up runs";
 
   // The bonus comes with the first order of a package only.
   EXPECT_EQ(ok(player_, "charge.addOrder", {{"id", 2}})["order"]["stone"].integer(), 300);
