@@ -5,7 +5,6 @@
 
 #include "base/Json.h"
 #include "base/SearchPaths.h"
-#include "tables/FieldReader.h"
 #include "tables/HeroCatalog.h"
 #include "tables/TableFile.h"
 #include "tables/content/ContentTables.h"
@@ -45,33 +44,6 @@ Result<std::shared_ptr<const HeroCatalog>> sharedHeroes(const std::filesystem::p
   if (!heroes) return fail(heroes.error());
   loaded.emplace(root, *heroes);
   return std::move(*heroes);
-}
-
-using NpcHeroes = std::unordered_map<int, int>;
-
-// "basic_npc": rows "id<n>" of [npc id, hero id].
-Result<std::shared_ptr<const NpcHeroes>> sharedNpcHeroes(const std::filesystem::path& root) {
-  static std::mutex mutex;
-  static std::map<std::filesystem::path, std::shared_ptr<const NpcHeroes>> loaded;
-  std::lock_guard lock(mutex);
-  if (auto found = loaded.find(root); found != loaded.end()) return found->second;
-  auto table =
-      TableFile::load(root / "languages" / std::string(kDefaultLocale) / "tables", "basic_npc");
-  if (!table) return fail(table.error());
-  const FieldReader file(*table, "basic_npc.json");
-  auto npcs = std::make_shared<NpcHeroes>();
-  if (file.expectRecord()) {
-    for (const auto& [key, value] : table->fields()) {
-      const FieldReader row = file.row(key);
-      const int npc = row.at(1, "id").toInt();
-      const int hero = row.at(2, "hero").toInt();
-      if (npc <= 0 || hero <= 0) row.fail("needs a positive NPC id and hero id");
-      (*npcs)[npc] = hero;
-    }
-  }
-  if (file.failed()) return fail(file.error());
-  loaded.emplace(root, npcs);
-  return std::shared_ptr<const NpcHeroes>(std::move(npcs));
 }
 
 // A language's texts lie over the neutral numbers field by field, all the way down: a record
@@ -119,11 +91,7 @@ Result<std::shared_ptr<const RealmContent>> RealmContent::load(
   auto heroes = sharedHeroes(tablesRoot);
   if (!heroes) return fail(heroes.error());
 
-  auto npcHeroes = sharedNpcHeroes(tablesRoot);
-  if (!npcHeroes) return fail(npcHeroes.error());
-
   content->tables_ = std::move(*tables);
-  content->npcHeroes_ = std::move(*npcHeroes);
   content->heroes_ = std::move(*heroes);
   content->newRole_ = std::move(*newRole);
   content->rules_ = std::move(*rules);
@@ -146,8 +114,10 @@ const Value& RealmContent::config(std::string_view locale) const {
 }
 
 std::optional<int> RealmContent::npcHero(int npcId) const {
-  if (auto found = npcHeroes_->find(npcId); found != npcHeroes_->end()) return found->second;
-  return std::nullopt;
+  // The table holds only positive heroes, so 0 says the NPC is not in it.
+  const int hero = tables_->maps().npcHero(npcId);
+  if (hero <= 0) return std::nullopt;
+  return hero;
 }
 
 const RealmTexts& RealmContent::texts(std::string_view locale) const {

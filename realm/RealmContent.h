@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Result.h"
@@ -65,7 +64,6 @@ class RealmContent {
   Value rules_;
   std::shared_ptr<const ContentTables> tables_;
   std::shared_ptr<const HeroCatalog> heroes_;
-  std::shared_ptr<const std::unordered_map<int, int>> npcHeroes_;
   RealmTexts simplified_;
   RealmTexts traditional_;
   Value simplifiedConfig_;

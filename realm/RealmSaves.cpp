@@ -27,7 +27,8 @@ void giveHeroes(CommandContext& context, int64_t guid) {
     context.store
         .prepare(
             "INSERT INTO heroes (guid, hero_id, level, star, stage, skill_points, "
-            "skill1_level) VALUES (?, ?, ?, ?, ?, 3, 1)")
+            "skill1_level, fate1_level, fate2_level, fate3_level) "
+            "VALUES (?, ?, ?, ?, ?, 3, 1, 1, 1, 1)")
         .with(guid, hero.heroId, hero.level, hero.star, hero.stage)
         .run();
   }

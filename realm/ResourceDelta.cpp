@@ -1,10 +1,13 @@
 #include "realm/ResourceDelta.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
 #include "realm/commands/SocietyRanking.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::realm {
 
@@ -141,8 +144,15 @@ bool ResourceDelta::removeEquip(int64_t pieceId) {
 }
 
 bool ResourceDelta::addHero(int64_t heroId, int64_t level) {
-  context_.store.prepare("INSERT OR IGNORE INTO heroes (guid, hero_id, level) VALUES (?, ?, ?)")
-      .with(context_.guid, heroId, level)
+  // Stored as the client completes a new hero: the hero's own star, one skill point and every
+  // fate at its first level, so the next sign-in lists the hero just as it was shown.
+  const HeroRow* row = context_.content().heroes().hero(static_cast<int>(heroId));
+  const int64_t star = row ? std::max(row->getBasicStar(), 1) : 1;
+  context_.store
+      .prepare(
+          "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, skill_points, fate1_level, "
+          "fate2_level, fate3_level) VALUES (?, ?, ?, ?, 1, 1, 1, 1)")
+      .with(context_.guid, heroId, level, star)
       .run();
   if (context_.store.changes() == 0) return false;
   incHero_.push_back(std::to_string(context_.store.lastInsertId()) + " " + pair(heroId, level));

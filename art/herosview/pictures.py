@@ -4,6 +4,7 @@ fate and skill medallions, comparison arrows, slot placeholders, locks and level
 
     python3 art/herosview/pictures.py
 """
+import json
 import pathlib
 import sys
 
@@ -11,6 +12,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "items"))
 from icons import grad, line, shape, svg  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent
+TABLES = OUT.parents[1] / "languages" / "zh_CN" / "tables"
 STAR = ("M 32 4 L 40 22 L 60 24 L 45 37 L 49 58 L 32 48 L 15 58 L 19 37 L 4 24 L 24 22 Z")
 
 
@@ -38,6 +40,37 @@ def medallion(name, tones, sign, note):
     write(name, svg(body + line("M 16 20 Q 20 12 28 10"), note))
 
 
+# A fate turns points of one main attribute into another attribute: its medallion takes the
+# colour of the main attribute and the sign of what it raises.
+FATE_SOURCES = {33: (("fire_light", "fire", "fire_shade"), "strength"),
+                34: (("green_light", "green", "green_dark"), "agility"),
+                35: (("magic_light", "magic", "magic_shade"), "intelligence"),
+                36: (("gold_light", "ochre", "ochre_shade"), "vitality")}
+FATE_TARGETS = {
+    1: ("M 32 48 L 20 36 Q 14 26 22 20 Q 28 18 32 24 Q 36 18 42 20 Q 50 26 44 36 Z", "life"),
+    2: ("M 44 12 L 52 14 L 30 40 L 24 36 Z M 18 36 L 28 46 L 24 50 L 14 40 Z", "attack"),
+    3: ("M 20 16 L 28 14 Q 32 20 36 14 L 44 16 L 48 26 L 42 28 L 42 50 L 22 50 L 22 28 L 16 26 Z",
+        "physical defence"),
+    4: ("M 32 14 A 18 18 0 1 0 50 32 A 12 12 0 1 1 32 14 Z", "magic defence"),
+    38: ("M 14 32 Q 30 14 50 16 Q 40 28 48 30 Q 32 34 34 46 Q 22 40 14 32 Z", "dodge"),
+    39: ("M 32 12 L 36 26 L 50 26 L 39 35 L 43 50 L 32 41 L 21 50 L 25 35 L 14 26 L 28 26 Z",
+         "critical strikes"),
+    40: ("M 32 12 L 48 18 Q 48 40 32 52 Q 16 40 16 18 Z", "blocking"),
+    42: ("M 18 52 H 46 V 46 H 40 V 22 H 46 V 14 H 18 V 22 H 24 V 46 H 18 Z", "resistance"),
+}
+
+
+def fates():
+    """One medallion per fate id, from the first level's conversion in the fate table."""
+    table = json.loads((TABLES / "basic_fates_effect.json").read_text(encoding="utf-8"))
+    for fate_id, levels in sorted(table.items(), key=lambda item: int(item[0])):
+        source, target = (int(word) for word in levels[0]["effect"].split()[:2])
+        tones, source_name = FATE_SOURCES[source]
+        sign, target_name = FATE_TARGETS[target]
+        medallion(f"fate_{fate_id}", tones, sign,
+                  f"Fate {fate_id}: {source_name} into {target_name}")
+
+
 def main():
     star("star", ("gold_light", "gold", "gold_shade"), "A star of a hero's rank")
     star("star_up", ("rose", "crimson", "crimson_shade"), "A raised star, above five")
@@ -56,15 +89,10 @@ def main():
                         ("steel_light", "steel", "steel_dark"), "Physical damage: a sword"),
         "hurt_magic": ("M 32 12 Q 46 28 40 40 Q 36 50 28 48 Q 18 44 22 32 Q 26 36 30 32 Q 24 22 "
                        "32 12 Z", ("blue_light", "blue", "blue_dark"), "Magic damage: a flame"),
-        "fate_1": ("M 32 14 A 18 18 0 1 0 50 32 A 12 12 0 1 1 32 14 Z",
-                   ("gold_light", "ochre", "ochre_shade"), "Fate: the crescent"),
-        "fate_2": ("M 32 12 L 36 26 L 50 26 L 39 35 L 43 50 L 32 41 L 21 50 L 25 35 L 14 26 L 28 26 Z",
-                   ("ice", "teal", "teal_shade"), "Fate: the guiding star"),
-        "fate_3": ("M 32 48 L 20 36 Q 14 26 22 20 Q 28 18 32 24 Q 36 18 42 20 Q 50 26 44 36 Z",
-                   ("rose", "crimson", "crimson_shade"), "Fate: the bond"),
     }
     for name, (sign, tones, note) in signs.items():
         medallion(name, tones, sign, note)
+    fates()
     skill_signs = [
         "M 32 10 L 40 28 L 54 30 L 40 38 L 44 54 L 32 44 L 20 54 L 24 38 L 10 30 L 24 28 Z",
         "M 44 12 L 52 14 L 28 42 L 22 38 Z M 16 38 L 26 48 L 22 52 L 12 42 Z",

@@ -21,6 +21,7 @@
 #include "realm/commands/Payout.h"
 #include "realm/commands/VipLevel.h"
 #include "tables/content/ContentTables.h"
+#include "tables/content/RewardCatalog.h"
 
 namespace hm::realm {
 
@@ -30,24 +31,8 @@ constexpr int64_t kDiamondsPerUnit = 10;  // top-up sums are kept in tens of dia
 constexpr size_t kFlags = 18;
 constexpr const char* kDayLoginActivity = "activity_day_login";
 
-enum Catalog : int64_t {
-  FirstCharge = 1,
-  Login7Day = 2,
-  TotalCharge = 3,
-  TotalSpend = 4,
-  DailyCharge = 5,
-  ContinuityLogin = 7,
-  FiveStars = 8,
-  Power = 9,
-  Tower = 10,
-  Level = 100,
-  LotteryStone = 101,
-  LotteryGold = 102,
-  DayLogin = 103,
-  Exchange = 104,
-  LimitCharge = 105,
-  DailyChargeHero = 106,
-};
+using Catalog = RewardCatalog;
+using enum RewardCatalog;
 
 // The tracks whose claims belong to one run of their activity: a claim made before the run that
 // holds now began was made in an earlier run, and a new run starts unclaimed.

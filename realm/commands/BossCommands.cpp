@@ -123,7 +123,7 @@ void payKill(CommandContext& context, int64_t bossId) {
   st.with(realmOf(context), bossId);
   std::vector<int64_t> attackers;
   while (st.step()) attackers.push_back(st.integer(0));
-  payBossKill(context, attackers, context.guid);
+  payBossKill(context, FelledBoss::World, attackers, context.guid);
 }
 
 int64_t requestedBoss(const CommandContext& context) {

@@ -21,23 +21,40 @@ std::string placeReward(const Value& bands, int64_t place) {
   return reward;
 }
 
+// The text keys of a felled boss's letters.
+struct Letters {
+  const char* title;
+  const char* text;  // one %d, the damage rank
+  const char* lastHitTitle;
+  const char* lastHitText;
+  const char* sender;
+};
+constexpr Letters kWorldBossLetters{"WORLD_BOSS_TITLE", "WORLD_BOSS_TEXT",
+                                    "WORLD_BOSS_LAST_HIT_TITLE", "WORLD_BOSS_LAST_HIT_TEXT",
+                                    "WORLD_BOSS_SENDER"};
+constexpr Letters kGuildBossLetters{"GUILD_BOSS_TITLE", "GUILD_BOSS_TEXT",
+                                    "GUILD_BOSS_LAST_HIT_TITLE", "GUILD_BOSS_LAST_HIT_TEXT",
+                                    "GUILD_BOSS_SENDER"};
+
 }  // namespace
 
-void payBossKill(CommandContext& context, const std::vector<int64_t>& byDamage, int64_t killer) {
+void payBossKill(CommandContext& context, FelledBoss boss, const std::vector<int64_t>& byDamage,
+                 int64_t killer) {
   const Value& rules = context.content().rules()["world_boss"];
   const RealmTexts& texts = context.texts();
+  const Letters& letters = boss == FelledBoss::World ? kWorldBossLetters : kGuildBossLetters;
   for (size_t i = 0; i < byDamage.size(); ++i) {
     const int64_t place = static_cast<int64_t>(i) + 1;
     postLetter(context, byDamage[i],
-               {.title = texts.text("WORLD_BOSS_TITLE"),
-                .content = formatText(texts.text("WORLD_BOSS_TEXT"), {place}),
-                .sender = texts.text("WORLD_BOSS_SENDER"),
+               {.title = texts.text(letters.title),
+                .content = formatText(texts.text(letters.text), {place}),
+                .sender = texts.text(letters.sender),
                 .reward = placeReward(rules["places"], place)});
   }
   postLetter(context, killer,
-             {.title = texts.text("WORLD_BOSS_LAST_HIT_TITLE"),
-              .content = texts.text("WORLD_BOSS_LAST_HIT_TEXT"),
-              .sender = texts.text("WORLD_BOSS_SENDER"),
+             {.title = texts.text(letters.lastHitTitle),
+              .content = texts.text(letters.lastHitText),
+              .sender = texts.text(letters.sender),
               .reward = rules["last_hit"].text()});
 }
 

@@ -156,7 +156,7 @@ Outcome bossFight(CommandContext& context) {
     st.with(mine->guild);
     std::vector<int64_t> attackers;
     while (st.step()) attackers.push_back(st.integer(0));
-    payBossKill(context, attackers, context.guid);
+    payBossKill(context, FelledBoss::Guild, attackers, context.guid);
   }
   Payout payout(context);
   payout.delta().addItem(GuildRecords::kGuildCoin, 1 + damage / kDamagePerCoin);

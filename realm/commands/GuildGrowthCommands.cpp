@@ -64,7 +64,7 @@ Outcome talentUp(CommandContext& context) {
   }
   if (!row || row->exp <= 0) exps[t] = 0;
   context.store.prepare("UPDATE guilds SET talent = ?, talent_exp = ? WHERE id = ?")
-      .with(GuildRecords::joined(levels), GuildRecords::joined(exps), mine->guild)
+      .with(joinIntegers(levels), joinIntegers(exps), mine->guild)
       .run();
   context.store.prepare("UPDATE guild_members SET talent_times = talent_times + 1 WHERE guid = ?")
       .with(context.guid)
@@ -73,8 +73,8 @@ Outcome talentUp(CommandContext& context) {
                          donatedCoins(context, donation["amount"].integer()));
   guilds.log(mine->guild, GuildLogKind::Donated,
              Roles(context.store).text(context.guid, "char_name"));
-  return payout.reply(Value{{"talent", GuildRecords::joined(levels)},
-                            {"talent_exp", GuildRecords::joined(exps)},
+  return payout.reply(Value{{"talent", joinIntegers(levels)},
+                            {"talent_exp", joinIntegers(exps)},
                             {"talent_times", guilds.donationsToday()}});
 }
 
@@ -111,8 +111,8 @@ Outcome skillUp(CommandContext& context) {
     return Outcome::refuse(Refusal::NotEnoughItems);
   }
   ++skills[s];
-  roles.setText(context.guid, "guild_skill", GuildRecords::joined(skills));
-  return payout.reply(Value{{"id", skill}, {"guild_skill", GuildRecords::joined(skills)}});
+  roles.setText(context.guid, "guild_skill", joinIntegers(skills));
+  return payout.reply(Value{{"id", skill}, {"guild_skill", joinIntegers(skills)}});
 }
 
 void renewDonations(CommandContext& context, int64_t guid) {

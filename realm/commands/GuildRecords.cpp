@@ -67,17 +67,9 @@ int64_t GuildRecords::memberCount(int64_t guild) {
 }
 
 std::vector<int64_t> GuildRecords::levels(const std::string& text) {
-  std::vector<int64_t> out;
-  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
+  std::vector<int64_t> out = splitIntegers(text);
   out.resize(kTalents, 0);
   return out;
-}
-
-std::string GuildRecords::joined(const std::vector<int64_t>& values) {
-  std::vector<std::string> words;
-  words.reserve(values.size());
-  for (int64_t value : values) words.push_back(std::to_string(value));
-  return join(words, " ");
 }
 
 int64_t GuildRecords::memberCap(int64_t guild) {

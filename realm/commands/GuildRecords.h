@@ -62,7 +62,6 @@ class GuildRecords {
 
   // Blank-separated levels, always `kTalents` of them.
   static std::vector<int64_t> levels(const std::string& text);
-  static std::string joined(const std::vector<int64_t>& values);
 
  private:
   void ensureBotGuilds();

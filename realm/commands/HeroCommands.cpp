@@ -56,6 +56,17 @@ void addHeroCommands(RealmSetup& setup) {
        "  equip5 INTEGER NOT NULL DEFAULT 0, equip6 INTEGER NOT NULL DEFAULT 0,"
        "  skin INTEGER NOT NULL DEFAULT 0, skin_list TEXT NOT NULL DEFAULT '',"
        "  UNIQUE (guid, hero_id));"});
+  // A hero starts with its three fates at level 1, whichever way it joins (role creation, a
+  // draw, a reward, a summon); heroes saved at level 0 are lifted to it.
+  setup.schema.push_back(
+      {"heroes_2",
+       "UPDATE heroes SET fate1_level = MAX(fate1_level, 1), fate2_level = MAX(fate2_level, 1),"
+       "  fate3_level = MAX(fate3_level, 1);"
+       "CREATE TRIGGER heroes_fates_start AFTER INSERT ON heroes"
+       "  WHEN NEW.fate1_level < 1 OR NEW.fate2_level < 1 OR NEW.fate3_level < 1 BEGIN"
+       "  UPDATE heroes SET fate1_level = MAX(fate1_level, 1), fate2_level = MAX(fate2_level, 1),"
+       "    fate3_level = MAX(fate3_level, 1) WHERE id = NEW.id;"
+       "  END;"});
   setup.commands.add({"hero.getList", Server::Realm, Access::SignedIn, getList});
 }
 

@@ -36,19 +36,6 @@ std::string repeated(const char* word, size_t count, const char* separator) {
   return text;
 }
 
-std::vector<int64_t> numbers(std::string_view text) {
-  std::vector<int64_t> out;
-  for (const std::string& word : splitWords(text)) out.push_back(toInteger(word, 0));
-  return out;
-}
-
-std::string joined(const std::vector<int64_t>& values) {
-  std::vector<std::string> words;
-  words.reserve(values.size());
-  for (int64_t value : values) words.push_back(std::to_string(value));
-  return join(words, " ");
-}
-
 size_t dailyCount(const CommandContext& context) {
   return context.content().tables().quests().daily().size();
 }
@@ -76,7 +63,7 @@ QuestRecord loadRecord(CommandContext& context) {
       "SELECT daily_quest, daily_complete, main_quest FROM role_quests WHERE guid = ?");
   st.with(context.guid);
   st.step();
-  QuestRecord record{numbers(st.text(0)), st.text(1), numbers(st.text(2))};
+  QuestRecord record{splitIntegers(st.text(0)), st.text(1), splitIntegers(st.text(2))};
   record.daily.resize(std::max(record.daily.size(), dailyCount(context)), 0);
   record.complete.resize(std::max(record.complete.size(), dailyCount(context)), '0');
   record.main.resize(std::max(record.main.size(), chainCount(context)), 0);
@@ -88,16 +75,16 @@ void saveRecord(CommandContext& context, const QuestRecord& record) {
       .prepare(
           "UPDATE role_quests SET daily_quest = ?, daily_complete = ?, main_quest = ? "
           "WHERE guid = ?")
-      .with(joined(record.daily), record.complete, joined(record.main), context.guid)
+      .with(joinIntegers(record.daily), record.complete, joinIntegers(record.main), context.guid)
       .run();
 }
 
 Outcome getInfo(CommandContext& context) {
   const QuestRecord record = loadRecord(context);
   saveRecord(context, record);
-  return Outcome::reply(Value{{"info", Value{{"daily_quest", joined(record.daily)},
+  return Outcome::reply(Value{{"info", Value{{"daily_quest", joinIntegers(record.daily)},
                                              {"daily_complete", record.complete},
-                                             {"main_quest", joined(record.main)}}}});
+                                             {"main_quest", joinIntegers(record.main)}}}});
 }
 
 // A daily quest counts from its level on; the count stops at what the quest asks.
@@ -120,7 +107,7 @@ Outcome updateDaily(CommandContext& context) {
   const int64_t require = toInteger(row->require, 0);
   count = std::min(require, count + std::max<int64_t>(0, context.request["amount"].integer()));
   saveRecord(context, record);
-  return Outcome::reply(Value{{"daily_quest", joined(record.daily)}});
+  return Outcome::reply(Value{{"daily_quest", joinIntegers(record.daily)}});
 }
 
 // "hh:mm:ss" on the local date of `on`.
@@ -222,8 +209,8 @@ int64_t piecesWhere(CommandContext& context,
 }
 
 bool stepComplete(CommandContext& context, const QuestStepRow& step) {
-  const auto args = numbers(step.require);
-  const auto arg = [&args](size_t i) { return i < args.size() ? args[i] : 0; };
+  const auto args = splitIntegers(step.require);
+  const auto arg = [&args](size_t i) { return integerAt(args, i); };
   switch (step.type) {
     case 1:
       return regionExplored(context, arg(0));
@@ -242,9 +229,9 @@ bool stepComplete(CommandContext& context, const QuestStepRow& step) {
     }
     case 5: {
       const auto p = point(context, arg(0), arg(1));
-      const auto stars = p ? numbers(p->star) : std::vector<int64_t>{};
+      const auto stars = p ? splitIntegers(p->star) : std::vector<int64_t>{};
       const auto n = static_cast<size_t>(std::max<int64_t>(0, arg(2) - 1));
-      return n < stars.size() && stars[n] > 0;
+      return integerAt(stars, n) > 0;
     }
     case 6:
       return countOf(context, "SELECT COUNT(*) FROM heroes WHERE guid = ? AND stage >= ?",
@@ -288,7 +275,7 @@ Outcome mainGet(CommandContext& context) {
   Payout payout(context);
   payout.pay(step->reward, 1, "main_quest");
   return payout.reply(
-      Value{{"catalog", catalog}, {"index", sort}, {"main_quest", joined(record.main)}});
+      Value{{"catalog", catalog}, {"index", sort}, {"main_quest", joinIntegers(record.main)}});
 }
 
 void renewDailyQuests(CommandContext& context, int64_t guid) {

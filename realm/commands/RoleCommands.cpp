@@ -71,7 +71,8 @@ void giveStartingParty(CommandContext& context, int64_t guid) {
   for (const Value& hero : context.content().newRole()["heroes"].items()) {
     context.store
         .prepare(
-            "INSERT OR IGNORE INTO heroes (guid, hero_id, level, skill_points) VALUES (?, ?, ?, ?)")
+            "INSERT OR IGNORE INTO heroes (guid, hero_id, level, skill_points, fate1_level, "
+            "fate2_level, fate3_level) VALUES (?, ?, ?, ?, 1, 1, 1)")
         .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)),
               std::max<int64_t>(0, hero["skill_points"].integer(0)))
         .run();

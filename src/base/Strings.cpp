@@ -157,4 +157,13 @@ int64_t integerAt(const std::vector<int64_t>& values, size_t index) {
   return index < values.size() ? values[index] : 0;
 }
 
+std::string joinIntegers(const std::vector<int64_t>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += std::to_string(values[i]);
+  }
+  return text;
+}
+
 }  // namespace hm

@@ -26,6 +26,8 @@ int64_t toInteger(std::string_view text, int64_t fallback = 0);
 std::vector<int64_t> splitIntegers(std::string_view text);
 // The value at `index`, or 0 past the end: a short field reads as zeros.
 int64_t integerAt(const std::vector<int64_t>& values, size_t index);
+// The field that splitIntegers reads back: {2, 3, 10} is "2 3 10".
+std::string joinIntegers(const std::vector<int64_t>& values);
 
 // Decodes one code point at `pos` and moves past it; malformed bytes read as U+FFFD.
 char32_t nextCodePoint(std::string_view text, size_t& pos);

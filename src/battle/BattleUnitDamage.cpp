@@ -26,6 +26,14 @@ void recordWords(BattleUnitBase& unit, const HitWords& words, bool live) {
   unit.fight().presenter().routeEntry(unit, entry, 0);
 }
 
+// A hit that took nothing: the miss over the unit, and in the record. Always false, as the
+// hurt entry points answer for a hit that did not land.
+bool missed(BattleUnitBase& unit, bool live) {
+  unit.doShowMiss();
+  recordWords(unit, HitWords{.miss = true}, live);
+  return false;
+}
+
 }  // namespace
 
 bool BattleUnitBase::doHurt(const HurtObject& hurt, int type, BattleUnitBase* attacker) {
@@ -34,20 +42,10 @@ bool BattleUnitBase::doHurt(const HurtObject& hurt, int type, BattleUnitBase* at
   if (die_) return false;
   const bool live = !replayed() && !recordingQuiet();
   HitWords words;
-  if (has(UnitStatus::Immortality)) {
-    doShowMiss();
-    words.miss = true;
-    recordWords(*this, words, live);
-    return false;
-  }
+  if (has(UnitStatus::Immortality)) return missed(*this, live);
   if (isMoveToBattle_) return false;
   const HurtResult r = reckonHurt(hurt, attacker);
-  if (r.miss) {
-    doShowMiss();
-    words.miss = true;
-    recordWords(*this, words, live);
-    return false;
-  }
+  if (r.miss) return missed(*this, live);
   if (r.block) {
     doShowBlock();
     words.block = true;
@@ -102,12 +100,7 @@ bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacke
   if (die_) return false;
   const bool live = !replayed() && !recordingQuiet();
   HitWords words;
-  if (has(UnitStatus::Immortality)) {
-    doShowMiss();
-    words.miss = true;
-    recordWords(*this, words, live);
-    return false;
-  }
+  if (has(UnitStatus::Immortality)) return missed(*this, live);
   if (isMoveToBattle_) return false;
   const double damage = afterShields(amount, words);
   if (damage <= 0) {

@@ -346,6 +346,31 @@ TEST_F(AccountSwitchTest, ARoleThatWasNotMadeLeavesTheCreationScreenOpen) {
   EXPECT_TRUE(transport_.requestsFor("mail.getList").empty());  // no loads began
 }
 
+TEST_F(AccountSwitchTest, ARoleTheRealmAlreadyHoldsIsSignedInFromTheCreationScreen) {
+  // A sign-in answer that lost its guid sent a known player here; the realm refuses a second
+  // role, and the one it holds is signed in and loaded.
+  constexpr int kRoleExists = 301;
+  transport_.answerWith("role.createRole", [](const RemoteCall&) {
+    return test::answered(test::refusal(kRoleExists, "角色已存在"));
+  });
+  transport_.answer("role.login", Value{{"guid", 7}, {"char_name", "晨风"}});
+  for (const char* command :
+       {"mail.getList", "config.get", "equip.getList", "items.getList", "quest.getInfo",
+        "map.getList", "troop.getTemp", "association.getInit", "inn.getInfo",
+        "activity_reward.getRewardActivity", "guild.init", "friend.getList"}) {
+    transport_.answer(command, Value::record());
+  }
+  transport_.answer("hero.getList", Value::list({Value{{"hero_id", 9}, {"level", 3}}}));
+  ViewBase* creation = app().showModal("CreateRoleView", {}, {.opacity = kTransparentBackdrop});
+  step();
+  creation->widget<TextField>("tfName")->setText("晚霞");
+  tap(creation->widget("btnCreate"));
+  step(30);
+  EXPECT_EQ(transport_.requestsFor("role.login").size(), 1u);
+  EXPECT_EQ(app().role().getGUID(), 7);
+  EXPECT_TRUE(app().isLogin());  // loaded, and on the way to the hub
+}
+
 }  // namespace
 }  // namespace hm
 

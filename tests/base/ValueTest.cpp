@@ -82,5 +82,15 @@ TEST(Strings, SplitKeepsEmptyFieldsAndUtf8IsWalkedSafely) {
   EXPECT_EQ(toInteger("4 2", -1), -1);
 }
 
+TEST(Strings, NumberFieldsReadShortAndWrongWordsAsZeroAndJoinBack) {
+  const std::vector<int64_t> values = splitIntegers(" 2 x  -3 10");
+  EXPECT_EQ(values, (std::vector<int64_t>{2, 0, -3, 10}));
+  EXPECT_EQ(integerAt(values, 2), -3);
+  EXPECT_EQ(integerAt(values, 4), 0) << "past the end reads as zero";
+  EXPECT_EQ(joinIntegers(values), "2 0 -3 10");
+  EXPECT_EQ(joinIntegers({}), "");
+  EXPECT_TRUE(splitIntegers(joinIntegers({})).empty());
+}
+
 }  // namespace
 }  // namespace hm

@@ -17,6 +17,7 @@
 #include "app/views/challenge/TimeDoorView.h"
 #include "base/Lifetime.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -146,6 +147,13 @@ TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {
   EXPECT_EQ(stored("SELECT data FROM map_points WHERE guid = ? AND map_id = 9 AND catalog = 5"), 2);
   EXPECT_EQ(first->find<Text>("lblTimes")->text(), "1/3");
   EXPECT_FALSE(first->find<Widget>("btnAdd")->visibleInTree());
+
+  // Dragged by hand rather than paged, the list still brings out the arrow back.
+  EXPECT_FALSE(stages->widget("btnPrev")->visible());
+  drag("svList", -300, 0);
+  step(30);
+  EXPECT_LT(stages->widget<ScrollView>("svList")->offset().x, 0);
+  EXPECT_TRUE(stages->widget("btnPrev")->visible());
 }
 
 TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {

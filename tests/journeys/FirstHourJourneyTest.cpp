@@ -42,16 +42,8 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
 
   void registerNewcomer() {
     start();
-    stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
-    tap("btnRegister");
-    type("tfName", "wanderer");
-    type("tfPassword1", "hearth-and-home");
-    type("tfPassword2", "hearth-and-home");
-    tap("btnRegister");
-    stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
-    tap("btnClose");
-    stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-    tap("btnEnter");
+    registerAccount("wanderer");
+    enterThroughNotice();
   }
 
   // A touch where the guide points, on whatever lies there.

@@ -15,7 +15,6 @@
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/views/heroes/HeroEquipTab.h"
 #include "app/views/heroes/HeroSkinView.h"
-#include "base/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -61,6 +60,54 @@ TEST_F(HeroesScreenJourney, APieceIsWornFromItsSlotAndTakenOffAgain) {
   EXPECT_EQ(hero->getEquip(4), nullptr);
   EXPECT_EQ(savedHero(kGearedHero, "equip4"), 0);
   EXPECT_EQ(hero->getPower(), power);
+}
+
+// A piece's stars show on its candidate cell and, once worn, on its slot; an empty slot shows
+// its placeholder alone.
+TEST_F(HeroesScreenJourney, APiecesStarsShowOnItsCandidateCellAndItsSlot) {
+  enterHub();
+  // The most starred piece for a slot the geared hero leaves empty.
+  int starred = 0;
+  int stars = 0;
+  int type = 0;
+  for (const EquipRow& row : role().data().content->equipment().equipment()) {
+    if (row.type >= 4 && row.equip_hero == 0 && row.star > stars && row.level <= 30) {
+      starred = row.id;
+      stars = row.star;
+      type = row.type;
+    }
+  }
+  ASSERT_GT(stars, 0);
+  const std::string slotName = "equip" + std::to_string(type);
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("DELETE FROM equips WHERE guid = ? AND equip_hero = 0").with(guid).run();
+    context.store.prepare("INSERT INTO equips (guid, equip_id) VALUES (?, ?)")
+        .with(guid, starred)
+        .run();
+  });
+  reloadEquipment();
+  openHeroes();
+  selectHero(kGearedHero);
+  const auto shownStars = [](Widget& holder) {
+    int shown = 0;
+    for (int i = 1; i <= 5; ++i) shown += holder.find("star" + std::to_string(i))->visible();
+    return shown;
+  };
+  Widget* slot = find(slotName);
+  EXPECT_FALSE(slot->find("imgFrame")->visible()) << "an empty slot shows no frame";
+  EXPECT_EQ(shownStars(*slot->find("starRow")), 0);
+  tap(slotName);
+  ASSERT_EQ(heroes()->equipment().candidates().size(), 1u);
+  TableCell* cell = heroes()->widget<TableView>("tvCandidates")->cellAt(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(shownStars(*cell->find("starRow")), stars);
+  tapCell("tvCandidates", 0);
+  tap("btnUnload");  // the bag detail's wear button
+  settleCalls();
+  ASSERT_NE(heroes()->hero()->getEquip(type), nullptr);
+  EXPECT_TRUE(slot->find("imgFrame")->visible());
+  EXPECT_EQ(shownStars(*slot->find("starRow")), stars);
 }
 
 // A second bag piece for a filled slot is compared before it is worn: the marks foretell how
@@ -170,13 +217,7 @@ TEST_F(HeroesScreenJourney, AnOwnedSkinIsWornFromThePicker) {
         .with(guid, kDressed)
         .run();
   });
-  bool loaded = false;
-  Lifetime listening;
-  auto reload = app().createProxy<HeroProxy>();
-  reload->events().on<HeroGetListSuccess>(listening,
-                                          [&loaded](const HeroGetListSuccess&) { loaded = true; });
-  reload->init();
-  stepUntil([&loaded] { return loaded; }, 300, "the heroes loaded again");
+  reload<HeroProxy, HeroGetListSuccess>("the heroes loaded again");
   openHeroes();
   selectHero(kDressed);
   ASSERT_TRUE(showing("btnSkin"));

@@ -4,6 +4,10 @@
 // checked on screen, on the role and in the realm's saved rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "HeroesScreenJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Config.h"
@@ -13,9 +17,13 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "engine/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/HeroRow.h"
+#include "tables/SkillRow.h"
 
 namespace hm::test {
 namespace {
@@ -27,6 +35,15 @@ TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByARes
   openHeroes();
   EXPECT_EQ(heroes()->selectedHeroId(), kFirstInLineUp);
   EXPECT_EQ(textOf("lblPoint"), "3");
+  // Each skill shows its own medallion.
+  const HeroRow* row = heroes()->hero()->getBasicData();
+  for (int position = 1; position <= 5; ++position) {
+    const SkillRow* skill =
+        position == 1 ? row->getMainSkill() : row->getSkillByIndex(position - 1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(find("skillCell" + std::to_string(position))->find<ImageView>("imgIcon")->picture(),
+              "images/skills/" + std::to_string(skill->getId()) + ".png");
+  }
   tap("skillCell4");  // the third skill, unlearned, whose first level costs two points
   tap("btnSkillUp");
   settleCalls();
@@ -58,12 +75,47 @@ TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByARes
   EXPECT_EQ(textOf("lblPoint"), "5");
 }
 
+// The attribute sheet: the four growths, each in its main attribute's colour, then every
+// attribute above zero but the fight's own 5 to 8; its close button hides it.
+TEST_F(HeroesScreenJourney, TheAttributeSheetListsGrowthsThenTheAttributesHeld) {
+  enterHub();
+  openHeroes();
+  tap("btn_look");
+  ASSERT_TRUE(showing("pnlAttribute"));
+  auto* list = heroes()->widget<ScrollView>("svAttributes");
+  std::vector<Text*> names;
+  for (const auto& row : list->content().children()) {
+    names.push_back(static_cast<Widget&>(*row).find<Text>("lblName"));
+  }
+  const Hero::Attributes values = heroes()->hero()->getAttribute();
+  size_t held = 0;
+  for (int id = 1; id <= Hero::kAttributes; ++id) {
+    held += values[static_cast<size_t>(id)] > 0 && (id < 5 || id > 8) ? 1 : 0;
+  }
+  ASSERT_EQ(names.size(), 4 + held);
+  for (size_t i = 0; i < 4; ++i) {
+    for (size_t j = 0; j < names.size(); ++j) {
+      if (j != i) {
+        EXPECT_NE(names[i]->textColor(), names[j]->textColor()) << i << " " << j;
+      }
+    }
+  }
+  tap(heroes()->widget("pnlAttribute")->find<Widget>("btnClose"));
+  EXPECT_FALSE(showing("pnlAttribute"));
+}
+
 TEST_F(HeroesScreenJourney, TenFateLevelsAtOnceCostGoldAndShowTheNewLevel) {
   enterHub();
   openHeroes();
   const int64_t gold = role().getGold();
   tap("btn_fate");
   EXPECT_TRUE(showing("fatePnl"));
+  // Each fate shows its own medallion.
+  const HeroRow* row = heroes()->hero()->getBasicData();
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(find("fateItem" + std::to_string(i))->find<ImageView>("imgIcon")->picture(),
+              "images/herosview/fate_" + std::to_string(row->getFate(i)) + ".png");
+  }
   tap("btnUp10");
   settleCalls();
   const int64_t level = savedHero(kFirstInLineUp, "fate1_level");
@@ -157,6 +209,45 @@ TEST_F(HeroesScreenJourney, EnoughCrystalsSummonAHeroFromTheFrontOfTheRoster) {
   EXPECT_TRUE(heroes()->owned());
   EXPECT_EQ(savedHero(wanted, "level"), 1);
   EXPECT_NE(role().getHeroByHeroId(wanted), nullptr);
+}
+
+// Crystals that arrive while the screen is open move a hero to the summonable front of the
+// roster only when the roster is next built: a skill or a fate reply builds it.
+TEST_F(HeroesScreenJourney, ASkillOrFateReplyRebuildsTheRoster) {
+  enterHub();
+  const auto& catalog = *role().data().heroes;
+  std::vector<int> wanted;
+  for (int id : catalog.heroIds()) {
+    const HeroRow* row = catalog.hero(id);
+    if (row->getList() == 1 && !role().getHeroByHeroId(id)) wanted.push_back(id);
+  }
+  ASSERT_GE(wanted.size(), 2u);
+  const Value& costs = app().config().data()["hero_chip"];
+  openHeroes();
+  tap("btn_team_5");
+  const struct {
+    const char* tab;
+    const char* raise;
+  } replies[] = {{"skillCell4", "btnSkillUp"}, {"btn_fate", "btnUp"}};
+  for (size_t i = 0; i < std::size(replies); ++i) {
+    const int hero = wanted[i];
+    giveItem(chipOf(hero),
+             costs[static_cast<size_t>(catalog.hero(hero)->getBasicStar() - 1)].integer());
+    const auto* ready = heroes()->roster().entryOf(hero);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->canHire) << "the crystals alone do not rebuild the roster";
+    tap(replies[i].tab);
+    tap(replies[i].raise);
+    settleCalls();
+    // The summonable heroes lead the roster, in no fixed order among themselves.
+    const auto& entries = heroes()->roster().entries();
+    ASSERT_GT(entries.size(), i);
+    const auto front =
+        std::find_if(entries.begin(), entries.begin() + static_cast<long>(i + 1),
+                     [hero](const auto& entry) { return entry.hero->getHeroId() == hero; });
+    ASSERT_NE(front, entries.begin() + static_cast<long>(i + 1)) << replies[i].raise;
+    EXPECT_TRUE(front->canHire) << replies[i].raise;
+  }
 }
 
 TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {

@@ -7,10 +7,8 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/inventory/EquipProxy.h"
-#include "app/proxys/inventory/ItemProxy.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
-#include "base/Lifetime.h"
 #include "engine/Director.h"
 #include "engine/ui/TableView.h"
 #include "realm/CommandContext.h"
@@ -24,48 +22,8 @@ void HeroesJourney::enterHub() {
   signInToHub();
 }
 
-void HeroesJourney::giveItem(int itemId, int64_t amount) {
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = ?")
-        .with(guid, itemId)
-        .run();
-    context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
-        .with(guid, itemId, amount)
-        .run();
-  });
-  reloadItems();
-}
-
-void HeroesJourney::reloadItems() {
-  bool loaded = false;
-  Lifetime listening;
-  auto proxy = app().createProxy<ItemProxy>();
-  proxy->events().on<ItemGetListSuccess>(listening,
-                                         [&loaded](const ItemGetListSuccess&) { loaded = true; });
-  proxy->init();
-  stepUntil([&loaded] { return loaded; }, 300, "the items loaded");
-}
-
 void HeroesJourney::reloadEquipment() {
-  bool loaded = false;
-  Lifetime listening;
-  auto proxy = app().createProxy<EquipProxy>(true);
-  proxy->events().on<EquipGetListSuccess>(listening,
-                                          [&loaded](const EquipGetListSuccess&) { loaded = true; });
-  proxy->init();
-  stepUntil([&loaded] { return loaded; }, 300, "the equipment loaded");
-}
-
-int64_t HeroesJourney::savedRole(std::string_view column) {
-  int64_t value = -1;
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    auto st = context.store.prepare("SELECT " + std::string(column) + " FROM roles WHERE guid = ?");
-    st.bind(1, guid);
-    if (st.step()) value = st.integer(0);
-  });
-  return value;
+  reload<EquipProxy, EquipGetListSuccess>("the equipment loaded", true);
 }
 
 int64_t HeroesJourney::savedHero(int heroId, std::string_view column) {
@@ -75,17 +33,6 @@ int64_t HeroesJourney::savedHero(int heroId, std::string_view column) {
     auto st = context.store.prepare("SELECT " + std::string(column) +
                                     " FROM heroes WHERE guid = ? AND hero_id = ?");
     st.bind(1, guid).bind(2, heroId);
-    if (st.step()) value = st.integer(0);
-  });
-  return value;
-}
-
-int64_t HeroesJourney::savedItem(int itemId) {
-  int64_t value = 0;
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
-    st.bind(1, guid).bind(2, itemId);
     if (st.step()) value = st.integer(0);
   });
   return value;

@@ -1,7 +1,7 @@
 #pragma once
-// What the hero and inventory journeys share: saved amounts seeded into and read from the
-// realm's database, the services' lists loaded again after seeding, and touches on the cells
-// of a named list, and the hero screen opened on a hero.
+// What the hero and inventory journeys share: a saved hero's numbers, the equipment loaded
+// again after seeding, touches on the cells of a named list, and the hero screen opened on a
+// hero.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,15 +19,10 @@ class HeroesJourney : public Journey {
  protected:
   // Signs the veteran in and waits for the hub.
   void enterHub();
-  // Sets the saved amount of an item, then has the client load the items again.
-  void giveItem(int itemId, int64_t amount);
-  void reloadItems();
   // Has the client load the equipment again, as at sign-in.
   void reloadEquipment();
-  // One number of the role's saved row, or of a saved hero's row.
-  int64_t savedRole(std::string_view column);
+  // One number of a saved hero's row.
   int64_t savedHero(int heroId, std::string_view column);
-  int64_t savedItem(int itemId);
   // A touch on cell `index` of the list named `table`.
   void tapCell(std::string_view table, size_t index);
   void tapCell(TableView& table, size_t index);

@@ -13,22 +13,45 @@
 #include "app/views/heroes/CastleTroopView.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/TroopView.h"
+#include "engine/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "realm/CommandContext.h"
+#include "realm/Realm.h"
+#include "realm/Statement.h"
+#include "realm/Store.h"
+#include "realm/commands/CombatData.h"
 
 namespace hm::test {
 namespace {
 
-TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
+class HeroesLineUpJourney : public HeroesScreenJourney {
+ protected:
+  // The troop editor, opened from the hero screen's troop button.
+  TroopView* openTroopEditor() {
+    openHeroes();
+    tap("btnTroop");
+    stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+    return dynamic_cast<TroopView*>(screen("TroopView"));
+  }
+};
+
+TEST_F(HeroesLineUpJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   enterHub();
-  openHeroes();
-  tap("btnTroop");
-  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
-  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  auto* editor = openTroopEditor();
+  ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->lineUp(), 2) << "the hero screen's troop button edits the line-up it shows";
   ASSERT_EQ(editor->list().size(), 1u) << "hero 5 stands in no slot of line-up 2";
   auto& list = *editor->widget<TableView>("tvHeroes");
-  tapCell(list, 0);
+  // The cell lights up while the finger is down on it.
+  TableCell* pressed = list.cellAt(0);
+  ASSERT_NE(pressed, nullptr);
+  const Vec2 pixels = Director::instance().worldToWindow(pressed->worldBounds().center());
+  Director::instance().injectTouch(TouchPhase::Began, pixels);
+  step();
+  EXPECT_TRUE(pressed->find("imgClicked")->visible());
+  Director::instance().injectTouch(TouchPhase::Ended, pixels);
+  step();
   EXPECT_EQ(editor->current().at(4), 5) << "an added hero takes the first free slot";
   // Dragged onto a front slot, the backup changes places with that hero; the front is then
   // ordered by range again.
@@ -57,8 +80,61 @@ TEST_F(HeroesScreenJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   EXPECT_EQ(role().getPower(2), power);
 }
 
+// Before line-up 2 is ever saved its fights take the realm's stand-in of the strongest heroes:
+// the hero screen's line-up page and the troop editor show exactly those, and closing the
+// editor saves them.
+TEST_F(HeroesScreenJourney, AnUnsavedLineUpShowsTheHeroesItsFightsTake) {
+  enterHub();
+  std::vector<int> fighting;
+  realm().transact([&](realm::CommandContext& context) {
+    context.guid = role().getGUID();
+    context.store.prepare("DELETE FROM troops WHERE guid = ? AND idx = 2")
+        .with(role().getGUID())
+        .run();
+    const BattleLineRecord line = realm::CombatData(context).playerLine(2);
+    for (const auto* units : {&line.list, &line.backup}) {
+      for (const BattleUnitRecord& unit : *units) fighting.push_back(static_cast<int>(unit.id));
+    }
+  });
+  ASSERT_FALSE(fighting.empty());
+  signInAgain();
+  ASSERT_EQ(role().getTroopByIdx(2), "0 0 0 0 0 0");
+  openHeroes();
+  std::vector<int> page;
+  for (const auto& entry : heroes()->roster().entries()) {
+    if (!entry.troopCell) page.push_back(entry.hero->getHeroId());
+  }
+  EXPECT_EQ(page, fighting) << "the line-up page shows who fights, in the realm's order";
+
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  ASSERT_EQ(editor->lineUp(), 2);
+  std::vector<int> shown;
+  for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
+    if (editor->current().at(slot) != 0) shown.push_back(editor->current().at(slot));
+  }
+  std::vector<int> sortedShown = shown;
+  std::vector<int> sortedFighting = fighting;
+  std::sort(sortedShown.begin(), sortedShown.end());
+  std::sort(sortedFighting.begin(), sortedFighting.end());
+  EXPECT_EQ(sortedShown, sortedFighting) << "the editor starts from the same heroes";
+  const std::string arranged = editor->current().text();
+  tap("btnClose");
+  settleCalls();
+  EXPECT_EQ(screen("TroopView"), nullptr);
+  EXPECT_EQ(role().getTroopByIdx(2), arranged) << "closing saved the heroes shown";
+  std::string stored;
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT troop FROM troops WHERE guid = ? AND idx = 2");
+    st.with(role().getGUID());
+    if (st.step()) stored = st.text(0);
+  });
+  EXPECT_EQ(stored, arranged);
+}
+
 // A castle that takes two heroes of level 28 or lower, of any formation row.
-TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
+TEST_F(HeroesLineUpJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
   enterHub();
   std::string sent;
   auto* picker = app().showModal<CastleTroopView>(
@@ -89,12 +165,10 @@ TEST_F(HeroesScreenJourney, TheCastlePickerAdmitsOnlyWhatTheCastleAllows) {
   EXPECT_EQ(screen("CastleTroopView"), nullptr);
 }
 
-TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldStandInIt) {
+TEST_F(HeroesLineUpJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldStandInIt) {
   enterHub();
-  openHeroes();
-  tap("btnTroop");
-  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
-  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  auto* editor = openTroopEditor();
+  ASSERT_NE(editor, nullptr);
   for (int taken = 0; taken < 3; ++taken) tap("itemPanel1");
   EXPECT_TRUE(editor->current().empty());
   tap("btnClose");
@@ -113,7 +187,7 @@ TEST_F(HeroesScreenJourney, AnEmptyLineUpIsNeitherSavedNorLeftWhileAHeroCouldSta
 
 // A role of level 20 or below is pointed at the hero list until its line-up is full; the list
 // emptied, the hint lets go.
-TEST_F(HeroesScreenJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
+TEST_F(HeroesLineUpJourney, AYoungRoleIsPointedAtTheListUntilTheLineUpIsFull) {
   enterHub();
   role().mutableRecord().set("level", 15);
   app().showModal("TroopView", Value{{"troop_idx", 1}});

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "HeroesJourney.h"
 #include "app/frame/AppBase.h"
@@ -76,6 +78,73 @@ class InventoryJourney : public HeroesJourney {
     tapCell("tvItems", static_cast<size_t>(at));
     ASSERT_TRUE(storage()->selected());
     ASSERT_EQ(storage()->selected()->itemId, itemId);
+  }
+  // A point of a region reached in the realm and in the player's progress, as after play.
+  struct ReachedPoint {
+    int catalog = 0;
+    int point = 0;
+    int type = 0;
+    std::string star = "0";
+    int open = 0;
+  };
+  void reach(const ReachedPoint& reached) {
+    const int64_t guid = role().getGUID();
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
+          .with(guid, reached.catalog)
+          .run();
+      context.store
+          .prepare(
+              "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, "
+              "data, data2) VALUES (?, ?, ?, ?, ?, ?, '', '')")
+          .with(guid, reached.catalog, reached.point, reached.type, reached.star, reached.open)
+          .run();
+    });
+    role().addMap(MapData(Value{{"catalog", reached.catalog},
+                                {"item_list", Value::list({Value{{"map_id", reached.point},
+                                                                 {"catalog", reached.catalog},
+                                                                 {"type", reached.type},
+                                                                 {"star", reached.star},
+                                                                 {"open", reached.open},
+                                                                 {"data", ""},
+                                                                 {"data2", ""}}})}}));
+  }
+  // The star-up touched with no crystals held opens the guide to their sources; the open row
+  // that `leads` is taken.
+  void goFromGuide(const std::function<bool(const GetItemPathView::Row&)>& leads) {
+    tap("btn_upStar");
+    stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
+    auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
+    ASSERT_NE(guide, nullptr);
+    const auto& rows = guide->rows();
+    const auto go = std::find_if(rows.begin(), rows.end(), leads);
+    ASSERT_NE(go, rows.end());
+    ASSERT_TRUE(go->bOpen);
+    tapInRow(static_cast<size_t>(go - rows.begin()), "btn_go");
+  }
+  // The fight a guide led to, its story read, up to its result window, whose close brings the
+  // hero screen back with the guide over it. True when the fight was won.
+  bool fightBackToTheGuide() {
+    stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
+    ViewBase* result = nullptr;
+    bool won = false;
+    stepUntil(
+        [&] {
+          readGuideLine();
+          auto* fight = dynamic_cast<battleView*>(screen("battleView"));
+          if (fight == nullptr || !fight->stopped()) return false;
+          won = fight->settlement()->win() == 1;
+          result = screen(won ? "BattleResultWinView" : "BattleResultLoseView");
+          return result != nullptr && result->widget("btnClose")->visibleInTree();
+        },
+        9000, "the result window");
+    if (result == nullptr) return false;
+    tap(result->widget("btnClose"));
+    stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 600,
+              "the hero screen and the guide, reopened");
+    settleCalls();
+    EXPECT_NE(screen("HerosView"), nullptr);
+    return won;
   }
 };
 
@@ -282,61 +351,23 @@ TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt
       stage = s;
     }
   }
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
-        .with(guid, catalog)
-        .run();
-    context.store
-        .prepare(
-            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, "
-            "data, data2) VALUES (?, ?, ?, 7, '3 3 3 0 0 0 0 0 0 0', ?, '', '')")
-        .with(guid, catalog, point, stage - 1)
-        .run();
-  });
-  role().addMap(MapData(Value{{"catalog", catalog},
-                              {"item_list", Value::list({Value{{"map_id", point},
-                                                               {"catalog", catalog},
-                                                               {"type", 7},
-                                                               {"star", "3 3 3 0 0 0 0 0 0 0"},
-                                                               {"open", stage - 1},
-                                                               {"data", ""},
-                                                               {"data2", ""}}})}}));
+  reach({.catalog = catalog,
+         .point = point,
+         .type = 7,
+         .star = "3 3 3 0 0 0 0 0 0 0",
+         .open = stage - 1});
   // The stage screen's first-visit guide was seen before.
-  app().settings().setBool("GladiatorArenaView_" + std::to_string(guid), true);
-  tap("btn_upStar");  // no crystals held: the guide instead of a star-up
-  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
-  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
-  const auto& rows = guide->rows();
-  const auto go = std::find_if(rows.begin(), rows.end(), [&](const GetItemPathView::Row& r) {
+  app().settings().setBool("GladiatorArenaView_" + std::to_string(role().getGUID()), true);
+  ASSERT_NO_FATAL_FAILURE(goFromGuide([&](const GetItemPathView::Row& r) {
     return r.catalog == catalog && r.id == point && r.sort == stage;
-  });
-  ASSERT_NE(go, rows.end());
-  ASSERT_TRUE(go->bOpen);
-  tapInRow(static_cast<size_t>(go - rows.begin()), "btn_go");
+  }));
   stepUntil([this] { return screen("GladiatorArenaView") != nullptr; }, 120, "the stage screen");
   settleCalls();
   auto* stages = dynamic_cast<GladiatorArenaView*>(screen("GladiatorArenaView"));
   tap("pnlStage" + std::to_string(stage));
   ASSERT_EQ(stages->selected(), static_cast<size_t>(stage - 1));
   tap("btnChallenge");
-  stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
-  auto* fight = dynamic_cast<battleView*>(screen("battleView"));
-  ASSERT_NE(fight, nullptr);
-  stepUntil([&] { return fight->stopped(); }, 9000, "the end of the fight");
-  const bool won = fight->settlement()->win() == 1;
-  ViewBase* result = nullptr;
-  stepUntil(
-      [&] {
-        result = screen(won ? "BattleResultWinView" : "BattleResultLoseView");
-        return result != nullptr && result->widget("btnClose")->visibleInTree();
-      },
-      600, "the result window");
-  tap(result->widget("btnClose"));
-  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 600,
-            "the hero screen and the guide, reopened");
-  settleCalls();
-  EXPECT_NE(screen("HerosView"), nullptr);
+  const bool won = fightBackToTheGuide();
   EXPECT_EQ(savedItem(crystal), won ? 1 : 0) << "a won stage pays the crystal it is a source of";
   EXPECT_EQ(textOf("lblHas"), won ? "拥有：1" : "拥有：0");
 }
@@ -345,70 +376,25 @@ TEST_F(InventoryJourney, AGuideLeadsToAStageThatPaysTheCrystalAndComesBackWithIt
 // dungeon's next stage, filled, and its start button starts the stage's fight.
 TEST_F(InventoryJourney, AGuideOpensTheDungeonThatPaysTheCrystal) {
   enterHub();
-  tap("btnMercenary");
-  stepUntil([this] { return screen("HerosView") != nullptr; }, 120, "the hero screen");
-  settleCalls();
+  openHeroes();
   // Hero 2's crystals come from dungeons; the veteran holds none.
-  auto* heroes = dynamic_cast<HerosView*>(screen("HerosView"));
-  const auto& entries = heroes->roster().entries();
-  const auto second = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-    return !e.troopCell && e.hero->getHeroId() == 2;
-  });
-  ASSERT_NE(second, entries.end());
-  tapCell("tvHeroes", static_cast<size_t>(second - entries.begin()));
-  const ItemRow* row = role().data().content->items().item(heroes->hero()->getHeroId());
+  ASSERT_NO_FATAL_FAILURE(selectHero(2));
+  const ItemRow* row = role().data().content->items().item(heroes()->hero()->getHeroId());
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->sourceKind(), ItemSource::Dungeons);
   // The first of its dungeons, reached: region 1's point 6.
   constexpr int kCatalog = 1, kPoint = 6;
-  const int64_t guid = role().getGUID();
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, ?)")
-        .with(guid, kCatalog)
-        .run();
-    context.store
-        .prepare(
-            "INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type) VALUES (?, ?, ?, 3)")
-        .with(guid, kCatalog, kPoint)
-        .run();
-  });
-  role().addMap(MapData(Value{
-      {"catalog", kCatalog},
-      {"item_list",
-       Value::list(
-           {Value{{"map_id", kPoint}, {"catalog", kCatalog}, {"type", 3}, {"star", "0"}}})}}));
-  tap("btn_upStar");
-  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 120, "the guide");
-  auto* guide = dynamic_cast<GetItemPathView*>(screen("GetItemPathView"));
-  const auto& rows = guide->rows();
-  const auto open = std::find_if(rows.begin(), rows.end(), [](const GetItemPathView::Row& r) {
-    return r.catalog == kCatalog && r.id == kPoint;
-  });
-  ASSERT_NE(open, rows.end());
-  ASSERT_TRUE(open->bOpen);
-  tapInRow(static_cast<size_t>(open - rows.begin()), "btn_go");
+  reach({.catalog = kCatalog, .point = kPoint, .type = 3});
+  ASSERT_NO_FATAL_FAILURE(goFromGuide(
+      [](const GetItemPathView::Row& r) { return r.catalog == kCatalog && r.id == kPoint; }));
   stepUntil([this] { return screen("MapDungeonView") != nullptr; }, 120, "the stage dialog");
   settleCalls();
   ViewBase* dialog = screen("MapDungeonView");
   EXPECT_NE(textOf("lblName"), "") << "the dungeon's stage, named";
   tap(dialog->widget("btnStart"));
-  stepUntil([this] { return screen("battleView") != nullptr; }, 300, "the stage's fight");
   // The fight, its story read, comes back to the hub, which reopens the hero screen and the
   // guide over it.
-  ViewBase* result = nullptr;
-  stepUntil(
-      [&] {
-        readGuideLine();
-        result = screen("BattleResultWinView");
-        if (result == nullptr) result = screen("BattleResultLoseView");
-        return result != nullptr && result->widget("btnClose")->visibleInTree();
-      },
-      9000, "the result window");
-  ASSERT_NE(result, nullptr);
-  tap(result->widget("btnClose"));
-  stepUntil([this] { return screen("GetItemPathView") != nullptr; }, 600,
-            "the hero screen and the guide, reopened");
-  EXPECT_NE(screen("HerosView"), nullptr);
+  fightBackToTheGuide();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(LadderJourney, TheOwnPlaceIsTheRealmsOnEveryBoard) {
   tap("btnPage5");
   settle();
   EXPECT_EQ(ladder->selectedTab(), 5u);
+  EXPECT_GT(find("btnPage5")->localZ(), find("btnPage3")->localZ()) << "the chosen tab is raised";
   EXPECT_FALSE(mine("imgLadder")->visibleInTree());
   EXPECT_TRUE(mine("lblLadder")->visibleInTree());
   EXPECT_EQ(mineText("lblLadder"), std::to_string(roles));

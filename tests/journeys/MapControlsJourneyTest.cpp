@@ -97,16 +97,8 @@ TEST_F(MapControlsJourney, OpenedFeaturesLoseTheirLocksOnceAndTheButtonsOpenThei
 // the road; a touch there drives the car, and the guide's bit is saved by the realm.
 TEST_F(MapControlsJourney, ANewLordIsTaughtTheFirstDriveByTheMap) {
   start();
-  stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
-  tap("btnRegister");
-  type("tfName", "roadrunner");
-  type("tfPassword1", "over-the-hills");
-  type("tfPassword2", "over-the-hills");
-  tap("btnRegister");
-  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
-  tap("btnClose");
-  stepUntil([this] { return showing("btnEnter"); }, 300, "the realm screen");
-  tap("btnEnter");
+  registerAccount("roadrunner", "over-the-hills");
+  enterThroughNotice();
   stepUntil([this] { return screen("NavMovieView") != nullptr; }, 300, "the opening movie");
   skipOpening();
   createRole("远行者");

@@ -1,7 +1,7 @@
 #pragma once
 // What the map journeys share: the hub and a region entered with its story read through,
 // touches on the region's cells, drives onto points, the saved state of the player's regions
-// and points in the realm, and amounts seeded into the realm and loaded again.
+// and points in the realm, and saved numbers of the role changed in both.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,10 +28,6 @@ class MapJourney : public Journey {
   // Every dungeon of region 1 won with three stars, in the realm and in the player's
   // progress: the region is explored.
   void exploreRegionOne();
-  // Sets the saved amount of an item, then has the client load the items again.
-  void giveItem(int itemId, int64_t amount);
-  int64_t savedItem(int itemId);
-  int64_t savedRole(const std::string& column);
   void setSavedRole(const std::string& column, int64_t value);
   // A saved field of a point.
   std::string savedPoint(int catalog, int mapid, const std::string& column);
@@ -96,18 +92,22 @@ class MapJourney : public Journey {
     }
     return from;
   }
-  // Stands the car beside a cell and drives onto it, as a player who walked there would.
-  void driveOnto(GridPos target) {
+  // Stands the car on an open cell beside a cell.
+  bool standBeside(GridPos target) {
     const MapGrid& grid = region().grid();
     for (const GridPos step : {GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}}) {
       const GridPos cell{target.x + step.x, target.y + step.y};
       if (grid.contains(cell) && !grid.at(cell).blocked && map()->pointAt(cell) == nullptr) {
         region().placeAvatar(cell);
-        driveTo(target);
-        return;
+        return true;
       }
     }
     ADD_FAILURE() << "no open cell beside " << target.x << "," << target.y;
+    return false;
+  }
+  // Stands the car beside a cell and drives onto it, as a player who walked there would.
+  void driveOnto(GridPos target) {
+    if (standBeside(target)) driveTo(target);
   }
   GridPos cellOf(int mapid) const {
     for (const MapPoint& point : map()->points()) {

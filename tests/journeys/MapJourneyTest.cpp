@@ -8,9 +8,11 @@
 #include "app/frame/ViewBase.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/map/MainMapView.h"
+#include "app/views/map/MapStory.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "journeys/MapJourney.h"
+#include "platform/Settings.h"
 
 namespace hm::test {
 namespace {
@@ -85,6 +87,25 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
   EXPECT_NE(saved, MapView::cellIndex(start, height));
   enterRegion(1);
   EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
+// The map guide leaves the map usable; leaving it for the hub ends the guide with the map.
+TEST_F(MapJourney, LeavingWhileTheMapGuideShowsEndsTheGuide) {
+  enterHub();
+  constexpr int64_t kMapGuideBit = int64_t{1} << 1;
+  setSavedRole("nav", savedRole("nav") & ~kMapGuideBit);
+  role().setNav(role().getNav() & ~kMapGuideBit);
+  app().settings().setString(MapStory::storyKey(role().getGUID(), 1), "1");
+  role().attach("map_car_list", Value::list());
+  app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 300, "the map guide");
+  auto& guide = app().sharedProxy<NavHelpProxy>();
+  EXPECT_TRUE(guide.isViewVisible());
+  tap("btnCloseToCastle");
+  stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
+  settle();
+  EXPECT_EQ(screen("NavHelpView"), nullptr);
+  EXPECT_FALSE(guide.isViewVisible()) << "a guide gone with its map holds back nothing";
 }
 
 TEST_F(MapJourney, ARegionTheRealmRefusesLeavesForTheHubWithTheReason) {
@@ -276,10 +297,20 @@ TEST_F(MapJourney, ATeleportCarriesTheCarAndSavesWhereItLands) {
   }
   ASSERT_NE(gate, nullptr);
   const GridPos to = gate->teleportTo;
-  driveOnto(gate->cell);
+  const GridPos from = gate->cell;
+  const int height = region().grid().height();
+  ASSERT_TRUE(standBeside(from));
+  tapCell(from);
+  // On the gate the car glides on to the destination, over whatever lies between.
+  stepUntil([&] { return region().avatarCell() == from; }, 60, "the car on the gate");
+  EXPECT_TRUE(region().walking());
+  const Vec2 landing = RegionMap::centreOf(to, height);
+  EXPECT_FALSE(region().avatarPosition().x == landing.x &&
+               region().avatarPosition().y == landing.y);
+  stepUntil([this] { return !region().walking(); }, 30, "the glide ended");
   settle();
   EXPECT_EQ(region().avatarCell(), to);
-  EXPECT_EQ(savedCell(1), MapView::cellIndex(to, region().grid().height()));
+  EXPECT_EQ(savedCell(1), MapView::cellIndex(to, height));
 }
 
 // The world overview from the hub's battle button: region 1 is next and every later region

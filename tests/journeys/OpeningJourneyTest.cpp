@@ -27,13 +27,7 @@ class OpeningJourney : public Journey {
  protected:
   void enterAsNewcomer(const std::string& name) {
     start();
-    stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
-    tap("btnRegister");
-    type("tfName", name);
-    type("tfPassword1", "hearth-and-home");
-    type("tfPassword2", "hearth-and-home");
-    tap("btnRegister");
-    stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+    registerAccount(name);
     tap("btnClose");
     stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
     auto& guide = app().sharedProxy<NavHelpProxy>();

@@ -163,12 +163,7 @@ TEST_F(PatchJourney, AnInterruptedPatchResumesAndItsFilesShowAfterTheRestart) {
   EXPECT_EQ(*picture, cachesFolder() / "files/res" / kPatchedPicture);
 
   // And the tables: the patched name lists draw the only name they hold.
-  tap("btnRegister");
-  type("tfName", "pat");
-  type("tfPassword1", "hearth-and-home");
-  type("tfPassword2", "hearth-and-home");
-  tap("btnRegister");
-  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
+  registerAccount("pat");
   tap("btnClose");
   stepUntil([this] { return !textOf("lblRealmName").empty(); }, 300, "the chosen realm");
   tap("btnEnter");

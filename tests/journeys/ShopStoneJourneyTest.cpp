@@ -10,6 +10,7 @@
 #include "app/models/Role.h"
 #include "app/views/shop/StoneShopView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -20,6 +21,15 @@
 
 namespace hm::test {
 namespace {
+
+// The words of the first rich text at or under a node.
+std::string wordsOf(const Node& node) {
+  if (const auto* rich = dynamic_cast<const RichText*>(&node)) return rich->plainText();
+  for (const auto& child : node.children()) {
+    if (std::string words = wordsOf(*child); !words.empty()) return words;
+  }
+  return {};
+}
 
 class ShopStoneJourney : public Journey {
  protected:
@@ -70,6 +80,10 @@ TEST_F(ShopStoneJourney, AnOfferIsBoughtAfterAQuestionAndItsStockFalls) {
   const int64_t beforeRefresh = role().getStone();
   tap(mall()->widget("btnRefresh")->find<Widget>("Button"));
   stepUntil([this] { return screen("AlertView") != nullptr; }, 30, "the refresh question");
+  // The question, shared with the general and the map shops, names the price and no shop.
+  const std::string question = wordsOf(*screen("AlertView"));
+  EXPECT_NE(question.find(" 50"), std::string::npos) << question;
+  EXPECT_EQ(question.find("杂货铺"), std::string::npos) << question;
   tap("btnOk");
   settle();
   EXPECT_EQ(role().getStone(), beforeRefresh - 50);

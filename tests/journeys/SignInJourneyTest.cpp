@@ -31,15 +31,6 @@ constexpr int64_t kGuidesDone = 719;  // every guide's bit
 
 class SignInJourney : public Journey {
  protected:
-  void registerAccount(const std::string& name) {
-    stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
-    tap("btnRegister");
-    type("tfName", name);
-    type("tfPassword1", "hearth-and-home");
-    type("tfPassword2", "hearth-and-home");
-    tap("btnRegister");
-    stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
-  }
   // The text on the notice board, once the notice has come.
   RichText* noticeShown() {
     auto* board = dynamic_cast<ScrollView*>(find("svText"));

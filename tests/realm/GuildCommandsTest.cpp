@@ -234,7 +234,7 @@ TEST_F(GuildCommandsTest, MembersShowThePowerOfTheirFirstLineUp) {
 }
 
 // The fight that fells a guild's boss pays each member who fought it by damage rank, and the
-// last hit, by mail.
+// last hit, by letters that name the guild's boss.
 TEST_F(GuildCommandsTest, TheFightThatFellsTheGuildBossPaysByMail) {
   const Player player = veteran();
   const Value list = ok(player, "guild.getList", {{"guild_name", ""}})["list"];
@@ -251,6 +251,11 @@ TEST_F(GuildCommandsTest, TheFightThatFellsTheGuildBossPaysByMail) {
   EXPECT_EQ(
       count(player, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100,3 1 100000'"),
       1);
+  // Both letters speak of the guild's boss, not the world boss.
+  EXPECT_EQ(count(player,
+                  "SELECT COUNT(*) FROM mails WHERE guid = ? AND content LIKE '%军团首领%' AND "
+                  "content NOT LIKE '%世界首领%'"),
+            2);
 }
 
 // A guild skill gives every hero of its role its bonus in the fights the realm records: three

@@ -93,6 +93,36 @@ TEST_F(HeroCommandsTest, TenFatesRiseAsFarAsTheHeroLevelAndPayEachLevelsGold) {
   EXPECT_EQ(heroField(1, "fate1_level"), 6);
 }
 
+// Fates start at level 1 however a hero joins, so the first raise shows level 2 and costs
+// that level's gold.
+TEST_F(HeroCommandsTest, EveryHeroStartsWithItsFatesAtLevelOne) {
+  const Player fresh = newRole("fates", "初阳");
+  const int64_t created = count(fresh, "SELECT hero_id FROM heroes WHERE guid = ? LIMIT 1");
+  ASSERT_GT(created, 0);
+  realm().transact([&](CommandContext& context) {
+    context.guid = fresh.guid;
+    ResourceDelta(context).addHero(4);
+  });
+  for (const int64_t heroId : {created, int64_t{4}}) {
+    for (const char* field : {"fate1_level", "fate2_level", "fate3_level"}) {
+      EXPECT_EQ(
+          count(fresh, std::string("SELECT ") + field +
+                           " FROM heroes WHERE guid = ? AND hero_id = " + std::to_string(heroId)),
+          1)
+          << "hero " << heroId << " " << field;
+    }
+  }
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE heroes SET level = 10 WHERE guid = ?").with(fresh.guid).run();
+    context.store.prepare("UPDATE roles SET gold = 100000 WHERE guid = ?").with(fresh.guid).run();
+  });
+  const int fate = heroes().hero(static_cast<int>(created))->getFate(1);
+  const int64_t gold = roleNumber(fresh, "gold");
+  const Value up = ok(fresh, "hero.fate_up", {{"hero_id", created}, {"idx", 1}, {"times", 1}});
+  EXPECT_EQ(up["level"].integer(), 2);
+  EXPECT_EQ(gold - roleNumber(fresh, "gold"), heroes().fateLevel(fate, 2)->reqGold);
+}
+
 TEST_F(HeroCommandsTest, AStageUpSpendsTheRowsItemsAndGold) {
   const HeroRow* row = heroes().hero(2);
   const int stage = static_cast<int>(heroField(2, "stage"));

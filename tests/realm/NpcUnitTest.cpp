@@ -31,7 +31,7 @@ TEST_F(NpcUnitTest, EveryEnemyOfAStageAndOfTheRealmsOwnFightsHasAUnit) {
   const MapTables& maps = content_->tables().maps();
   for (const MapCatalogRow& region : maps.regions()) {
     const int first = region.catalog * 54;
-    // Wandering creatures, recruit guards and the challenge map's stages.
+    // Wandering creatures, fighting characters and the challenge map's stages.
     for (int step : {0, 6, 12, 18, 24}) expectUnit(first + step);
     for (int sort = 1; sort <= 4; ++sort) {
       for (int step : {0, 1, 2}) expectUnit(first + 6 * sort + step);

@@ -1,6 +1,9 @@
 // The resource changes a command makes, as stored and as the reply tells the client.
+#include <algorithm>
+
 #include "realm/RealmFixture.h"
 #include "realm/ResourceDelta.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::realm::test {
 
@@ -77,6 +80,16 @@ TEST_F(ResourceDeltaTest, ChangesAreStoredAndReportedInTheClientsFields) {
   const Value heroes = retval(onRealm(amy, "hero.getList"));
   ASSERT_EQ(heroes.size(), 4u);
   EXPECT_EQ(heroes[3]["hero_id"].integer(), 7);
+  // Stored as the client completes a new hero, so the next sign-in lists it the same.
+  const HeroRow* seven = realm_->content().heroes().hero(7);
+  ASSERT_NE(seven, nullptr);
+  EXPECT_EQ(heroes[3]["star"].integer(), std::max(seven->getBasicStar(), 1));
+  EXPECT_EQ(heroes[3]["skill_points"].integer(), 1);
+  for (const char* fate : {"fate1_level", "fate2_level", "fate3_level"}) {
+    EXPECT_EQ(heroes[3][fate].integer(), 1) << fate;
+  }
+  // The new lord's own party starts every fate at its first level too.
+  EXPECT_EQ(heroes[0]["fate1_level"].integer(), 1);
   const Value record = retval(onRealm(amy, "role.login", Value{{"uid", amy.sigUid}}));
   EXPECT_EQ(record["gold"].integer(), 20500);
   EXPECT_EQ(record["stone"].integer(), 50);

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/ui/Widget.h"
 #include "net/HttpClient.h"
+#include "support/OffscreenGame.h"
 
 namespace hm::test {
 
@@ -25,15 +26,10 @@ ViewBase* findScreen(Node& node, std::string_view name) {
 
 AppTestBase::AppTestBase() {
   Director::create({.offscreen = true});
-  auto bridge = std::make_unique<ScriptedBridge>();
-  bridge_ = bridge.get();
-  platform_ = DesktopPlatform::open({.paths = PlatformPaths::under(dir_.path()),
-                                     .tryKeyring = false,
-                                     .clock = &clock_,
-                                     .bridge = std::move(bridge)});
-  context_ =
-      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
-                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  auto game = OffscreenGame::open(dir_.path(), clock_, transport_, http_);
+  bridge_ = game.bridge;
+  platform_ = std::move(game.platform);
+  context_ = std::move(game.context);
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 

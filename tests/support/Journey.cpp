@@ -9,6 +9,7 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
 #include "app/models/Role.h"
+#include "app/proxys/inventory/ItemProxy.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
@@ -20,6 +21,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Gateway.h"
 #include "realm/Realm.h"
+#include "support/OffscreenGame.h"
 
 namespace hm::test {
 
@@ -99,15 +101,10 @@ void Journey::servePatches(const std::filesystem::path& folder) {
 }
 
 void Journey::openGame() {
-  auto bridge = std::make_unique<ScriptedBridge>();
-  bridge_ = bridge.get();
-  platform_ = DesktopPlatform::open({.paths = PlatformPaths::under(dir_.path() / "game"),
-                                     .tryKeyring = false,
-                                     .clock = &clock_,
-                                     .bridge = std::move(bridge)});
-  context_ =
-      std::make_unique<AppContext>(*platform_, transport_, http_, clock_,
-                                   AppFolders{.source = HM_SOURCE_DIR, .baked = HM_BAKED_DIR});
+  auto game = OffscreenGame::open(dir_.path() / "game", clock_, transport_, http_);
+  bridge_ = game.bridge;
+  platform_ = std::move(game.platform);
+  context_ = std::move(game.context);
   host_ = std::make_unique<AppHost>(*context_, &GameApp::make);
 }
 
@@ -164,6 +161,16 @@ void Journey::signIn(const Save& save) {
   type("tfPassword", save.password);
   tap("btnLogin");
   enterThroughNotice();
+}
+
+void Journey::registerAccount(const std::string& name, const std::string& password) {
+  stepUntil([this] { return showing("btnLogin"); }, 300, "the sign-in screen");
+  tap("btnRegister");
+  type("tfName", name);
+  type("tfPassword1", password);
+  type("tfPassword2", password);
+  tap("btnRegister");
+  stepUntil([this] { return screen("NoticeView") != nullptr; }, 300, "the notice board");
 }
 
 void Journey::enterThroughNotice() {
@@ -390,6 +397,38 @@ int64_t Journey::stored(std::string_view sql) {
     if (st.step()) value = st.integer(0);
   });
   return value;
+}
+
+int64_t Journey::savedRole(std::string_view column) {
+  return stored("SELECT " + std::string(column) + " FROM roles WHERE guid = ?");
+}
+
+int64_t Journey::savedItem(int itemId) {
+  int64_t amount = 0;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
+    st.with(guid, int64_t{itemId});
+    if (st.step()) amount = st.integer(0);
+  });
+  return amount;
+}
+
+void Journey::giveItem(int itemId, int64_t amount) {
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = ?")
+        .with(guid, int64_t{itemId})
+        .run();
+    context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
+        .with(guid, int64_t{itemId}, amount)
+        .run();
+  });
+  reloadItems();
+}
+
+void Journey::reloadItems() {
+  reload<ItemProxy, ItemGetListSuccess>("the items loaded");
 }
 
 Role& Journey::role() const {

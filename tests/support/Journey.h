@@ -12,7 +12,6 @@
 //     …
 //   }
 #include <gtest/gtest.h>
-#include "app/models/Account.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +19,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/frame/AppBase.h"
+#include "app/models/Account.h"
 #include "base/Clock.h"
+#include "base/Lifetime.h"
 #include "net/HttpClient.h"
 #include "realm/RealmSaves.h"
 #include "scene/RealmTransport.h"
@@ -85,6 +87,12 @@ class Journey : public ::testing::Test {
   // Writes a save into the realm and signs in to it through the screens, up to the end of
   // the initial loads.
   void signIn(const Save& save);
+  // From the sign-in screen, registers an account of that name by touches, up to the notice
+  // board.
+  void registerAccount(const std::string& name, const std::string& password = "hearth-and-home");
+  // From the notice board after a sign-in or a registration, through the realm screen into
+  // the game.
+  void enterThroughNotice();
   // A new player's opening, skipped the way a player skips it (each movie's and the fight's
   // skip button, the conversation read), up to the role creation screen.
   void skipOpening();
@@ -129,6 +137,24 @@ class Journey : public ::testing::Test {
   // A number the realm keeps for the signed-in role: the first column of the first row that
   // `sql` finds, its one "?" bound to the role's GUID; 0 when it finds none.
   int64_t stored(std::string_view sql);
+  // One number of the role's saved row.
+  int64_t savedRole(std::string_view column);
+  // The saved amount of an item; 0 when none is held.
+  int64_t savedItem(int itemId);
+  // Sets the saved amount of an item, then has the client load the items again.
+  void giveItem(int itemId, int64_t amount);
+  void reloadItems();
+  // Has a new service load its list again, as at sign-in, and steps until its `Loaded` event
+  // says so; the client's models then hold what the realm saved.
+  template <class Service, class Loaded>
+  void reload(std::string_view what, bool shared = false) {
+    bool loaded = false;
+    Lifetime listening;
+    auto service = app().createProxy<Service>(shared);
+    service->events().template on<Loaded>(listening, [&loaded](const Loaded&) { loaded = true; });
+    service->init();
+    stepUntil([&loaded] { return loaded; }, 300, what);
+  }
   ManualClock& clock() { return clock_; }
   RealmTransport& link() { return transport_; }
   ScriptedBridge& bridge() const { return *bridge_; }
@@ -137,8 +163,6 @@ class Journey : public ::testing::Test {
  private:
   void openRealm();
   void openGame();
-  // From the notice board after a sign-in, through the realm screen into the game.
-  void enterThroughNotice();
   void closeGame();
 
   LogCheck log_;

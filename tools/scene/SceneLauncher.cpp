@@ -19,7 +19,9 @@
 #include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/ConfigProxy.h"
 #include "app/proxys/core/InitProxy.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "app/proxys/login/AccountProxy.h"
@@ -233,6 +235,33 @@ void SceneLauncher::signInToVeteran() {
   stepUntil([&] { return app.isLogin(); }, 600);
 }
 
+// The realm words its configuration (activity titles, the marquee, boss names) in the
+// language a request carries, so a switch fetches it again, as the settings' switch does.
+void SceneLauncher::speak(const std::string& language) {
+  AppBase& app = *host_->app();
+  app.switchLanguage(language);
+  Lifetime listening;
+  bool fetched = false;
+  auto configs = app.createProxy<ConfigProxy>();
+  configs->events().on<ConfigGetSuccess>(listening,
+                                         [&](const ConfigGetSuccess&) { fetched = true; });
+  configs->init();
+  stepUntil([&] { return fetched; }, 120);
+}
+
+// The activities the client holds against the realm's own rows in the language spoken.
+void SceneLauncher::activitiesSpoken(const std::string& language,
+                                     std::vector<std::string>& wrong) const {
+  const Config& config = host_->app()->config();
+  for (const Value& row : realm_->content().config(language)["system_activity_config"].items()) {
+    const ActivityConfig* held = config.getActivityById(row["id"].text());
+    if (!held || held->title != row["title"].text() ||
+        held->titleDesc != row["title_desc"].text()) {
+      wrong.push_back("the activity " + row["id"].text() + " is not worded in " + language);
+    }
+  }
+}
+
 ViewBase* SceneLauncher::show(const std::string& screen, const Backdrop& under) {
   AppBase& app = *host_->app();
   const bool signInRoad = onSignInRoad(screen);
@@ -346,7 +375,7 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   startGame();
   signInToVeteran();
-  if (options_.language != "zh_CN") host_->app()->switchLanguage(options_.language);
+  if (options_.language != "zh_CN") speak(options_.language);
   int written = 0;
   for (const std::string& screen : ScreenRegistry::names()) {
     const auto& only = options_.only;
@@ -380,7 +409,10 @@ std::vector<std::string> SceneLauncher::sweep() {
   startGame();
   signInToVeteran();
   for (const char* language : kLanguages) {
-    host_->app()->switchLanguage(language);
+    speak(language);
+    std::vector<std::string> unspoken;
+    activitiesSpoken(language, unspoken);
+    for (const std::string& line : unspoken) found[{"(configuration)", line}].insert(language);
     for (const Shape& shape : kShapes) {
       Director::instance().resizeOffscreen(shape.width, shape.height);
       where = std::string(language) + " " + shape.name;

@@ -58,6 +58,8 @@ class SceneLauncher {
  private:
   void startGame();
   void signInToVeteran();
+  void speak(const std::string& language);
+  void activitiesSpoken(const std::string& language, std::vector<std::string>& wrong) const;
   // A screen with no opener of its own shows over `under` (nothing, for the sweep and the
   // bench; the dimming of a dialog, for the pictures).
   ViewBase* show(const std::string& screen, const Backdrop& under);

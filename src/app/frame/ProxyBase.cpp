@@ -26,6 +26,12 @@ void ProxyBase::reportUnusableReply() const {
   if (failureWatcher_) failureWatcher_(CallFailure{.kind = FailureKind::Undecodable});
 }
 
+void ProxyBase::showRefusal(const CallFailure& failure) const {
+  if (failure.kind == FailureKind::Transport) return;
+  const std::string msg = failure.msg();
+  app_->showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
+}
+
 Role& ProxyBase::role() const {
   return app_->role();
 }

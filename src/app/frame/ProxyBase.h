@@ -86,6 +86,9 @@ class ProxyBase : public std::enable_shared_from_this<ProxyBase> {
   // An answer that arrived but cannot be used (a load whose list is no list of its rows): the
   // failure watcher hears it as an undecodable reply, so the initial load offers its retry.
   void reportUnusableReply() const;
+  // The tip the server link shows for a refused call, for a call whose own failure handler
+  // took the failure over; a lost call has had the link's alert already.
+  void showRefusal(const CallFailure& failure) const;
 
   Role& role() const;
   Config& config() const;

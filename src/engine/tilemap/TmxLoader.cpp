@@ -11,6 +11,9 @@
 namespace hm {
 namespace {
 
+constexpr int64_t kMaxCells = 1 << 24;
+constexpr int64_t kMaxExtent = 1 << 28;  // pixels across or down
+
 int lineOf(std::string_view text, ptrdiff_t offset) {
   const auto end = text.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(text));
   return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
@@ -86,7 +89,12 @@ Status TmxLoader::readMap(const pugi::xml_node& root, TmxMap& map) const {
   if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0) {
     return fail("the map needs a positive width, height, tilewidth and tileheight");
   }
-  if (static_cast<int64_t>(map.width) * map.height > (1 << 24)) return fail("the map is too large");
+  if (static_cast<int64_t>(map.width) * map.height > kMaxCells) return fail("the map is too large");
+  // Its size in pixels is worked out in int: a huge tile would overflow it.
+  if (static_cast<int64_t>(map.width) * map.tileWidth > kMaxExtent ||
+      static_cast<int64_t>(map.height) * map.tileHeight > kMaxExtent) {
+    return fail("the map's tiles are too large");
+  }
   map.properties = readProperties(root);
   for (const pugi::xml_node tileset : root.children("tileset")) {
     if (Status status = readTilesetRef(tileset, map.file, map); !status) return status;

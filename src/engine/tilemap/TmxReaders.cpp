@@ -150,7 +150,9 @@ Result<TmxTileset> readTileset(const pugi::xml_node& node, const std::string& fi
     if (const pugi::xml_node image = tile.child("image"); image && set.image.empty()) {
       const std::string source = image.attribute("source").as_string();
       const auto name = resolveBeside(file, source);
-      if (!name) return fail(where + "the picture \"" + source + "\" lies outside the resources");
+      if (!name) {
+        return fail(concat({where, "the picture \"", source, "\" lies outside the resources"}));
+      }
       entry.image = *name;
       // A sub-rectangle of the picture when the editor gives one, else all of it.
       entry.region = {tile.attribute("x").as_float(0), tile.attribute("y").as_float(0),

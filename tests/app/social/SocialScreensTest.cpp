@@ -12,6 +12,7 @@
 #include "app/proxys/ServiceFixture.h"
 #include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/GuildProxy.h"
+#include "app/views/guild/GuildDetailView.h"
 #include "app/views/guild/GuildLogView.h"
 #include "app/views/guild/GuildMemberListView.h"
 #include "app/views/guild/GuildView.h"
@@ -147,6 +148,30 @@ TEST_F(SocialScreensTest, TheLobbyAsksForTheGuildListOnlyWhenItHasNone) {
   answer();
   EXPECT_EQ(link().sentCount(), sent + 1);
   EXPECT_GT(lobby->shownGuilds(), 0u) << "the realm's bots lead guilds";
+}
+
+// Back from a guild boss fight, the home screen reopens the windows its list names in order,
+// up to the boss: that entry asks for fresh figures, shows the activities and ends the walk.
+TEST_F(SocialScreensTest, TheHomeScreenReopensWindowsUpToTheBoss) {
+  signInAndLoad();
+  auto guild = service<GuildProxy>();
+  guild->createGuild("炉边会", 1);
+  answer();
+  guild->getInfo();
+  answer();
+  ASSERT_TRUE(guild->guild());
+  Value windows = Value::list();
+  windows.push(Value{{"window", "ShopView"}});
+  windows.push(Value{{"window", "GuildBossView"}, {"data", 1}});
+  windows.push(Value{{"window", "InnView"}});
+  GuildDetailView* home = GuildDetailView::open(app(), guild, windows);
+  ASSERT_NE(home, nullptr);
+  step(3);
+  answer();
+  EXPECT_NE(screen("ShopView"), nullptr);
+  EXPECT_NE(screen("GuildBossView"), nullptr) << "opened on the boss figures' reply";
+  EXPECT_EQ(screen("InnView"), nullptr) << "the walk ends at the boss";
+  EXPECT_EQ(home->tab(), 5);
 }
 
 class SocialRefusalsTest : public ServiceTest {};

@@ -138,6 +138,9 @@ TEST(TmxLoader, ABrokenMapIsRefusedNamingTheFileAndTheFault) {
       {"<map orientation=\"orthogonal\" width=\"0\" height=\"2\" tilewidth=\"8\" "
        "tileheight=\"8\"/>",
        "maps/bad.tmx: the map needs a positive width"},
+      {"<map orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"8\" "
+       "tileheight=\"2147483647\"><objectgroup><object y=\"4\"/></objectgroup></map>",
+       "maps/bad.tmx: the map's tiles are too large"},
       {mapWith("", layerWith("encoding=\"csv\"", "1,2,3")),
        "maps/bad.tmx: layer \"ground\": data has 3 tiles, expected 4"},
       {mapWith("", layerWith("encoding=\"csv\"", "1,2,x,4")),

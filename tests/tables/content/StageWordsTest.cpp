@@ -1,5 +1,5 @@
 // The world's words speak of what is fought: every stage's description, a recruit's trial and
-// every random encounter name the kind of enemy that leads the fight, and an encounter draws
+// every random encounter name the kind of enemy that leads each fight, and an encounter draws
 // that enemy, in both languages.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,9 @@ class StageWords : public ::testing::TestWithParam<std::string> {
   std::shared_ptr<const HeroCatalog> heroes_;
 };
 
-TEST_P(StageWords, EveryStageAndTrialNamesTheEnemyOfItsFirstWave) {
+// The stage dialog shows the point's one description for all of a dungeon's levels, so it
+// names the enemy that leads each of them.
+TEST_P(StageWords, EveryStageAndTrialNamesTheEnemyThatLeadsEachLevel) {
   const std::string& language = GetParam();
   int stages = 0, trials = 0;
   for (const MapCatalogRow& region : maps_.regions()) {
@@ -74,13 +76,15 @@ TEST_P(StageWords, EveryStageAndTrialNamesTheEnemyOfItsFirstWave) {
       const bool trial = point.type == MapObjectType::Recruit;
       if (point.type != MapObjectType::Dungeon && !trial) continue;
       const std::string group = trial ? split(point.condition, ',').front() : point.effect;
-      const DungeonLevelRow* level = maps_.dungeonLevel(static_cast<int>(toInteger(group)), 1);
-      ASSERT_NE(level, nullptr) << region.name << " " << point.name;
-      const HeroRow* leader = lead(*level);
-      ASSERT_NE(leader, nullptr) << region.name << " " << point.name << ": " << level->show_npc;
-      EXPECT_NE(point.desc.find(family(leader->getName(), language)), std::string::npos)
-          << language << " " << region.name << " " << point.name << " leads with "
-          << leader->getName() << ": " << point.desc;
+      const auto* levels = maps_.dungeon(static_cast<int>(toInteger(group)));
+      ASSERT_TRUE(levels != nullptr && !levels->empty()) << region.name << " " << point.name;
+      for (const DungeonLevelRow& level : *levels) {
+        const HeroRow* leader = lead(level);
+        ASSERT_NE(leader, nullptr) << region.name << " " << level.name << ": " << level.show_npc;
+        EXPECT_NE(point.desc.find(family(leader->getName(), language)), std::string::npos)
+            << language << " " << region.name << " " << level.name << " leads with "
+            << leader->getName() << ": " << point.desc;
+      }
       ++(trial ? trials : stages);
     }
   }

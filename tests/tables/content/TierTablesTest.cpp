@@ -230,7 +230,7 @@ TEST(RulePages, PagesHaveTheirLineStructure) {
   const struct {
     RulePageKind kind;
     size_t segments, lines;
-  } shapes[] = {{RulePageKind::Boss, 27, 14},
+  } shapes[] = {{RulePageKind::Boss, 44, 23},
                 {RulePageKind::Arena, 56, 29},
                 {RulePageKind::Hall, 41, 21},
                 {RulePageKind::Society, 43, 22},

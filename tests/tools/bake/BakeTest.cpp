@@ -1,7 +1,6 @@
 // The bake framework on a small project: incremental rebuilds, removal of outputs whose
 // sources are gone, palette substitution, sheets, and errors that name the file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,9 +8,9 @@
 #include <map>
 #include <thread>
 
+#include "BakeProject.h"
 #include "base/Json.h"
 #include "base/SearchPaths.h"
-#include "tools/bake/Baker.h"
 #include "tools/bake/Glob.h"
 #include "tools/bake/Palette.h"
 #include "tools/bake/SheetWriter.h"
@@ -27,29 +26,13 @@ std::string square(const std::string& fill, const std::string& extra = "") {
          R"(><rect width="20" height="10" fill=")" + fill + R"("/></svg>)";
 }
 
-class BakeTest : public ::testing::Test {
+class BakeTest : public BakeProject {
  protected:
-  BakeTest() : root_(fs::temp_directory_path() / ("hm_bake_" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
+  BakeTest() : BakeProject("bake", 3) {
     write("res/palette.json", R"({"colours": {"ink": "#102030", "gold": "#ffcc00"}})");
     write("art/ui/a.svg", square("@ink", R"(data-slice="4 3 4 3")"));
     write("art/ui/b.svg", square("@gold"));
     write("art/ui/ui.sheet.json", R"({"pictures": ["*.svg"]})");
-  }
-  ~BakeTest() override { fs::remove_all(root_); }
-
-  void write(const std::string& name, const std::string& text) {
-    fs::create_directories((root_ / name).parent_path());
-    std::ofstream(root_ / name) << text;
-  }
-
-  BakeReport bake() {
-    auto palette = Palette::load((root_ / "res/palette.json").string());
-    EXPECT_TRUE(palette) << palette.error();
-    BakeContext context{root_, root_ / "baked", palette ? &*palette : nullptr};
-    Baker baker(context, registeredStages());
-    baker.setJobs(3);
-    return baker.run();
   }
 
   // Modification times of everything in the baked folder, the manifest included.
@@ -62,8 +45,6 @@ class BakeTest : public ::testing::Test {
   }
 
   bool baked(const std::string& name) { return fs::exists(root_ / "baked" / name); }
-
-  fs::path root_;
 };
 
 TEST_F(BakeTest, ASecondRunWithNothingChangedWritesNothing) {

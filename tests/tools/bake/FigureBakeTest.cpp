@@ -2,14 +2,13 @@
 // proportions and clips, a sheet with its @2x twin laid out alike, and, for a unit, two
 // portraits posed from the same parts; pictures beside a recipe are not baked as loose ones.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "BakeProject.h"
 #include "base/Json.h"
 #include "base/SearchPaths.h"
-#include "tools/bake/Baker.h"
 #include "tools/bake/Palette.h"
 #include "tools/bake/Stage.h"
 
@@ -36,10 +35,9 @@ PngSize pngSize(const fs::path& file) {
   return {at(16), at(20)};
 }
 
-class FigureBakeTest : public ::testing::Test {
+class FigureBakeTest : public BakeProject {
  protected:
-  FigureBakeTest() : root_(fs::temp_directory_path() / ("hm_figure_" + std::to_string(getpid()))) {
-    fs::remove_all(root_);
+  FigureBakeTest() : BakeProject("figure", 2) {
     write("res/palette.json", R"({"colours": {"ink": "#102030", "red": "#cc2020",
                                   "blue": "#2040cc"}})");
     write("res/rigs/blob.json", R"({"rig": 1, "name": "blob", "clipSet": "blob",
@@ -62,25 +60,7 @@ class FigureBakeTest : public ::testing::Test {
     write("art/units/Blob/face.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50"
         height="50"><circle cx="25" cy="25" r="24" fill="@blue"/></svg>)");
   }
-  ~FigureBakeTest() override { fs::remove_all(root_); }
-
-  void write(const std::string& name, const std::string& text) {
-    fs::create_directories((root_ / name).parent_path());
-    std::ofstream(root_ / name) << text;
-  }
-
-  BakeReport bake() {
-    auto palette = Palette::load((root_ / "res/palette.json").string());
-    EXPECT_TRUE(palette) << palette.error();
-    BakeContext context{root_, root_ / "baked", palette ? &*palette : nullptr};
-    Baker baker(context, registeredStages());
-    baker.setJobs(2);
-    return baker.run();
-  }
-
   fs::path baked(const std::string& name) { return root_ / "baked" / name; }
-
-  fs::path root_;
 };
 
 TEST_F(FigureBakeTest, AUnitBakesItsRigSheetTwinAndPortraits) {

@@ -7,8 +7,8 @@ MONSTERS = 59
 IDS_PER_UNIT = 6
 
 # The realm's own fights name NPC ids by rule rather than by a table row: a region's wandering
-# creatures and recruit guards (54 ids per region), its challenge map's stages, and the random
-# encounters (six ids per encounter row).
+# creatures and the characters that fight (54 ids per region), its challenge map's stages, and
+# the random encounters (six ids per encounter row).
 IDS_PER_REGION = 54
 REGION_CREATURES = (0, 6, 12, 18, 24)
 # A region's battle events, in the order of their rows, lead with these of its creatures; each

@@ -4,6 +4,11 @@ recruit chains, the region stories, the random events and the random battle enco
 Region 1 is laid out as the tutorial expects it. Every later region opens with its start and
 exit, then its dungeons, its story NPC and its special points; random event points fill the
 region up so that the point the next region's condition names lands on its dungeon boss.
+
+The fights are fixed by rule (npc_units), and the words and figures are checked against them
+as they are laid out: a stage, trial or encounter whose words do not name the unit that leads
+its fight, a wandering creature without the figure of its unit, a villager drawn as one of the
+travelling party and a spoken line too long for the dialogue band are refused.
 """
 import heroes
 import npc_units
@@ -20,18 +25,38 @@ RANDOM_POINTS = 15
 BADGE_KINDS = 6
 LEVEL_WORDS = {1: [''], 2: ['（上）', '（下）'], 3: ['·外围', '·深处', '·核心']}
 EQUIP_LEVELS = [5, 10] + list(range(20, 141, 10))
+# The skins of the heroes who travel together and speak the stories: no villager or story NPC
+# is drawn as one of them.
+PARTY_SKINS = ('Simple', 'Widow', 'Banter', 'Arcane', 'Prince', 'Witch')
+
+
+def villager_figure(name, figure):
+    if heroes.SKINS.get(figure) in PARTY_SKINS:
+        raise ValueError('%s is drawn as %s, who travels with the player'
+                         % (name, heroes.name(figure)))
+    return str(figure)
+
+
+# A spoken line fills at most the one line of the dialogue band at the narrowest window.
+LINE_CHARACTERS = 24
+
+
+def spoken(line):
+    if len(line) > LINE_CHARACTERS:
+        raise ValueError('a line longer than the dialogue band: %s' % line)
+    return line
 
 
 def step(skin, line, right=False):
     hero = dict(dir=2 if right else 1, name=heroes.skin_name(skin), skin=skin)
-    return dict(dialogue=dict(text=line, touch=True, hero=hero))
+    return dict(dialogue=dict(text=spoken(line), touch=True, hero=hero))
 
 
 def npc_step(npc, figure, line):
     skin = heroes.SKINS.get(figure)
     if skin is None:
         raise KeyError('NPC %s needs a hero with a known skin, not %d' % (npc, figure))
-    return dict(dialogue=dict(text=line, touch=True, hero=dict(dir=2, name=npc, skin=skin)))
+    return dict(dialogue=dict(text=spoken(line), touch=True, hero=dict(dir=2, name=npc, skin=skin)))
 
 
 def equip_level(level):
@@ -131,14 +156,15 @@ class World:
         self.npcs.append(dict(id=len(self.npcs) + 1, name=npc['name'], desc='', action='animation',
                               condition=condition, dialogue1=str(first), dialogue2=str(first + 1),
                               dialogue3='', dialogue4='', dialogue5='', dialogue6='',
-                              height='120', figure=str(figure)))
+                              height='120', figure=villager_figure(npc['name'], figure)))
         return len(self.npcs)
 
     def bubble_npc(self, name, figure, lines):
         self.npcs.append(dict(id=len(self.npcs) + 1, name=name, desc='', action='animation',
                               condition='3 999', dialogue1=lines[0], dialogue2=lines[1],
                               dialogue3=lines[2], dialogue4=lines[0], dialogue5=lines[1],
-                              dialogue6=lines[2], height='110', figure=str(figure)))
+                              dialogue6=lines[2], height='110',
+                              figure=villager_figure(name, figure)))
         return len(self.npcs)
 
     def recruit_chain(self, hero, gift, gift_count):
@@ -181,16 +207,19 @@ class World:
                                      hero_id=hero, show_loots='1 %d,4 %d' % (loot, piece),
                                      action_point=6))
 
-    def lead(self, group):
-        """The unit that leads the first wave of a dungeon group's first level."""
-        return heroes.name(npc_units.hero_of(self.first_npc(group)))
+    def lead(self, group, sort=1):
+        """The unit that leads the first wave of a level of a dungeon group."""
+        return heroes.name(npc_units.hero_of(self.first_npc(group, sort)))
 
-    def tells_of_lead(self, group, name, words):
-        """Refuses a stage whose words do not name the kind of unit the fight leads with."""
-        lead = self.lead(group)
-        if unit_family(lead) not in words:
-            raise ValueError('%s leads with %s, but its words say: %s' % (name, lead, words))
-        return lead
+    def tells_of_lead(self, group, levels, name, words):
+        """Refuses a stage whose words do not name the kind of unit that leads each of its
+        levels (the dialog shows one description for them all); gives the first level's."""
+        for sort in range(1, levels + 1):
+            lead = self.lead(group, sort)
+            if unit_family(lead) not in words:
+                raise ValueError('%s leads level %d with %s, but its words say: %s'
+                                 % (name, sort, lead, words))
+        return self.lead(group)
 
 
 def unit_family(unit_name):
@@ -220,7 +249,7 @@ def region_one(world, words):
     for k, (name, desc) in enumerate(names):
         # The warning names the enemy that leads the fight, as the player is about to see
         # it, and so does the stage's story.
-        lead = world.tells_of_lead(len(world.dungeons) + 1, name, desc)
+        lead = world.tells_of_lead(len(world.dungeons) + 1, 1, name, desc)
         waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
         groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end), desc))
@@ -265,7 +294,7 @@ def region(world, catalog, words, castles):
             if s == len(levels) - 1:
                 loot += ',1 %d' % (1 + (catalog * 3 + k) % 30)
             loots.append(loot)
-        lead = world.tells_of_lead(len(world.dungeons) + 1, name, desc)
+        lead = world.tells_of_lead(len(world.dungeons) + 1, sizes[k], name, desc)
         waves = [step('Simple', '前面是%s，大家准备！' % lead)] if k == 0 else None
         group = world.dungeon(name, sizes[k], levels, loots, bg(k), waves,
                               action_point=6 if catalog < 8 else 8)
@@ -277,7 +306,8 @@ def region(world, catalog, words, castles):
     boss_name, boss_desc = words['boss']
     boss_loot = '1 %d,4 %d,1 %d' % (badge(catalog, 9, min(6, 2 + (catalog - 1) // 4)),
                                     regular_piece(last, 4, catalog % 6), 1 + (catalog * 7) % 30)
-    boss_lead = world.tells_of_lead(len(world.dungeons) + 1, boss_name, boss_desc)
+    boss_lead = world.tells_of_lead(len(world.dungeons) + 1, boss_levels, boss_name,
+                                    boss_desc)
     boss_group = world.dungeon(boss_name, boss_levels, span, [boss_loot] * boss_levels, bg(7),
                                [step('Widow', '小心，%s来了，准备战斗！' % boss_lead)],
                                [step('Simple', '我们赢了！')], action_point=10)
@@ -306,7 +336,7 @@ def region(world, catalog, words, castles):
                 raise ValueError('region %d recruits %s through a trial that has no words'
                                  % (catalog, heroes.name(hero)))
             name = heroes.name(hero) + '的考验'
-            world.tells_of_lead(len(world.dungeons) + 1, name, trial)
+            world.tells_of_lead(len(world.dungeons) + 1, 1, name, trial)
             group = world.dungeon(name, 1, [last], ['1 %d' % hero], bg(5))
             r.add(dict(type=12, name=heroes.name(hero), effect=str(chain),
                        condition='%d,1' % group, desc=trial, index=special_index, level=last))
@@ -343,8 +373,8 @@ def region(world, catalog, words, castles):
 
 # The map figure of each kind of unit the regions field (art/map/<figure>/): a wandering
 # creature looks like the unit its fight leads with.
-FAMILY_FIGURES = {'山贼': 'bandit', '法师学徒': 'apprentice', '兽人战士': 'orc', '大法师': 'archmage',
-                  '骷髅兵': 'skeleton', '骷髅弓手': 'skeleton_archer', '野狼': 'wolf',
+FAMILY_FIGURES = {'山贼': 'bandit', '法师学徒': 'apprentice', '兽人战士': 'orc',
+                  '大法师': 'archmage', '骷髅兵': 'skeleton', '骷髅弓手': 'skeleton_archer', '野狼': 'wolf',
                   '巫医': 'witch_doctor', '石像鬼': 'gargoyle', '毒蛛': 'spider',
                   '冰元素': 'ice_elemental', '火元素': 'ember', '地精工兵': 'goblin',
                   '熊卫士': 'bear_guard', '暗影暴徒': 'shade', '圣骑士': 'paladin',

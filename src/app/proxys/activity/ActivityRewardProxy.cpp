@@ -215,11 +215,7 @@ bool ActivityRewardProxy::activity_five_stars_click() {
       },
       [this](const CallFailure& failure) {
         // The screen must hear of the failure too, or its market buttons stay dead.
-        if (failure.kind != FailureKind::Transport) {
-          const Value& why = failure.record;
-          app().showTips(why["msg"].present() ? why["msg"].text()
-                                              : "errorno:" + std::to_string(failure.code()));
-        }
+        showRefusal(failure);
         dispatch(FiveStarsClickFailed{failure.record});
       });
   return true;

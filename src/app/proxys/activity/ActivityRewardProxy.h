@@ -11,30 +11,11 @@
 #include <string>
 
 #include "app/frame/ProxyBase.h"
+#include "tables/content/RewardCatalog.h"
 
 namespace hm {
 
 class Node;
-
-// The catalogs of the claim records.
-enum class RewardCatalog {
-  FirstCharge = 1,
-  Login7Day = 2,
-  TotalCharge = 3,
-  TotalSpend = 4,
-  DailyCharge = 5,
-  ContinuityLogin = 7,
-  FiveStars = 8,
-  Power = 9,
-  Tower = 10,
-  Level = 100,
-  LotteryStone = 101,
-  LotteryGold = 102,
-  DayLogin = 103,
-  Exchange = 104,
-  LimitCharge = 105,
-  DailyChargeHero = 106,
-};
 
 // Every event carries the reply's result.
 #define HM_REWARD_EVENT(Type, Name)            \

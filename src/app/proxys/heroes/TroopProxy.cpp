@@ -29,11 +29,7 @@ void TroopProxy::saveTempTroop(const TroopString& troop, int idx, Node* sender,
   if (refused) {
     // The same words the server link would show, then the editor's own undoing.
     onFailure = [this, refused = std::move(refused)](const CallFailure& failure) {
-      if (failure.kind != FailureKind::Transport) {
-        const Value& record = failure.record;
-        app().showTips(record["msg"].present() ? record["msg"].text()
-                                               : "errorno:" + std::to_string(failure.code()));
-      }
+      showRefusal(failure);
       refused();
     };
   }

@@ -17,6 +17,10 @@ HM_REGISTER_SERVICE(RoleProxy);
 namespace {
 constexpr int kEventsVersionCode = 10;
 constexpr const char* kRegisteredAccountType = "registered";
+// The realm's refusal of a second role on one realm. The account has a role there after all (a
+// sign-in answer without its `guid` sent it to the creation screen), so that role is signed in
+// instead of leaving the player on a creation screen that can never succeed.
+constexpr int64_t kRoleExists = 301;
 constexpr Guide kAllGuides[] = {Guide::Inn,         Guide::Map,       Guide::EquipLevelUp,
                                 Guide::HeroLevelUp, Guide::Chip2Hero, Guide::SkillLevelUp,
                                 Guide::EquipStarUp};
@@ -43,19 +47,23 @@ void RoleProxy::login() {
 }
 
 void RoleProxy::createRole(const std::string& name) {
-  call("role.createRole", {{"uid", account().getSigUid()}, {"name", name}},
-       [this](const Reply& reply) {
-         const Value& record = reply.retval();
-         if (record["guid"].integer() <= 0) {
-           // No role was made: the player stays on the creation screen and may try again.
-           app().showTips(texts().msg("ROLE_CREATE_FAILED"));
-           return dispatch(RoleCreateSuccess{false});
-         }
-         role().init(record);
-         dispatch(RoleCreateSuccess{true});
-         app().analytics().setAccountName(role().getCharName());
-         uploadAccountInfo("createRole");
-       });
+  call(
+      "role.createRole", {{"uid", account().getSigUid()}, {"name", name}},
+      [this](const Reply& reply) {
+        const Value& record = reply.retval();
+        if (record["guid"].integer() <= 0) {
+          // No role was made: the player stays on the creation screen and may try again.
+          app().showTips(texts().msg("ROLE_CREATE_FAILED"));
+          return dispatch(RoleCreateSuccess{false});
+        }
+        role().init(record);
+        dispatch(RoleCreateSuccess{true});
+        app().analytics().setAccountName(role().getCharName());
+        uploadAccountInfo("createRole");
+      },
+      [this](const CallFailure& failure) {
+        if (failure.kind == FailureKind::Command && failure.code() == kRoleExists) login();
+      });
 }
 
 void RoleProxy::updatePower(int64_t power) {

@@ -21,12 +21,8 @@ void AuctionProxy::getList(int64_t reqLevel, int64_t listPage, int type) {
       [this](const CallFailure& failure) { loadFailed(failure); });
 }
 
-// The tip of a refusal, as the server link would show it; a lost call had its alert.
 void AuctionProxy::loadFailed(const CallFailure& failure) {
-  if (failure.kind != FailureKind::Transport) {
-    const std::string msg = failure.msg();
-    app().showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
-  }
+  showRefusal(failure);
   dispatch(AuctionLoadFailed{});
 }
 

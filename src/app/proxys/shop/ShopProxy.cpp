@@ -19,12 +19,8 @@ void ShopProxy::getInfo() {
       [this](const CallFailure& failure) { loadFailed(failure); });
 }
 
-// The tip of a refusal, as the server link would show it; a lost call had its alert.
 void ShopProxy::loadFailed(const CallFailure& failure) {
-  if (failure.kind != FailureKind::Transport) {
-    const std::string msg = failure.msg();
-    app().showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
-  }
+  showRefusal(failure);
   dispatch(ShopLoadFailed{});
 }
 

@@ -83,11 +83,7 @@ void GuildProxy::getInfo() {
         dispatch(GuildGetInfoSuccess{guild_});
       },
       [this](const CallFailure& failure) {
-        // The tip of a refusal, as the server link would show it; a lost call had its alert.
-        if (failure.kind != FailureKind::Transport) {
-          const std::string msg = failure.msg();
-          app().showTips(!msg.empty() ? msg : "errorno:" + std::to_string(failure.code()));
-        }
+        showRefusal(failure);
         dispatch(GuildGetInfoFailed{});
       });
 }

@@ -1,6 +1,7 @@
 #include "app/views/challenge/GladiatorArenaView.h"
 
 #include "app/frame/AppBase.h"
+#include "app/frame/BreathingAction.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
@@ -60,6 +61,10 @@ void GladiatorArenaView::onCreate() {
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
   challenge::firstVisit(*this, "GladiatorArenaView");
   auto* list = widget<ScrollView>("svList");
+  BreathingAction::make(widget("btnPrev"), ArrowSide::Left);
+  BreathingAction::make(widget("btnNext"), ArrowSide::Right);
+  // Dragged or paged, the arrows follow where the list stands.
+  list->onScroll([this](ScrollView&) { showArrows(); });
   onTap("btnNext", [this, list] {
     list->setOffset({list->offset().x - kStep, list->offset().y}, kScrollSeconds);
     showArrows();

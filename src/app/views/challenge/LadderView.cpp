@@ -94,12 +94,14 @@ void LadderView::showCatalog(size_t tab) {
     old->find<Widget>("imgSelect")->setVisible(false);
     old->setSelected(false);
     old->find<Text>("lblDesc")->setTextColor(kTabPlain);
+    old->setLocalZ(0);
   }
   tab_ = tab;
   Button* chosen = tabs_[tab - 1];
   chosen->find<Widget>("imgSelect")->setVisible(true);
   chosen->setSelected(true);
   chosen->find<Text>("lblDesc")->setTextColor(kTabChosen);
+  chosen->setLocalZ(1);  // the chosen tab stands over its neighbours
   rows_ = Value::list();
   const Value& entry = catalog_[tab - 1];
   const std::string name = entry["name"].text();

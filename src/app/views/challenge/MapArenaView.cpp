@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/BreathingAction.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
@@ -39,6 +40,10 @@ void MapArenaView::onCreate() {
   pattern->removeFromParent();
   onTap("btnChallenge", [this] { fight(); });
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
+  BreathingAction::make(widget("btnPrev"), ArrowSide::Left);
+  BreathingAction::make(widget("btnNext"), ArrowSide::Right);
+  // Dragged or paged, the arrows follow where the list stands.
+  widget<ScrollView>("svList")->onScroll([this](ScrollView& list) { showArrows(list.offset().x); });
   onTap("btnNext", [this] { scroll(true); });
   onTap("btnPrev", [this] { scroll(false); });
 }

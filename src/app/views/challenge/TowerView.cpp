@@ -7,6 +7,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/TowerProxy.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
@@ -117,13 +118,11 @@ void TowerView::showFigure(Widget& panel, int heroId, bool mirrored) {
 }
 
 void TowerView::showTroop() {
-  const std::vector<std::string> slots = splitWords(role().getTroopByIdx(kLineUp));
+  // Who the tower's fights take: the saved line-up, or the realm's stand-in before one is saved.
+  const FightLineUp line = FightLineUp::of(role(), kLineUp);
   for (int slot = 1; slot <= kFrontSlots; ++slot) {
-    Widget* panel = widget("heroPanel" + std::to_string(slot));
-    const int heroId = slot <= static_cast<int>(slots.size())
-                           ? static_cast<int>(toInteger(slots[static_cast<size_t>(slot - 1)], 0))
-                           : 0;
-    showFigure(*panel, role().getHeroByHeroId(heroId) ? heroId : 0, false);
+    const Hero* hero = line.at(slot);
+    showFigure(*widget("heroPanel" + std::to_string(slot)), hero ? hero->getHeroId() : 0, false);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/views/common/DescView.h"
 
 #include "app/frame/ClassRegistry.h"
+#include "app/views/common/SegmentText.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 
@@ -33,16 +34,7 @@ std::unique_ptr<ScrollView> DescView::createDetailView(const RichSegments& detai
   rich->setDefaults({.font = kFont, .size = kTextSize, .color = Color::white()});
   rich->setFixedWidth(size.width);
   rich->setLineSpacing(kLineSpacing);
-  for (const RichSegment& segment : detail) {
-    if (segment.isLineBreak()) {
-      rich->addBreak();
-      continue;
-    }
-    RichTextRun run{.text = segment.text};
-    if (segment.colour)
-      run.color = Color{segment.colour->r, segment.colour->g, segment.colour->b, 255};
-    rich->addText(std::move(run));
-  }
+  SegmentText::append(*rich, detail);
   const Size text = rich->measure();
   rich->setAnchor({0, 0});
   rich->setPosition(0, 0);

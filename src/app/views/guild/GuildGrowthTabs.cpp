@@ -27,12 +27,6 @@ const GuildTables* tablesOf(const Role& role) {
   return role.data().content ? &role.data().content->guild() : nullptr;
 }
 
-std::vector<int64_t> numbers(std::string_view text) {
-  std::vector<int64_t> values;
-  for (const std::string& word : splitWords(text)) values.push_back(toInteger(word, 0));
-  return values;
-}
-
 std::string skillPicture(size_t skill) {
   return "images/guild/skill_" + std::to_string(skill) + ".png";
 }
@@ -80,7 +74,7 @@ void GuildGrowthTabs::showSkills(bool reset) {
   if (reset) selected_ = 0;
   const GuildTables* tables = tablesOf(screen_.role());
   const size_t count = tables ? tables->skills().size() : 0;
-  skillLevels_ = numbers(screen_.role().record()["guild_skill"].text());
+  skillLevels_ = splitIntegers(screen_.role().record()["guild_skill"].text());
   skillLevels_.resize(count, 0);
   if (selected_ >= count) selected_ = 0;
   skills_->reload(!reset);
@@ -119,9 +113,9 @@ void GuildGrowthTabs::skillDetail() {
   detail->find<Text>("lblDesc1")->setText(effectText(row->effect));
   detail->find<Text>("lblDesc2")
       ->setText(next ? effectText(next->effect) : screen_.texts().tip("FULL_LEVEL"));
-  const std::vector<int64_t> condition = numbers(row->condition);
-  const int talent = condition.empty() ? 0 : static_cast<int>(condition[0]);
-  const int64_t needed = condition.size() > 1 ? condition[1] : 0;
+  const std::vector<int64_t> condition = splitIntegers(row->condition);
+  const int talent = static_cast<int>(integerAt(condition, 0));
+  const int64_t needed = integerAt(condition, 1);
   const std::vector<Talent> levels = guildTalents();
   const int64_t current =
       talent >= 1 && static_cast<size_t>(talent) <= levels.size() ? levels[talent - 1].level : 0;
@@ -136,7 +130,7 @@ void GuildGrowthTabs::skillDetail() {
 }
 
 std::string GuildGrowthTabs::effectText(const std::string& effect) const {
-  const std::vector<int64_t> parts = numbers(effect);
+  const std::vector<int64_t> parts = splitIntegers(effect);
   if (parts.size() < 2 || parts[0] < 1) return {};
   const Value& attributes = screen_.texts().entry(TextTable::Tips, "HERO_ATTRIBUTE_OBJ");
   const Value& attribute = attributes[static_cast<size_t>(parts[0] - 1)];
@@ -152,10 +146,10 @@ std::vector<GuildGrowthTabs::Talent> GuildGrowthTabs::guildTalents() const {
   std::vector<Talent> talents;
   const auto& guild = screen_.proxy().guild();
   if (!guild) return talents;
-  const std::vector<int64_t> levels = numbers(guild->talent);
-  const std::vector<int64_t> exps = numbers(guild->talentExp);
+  const std::vector<int64_t> levels = splitIntegers(guild->talent);
+  const std::vector<int64_t> exps = splitIntegers(guild->talentExp);
   for (size_t i = 0; i < levels.size(); ++i) {
-    talents.push_back({levels[i], i < exps.size() ? exps[i] : 0});
+    talents.push_back({levels[i], integerAt(exps, i)});
   }
   return talents;
 }

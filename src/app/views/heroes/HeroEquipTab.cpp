@@ -25,16 +25,16 @@ std::string pieceIcon(const Equip& piece) {
   return "images/equip/" + std::to_string(piece.getBasicData().icon) + ".png";
 }
 
-// The picture, frame, level and refine stage of a piece, as slots and candidates show it.
+// The picture, frame, level, refine stage and stars of a piece, as slots and candidates show
+// it.
 void showPiece(Widget& widget, const Equip* piece) {
   auto* icon = widget.find<ImageView>("imgIcon");
   icon->setVisible(piece != nullptr);
   widget.find("lblLevel")->setVisible(piece != nullptr);
   widget.find("lblStage")->setVisible(piece && piece->getStage() > 0);
-  if (!piece) {
-    widget.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(1));
-    return;
-  }
+  widget.find("imgFrame")->setVisible(piece != nullptr);
+  HeroArt::showStars(*widget.find("starRow"), piece ? piece->getStar() : 0);
+  if (!piece) return;
   icon->setPicture(pieceIcon(*piece));
   widget.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece->getClass()));
   widget.find<Text>("lblLevel")->setText(std::to_string(piece->getLevel()));
@@ -88,7 +88,6 @@ void HeroEquipTab::slotTouched(int slot) {
   screen_.setSelectedSlot(slot);
   showEquip();
   if (screen_.hero()->getEquip(slot)) addEquipUpgradeView();
-  screen_.app().announceGuideEvent("SHOW_EQUIP_LIST_SUCCESS");
 }
 
 void HeroEquipTab::buildCandidates() {
@@ -114,6 +113,7 @@ void HeroEquipTab::showEquip() {
   buildCandidates();
   grid_.reload(false);
   screen_.widget("lblNoCandidate")->setVisible(list_.empty());
+  screen_.app().announceGuideEvent("SHOW_EQUIP_LIST_SUCCESS");
 }
 
 void HeroEquipTab::fillCandidate(TableCell& cell, size_t index) {

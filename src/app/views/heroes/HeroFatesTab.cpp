@@ -14,6 +14,7 @@
 #include "app/views/heroes/HeroHeader.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
@@ -23,8 +24,10 @@
 namespace hm {
 
 namespace {
+// Each fate has its medallion; a fate the art does not know yet borrows the first one.
 std::string fateIcon(int fateId) {
-  return "images/herosview/fate_" + std::to_string((fateId - 1) % 3 + 1) + ".png";
+  std::string picture = "images/herosview/fate_" + std::to_string(fateId) + ".png";
+  return Director::instance().paths().exists(picture) ? picture : "images/herosview/fate_1.png";
 }
 }  // namespace
 
@@ -88,7 +91,7 @@ void HeroFatesTab::replied(bool hasResult) {
   showFate();
   screen_.header().updateHeroAttribute();
   screen_.header().showBtnTips();
-  screen_.roster().reload();
+  screen_.showCatalog(screen_.catalog(), false);
   // The raised fate glows; the screen stays usable meanwhile.
   HeroArt::playEffect(*screen_.widget("fateItem" + std::to_string(selected_)),
                       {.name = "fate_up", .rig = "effects/buff", .clip = "animation"}, nullptr);

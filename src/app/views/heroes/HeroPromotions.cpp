@@ -55,7 +55,7 @@ HeroPromotions::HeroPromotions(HerosView& screen) : screen_(screen) {
     if (!e.retval.present() || !screen_.hero()) return;
     screen_.header().showBtnTips();
     screen_.setUnlocked(false);
-    screen_.roster().reload();
+    screen_.showCatalog(screen_.catalog(), false);
     screen_.header().showExperience();
     screen_.widget<Text>("lblPoint")->setText(std::to_string(screen_.hero()->getSkillPoints()));
     screen_.header().playEffect("levelup", [this] { screen_.setUnlocked(true); });
@@ -64,7 +64,7 @@ HeroPromotions::HeroPromotions(HerosView& screen) : screen_(screen) {
     if (!e.retval.present() || !screen_.hero()) return;
     screen_.hero()->setSkin(e.retval["skin"].toInt());
     screen_.showHero();
-    screen_.roster().reload();
+    screen_.showCatalog(screen_.catalog(), false);
   });
 }
 

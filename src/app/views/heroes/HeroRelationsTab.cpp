@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/models/Hero.h"
+#include "app/views/common/SegmentText.h"
 #include "app/views/heroes/HerosView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
@@ -46,16 +47,7 @@ void HeroRelationsTab::showSuming() {
     desc->setDefaults({.font = "Bold", .size = kDescSize, .color = Color::white()});
     desc->setFixedWidth(value->contentSize().width - 10);
     desc->setLineSpacing(kDescLineGap);
-    for (const RichSegment& segment : relation.desc) {
-      if (segment.isLineBreak()) {
-        desc->addBreak();
-        continue;
-      }
-      RichTextRun run{.text = segment.text};
-      if (segment.colour)
-        run.color = Color{segment.colour->r, segment.colour->g, segment.colour->b, 255};
-      desc->addText(std::move(run));
-    }
+    SegmentText::append(*desc, relation.desc);
     desc->setAnchor({0, 1});
     desc->setPosition(value->position().x, value->position().y + value->contentSize().height);
     row->addChild(std::move(desc));

@@ -1,6 +1,7 @@
 #include "app/views/heroes/HeroSkillsTab.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/frame/Alerts.h"
@@ -13,6 +14,7 @@
 #include "app/views/heroes/HeroHeader.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,9 @@ namespace hm {
 namespace {
 constexpr float kSheetRow = 35;
 constexpr float kSheetMinHeight = 230;
+// Strength, agility, intelligence and vitality, as the hero types are drawn.
+constexpr Color kGrowthColours[] = {
+    {178, 58, 32, 255}, {46, 120, 40, 255}, {52, 82, 170, 255}, {150, 100, 20, 255}};
 // Attributes the sheet leaves out: values of the fight, not of the hero.
 bool hiddenOnSheet(int id) {
   return id >= 5 && id <= 8;
@@ -39,6 +44,13 @@ const SkillRow* skillAt(const Hero& hero, int position) {
   const HeroRow* row = hero.getBasicData();
   if (!row) return nullptr;
   return position == 1 ? row->getMainSkill() : row->getSkillByIndex(position - 1);
+}
+
+// Each skill has its medallion; a skill the art does not know yet shows its position's.
+std::string skillIcon(const SkillRow& skill, int position) {
+  std::string picture = "images/skills/" + std::to_string(skill.getId()) + ".png";
+  if (Director::instance().paths().exists(picture)) return picture;
+  return "images/herosview/skill_" + std::to_string(position) + ".png";
 }
 
 int levelAt(const Hero& hero, int position) {
@@ -116,7 +128,9 @@ void HeroSkillsTab::showCell(Widget& cell, int position) {
   const SkillLevelRow* next = level < kMaxLevel ? skill->getLevelBasicData(level + 1) : nullptr;
   cell.find<Text>("lbl_point_req")->setText(next ? std::to_string(next->getSkillPoint()) : "");
   cell.find<Text>("lblSkillName")->setText(skill->getSkillName());
-  cell.find<ImageView>("imgIcon")->setGrey(level == 0);
+  auto* icon = cell.find<ImageView>("imgIcon");
+  icon->setPicture(skillIcon(*skill, position));
+  icon->setGrey(level == 0);
 }
 
 void HeroSkillsTab::selectSkillByIdx(int position) {
@@ -139,7 +153,7 @@ void HeroSkillsTab::selectSkillByIdx(int position) {
 void HeroSkillsTab::replied(bool hasResult) {
   if (hasResult) showSkills(selected_);
   screen_.header().showBtnTips();
-  screen_.roster().reload();
+  screen_.showCatalog(screen_.catalog(), false);
   screen_.header().updateHeroAttribute();
   screen_.app().announceGuideEvent("HERO_DETAIL_SKILLS_LEVELUP");
 }
@@ -155,13 +169,14 @@ void HeroSkillsTab::showAttribute() {
   struct Line {
     std::string name;
     std::string value;
+    std::optional<Color> colour;  // the growth rows wear their main attribute's colour
   };
   std::vector<Line> lines;
   if (const HeroRow* row = hero.getBasicData()) {
     const double growth[] = {row->getStrUp(), row->getAgiUp(), row->getIntUp(), row->getVitUp()};
     for (size_t i = 0; i < 4; ++i) {
-      lines.push_back(
-          {texts.listItem(TextTable::Tips, "HERO_TYPE_UP", i + 1), formatGrowth(growth[i])});
+      lines.push_back({texts.listItem(TextTable::Tips, "HERO_TYPE_UP", i + 1),
+                       formatGrowth(growth[i]), kGrowthColours[i]});
     }
   }
   const Value& sheet = texts.entry(TextTable::Tips, "HERO_ATTRIBUTE_OBJ");
@@ -186,7 +201,9 @@ void HeroSkillsTab::showAttribute() {
     line->setAnchor({0, 0});
     line->setVisible(true);
     line->setPosition(0, height - kSheetRow * static_cast<float>(i + 1));
-    line->find<Text>("lblName")->setText(lines[i].name);
+    auto* name = line->find<Text>("lblName");
+    name->setText(lines[i].name);
+    if (lines[i].colour) name->setTextColor(*lines[i].colour);
     line->find<Text>("lblValue")->setText(lines[i].value);
     content.addChild(std::move(line));
   }

@@ -7,6 +7,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/proxys/heroes/HeroProxy.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/heroes/TroopString.h"
@@ -85,7 +86,7 @@ void HerosView::wireTabs() {
 }
 
 void HerosView::readTroopList() {
-  const TroopString troop = TroopString::parse(role().getTroopByIdx(role().selectTroopTempIdx));
+  const TroopString troop = FightLineUp::of(role(), role().selectTroopTempIdx).ids();
   troopList_.assign(troop.heroes.begin(), troop.heroes.end());
 }
 
@@ -235,10 +236,14 @@ void HerosView::openItemGuide(int itemId) {
 }
 
 void HerosView::closeScreen() {
-  if (!bUpdateHero_) return;
+  if (bUpdateHero_) close();
+}
+
+// However the screen goes (its close button, or the frame closing every dialog), the guide
+// hears of it.
+void HerosView::onModalClose() {
   equip_->dropPanel();
   app().announceGuideEvent("HERO_DETAIL_VIEW_CLOSE");
-  close();
 }
 
 }  // namespace hm

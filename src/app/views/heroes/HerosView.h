@@ -38,6 +38,7 @@ class HerosView : public ViewBase {
 
   void onCreate() override;
   void update(const Value& data) override;
+  void onModalClose() override;
 
   // ---- State the parts share ----
   Hero* hero() const { return hero_.get(); }

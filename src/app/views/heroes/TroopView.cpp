@@ -8,6 +8,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/TemplateCell.h"
@@ -66,9 +67,14 @@ void TroopView::wireLineUp() {
             content.find<ImageView>("imgIcon")->setPicture(HeroArt::portrait(hero));
             content.find<Text>("lblLevel")->setText(std::to_string(hero.getLevel()));
             HeroArt::showStars(*content.find("starRow"), hero.getStar());
+            content.find("imgClicked")->setVisible(false);
           },
   });
   table->onCellTouched([this](TableCell& cell) { addFromList(cell.index()); });
+  // A pressed cell lights up until the finger lifts or the list scrolls.
+  table->onCellPressed([this](TableCell& cell, bool down) {
+    TemplateCell::contentOf(cell, *widget("heroCellTemplate")).find("imgClicked")->setVisible(down);
+  });
   for (int slot = 1; slot <= kSlots; ++slot) wireSlot(slot);
   onUpdate([this](double dt) { clock_ += dt; });
 }
@@ -113,9 +119,11 @@ void TroopView::showLineUp(int lineUp) {
   }
   widget<Text>("lblDesc")->setText(
       texts().listItem(TextTable::Tips, "TROOP_DESC", static_cast<size_t>(lineUp)));
+  // A line-up never saved shows the heroes its fights take in its place; closing saves them.
+  const TroopString shown = FightLineUp::of(role(), lineUp).ids();
   role().removeHeroTroop();
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (Hero* hero = role().getHeroByHeroId(base_.at(slot))) hero->setTroop(slot);
+    if (Hero* hero = role().getHeroByHeroId(shown.at(slot))) hero->setTroop(slot);
   }
   arrange();
 }

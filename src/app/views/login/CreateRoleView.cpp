@@ -60,6 +60,10 @@ void CreateRoleView::create() {
   listen(roles, [this](const RoleCreateSuccess& made) {
     if (made.created) onCreated();
   });
+  // The realm already held a role of this account and signed it in instead.
+  listen(roles, [this](const RoleLoginSuccess& login) {
+    if (login.signedIn) loadAndEnter();
+  });
   roles->createRole(name);
 }
 

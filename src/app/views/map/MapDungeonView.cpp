@@ -13,13 +13,13 @@
 #include "app/models/Role.h"
 #include "app/proxys/challenge/DoorProxy.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/heroes/TroopView.h"
-#include "app/views/map/MapLineUp.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -40,7 +40,7 @@ HM_REGISTER_SCREEN(MapDungeonView);
 namespace {
 
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
-constexpr int kLineUp = MapLineUp::kLineUp;
+constexpr int kLineUp = FightLineUp::kMapLineUp;
 constexpr float kLootGap = 10;
 constexpr float kStartAlone = 410;  // the start button's place when there is no sweep
 constexpr float kCheckpointY = 25;
@@ -251,7 +251,7 @@ void MapDungeonView::fillStage() {
 // The heroes the fight will take, by slot: the saved line-up 2, or the realm's stand-in for
 // a line-up never saved.
 void MapDungeonView::showLineUp() {
-  const MapLineUp line = MapLineUp::of(role());
+  const FightLineUp line = FightLineUp::of(role(), kLineUp);
   lineUp_ = line.ids();
   for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
     Widget* panel = widget("itemPanel" + std::to_string(slot));

@@ -50,7 +50,7 @@ bool MapPointActions::act(GridPos cell) {
       const GridPos to = point->teleportTo;
       if (!scene_.regionMap()->grid().contains(to)) return false;
       scene_.saveCell(to);
-      scene_.regionMap()->placeAvatar(to);
+      scene_.regionMap()->glideTo(to);
       return true;
     }
     case MapPointType::RandomEvent:

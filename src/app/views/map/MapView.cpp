@@ -9,6 +9,7 @@
 #include "app/frame/WeakNode.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/map/CarProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/battle/BattleStartData.h"
@@ -85,6 +86,7 @@ MapView::~MapView() = default;
 
 void MapView::onCreate() {
   createUILayer("map/mapView");
+  guide_ = app().createProxy<NavHelpProxy>(true);
   widget("infoPanel")->setVisible(false);
   controls_ = std::make_unique<MapControls>(*this);
   controls_->wire();
@@ -349,8 +351,11 @@ void MapView::onCloseModal(ViewBase& /*dialog*/) {
 }
 
 // Leaving in the middle of a drive keeps the cell the car had reached, as stopping there would.
+// A guide shown over the map (the first drive's leaves the map usable) goes with it.
 void MapView::onExit() {
   if (inited_ && map_ != nullptr && map_->walking()) saveCell(map_->avatarCell());
+  // (The runner may be gone already when the whole game shuts down.)
+  if (auto guide = guide_.lock()) guide->clearView();
   ViewBase::onExit();
 }
 

@@ -23,6 +23,7 @@ class MapControls;
 class MapNavigation;
 class MapPointActions;
 class MapProxy;
+class NavHelpProxy;
 class MapTreasureHunt;
 class MapFeaturePoints;
 class MapRivals;
@@ -95,6 +96,7 @@ class MapView : public ViewBase {
 
   std::shared_ptr<MapProxy> proxy_;
   std::shared_ptr<CarProxy> car_;
+  std::weak_ptr<NavHelpProxy> guide_;
   std::unique_ptr<MapTreasureHunt> treasureHunt_;
   std::unique_ptr<MapFeaturePoints> features_;
   std::unique_ptr<MapRivals> rivals_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/views/map/MapCarFigure.h"
 #include "app/views/map/MapCarSprite.h"
@@ -134,6 +135,16 @@ void RegionMap::placeAvatar(GridPos cell) {
   car_->setPosition(centreOf(cell, board_.grid.height()));
   car_->setLocalZ(board_.grid.at(cell).cover ? playerDown_ : kPlayerUp);
   follow();
+}
+
+bool RegionMap::glideTo(GridPos cell) {
+  if (!board_.grid.contains(cell)) return false;
+  board_.looks->clear();
+  route_.assign(1, cell);
+  progress_ = 0;
+  gliding_ = true;
+  carRuns(true);
+  return true;
 }
 
 int RegionMap::carZ() const {
@@ -294,6 +305,7 @@ void RegionMap::drive(double seconds) {
     progress_ -= 1;
     avatar_ = route_.back();
     route_.pop_back();
+    if (gliding_) continue;
     board_.looks->passed(avatar_);
     if (onStep_) onStep_(avatar_);
     if (stopAsked_) route_.clear();
@@ -307,6 +319,7 @@ void RegionMap::drive(double seconds) {
     carRuns(false);
     coverTest(from);
     follow();
+    if (std::exchange(gliding_, false)) return;
     if (onArrive_) onArrive_(avatar_);
     return;
   }

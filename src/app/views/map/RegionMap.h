@@ -84,6 +84,9 @@ class RegionMap : public Node {
   Node* carPlate() const;
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
+  // Carries the car straight to a cell in one step's time, over whatever lies between (a
+  // teleport): the cells crossed are not entered and the landing acts on nothing.
+  bool glideTo(GridPos cell);
   GridPos avatarCell() const { return avatar_; }
   // The car's z on the map: behind cover or in the open.
   int carZ() const;
@@ -152,6 +155,7 @@ class RegionMap : public Node {
   double progress_ = 0;         // of the step into route_.back(), 0..1
   int playerDown_ = kPlayerDown;
   bool stopAsked_ = false;
+  bool gliding_ = false;
   std::map<int, std::vector<Node*>> markers_;  // by the cell's grid index
   std::function<void(GridPos)> onTapOwn_;
   std::function<bool(GridPos)> onTapCell_;

@@ -8,6 +8,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/ChargeProxy.h"
+#include "app/views/common/SegmentText.h"
 #include "app/views/shop/TemplateGrid.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/Button.h"
@@ -178,16 +179,7 @@ void ChargeView::showPage(int direction) {
   rich->setDefaults({.font = kFont, .size = kTextSize, .color = Color::white()});
   rich->setFixedWidth(size.width - 50);
   rich->setLineSpacing(kLineSpacing);
-  for (const RichSegment& segment : pages[static_cast<size_t>(page_ - 1)].detail) {
-    if (segment.isLineBreak()) {
-      rich->addBreak();
-      continue;
-    }
-    RichTextRun run{.text = segment.text};
-    if (segment.colour)
-      run.color = Color{segment.colour->r, segment.colour->g, segment.colour->b, 255};
-    rich->addText(std::move(run));
-  }
+  SegmentText::append(*rich, pages[static_cast<size_t>(page_ - 1)].detail);
   const Size text = rich->measure();
   const float inner = std::max(text.height, size.height - 50);
   rich->setAnchor({0, 0});
