@@ -26,7 +26,7 @@ NullBattlePresenter& nullPresenter() {
 constexpr uint64_t kLooksSalt = 0x6c6f6f6b73ULL;
 }  // namespace
 
-FightCore::FightCore(BattleSetup setup)
+FightCore::FightCore(const BattleSetup& setup)
     : config_(setup.config),
       catalog_(setup.catalog),
       scripts_(setup.scripts ? setup.scripts : &ScriptRegistry::builtIn()),
@@ -38,13 +38,13 @@ FightCore::FightCore(BattleSetup setup)
 FightCore::~FightCore() = default;
 
 Result<std::unique_ptr<FightCore>> FightCore::create(const BattleRecord& record,
-                                                     BattleSetup setup) {
+                                                     const BattleSetup& setup) {
   if (!setup.catalog) return fail("a battle needs the hero tables");
   const ScriptRegistry& scripts = setup.scripts ? *setup.scripts : ScriptRegistry::builtIn();
   if (Status status = BattleValidator(*setup.catalog, scripts).check(record); !status) {
     return Error{status.error()};
   }
-  std::unique_ptr<FightCore> fight(new FightCore(std::move(setup)));
+  std::unique_ptr<FightCore> fight(new FightCore(setup));
   fight->build(record);
   return fight;
 }

@@ -46,7 +46,8 @@ struct BattleSetup {
 class FightCore {
  public:
   // Checks every unit id, skill level and script the record names before building anything.
-  static Result<std::unique_ptr<FightCore>> create(const BattleRecord& record, BattleSetup setup);
+  static Result<std::unique_ptr<FightCore>> create(const BattleRecord& record,
+                                                   const BattleSetup& setup);
   ~FightCore();
   FightCore(const FightCore&) = delete;
   FightCore& operator=(const FightCore&) = delete;
@@ -136,7 +137,7 @@ class FightCore {
   };
 
  private:
-  FightCore(BattleSetup setup);
+  FightCore(const BattleSetup& setup);
   void build(const BattleRecord& record);
   void collectGold();
 

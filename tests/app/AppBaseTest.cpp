@@ -201,6 +201,7 @@ TEST_F(AppBaseTest, OnlyTheTopDialogsTitleReads) {
   ASSERT_EQ(titles.size(), 2u) << "the ribbon and the words on it";
   const auto opacities = [&titles] {
     std::vector<int> seen;
+    seen.reserve(titles.size());
     for (const Widget* title : titles) seen.push_back(title->opacity());
     return seen;
   };

@@ -19,15 +19,6 @@ namespace {
 class ActivityJourney : public Journey {
  protected:
   void enterHub() { signInToHub(); }
-  std::string storedSign() {
-    std::string sign;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT sign FROM roles WHERE guid = ?");
-      st.with(role().getGUID());
-      if (st.step()) sign = st.text(0);
-    });
-    return sign;
-  }
   void tapCell(int day) {
     ViewBase* calendar = screen("MonthSignedView");
     ASSERT_NE(calendar, nullptr);
@@ -53,13 +44,13 @@ TEST_F(ActivityJourney, TheCalendarSignsTodayAndAVipDayTwice) {
   tapCell(2);
   closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 20);
-  EXPECT_EQ(storedSign().substr(0, 4), "2 1 ");
+  EXPECT_EQ(savedRoleText("sign").substr(0, 4), "2 1 ");
   EXPECT_TRUE(find("cell2")->find<Widget>("imgSign")->visibleInTree());
 
   tapCell(2);  // the second claim: the veteran is VIP 2
   closeRewardPopup();
   EXPECT_EQ(role().getStone(), stone + 40);
-  EXPECT_EQ(storedSign().substr(0, 4), "2 0 ");
+  EXPECT_EQ(savedRoleText("sign").substr(0, 4), "2 0 ");
 
   tapCell(2);  // closed now: nothing is sent
   EXPECT_EQ(screen("GetItemsListView"), nullptr);

@@ -56,15 +56,6 @@ class ActivityPanelsJourney : public Journey {
     });
     return record;
   }
-  int64_t storedItem(int item) {
-    int64_t amount = 0;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
-      st.with(role().getGUID(), item);
-      if (st.step()) amount = st.integer(0);
-    });
-    return amount;
-  }
   // Items the player is given before the hub opens, so that the client loads them too.
   void giveBeforeSignIn(int item, int64_t amount) {
     before_.push_back([this, item, amount](realm::CommandContext& context) {

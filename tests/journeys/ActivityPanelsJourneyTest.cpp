@@ -81,11 +81,11 @@ TEST_F(ActivityPanelsJourney, AnExchangeSpendsItsItemsAndCountsOnce) {
     return static_cast<Text*>(rows->cellAt(0)->find<Widget>("row")->child("lblAmount"))->text();
   };
   EXPECT_EQ(held(), "7");
-  const int64_t before = storedItem(2001);
+  const int64_t before = savedItem(2001);
   tapInRow(0, "btnGet");
   closeRewardPopup();
-  EXPECT_EQ(storedItem(6005), 2);
-  EXPECT_EQ(storedItem(2001), before + 10);
+  EXPECT_EQ(savedItem(6005), 2);
+  EXPECT_EQ(savedItem(2001), before + 10);
   EXPECT_EQ(stored(104).data.substr(0, 2), "1 ");
   EXPECT_EQ(held(), "2");
   EXPECT_FALSE(rows->cellAt(0)->find<Widget>("btnGet")->enabledInTree()) << "2 left of 5";
@@ -135,15 +135,15 @@ TEST_F(ActivityPanelsJourney, ThePickerExchangesSeveralAtOnce) {
   giveBeforeSignIn(6005, 32);  // six exchanges of the first row at 5 each
   signInAfterChanges();
   openActivity("activity_exchange");
-  const int64_t before = storedItem(2001);
+  const int64_t before = savedItem(2001);
   tapInRow(0, "btnGet");
   stepUntil([this] { return screen("ItemChangeView") != nullptr; }, 30, "the picker");
   settle();
   tap("btnMax");
   tap("btnUse");
   closeRewardPopup();
-  EXPECT_EQ(storedItem(6005), 2);
-  EXPECT_EQ(storedItem(2001), before + 60);
+  EXPECT_EQ(savedItem(6005), 2);
+  EXPECT_EQ(savedItem(2001), before + 60);
   EXPECT_EQ(stored(104).data.substr(0, 2), "6 ");
 }
 
@@ -157,7 +157,7 @@ TEST_F(ActivityPanelsJourney, AnEggIsSmashedWithAHammer) {
   EXPECT_EQ(textOf("lblAmount"), "X 1") << "the counter follows the reply at once";
   EXPECT_EQ(screen("GetItemsListView"), nullptr) << "the popup waits for the egg";
   closeRewardPopup();
-  EXPECT_EQ(storedItem(2007), 1);
+  EXPECT_EQ(savedItem(2007), 1);
 }
 
 TEST_F(ActivityPanelsJourney, TheSevenDayGiftOpensOneDayAtATime) {

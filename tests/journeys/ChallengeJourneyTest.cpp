@@ -208,12 +208,7 @@ TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
   }
   ASSERT_EQ(won, 2) << "two runs of the first level won within four fights";
   EXPECT_EQ(role().record()["timedoor"].text(), open == 1 ? "2 0" : "0 2");
-  realm().transact([&](realm::CommandContext& context) {
-    auto st = context.store.prepare("SELECT timedoor FROM roles WHERE guid = ?");
-    st.with(role().getGUID());
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.text(0), open == 1 ? "2 0" : "0 2");
-  });
+  EXPECT_EQ(savedRoleText("timedoor"), open == 1 ? "2 0" : "0 2");
   // The third is refused by the picker before asking the realm.
   stepUntil([this] { return screen("TimeDoorLevelSelectView") != nullptr; }, 120,
             "the door's levels, reopened");

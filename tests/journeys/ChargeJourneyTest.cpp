@@ -32,15 +32,6 @@ class ChargeJourney : public Journey {
   bool alerting() const { return screen("AlertView") != nullptr; }
   ChargeView* charge() const { return dynamic_cast<ChargeView*>(screen("ChargeView")); }
 
-  int64_t storedStone() {
-    int64_t stone = 0;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT stone FROM roles WHERE guid = ?");
-      st.with(role().getGUID());
-      if (st.step()) stone = st.integer(0);
-    });
-    return stone;
-  }
   std::string lastOrder() {
     std::string id;
     realm().transact([&](realm::CommandContext& context) {
@@ -71,7 +62,7 @@ TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
   settle();
   closePayAlert();
   EXPECT_EQ(role().getStone(), stone + 600);
-  EXPECT_EQ(storedStone(), stone + 600);
+  EXPECT_EQ(savedRole("stone"), stone + 600);
   EXPECT_EQ(role().getVip(), 4);
   EXPECT_EQ(textOf("lblVipExp"), "520/1000");
   EXPECT_EQ(charge()->payFirst().substr(0, 3), "010");
@@ -104,7 +95,7 @@ TEST_F(ChargeJourney, ACancelledPaymentCreditsNothingAndALateOneArrivesByHeartbe
   step(kHeartbeatFrames);
   EXPECT_FALSE(alerting());
   EXPECT_EQ(role().getStone(), stone);
-  EXPECT_EQ(storedStone(), stone);
+  EXPECT_EQ(savedRole("stone"), stone);
 
   // The payment service reports the order paid later; the heartbeat brings it, once.
   realm().transact([&](realm::CommandContext& context) { realm::markOrderPaid(context, order); });
@@ -113,7 +104,7 @@ TEST_F(ChargeJourney, ACancelledPaymentCreditsNothingAndALateOneArrivesByHeartbe
   step(kHeartbeatFrames * 2);
   EXPECT_FALSE(alerting());
   EXPECT_EQ(role().getStone(), stone + 60);
-  EXPECT_EQ(storedStone(), stone + 60);
+  EXPECT_EQ(savedRole("stone"), stone + 60);
 }
 
 }  // namespace

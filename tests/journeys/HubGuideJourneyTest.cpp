@@ -38,16 +38,6 @@ class HubGuideJourney : public Journey {
     return {found->position().x, found->position().y, found->contentSize().width,
             found->contentSize().height};
   }
-  int64_t storedNav() {
-    int64_t nav = -1;
-    const int64_t guid = role().getGUID();
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT nav FROM roles WHERE guid = ?");
-      st.with(guid);
-      if (st.step()) nav = st.integer(0);
-    });
-    return nav;
-  }
   void storeNav(int64_t nav) {
     const int64_t guid = role().getGUID();
     realm().transact([&](realm::CommandContext& context) {
@@ -133,13 +123,13 @@ TEST_F(HubGuideJourney, AFailedCallSavesAndAnnouncesWhatTheRestOfTheGuideWouldHa
   tap("pnlCenter");
   settle();
   EXPECT_EQ(overlay()->nextStep(), 4u);
-  EXPECT_EQ(storedNav(), 1);
+  EXPECT_EQ(savedRole("nav"), 1);
 
   app().announceGuideEvent("HTTP_CONNECT_ERROR");
   settle();
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_EQ(resumed, 1) << "role creation and paused fights hear the end of the guide";
-  EXPECT_EQ(storedNav(), 1 | 1 << 2 | 1 << 7);
+  EXPECT_EQ(savedRole("nav"), 1 | 1 << 2 | 1 << 7);
   EXPECT_FALSE(guide().isViewVisible());
 }
 

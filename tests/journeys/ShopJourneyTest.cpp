@@ -77,16 +77,6 @@ class ShopJourney : public Journey {
     });
     return value;
   }
-  std::string savedText(const char* field) {
-    std::string value;
-    realm().transact([&](realm::CommandContext& context) {
-      auto st =
-          context.store.prepare(std::string("SELECT ") + field + " FROM roles WHERE guid = ?");
-      st.with(role().getGUID());
-      if (st.step()) value = st.text(0);
-    });
-    return value;
-  }
   void signInAtTheHub() { signInToHub(); }
   // `amount` of an item in the realm's store, and the client's items loaded again.
   void giveItem(int itemId, int64_t amount) {
@@ -247,7 +237,7 @@ TEST_F(ShopJourney, PaidRefreshesCostDoubleFromTheFourth) {
     settle();
     EXPECT_EQ(role().getStone(), stone - (n < 3 ? base : 2 * base)) << "refresh " << n + 1;
   }
-  EXPECT_EQ(savedText("shop_refresh_times"), "4 0 0 0");
+  EXPECT_EQ(savedRoleText("shop_refresh_times"), "4 0 0 0");
   EXPECT_EQ(role().record()["shop_refresh_times"].text(), "4 0 0 0");
   // The refreshes drew new goods in place of the gold stocked for the test.
   EXPECT_NE(scalar("SELECT COUNT(*) FROM shop_goods WHERE guid = ? AND shop = 1 AND "
@@ -311,23 +301,22 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   EXPECT_EQ(screen("InnGetItemView"), nullptr) << "the chest opens first";
   closeDrawResult();
   EXPECT_EQ(role().getStone(), stone);
-  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 1);
+  EXPECT_EQ(savedRole("equip_twisted"), 1);
   EXPECT_EQ(find("img_bg_free"), nullptr);
   EXPECT_EQ(drawPrice("btnOpen1"), prices[0].text());
 
   tap(shop()->widget("btnOpen1")->find<Widget>("Button"));
   waitForDrawResult();
   EXPECT_EQ(role().getStone(), stone - prices[0].integer());
-  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 2);
+  EXPECT_EQ(savedRole("equip_twisted"), 2);
   // Drawing again from the result: the realm takes the same price, the popup goes, the chest
   // opens again on the shop screen and a fresh popup shows the new result.
-  const int64_t savedStone = scalar("SELECT stone FROM roles WHERE guid = ? AND ? = 0", 0);
+  const int64_t savedStone = savedRole("stone");
   tap("btnAgain");
   stepUntil([this] { return screen("InnGetItemView") == nullptr; }, 120,
             "the popup to close on the second draw");
-  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 3);
-  EXPECT_EQ(scalar("SELECT stone FROM roles WHERE guid = ? AND ? = 0", 0),
-            savedStone - prices[0].integer());
+  EXPECT_EQ(savedRole("equip_twisted"), 3);
+  EXPECT_EQ(savedRole("stone"), savedStone - prices[0].integer());
   EXPECT_EQ(chestClip(), "open") << "the chest opens again beneath";
   waitForDrawResult();
   auto* again = dynamic_cast<InnGetItemView*>(screen("InnGetItemView"));
@@ -348,7 +337,7 @@ TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   EXPECT_EQ(screen("InnGetItemView"), again);
   EXPECT_TRUE(again->widget("btnAgain")->enabled());
   EXPECT_EQ(chestClip(), "stand");
-  EXPECT_EQ(scalar("SELECT equip_twisted FROM roles WHERE guid = ? AND ? = 0", 0), 3);
+  EXPECT_EQ(savedRole("equip_twisted"), 3);
   closeDrawResult();
   EXPECT_EQ(textOf("lblPiecesAmount"), std::to_string(role().itemAmount(1202)))
       << "the chest tab counts the pieces of the draw made from the popup";
@@ -380,7 +369,7 @@ TEST_F(ShopJourney, TheExchangeSellsForTheChestsPiecesAndItsDialogStaysOpen) {
     closeRewardPopup();
     EXPECT_NE(screen("ItemBuyView"), nullptr) << "the dialog stays for another";
     EXPECT_EQ(savedItem(kPieces), 100 - 40 * bought);
-    EXPECT_EQ(role().itemAmount(kStones), stones + 20 * bought);
+    EXPECT_EQ(role().itemAmount(kStones), stones + int64_t{20} * bought);
     EXPECT_EQ(exchange->widget<Text>("lblAmount")->text(), std::to_string(100 - 40 * bought));
   }
   // The third is refused for want of pieces; nothing changes.
@@ -448,7 +437,7 @@ TEST_F(ShopJourney, BuyingGoldCountsTheDaysPurchasesAndTheQuest) {
   EXPECT_EQ(role().getStone(), stone - price);
   EXPECT_EQ(role().getGold(), gold + amount);
   EXPECT_EQ(role().record()["buy_gold"].integer(), used + 1);
-  EXPECT_EQ(scalar("SELECT buy_gold FROM roles WHERE guid = ? AND ? = 0", 0), used + 1);
+  EXPECT_EQ(savedRole("buy_gold"), used + 1);
   EXPECT_TRUE(startsWith(textOf("lblAmount"),
                          app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
   stepUntil([&] { return quests.dailyCount(6) == questBefore + 1; }, 60, "quest 6 to count it");
@@ -472,7 +461,7 @@ TEST_F(ShopJourney, BuyingActionPointsGivesAHundredWithALight) {
   stepUntil([&] { return role().record()["buy_ap"].integer() == used + 1; }, 60, "the purchase");
   EXPECT_EQ(role().getStone(), stone - price);
   EXPECT_EQ(role().getAP(), points + 100);
-  EXPECT_EQ(scalar("SELECT buy_ap FROM roles WHERE guid = ? AND ? = 0", 0), used + 1);
+  EXPECT_EQ(savedRole("buy_ap"), used + 1);
   EXPECT_TRUE(startsWith(textOf("lblAmount"),
                          app().texts().tip("USE_TIMES") + std::to_string(used + 1) + "/"));
   EXPECT_EQ(frame->children().size(), bare + 1) << "the light plays";

@@ -120,13 +120,7 @@ TEST_F(SignInJourney, ANewPlayerRegistersCreatesARoleAndComesBackWithTheStoredTo
   EXPECT_EQ(bridge().callsTo("setAccountInfo").back().args["type"].text(), "enterServer");
   ASSERT_TRUE(account().getRealm().has_value());
   EXPECT_EQ(account().getRealm()->name, chosen);
-  int64_t storedRealm = 0;
-  realm().transact([&](realm::CommandContext& context) {
-    auto st = context.store.prepare("SELECT realm_id FROM roles WHERE guid = ?");
-    st.with(guid);
-    if (st.step()) storedRealm = st.integer(0);
-  });
-  EXPECT_EQ(storedRealm, account().getRealm()->id);
+  EXPECT_EQ(savedRole("realm_id"), account().getRealm()->id);
 
   restartGameAndRealm();
   // The stored token signs in at once: no account panel, straight to the notice board.

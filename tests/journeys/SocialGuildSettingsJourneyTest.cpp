@@ -51,7 +51,7 @@ class SocialGuildSettingsJourney : public SocialJourney {
   // The tip on screen, closed; "" when none shows.
   std::string takeTip() {
     stepUntil([this] { return screen("AlertView") != nullptr; }, 60, "the tip");
-    const std::string text = screen("AlertView")->widget<Text>("lblText")->text();
+    std::string text = screen("AlertView")->widget<Text>("lblText")->text();
     screen("AlertView")->close();
     step(2);
     return text;

@@ -91,16 +91,6 @@ class SocialRobJourney : public SocialJourney {
     stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
     settle();
   }
-  int64_t storedItem(int item) {
-    int64_t amount = 0;
-    const int64_t guid = role().getGUID();
-    realm().transact([&](realm::CommandContext& context) {
-      auto st = context.store.prepare("SELECT amount FROM items WHERE guid = ? AND item_id = ?");
-      st.with(guid, int64_t{item});
-      if (st.step()) amount = st.integer(0);
-    });
-    return amount;
-  }
 };
 
 TEST_F(SocialRobJourney, ARobberyIsReplayedAndTheMapComesBackWithOneRobberyFewer) {
@@ -134,7 +124,7 @@ TEST_F(SocialRobJourney, RobbedOnTheMapTheNoticeShowsOnceWithItsHintAndItsReplay
     context.store.prepare("UPDATE heroes SET level = 1 WHERE guid = ?").with(guid).run();
   });
   const int64_t held = role().itemAmount(kLostItem);
-  ASSERT_EQ(held, storedItem(kLostItem));
+  ASSERT_EQ(held, savedItem(kLostItem));
 
   // Ten minutes on the region map, as its one-second timer counts them.
   society().addRobIdx(600, kRegion);
@@ -146,7 +136,7 @@ TEST_F(SocialRobJourney, RobbedOnTheMapTheNoticeShowsOnceWithItsHintAndItsReplay
   EXPECT_EQ(society().getIndex(), 0) << "the count starts again";
   EXPECT_EQ(realmNumber("SELECT robot_times FROM role_society WHERE guid = ?", guid), 1);
   EXPECT_FALSE(notice["code"].text().empty());
-  EXPECT_EQ(role().itemAmount(kLostItem), storedItem(kLostItem)) << "the bag as the realm has it";
+  EXPECT_EQ(role().itemAmount(kLostItem), savedItem(kLostItem)) << "the bag as the realm has it";
   EXPECT_EQ(notice["d_loot"].text(), "2001 2") << "a lone level-1 hero loses to any robber";
   EXPECT_EQ(role().itemAmount(kLostItem), held - 2);
 

@@ -403,6 +403,17 @@ int64_t Journey::savedRole(std::string_view column) {
   return stored("SELECT " + std::string(column) + " FROM roles WHERE guid = ?");
 }
 
+std::string Journey::savedRoleText(std::string_view column) {
+  std::string value;
+  const int64_t guid = role().getGUID();
+  realm().transact([&](realm::CommandContext& context) {
+    auto st = context.store.prepare("SELECT " + std::string(column) + " FROM roles WHERE guid = ?");
+    st.with(guid);
+    if (st.step()) value = st.text(0);
+  });
+  return value;
+}
+
 int64_t Journey::savedItem(int itemId) {
   int64_t amount = 0;
   const int64_t guid = role().getGUID();

@@ -137,8 +137,9 @@ class Journey : public ::testing::Test {
   // A number the realm keeps for the signed-in role: the first column of the first row that
   // `sql` finds, its one "?" bound to the role's GUID; 0 when it finds none.
   int64_t stored(std::string_view sql);
-  // One number of the role's saved row.
+  // One number, or one text, of the role's saved row.
   int64_t savedRole(std::string_view column);
+  std::string savedRoleText(std::string_view column);
   // The saved amount of an item; 0 when none is held.
   int64_t savedItem(int itemId);
   // Sets the saved amount of an item, then has the client load the items again.

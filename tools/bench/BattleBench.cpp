@@ -2,37 +2,15 @@
 #include <filesystem>
 
 #include "Bench.h"
-#include "base/Random.h"
+#include "BenchFights.h"
 #include "battle/BattleLoop.h"
 #include "battle/FightCore.h"
-#include "battle/StandardUnit.h"
 #include "tables/HeroCatalog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Six heroes a side in one line, tough enough that the fight runs to the time limit: the
-// frames measured are those of a long, crowded fight, and no presenter draws anything.
-hm::BattleRecord sixAgainstSix(const hm::HeroCatalog& tables, uint64_t seed) {
-  hm::Random r(seed);
-  std::vector<int> pool;
-  for (int id = 1; id <= 30; ++id) pool.push_back(id);
-  r.shuffle(pool);
-  hm::BattleRecord record;
-  record.attacks.emplace_back();
-  record.defences.emplace_back();
-  for (int i = 0; i < 12; ++i) {
-    hm::BattleUnitRecord unit =
-        hm::StandardUnit::record(*tables.hero(pool[static_cast<size_t>(i)]), 40, i % 6 + 1, 5);
-    unit.attributes[1] *= 40;
-    (i < 6 ? record.attacks : record.defences)[0].list.push_back(std::move(unit));
-  }
-  record.attacks[0].list[0].x = 200;
-  record.defences[0].list[0].x = 760;
-  return record;
-}
 
 }  // namespace
 
@@ -52,7 +30,7 @@ HM_BENCH(battleSixAgainstSix) {
     setup.catalog = tables->get();
     setup.seed = seed;
     setup.config.setType(hm::BattleType::Arena);
-    auto fight = hm::FightCore::create(sixAgainstSix(**tables, seed), setup);
+    auto fight = hm::FightCore::create(hm::bench::sixAgainstSix(**tables, seed), setup);
     if (!fight) return;
     hm::BattleLoop loop(std::move(fight).value());
     const int limit = loop.fight().config().MAX_FRAME;

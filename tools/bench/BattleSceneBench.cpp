@@ -9,19 +9,17 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Bench.h"
+#include "BenchFights.h"
 #include "app/frame/TextTables.h"
 #include "app/views/battle/Background.h"
 #include "app/views/battle/BattleBackgroundLayout.h"
 #include "app/views/battle/BattleStage.h"
-#include "base/Random.h"
 #include "battle/BattleLoop.h"
 #include "battle/FightCore.h"
-#include "battle/StandardUnit.h"
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -37,38 +35,7 @@ constexpr int kFrames = 1500;
 
 class QuietHost : public hm::BattleStageHost {};
 
-hm::BattleRecord busiest(const hm::HeroCatalog& tables) {
-  hm::Random r(5);
-  std::vector<int> pool;
-  for (int id = 1; id <= 30; ++id) pool.push_back(id);
-  r.shuffle(pool);
-  hm::BattleRecord record;
-  record.attacks.emplace_back();
-  record.defences.emplace_back();
-  for (int i = 0; i < 12; ++i) {
-    hm::BattleUnitRecord unit =
-        hm::StandardUnit::record(*tables.hero(pool[static_cast<size_t>(i)]), 40, i % 6 + 1, 5);
-    unit.attributes[1] *= 40;  // long enough to last the measured frames
-    (i < 6 ? record.attacks : record.defences)[0].list.push_back(std::move(unit));
-  }
-  record.attacks[0].list[0].x = 200;
-  record.defences[0].list[0].x = 760;
-  return record;
-}
-
-double residentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      double kib = 0;
-      status >> kib;
-      return kib / 1024;
-    }
-    std::getline(status, key);
-  }
-  return 0;
-}
+constexpr uint64_t kBusiestSeed = 5;
 
 // The time this thread has run, in ms: unlike the wall clock it leaves out the time the system
 // gave to other programs, which on a shared, loaded machine is most of a slow frame.
@@ -123,7 +90,7 @@ HM_BENCH_ALONE(battleSceneSixAgainstSix) {
   setup.seed = 3;
   setup.config.setType(hm::BattleType::Arena);
   setup.presenter = &stage;
-  auto fight = hm::FightCore::create(busiest(**tables), setup);
+  auto fight = hm::FightCore::create(hm::bench::sixAgainstSix(**tables, kBusiestSeed), setup);
   if (!fight) return;
   stage.attach(**fight);
   hm::BattleLoop loop(std::move(fight).value());
@@ -178,7 +145,7 @@ HM_BENCH_ALONE(battleSceneSixAgainstSix) {
                 "ms");
   report.figure("battle_scene_6v6_software_frames_per_second",
                 whole > 0 ? 1000.0 * frames / whole : 0, "frames/s");
-  report.figure("battle_scene_6v6_resident_memory", residentMiB(), "MiB");
+  report.figure("battle_scene_6v6_resident_memory", hm::bench::statusMiB("VmRSS"), "MiB");
   report.figure("battle_scene_6v6_draw_calls", frames > 0 ? calls / frames : 0, "calls/frame");
   hm::Director::destroy();
 }

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 
 namespace hm::bench {
@@ -18,6 +20,16 @@ std::vector<Group>& registry() {
 Registration::Registration(const char* name, std::function<void(Report&)> run,
                            Isolation isolation) {
   registry().push_back({name, std::move(run), isolation});
+}
+
+double statusMiB(const std::string& field, const std::string& process) {
+  std::ifstream status("/proc/" + process + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) {
+      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
+    }
+  }
+  return -1;
 }
 
 void Report::figure(const std::string& name, double value, const std::string& unit) {

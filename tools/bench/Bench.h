@@ -31,6 +31,10 @@ struct Registration {
 
 std::vector<Group>& registry();
 
+// A field of the kernel's account of a process, in MiB ("VmRSS", "VmHWM"); -1 when the
+// account has no such field. `process` is a process id, or "self".
+double statusMiB(const std::string& field, const std::string& process = "self");
+
 }  // namespace hm::bench
 
 #define HM_BENCH_REGISTER(name, isolation)                                                 \

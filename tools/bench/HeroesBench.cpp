@@ -16,6 +16,7 @@
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/inventory/StorageView.h"
 #include "base/Clock.h"
@@ -109,15 +110,6 @@ struct ListScene {
   }
 };
 
-std::unique_ptr<hm::Widget> cellFrom(const hm::Widget& templ) {
-  auto content = templ.cloneWidget();
-  content->clearLayoutParams();
-  content->setAnchor({0, 0});
-  content->setPosition(0, 0);
-  content->setVisible(true);
-  return content;
-}
-
 }  // namespace
 
 static void openRoster(hm::Role& role, hm::bench::Report& report, const std::string& when);
@@ -158,7 +150,8 @@ static void openRoster(hm::Role& role, hm::bench::Report& report, const std::str
           [](size_t) {
             return hm::Size{112, 120};
           },
-      .makeCell = [&list](hm::TableCell& cell) { cell.addChild(cellFrom(*list.templ)); },
+      .makeCell =
+          [&list](hm::TableCell& cell) { cell.addChild(hm::TemplateCell::copyOf(*list.templ)); },
       .fillCell =
           [&heroes](hm::TableCell& cell, size_t i) {
             hm::HeroArt::fillHeroCell(static_cast<hm::Widget&>(*cell.children().front()),
@@ -202,7 +195,8 @@ HM_BENCH(heroesStorageOfAThousandPieces) {
             [](size_t) {
               return hm::Size{110, 110};
             },
-        .makeCell = [&list](hm::TableCell& cell) { cell.addChild(cellFrom(*list.templ)); },
+        .makeCell =
+            [&list](hm::TableCell& cell) { cell.addChild(hm::TemplateCell::copyOf(*list.templ)); },
         .fillCell =
             [&entries, &role](hm::TableCell& cell, size_t i) {
               hm::StorageView::drawEntry(static_cast<hm::Widget&>(*cell.children().front()), role,

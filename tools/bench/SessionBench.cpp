@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "Bench.h"
@@ -35,17 +34,6 @@ constexpr int kFightFrames = 300;
 constexpr const char* kScreens[] = {"HerosView",  "StorageView", "QuestView", "ShopView",
                                     "MailView",   "InnView",     "ArenaView", "ChargeView",
                                     "FriendView", "TowerView"};
-
-// A field of the kernel's account of this process, in MiB ("VmRSS", "VmHWM").
-double statusMiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0) {
-      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
-    }
-  }
-  return -1;
-}
 
 // What the program holds from the allocator, in MiB: unlike the resident figure it does not
 // count freed pages the allocator keeps, so the two together tell a leak from fragmentation.
@@ -74,7 +62,7 @@ HM_BENCH_ALONE(session) {
     }
     launcher.openAlone("battleView");
     launcher.step(kFightFrames);
-    last = statusMiB("VmRSS");
+    last = hm::bench::statusMiB("VmRSS");
     lastHeap = heapMiB();
     if (round == kWarmRounds) {
       warm = last;
@@ -84,7 +72,7 @@ HM_BENCH_ALONE(session) {
       report.figure("session_resident_round_" + std::to_string(round), last, "MiB");
     }
   }
-  report.figure("session_peak_resident", statusMiB("VmHWM"), "MiB");
+  report.figure("session_peak_resident", hm::bench::statusMiB("VmHWM"), "MiB");
   report.figure("session_resident_after_warm_up", warm, "MiB");
   report.figure("session_resident_after_200_rounds", last, "MiB");
   report.figure("session_resident_drift", warm > 0 ? (last - warm) * 100 / warm : -1, "%");

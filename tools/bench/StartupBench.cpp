@@ -118,13 +118,7 @@ class Child {
   }
 
   // Resident memory in MiB, from the kernel's account of the process.
-  double residentMiB() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
-    }
-    return -1;
-  }
+  double residentMiB() const { return hm::bench::statusMiB("VmRSS", std::to_string(pid_)); }
 
  private:
   pid_t pid_ = -1;

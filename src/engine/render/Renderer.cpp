@@ -12,7 +12,7 @@ namespace {
 // A clip edge in whole pixels. A screen far larger than any window (or a broken one) still
 // clips to something SDL can hold: no edge goes past a quarter of int's range.
 int toPixel(double value) {
-  constexpr double kFarthest = std::numeric_limits<int>::max() / 4;
+  constexpr double kFarthest = std::numeric_limits<int>::max() / 4.0;
   return static_cast<int>(std::clamp(value, -kFarthest, kFarthest));
 }
 

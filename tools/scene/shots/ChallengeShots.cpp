@@ -15,6 +15,7 @@
 #include "app/views/challenge/MapCastleView.h"
 #include "app/views/challenge/SweepView.h"
 #include "base/Lifetime.h"
+#include "platform/Settings.h"
 #include "scene/ShotRegistry.h"
 
 namespace hm {
@@ -115,6 +116,8 @@ HM_REGISTER_SHOT(GladiatorArenaView, [](AppBase& app) -> ViewBase* {
                   {"player_name", "银月游侠"},
                   {"show_loots", "1 2001,3 2"},
                   {"action_point", 6}});
+  // Pictured as a player who has already been shown the screen's guide.
+  app.settings().setBool("GladiatorArenaView_" + std::to_string(app.role().getGUID()), true);
   return app.showModal<GladiatorArenaView>(
       {.data = Value{{"catalog", 5}, {"mapid", 9}, {"list", list}},
        .proxy = app.createProxy<ChallengeProxy>()});

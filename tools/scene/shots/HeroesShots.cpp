@@ -52,18 +52,24 @@ HM_REGISTER_SHOT(HeroLevelUpView, [](AppBase& app) -> ViewBase* {
   return popup;
 });
 
-// A ten-draw's page: gold, a few goods and emblems, a crystal.
-HM_REGISTER_SHOT(InnGetItemView, [](AppBase& app) -> ViewBase* {
-  GainList gains(app.role().data());
-  gains.currency(GainCurrency::Gold, 2000);
-  for (int item : {1001, 2001, 2003, 1011, 1022, 1033, 4007, 5021, 3}) gains.item(item, 2, 0);
-  Value result = Value::record();
-  gains.writeInto(result);
-  auto* view = app.showModal<InnGetItemView>(
-      {.result = result, .proxy = app.createProxy<InnProxy>(), .clickCatalog = 1, .clickTimes = 10},
-      {.opacity = Backdrop{204, true, Color::black()}});
-  return view;
-});
+// A ten-draw's page: gold, a few goods and emblems, a crystal, pictured once every gain has
+// faded in and the buttons are back.
+HM_REGISTER_SHOT(
+    InnGetItemView,
+    [](AppBase& app) -> ViewBase* {
+      GainList gains(app.role().data());
+      gains.currency(GainCurrency::Gold, 2000);
+      for (int item : {1001, 2001, 2003, 1011, 1022, 1033, 4007, 5021, 3}) gains.item(item, 2, 0);
+      Value result = Value::record();
+      gains.writeInto(result);
+      auto* view = app.showModal<InnGetItemView>({.result = result,
+                                                  .proxy = app.createProxy<InnProxy>(),
+                                                  .clickCatalog = 1,
+                                                  .clickTimes = 10},
+                                                 {.opacity = Backdrop{204, true, Color::black()}});
+      return view;
+    },
+    ShotTiming{.seconds = 5});
 
 HM_REGISTER_SHOT(TroopView, [](AppBase& app) -> ViewBase* {
   return app.showModal<TroopView>({.troopIdx = 1});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/frame/ViewBase.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/TableView.h"
 
 namespace hm {
@@ -25,11 +26,7 @@ TableView* ActivityRows::bind(ViewBase& view, std::string_view tableName,
       .cellSize = [size](size_t) { return size; },
       .makeCell =
           [model](TableCell& cell) {
-            auto copy = model->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*model);
             copy->setName(kRow);
             cell.addChild(std::move(copy));
           },

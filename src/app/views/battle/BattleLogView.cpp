@@ -10,6 +10,7 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/Portraits.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -41,11 +42,7 @@ void BattleLogView::onCreate() {
       .cellSize = [rowSize](size_t) { return rowSize; },
       .makeCell =
           [this, row](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*row);
             // Cells are reused: the button reads the entry the cell shows when touched.
             copy->find<Widget>("btn_look")->onTap([this, at = &cell] { watch(at->index()); });
             cell.addChild(std::move(copy));

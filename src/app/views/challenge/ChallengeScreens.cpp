@@ -10,6 +10,7 @@
 #include "app/views/battle/battleView.h"
 #include "app/views/challenge/CastleLook.h"
 #include "app/views/common/Portraits.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -28,11 +29,7 @@ void useTemplate(TableView& list, std::string_view templateName, RowTemplate row
       .cellSize = [size](size_t) { return size; },
       .makeCell =
           [shared, row](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*row);
             if (shared->wire) shared->wire(*copy, cell);
             cell.addChild(std::move(copy));
           },

@@ -8,6 +8,7 @@
 #include "app/models/Equip.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
 #include "app/views/inventory/EquipUpgradeView.h"
@@ -117,15 +118,7 @@ void HeroEquipTab::showEquip() {
 }
 
 void HeroEquipTab::fillCandidate(TableCell& cell, size_t index) {
-  if (cell.childCount() == 0) {
-    auto content = screen_.widget("candidateTemplate")->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
-    cell.addChild(std::move(content));
-  }
-  auto& content = static_cast<Widget&>(*cell.children().front());
+  auto& content = TemplateCell::contentOf(cell, *screen_.widget("candidateTemplate"));
   const Equip& piece = *list_[index];
   showPiece(content, &piece);
   auto* name = content.find<Text>("lblName");

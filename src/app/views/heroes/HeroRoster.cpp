@@ -8,6 +8,7 @@
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/heroes/HeroArt.h"
 #include "app/views/heroes/HerosView.h"
 #include "app/views/heroes/TroopView.h"
@@ -106,11 +107,7 @@ void HeroRoster::fill(TableCell& cell, size_t index) {
   const Entry& entry = list_[index];
   const char* templateName = entry.troopCell ? "troopCellTemplate" : "heroCellTemplate";
   if (cell.childCount() == 0) {
-    auto content = screen_.widget(templateName)->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
+    auto content = TemplateCell::copyOf(*screen_.widget(templateName));
     if (entry.troopCell) {
       content->find<Button>("btnTroop")->onTap([this] {
         if (!screen_.unlocked()) return;

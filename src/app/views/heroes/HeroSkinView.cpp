@@ -7,6 +7,7 @@
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 #include "app/proxys/heroes/HeroProxy.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/heroes/HeroArt.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -92,15 +93,7 @@ void HeroSkinView::update(const Params& params) {
 }
 
 void HeroSkinView::fillCard(TableCell& cell, size_t index) {
-  if (cell.childCount() == 0) {
-    auto content = widget("cardTemplate")->cloneWidget();
-    content->clearLayoutParams();
-    content->setAnchor({0, 0});
-    content->setPosition(0, 0);
-    content->setVisible(true);
-    cell.addChild(std::move(content));
-  }
-  auto& card = static_cast<Widget&>(*cell.children().front());
+  auto& card = TemplateCell::contentOf(cell, *widget("cardTemplate"));
   const Entry& entry = list_[index];
   auto* preview = card.find("pnlPreview");
   preview->removeAllChildren();

@@ -3,6 +3,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/proxys/core/SystemProxy.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -22,11 +23,7 @@ void LanguagesListView::onCreate() {
       .cellSize = [rowSize](size_t) { return rowSize; },
       .makeCell =
           [this, row](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*row);
             // Cells are reused: the row reads its entry when touched, not when made.
             copy->find<Widget>("imgBg")->onTap([this, at = &cell] { choose(at->index()); });
             cell.addChild(std::move(copy));

@@ -3,6 +3,7 @@
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/hub/MainQuestList.h"
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
@@ -29,11 +30,7 @@ void QuestRows::setUp(TableView& list, std::function<size_t()> count,
       .cellSize = [rowSize](size_t) { return rowSize; },
       .makeCell =
           [row, touched](TableCell& cell) {
-            auto copy = row->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*row);
             // Cells are reused: the row reads its index when touched, not when made.
             // Each holder's button has a name of its own, which keys its title in the texts.
             struct Holder {

@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Account.h"
 #include "app/proxys/login/RealmProxy.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -36,11 +37,7 @@ TableView* setUpTable(Widget& panel, const char* name, TableSource source) {
   const Size cellSize = cellTemplate->contentSize();
   source.cellSize = [cellSize](size_t) { return cellSize; };
   source.makeCell = [cellTemplate](TableCell& cell) {
-    auto copy = cellTemplate->cloneWidget();
-    copy->setVisible(true);
-    copy->setPosition(0, 0);
-    copy->setAnchor({0, 0});
-    copy->clearLayoutParams();
+    auto copy = TemplateCell::copyOf(*cellTemplate);
     cell.addChild(std::move(copy));
   };
   table->setCellsAcross(kColumns);

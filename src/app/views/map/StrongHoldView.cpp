@@ -14,6 +14,7 @@
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/common/Portraits.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/map/MapDungeonView.h"
 #include "app/views/map/MapHeroHireView.h"
 #include "base/Strings.h"
@@ -63,11 +64,7 @@ void StrongHoldView::onCreate() {
       .cellSize = [size](size_t) { return size; },
       .makeCell =
           [this, templ](TableCell& cell) {
-            auto copy = templ->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*templ);
             copy->setName("row");
             WeakNode<TableCell> at(&cell);
             onTap(*copy->find("btnChallenge"), [this, at] {

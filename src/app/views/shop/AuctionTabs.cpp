@@ -13,6 +13,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/shop/AuctionProxy.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/shop/MapShopView.h"
 #include "app/views/shop/ShopClock.h"
 #include "base/Strings.h"
@@ -118,11 +119,7 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
       .cellSize = [size = model->contentSize()](size_t) { return size; },
       .makeCell =
           [this, model](TableCell& cell) {
-            auto copy = model->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*model);
             auto* buyButton = copy->find<Button>("btnBuyAc");
             auto* cancelButton = copy->find<Button>("btnCancelAc");
             buyButton->setTitle(screen_.texts().tip("AUCTION_BUY"));

@@ -12,6 +12,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/activity/ActivityRewardProxy.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/shop/GoodsCell.h"
 #include "app/views/shop/ShopClock.h"
 #include "app/views/shop/TemplateGrid.h"
@@ -100,11 +101,7 @@ void StoneShopView::onCreate() {
       .cellSize = [size = skinModel->contentSize()](size_t) { return size; },
       .makeCell =
           [this, skinModel](TableCell& cell) {
-            auto copy = skinModel->cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(*skinModel);
             onTap(*copy->find<Widget>("imgBg"), [this, at = &cell] { selectSkin(at->index()); });
             cell.addChild(std::move(copy));
           },

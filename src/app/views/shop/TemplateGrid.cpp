@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Widget.h"
 
@@ -18,11 +19,7 @@ void bindTemplateGrid(TableView& table, Widget& model, TemplateGrid grid) {
       .cellSize = [cellSize](size_t) { return cellSize; },
       .makeCell =
           [shared, &model](TableCell& cell) {
-            auto copy = model.cloneWidget();
-            copy->setVisible(true);
-            copy->setAnchor({0, 0});
-            copy->setPosition(0, 0);
-            copy->clearLayoutParams();
+            auto copy = TemplateCell::copyOf(model);
             auto* back = copy->find<Widget>("imgBg");
             Widget* clicked = copy->find<Widget>("imgClicked");
             back->onPress([clicked](bool down) { clicked->setVisible(down); });

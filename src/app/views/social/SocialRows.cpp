@@ -9,6 +9,7 @@
 #include "app/proxys/social/GuildRecord.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/common/Portraits.h"
+#include "app/views/common/TemplateCell.h"
 #include "base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -26,11 +27,7 @@ constexpr float kBadgeInset = 15;
 }  // namespace
 
 void SocialRows::copyInto(const Widget& row, TableCell& cell) {
-  auto copy = row.cloneWidget();
-  copy->setVisible(true);
-  copy->setAnchor({0, 0});
-  copy->setPosition(0, 0);
-  copy->clearLayoutParams();
+  auto copy = TemplateCell::copyOf(row);
   copy->setName("row");
   cell.addChild(std::move(copy));
 }
