@@ -35,12 +35,23 @@ ViewBase* fromRealm(AppBase& app, const char* screen) {
   return app.showModal(screen);
 }
 
+// Pictured as a player who has already been shown the screen's first-visit guide.
+void guideSeen(AppBase& app, const std::string& screen) {
+  app.settings().setBool(screen + "_" + std::to_string(app.role().getGUID()), true);
+}
+
 }  // namespace
 
-HM_REGISTER_SHOT(ArenaView, [](AppBase& app) { return fromRealm(app, "ArenaView"); });
+HM_REGISTER_SHOT(ArenaView, [](AppBase& app) {
+  guideSeen(app, "ArenaView");
+  return fromRealm(app, "ArenaView");
+});
 HM_REGISTER_SHOT(HallView, [](AppBase& app) { return fromRealm(app, "HallView"); });
 HM_REGISTER_SHOT(LadderView, [](AppBase& app) { return fromRealm(app, "LadderView"); });
-HM_REGISTER_SHOT(TowerView, [](AppBase& app) { return fromRealm(app, "TowerView"); });
+HM_REGISTER_SHOT(TowerView, [](AppBase& app) {
+  guideSeen(app, "TowerView");
+  return fromRealm(app, "TowerView");
+});
 
 // The boss as the world map opens it: the realm's answer for the world boss.
 HM_REGISTER_SHOT(BossView, [](AppBase& app) -> ViewBase* {
@@ -116,8 +127,7 @@ HM_REGISTER_SHOT(GladiatorArenaView, [](AppBase& app) -> ViewBase* {
                   {"player_name", "银月游侠"},
                   {"show_loots", "1 2001,3 2"},
                   {"action_point", 6}});
-  // Pictured as a player who has already been shown the screen's guide.
-  app.settings().setBool("GladiatorArenaView_" + std::to_string(app.role().getGUID()), true);
+  guideSeen(app, "GladiatorArenaView");
   return app.showModal<GladiatorArenaView>(
       {.data = Value{{"catalog", 5}, {"mapid", 9}, {"list", list}},
        .proxy = app.createProxy<ChallengeProxy>()});
