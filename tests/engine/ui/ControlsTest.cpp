@@ -2,6 +2,8 @@
 // tooltip's size and place beside what the finger holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stepper.h"
@@ -61,6 +63,38 @@ TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
   EXPECT_EQ(released, 10);
   slider->setValue(-4);
   EXPECT_EQ(slider->value(), 0);
+}
+
+// Both value widgets take a range in either order, fit their value again when it narrows,
+// and carry range and value into their copies (list cells are copies of a template).
+TEST_F(ControlsTest, ValueWidgetsOrderTheirRangeRefitTheValueAndCopyBoth) {
+  auto* slider = scene_->add<Slider>();
+  slider->setRange(10, 0);
+  slider->setValue(7);
+  slider->setRange(0, 5);
+  EXPECT_EQ(slider->value(), 5);
+  auto sliderCopy = slider->cloneWidget();
+  const auto* copiedSlider = dynamic_cast<Slider*>(sliderCopy.get());
+  ASSERT_NE(copiedSlider, nullptr);
+  EXPECT_EQ(copiedSlider->minimum(), 0);
+  EXPECT_EQ(copiedSlider->maximum(), 5);
+  EXPECT_EQ(copiedSlider->value(), 5);
+  slider->setValue(std::nanf(""));
+  EXPECT_EQ(slider->value(), 0) << "no number is the minimum";
+
+  auto* stepper = scene_->add<Stepper>();
+  EXPECT_EQ(stepper->maximum(), 0) << "a new stepper holds its one value";
+  stepper->setRange(9, 3);
+  EXPECT_EQ(stepper->value(), 3);
+  stepper->setValue(8);
+  stepper->setRange(3, 6);
+  EXPECT_EQ(stepper->value(), 6);
+  auto stepperCopy = stepper->cloneWidget();
+  const auto* copiedStepper = dynamic_cast<Stepper*>(stepperCopy.get());
+  ASSERT_NE(copiedStepper, nullptr);
+  EXPECT_EQ(copiedStepper->minimum(), 3);
+  EXPECT_EQ(copiedStepper->maximum(), 6);
+  EXPECT_EQ(copiedStepper->value(), 6);
 }
 
 TEST_F(ControlsTest, TooltipsWrapWideTextsAndOpenBesideTheSender) {
