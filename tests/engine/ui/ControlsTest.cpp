@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -68,17 +69,22 @@ TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
 // Both value widgets take a range in either order, fit their value again when it narrows,
 // and carry range and value into their copies (list cells are copies of a template).
 TEST_F(ControlsTest, ValueWidgetsOrderTheirRangeRefitTheValueAndCopyBoth) {
+  const auto expectCopied = [](const auto& widget) {
+    using Kind = std::remove_cvref_t<decltype(widget)>;
+    const auto copy = widget.cloneWidget();
+    const auto* copied = dynamic_cast<const Kind*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->minimum(), widget.minimum());
+    EXPECT_EQ(copied->maximum(), widget.maximum());
+    EXPECT_EQ(copied->value(), widget.value());
+  };
   auto* slider = scene_->add<Slider>();
   slider->setRange(10, 0);
   slider->setValue(7);
   slider->setRange(0, 5);
+  EXPECT_EQ(slider->minimum(), 0);
   EXPECT_EQ(slider->value(), 5);
-  auto sliderCopy = slider->cloneWidget();
-  const auto* copiedSlider = dynamic_cast<Slider*>(sliderCopy.get());
-  ASSERT_NE(copiedSlider, nullptr);
-  EXPECT_EQ(copiedSlider->minimum(), 0);
-  EXPECT_EQ(copiedSlider->maximum(), 5);
-  EXPECT_EQ(copiedSlider->value(), 5);
+  expectCopied(*slider);
   slider->setValue(std::nanf(""));
   EXPECT_EQ(slider->value(), 0) << "no number is the minimum";
 
@@ -89,12 +95,7 @@ TEST_F(ControlsTest, ValueWidgetsOrderTheirRangeRefitTheValueAndCopyBoth) {
   stepper->setValue(8);
   stepper->setRange(3, 6);
   EXPECT_EQ(stepper->value(), 6);
-  auto stepperCopy = stepper->cloneWidget();
-  const auto* copiedStepper = dynamic_cast<Stepper*>(stepperCopy.get());
-  ASSERT_NE(copiedStepper, nullptr);
-  EXPECT_EQ(copiedStepper->minimum(), 3);
-  EXPECT_EQ(copiedStepper->maximum(), 6);
-  EXPECT_EQ(copiedStepper->value(), 6);
+  expectCopied(*stepper);
 }
 
 TEST_F(ControlsTest, TooltipsWrapWideTextsAndOpenBesideTheSender) {
