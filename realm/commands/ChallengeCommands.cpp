@@ -34,7 +34,6 @@ constexpr int64_t kActionPoints = 6;
 constexpr int64_t kGoldPerLevel = 120;
 constexpr int64_t kExpPerLevel = 10;
 constexpr int64_t kHeroExpPerLevel = 20;
-constexpr const char* kStageNames[] = {"试炼一", "试炼二", "试炼三", "试炼四"};
 
 // One region's arena point, as the tables place it.
 struct Arena {
@@ -126,7 +125,7 @@ int64_t defenderOf(CommandContext& context, int64_t catalog) {
 Value npcStage(const CommandContext& context, int64_t catalog, int64_t mapid, int64_t sort) {
   return Value{{"catalog", 1},
                {"sort", sort},
-               {"sort_name", kStageNames[sort - 1]},
+               {"sort_name", context.texts().text("CHALLENGE_STAGE_" + std::to_string(sort))},
                {"level", stageLevel(catalog, sort)},
                {"level_max", 0},
                {"head", 10 + sort},
