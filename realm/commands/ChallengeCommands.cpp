@@ -9,6 +9,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
@@ -122,6 +123,14 @@ int64_t defenderOf(CommandContext& context, int64_t catalog) {
   return best;
 }
 
+// The content tables are written in simplified Chinese; a reader of traditional Chinese gets
+// a table's name converted, as the texts of the realm are.
+std::string worded(const CommandContext& context, const std::string& name) {
+  if (context.locale != kTraditionalLocale) return name;
+  auto converted = toTraditionalChinese(name);
+  return converted ? *converted : name;
+}
+
 Value npcStage(const CommandContext& context, int64_t catalog, int64_t mapid, int64_t sort) {
   return Value{{"catalog", 1},
                {"sort", sort},
@@ -141,7 +150,7 @@ Value playerStage(CommandContext& context, const Arena& arena) {
   Roles roles(context.store);
   return Value{{"catalog", 2},
                {"sort", kPlayerStage},
-               {"sort_name", arena.name},
+               {"sort_name", worded(context, arena.name)},
                {"level", defender ? roles.number(defender, "level") : 0},
                {"level_max", levelCap(arena.catalog)},
                {"head", defender ? roles.number(defender, "head") : 1},
