@@ -370,7 +370,7 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
   // Won, and not all of it flawlessly: the last stages cost the party a hero or more.
   int stars = 0, stages = 0;
   for (const MapItemData& point : role().getMapByCatalog(1)->points()) {
-    if (point.getType() != static_cast<int>(MapPointType::Dungeon)) continue;
+    if (point.getType() != static_cast<int>(MapObjectType::Dungeon)) continue;
     stars += point.getStar().toInt();
     ++stages;
   }
