@@ -39,6 +39,19 @@ def line(d, color="white", width=2.2, opacity=0.8):
             f'stroke-linecap="round" stroke-linejoin="round" opacity="{opacity}"/>\n')
 
 
+def medallion(tones, sign, note, rim=False):
+    """A round medal in three tones with a white sign on it, as the hero and skill screens
+    draw fates, hero kinds and skills; `rim` gives it the gold edge of a main skill."""
+    body = grad("g", *tones) + shape("M 32 4 A 28 28 0 1 1 31.9 4 Z", "url(#g)")
+    body += shape("M 32 11 A 21 21 0 1 1 31.9 11 Z", "none", 1.4)
+    if rim:
+        body += ('  <path d="M 32 3 A 29 29 0 1 1 31.9 3 Z" fill="none" stroke="@gold" '
+                 'stroke-width="3"/>\n')
+    body += (f'  <path d="{sign}" fill="@white" stroke="@ink" stroke-width="1.8" '
+             f'stroke-linejoin="round"/>\n')
+    return svg(body + line("M 16 20 Q 20 12 28 10"), note)
+
+
 def pair(name):
     """The light, middle and dark tones of a palette colour."""
     base = {"quality_white": ("white", "grey_light", "grey"),
@@ -126,6 +139,23 @@ def potion(note, tones):
     return svg(body, note)
 
 
+# The enhancement stone: rough grey ore with forge-hot veins, so that it never reads as the
+# cut blue diamond that the shops charge in. The reward icons draw the same stone.
+STONE_VEINS = "M 10 37 L 17 34 L 21 39 L 27 35 L 33 42 L 37 54 M 21 39 L 19 47 M 33 42 L 40 38"
+REFINE_STONE = [
+    grad("g", "steel_light", "steel", "steel_shade"),
+    shape("M 12 30 L 20 14 L 37 8 L 52 18 L 56 38 L 43 55 L 21 55 L 8 43 Z", "url(#g)"),
+    '  <path d="M 20 14 L 37 8 L 52 18 L 33 25 Z" fill="@steel_light" opacity="0.9"/>\n',
+    '  <path d="M 33 25 L 52 18 L 56 38 L 43 55 Z" fill="@steel_dark" opacity="0.45"/>\n',
+    line("M 20 14 L 33 25 L 52 18 M 33 25 L 43 55", "steel_dark", 1.4, 1),
+    line(STONE_VEINS, "fire", 6, 0.5),
+    line(STONE_VEINS, "fire_light", 2.4, 1),
+    line("M 24 15 L 33 12", "white", 2.2, 0.8),
+    '  <path d="M 50 42 L 51.5 46 L 55.5 47.5 L 51.5 49 L 50 53 L 48.5 49 L 44.5 47.5 L 48.5 46 Z" '
+    'fill="@fire_light" stroke="@ink" stroke-width="1"/>\n',
+]
+
+
 def simple(note, paths):
     return svg("".join(paths), note)
 
@@ -147,8 +177,8 @@ def item_icon(item):
                   "@parchment"),
             line("M 16 22 Q 26 30 22 38 Q 30 44 40 36", "wood", 1.8, 0.8),
             line("M 38 26 L 46 34 M 46 26 L 38 34", "red", 3, 1)]),
-        2001: lambda: gem("Refine stone: a cut blue gem", ("diamond_light", "diamond",
-                                                           "diamond_dark")),
+        2001: lambda: simple("Enhancement stone: a chunk of grey ore split by glowing veins",
+                             REFINE_STONE),
         2002: lambda: simple("Screw: a steel screw", [
             grad("g", "steel_light", "steel", "steel_dark"),
             shape("M 20 8 H 44 V 18 H 20 Z", "url(#g)"),
@@ -334,6 +364,9 @@ def main():
     out = ROOT / "art" / "items"
     for item in items.values():
         (out / f"{item['icon']}.svg").write_text(item_icon(item))
+    # The small reward icon of the same stone, drawn beside amounts in popups.
+    (ROOT / "art" / "popup" / "icon_stone.svg").write_text(
+        svg("".join(REFINE_STONE), "Enhancement stone, small", size=48))
     equipment = json.loads((TABLES / "basic_equip.json").read_text())
     first = {}
     for row in equipment.values():

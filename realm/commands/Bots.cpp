@@ -10,6 +10,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
+#include "realm/commands/OwnedHeroes.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -67,11 +68,12 @@ int64_t Bots::makeBot(int index, int64_t realm) {
   }
   const int level = kLevels[index];
   const int heroes = 3 + index / 3;
-  const Value start{{"level", level},
-                    {"gold", 1000 * level},
-                    {"head", 1 + index % 9},
-                    {"frame", 1},
-                    {"power", 0}};
+  // Those who may climb the tower have climbed a few floors, three for every four levels
+  // past its opening: the tower's board has rivals, and the veteran's twelve still lead it.
+  const int64_t towerFrom = context_.config()["open_level_limit_new"]["l_tower"].integer();
+  const int64_t floors = level >= towerFrom ? 1 + (level - towerFrom) * 3 / 4 : 0;
+  const Value start{{"level", level}, {"gold", 1000 * level}, {"head", 1 + index % 9},
+                    {"frame", 1},     {"power", 0},           {"tower", floors}};
   const int64_t guid = roles.create(account, realm, name, start, context_.now());
   int64_t power = 0;
   std::vector<std::string> troop(6, "0");
@@ -83,7 +85,10 @@ int64_t Bots::makeBot(int index, int64_t realm) {
         .prepare(
             "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, stage) "
             "VALUES (?, ?, ?, ?, ?)")
-        .with(guid, heroId, heroLevel, 1 + level / 15, stage)
+        .with(guid, heroId, heroLevel,
+              std::max<int64_t>(OwnedHeroes::joiningStar(context_.content().heroes(), heroId),
+                                1 + level / 15),
+              stage)
         .run();
     power += heroLevel * 35 + stage * 120;
     troop[static_cast<size_t>(h)] = std::to_string(heroId);

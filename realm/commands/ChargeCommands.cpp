@@ -7,6 +7,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "realm/commands/ChargeOrders.h"
 #include "realm/commands/Families.h"
@@ -77,15 +78,19 @@ Value orderValue(CommandContext& context, const Order& order) {
   return value;
 }
 
+// The packages' names and lines are words of the realm's texts, so that each arrives in the
+// caller's language.
 Outcome getList(CommandContext& context) {
   Value list = Value::list();
   const Value& rules = chargeRules(context);
+  const RealmTexts& texts = context.texts();
   for (const Value& package : rules["packages"].items()) {
+    const std::string sku = package["sku"].text();
     list.push(Value{{"money", package["money"].integer()},
                     {"unit", rules["unit"].text()},
-                    {"desc", package["desc"].text()},
+                    {"desc", texts.text("CHARGE_DESC_" + sku)},
                     {"sku", package["sku"].integer()},
-                    {"name", package["name"].text()},
+                    {"name", texts.text("CHARGE_NAME_" + sku)},
                     {"icon", "images/shop/charge_" + package["sku"].text() + ".png"},
                     {"recommend", package["recommend"].truthy()}});
   }

@@ -5,17 +5,24 @@
 
 #include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
+#include "app/models/Hero.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/proxys/heroes/FightLineUp.h"
 #include "app/views/battle/BattleSettlement.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/challenge/MapArenaView.h"
 #include "app/views/challenge/TimeDoorView.h"
+#include "app/views/challenge/TowerView.h"
+#include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -42,6 +49,24 @@ class ChallengeJourney : public RankedJourney {
       if (st.step()) text = st.text(0);
     });
     return GladiatorArenaView::numberAt(text, n);
+  }
+  // The rig standing in a figure panel of the open screen, or "" when none stands there.
+  std::string figureIn(std::string_view panel) {
+    auto* figure = find(panel)->findOptional<SkeletonNode>("figure");
+    return figure && figure->valid() ? figure->rigName() : std::string();
+  }
+  // The rigs of line-up 1's front line as the tower's fights take it.
+  std::vector<std::string> frontRigs() {
+    const FightLineUp line = FightLineUp::of(role(), TowerView::kLineUp);
+    std::vector<std::string> rigs;
+    for (int slot = 1; slot <= 3; ++slot) {
+      const Hero* hero = line.at(slot);
+      rigs.push_back(hero ? "heroes/" + hero->getSkin() : std::string());
+    }
+    return rigs;
+  }
+  std::vector<std::string> towerFront() {
+    return {figureIn("heroPanel1"), figureIn("heroPanel2"), figureIn("heroPanel3")};
   }
   Lifetime listening_;
 };
@@ -75,6 +100,10 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   const int64_t full = info["boss"]["hp"].integer();
   app().showModal("BossView", info);
   step(2);
+  auto* dragon = screen("BossView")->widget("pnlBoss")->findOptional<SkeletonNode>("figure");
+  ASSERT_NE(dragon, nullptr) << "the boss stands as a figure, not a picture";
+  EXPECT_TRUE(dragon->valid());
+  EXPECT_FALSE(screen("BossView")->widget("imgBoss")->visible());
   EXPECT_EQ(screen("BossView")->widget("pnlNoRank")->visible(), info["list"].empty())
       << "the empty places stand only while nobody is ranked";
   EXPECT_EQ(screen("BossView")->widget("pnlMine")->visible(), info["my_info"].present());
@@ -99,6 +128,59 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   settle();
   EXPECT_EQ(textOf("lblText"), "还在休整，请稍后再来挑战首领");
   EXPECT_EQ(battle(), nullptr);
+}
+
+// A boss already felled when its screen opens falls once, its ranking still shown, and the
+// attack button takes no touch.
+TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
+  auto boss = app().createProxy<BossProxy>();
+  Value info;
+  boss->events().on<BossGetInfoSuccess>(listening_,
+                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
+  boss->getInfo(1);
+  settle();
+  Value felled = info["boss"];
+  felled.set("hp", 0);
+  info.set("boss", felled);
+  info.set("list", Value::list({Value{{"char_name", "屠龙者"}, {"level", 40}, {"damage", 999}}}));
+  app().showModal("BossView", info);
+  step(2);
+  auto* dragon = screen("BossView")->widget("pnlBoss")->findOptional<SkeletonNode>("figure");
+  ASSERT_NE(dragon, nullptr);
+  EXPECT_EQ(dragon->current(), "die");
+  EXPECT_FALSE(find("btnGo")->enabled());
+  EXPECT_EQ(static_cast<Button*>(find("btnGo"))->title(), app().texts().msg("BOSS_BATTLE_GO1"));
+  EXPECT_FALSE(screen("BossView")->widget("pnlNoRank")->visible()) << "the ranking is drawn";
+}
+
+// The tower's editor shares the tower's troop service: a hero taken out of the front line and
+// saved leaves the tower's line at once.
+TEST_F(ChallengeJourney, TheTowerFrontLineFollowsTheEditorsSave) {
+  sql("UPDATE roles SET level = 30 WHERE guid = ?");
+  role().mutableRecord().set("level", 30);
+  app().showModal("TowerView");
+  settle();
+  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
+  screen("NavHelpView")->close();
+  step(2);
+  const std::vector<std::string> before = frontRigs();
+  ASSERT_FALSE(before[0].empty());
+  EXPECT_EQ(towerFront(), before) << "the front line stands as figures";
+
+  tap("btnTroop");
+  stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
+  auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
+  ASSERT_NE(editor, nullptr);
+  const int taken = editor->current().at(1);
+  ASSERT_NE(taken, 0);
+  tap("itemPanel1");  // a quick touch takes the hero out
+  EXPECT_NE(editor->current().at(1), taken);
+  tap("btnClose");  // closing saves
+  settle();
+  ASSERT_EQ(screen("TroopView"), nullptr);
+  const std::vector<std::string> after = frontRigs();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(towerFront(), after) << "the save redrew the tower's front line";
 }
 
 TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {

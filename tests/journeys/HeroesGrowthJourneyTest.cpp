@@ -274,5 +274,33 @@ TEST_F(HeroesScreenJourney, FeedingPotionsRaisesAHeroToTheTeamsLevel) {
   EXPECT_FALSE(showing("btn_levelUp"));
 }
 
+// Without potions enough for the hero's own level the dialog says so, and its level button,
+// which would send nothing, stands greyed; with them the row fills and the button wakes.
+TEST_F(HeroesScreenJourney, FeedingWithoutPotionsSaysSoAndGreysTheButton) {
+  constexpr int kBehindTheTeam = 5;
+  constexpr int kBigPotion = 5024;
+  enterHub();
+  for (const int potion : {5021, 5022, 5023, kBigPotion}) {
+    ASSERT_EQ(role().itemAmount(potion), 0) << potion;
+  }
+  openHeroes();
+  tap("btn_team_5");
+  selectHero(kBehindTheTeam);
+  const auto openFeeding = [this] {
+    tap("btn_levelUp");
+    stepUntil([this] { return screen("HeroUpgradeView") != nullptr; }, 120, "the feeding dialog");
+  };
+  openFeeding();
+  EXPECT_TRUE(showing("lblNoItems"));
+  EXPECT_FALSE(find("btnLevelUp")->enabledInTree());
+  tap("btnClose");
+  stepUntil([this] { return screen("HeroUpgradeView") == nullptr; }, 60, "the dialog closed");
+
+  giveItem(kBigPotion, 1);
+  openFeeding();
+  EXPECT_FALSE(showing("lblNoItems"));
+  EXPECT_TRUE(find("btnLevelUp")->enabledInTree());
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -53,11 +53,13 @@ TEST_F(HeroesLineUpJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   Director::instance().injectTouch(TouchPhase::Ended, pixels);
   step();
   EXPECT_EQ(editor->current().at(4), 5) << "an added hero takes the first free slot";
+  EXPECT_TRUE(showing("lblNoHero")) << "the emptied list says every hero stands";
   // Dragged onto a front slot, the backup changes places with that hero; the front is then
   // ordered by range again.
   const int front = editor->current().at(1);
   tap("itemPanel4");  // a quick touch that goes nowhere takes the hero out
   EXPECT_EQ(editor->current().at(4), 0);
+  EXPECT_FALSE(showing("lblNoHero"));
   tapCell(list, 0);
   Widget* backup = editor->widget("itemPanel4");
   Widget* target = editor->widget("itemPanel1");

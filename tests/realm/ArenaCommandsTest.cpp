@@ -122,8 +122,10 @@ TEST_F(ArenaCommandsTest, BoardsRankTheRealmAndShowTheOwnPlace) {
   EXPECT_GT(arena["my_ladder"].integer(), 0);
   EXPECT_EQ(arena["val"].integer(), 1000);
   const Value tower = ok(player, "ladder.tower");
-  EXPECT_EQ(tower["my_ladder"].integer(), 1) << "twelve floors, the bots none";
+  EXPECT_EQ(tower["my_ladder"].integer(), 1) << "twelve floors, the bots fewer";
   EXPECT_EQ(tower["val"].integer(), 12);
+  ASSERT_GE(tower["list"].size(), 2u);
+  EXPECT_GT(tower["list"][1]["val"].integer(), 0) << "the bots who may climb have climbed";
   EXPECT_GT(ok(player, "ladder.honor")["list"].size(), 0u);
   EXPECT_GT(ok(player, "ladder.power")["list"].size(), 0u);
 }

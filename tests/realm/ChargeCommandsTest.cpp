@@ -34,6 +34,23 @@ TEST_F(ChargeCommandsTest, TheListNamesEveryPackageAndItsFirstTopUpFlag) {
   EXPECT_EQ(list["info"]["pay_first"].text(), std::string(37, '0'));
 }
 
+// The names and lines of the packages are words of the caller's language.
+TEST_F(ChargeCommandsTest, ThePackagesSpeakTheCallersLanguage) {
+  const struct {
+    const char* locale;
+    const char* name;
+    const char* desc;
+  } cases[] = {{"zh_CN", "60钻石", "小试身手，钻石即刻到账"},
+               {"zh_TW", "60鑽石", "小試身手，鑽石即刻到賬"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const Value list = ok(player_, "charge.getList", Value{{"locale", c.locale}});
+    EXPECT_EQ(list["pay_list"][0]["name"].text(), c.name);
+    EXPECT_EQ(list["pay_list"][0]["desc"].text(), c.desc);
+    EXPECT_EQ(list["pay_list"][6]["name"].text(), "月卡");
+  }
+}
+
 TEST_F(ChargeCommandsTest, AnOrderIsPaidAtOnceAndCreditedOnce) {
   const int64_t stone = roleNumber(player_, "stone");
   const Value order = ok(player_, "charge.addOrder", {{"id", 2}})["order"];

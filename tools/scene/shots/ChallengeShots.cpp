@@ -1,5 +1,8 @@
 // The screens of the ranked and challenge modes, each opened with what it would show in play:
 // the signed-in veteran's standing from the realm, a rival's line-up from the tables.
+#include <algorithm>
+#include <memory>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/Endpoint.h"
 #include "app/models/Account.h"
@@ -7,6 +10,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/proxys/challenge/ChallengeProxy.h"
+#include "app/proxys/challenge/LadderProxy.h"
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/challenge/GladiatorArenaView.h"
 #include "app/views/challenge/HeroTroopInfoView.h"
@@ -35,22 +39,78 @@ ViewBase* fromRealm(AppBase& app, const char* screen) {
   return app.showModal(screen);
 }
 
+// Pictured as a player who has already been shown the screen's first-visit guide.
+void guideSeen(AppBase& app, const std::string& screen) {
+  app.settings().setBool(screen + "_" + std::to_string(app.role().getGUID()), true);
+}
+
 }  // namespace
 
-HM_REGISTER_SHOT(ArenaView, [](AppBase& app) { return fromRealm(app, "ArenaView"); });
+HM_REGISTER_SHOT(ArenaView, [](AppBase& app) {
+  guideSeen(app, "ArenaView");
+  return fromRealm(app, "ArenaView");
+});
 HM_REGISTER_SHOT(HallView, [](AppBase& app) { return fromRealm(app, "HallView"); });
 HM_REGISTER_SHOT(LadderView, [](AppBase& app) { return fromRealm(app, "LadderView"); });
-HM_REGISTER_SHOT(TowerView, [](AppBase& app) { return fromRealm(app, "TowerView"); });
+HM_REGISTER_SHOT(TowerView, [](AppBase& app) {
+  guideSeen(app, "TowerView");
+  return fromRealm(app, "TowerView");
+});
 
-// The boss as the world map opens it: the realm's answer for the world boss.
+// The boss as the world map opens it, some days into its fight: the realm's answer for the
+// world boss, worn down by the realm's strongest players (its power board) and the player.
+Value bossWornDown(const Value& info, const Value& board, const Role& role) {
+  Value data = info;
+  data.set("map_catalog", 1);
+  if (!data["list"].empty()) return data;
+  Value ranking = Value::list();
+  int64_t dealt = 0;
+  int64_t damage = 186400;
+  const int64_t mine = 4;
+  for (size_t k = 0; k < board["list"].size() && ranking.size() < 8; ++k) {
+    const Value& rival = board["list"][k];
+    if (rival["char_name"].text() == role.getCharName()) continue;
+    if (static_cast<int64_t>(ranking.size()) + 1 == mine) {
+      ranking.push(Value{{"char_name", role.getCharName()},
+                         {"level", role.getLevel()},
+                         {"head", role.record()["head"]},
+                         {"frame", role.record()["frame"]},
+                         {"damage", damage}});
+      dealt += damage;
+      damage = damage * 83 / 100;
+    }
+    ranking.push(Value{{"char_name", rival["char_name"]},
+                       {"level", rival["level"]},
+                       {"head", rival["head"]},
+                       {"frame", rival["frame"]},
+                       {"damage", damage}});
+    dealt += damage;
+    damage = damage * 83 / 100;
+  }
+  data.set("list", ranking);
+  const int64_t myDamage = ranking[static_cast<size_t>(mine - 1)]["damage"].integer();
+  data.set("my_info", Value{{"ladder", mine}, {"damage", myDamage}, {"nextStamp", 0}});
+  Value boss = data["boss"];
+  boss.set("hp", std::max<int64_t>(0, boss["maxHp"].integer() - dealt));
+  data.set("boss", boss);
+  return data;
+}
+
 HM_REGISTER_SHOT(BossView, [](AppBase& app) -> ViewBase* {
   onRealm(app);
   auto boss = app.createProxy<BossProxy>();
   static Lifetime listening;
   boss->events().on<BossGetInfoSuccess>(listening, [&app](const BossGetInfoSuccess& info) {
-    Value data = info.retval;
-    data.set("map_catalog", 1);
-    app.showModal("BossView", data);
+    // The board service is shared and outlives this shot: its listener answers once.
+    LadderProxy& ladder = app.sharedProxy<LadderProxy>();
+    auto waiting = std::make_shared<bool>(true);
+    ladder.events().on<GetListByNameSuccess>(
+        listening, [&app, info = info.retval, waiting](const GetListByNameSuccess& board) {
+          if (!*waiting || board.board != "power") return;
+          *waiting = false;
+          app.showModal("BossView", bossWornDown(info, board.retval, app.role()));
+        });
+    ladder.getLadder("power");
   });
   boss->getInfo(1);
   return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
@@ -116,8 +176,7 @@ HM_REGISTER_SHOT(GladiatorArenaView, [](AppBase& app) -> ViewBase* {
                   {"player_name", "银月游侠"},
                   {"show_loots", "1 2001,3 2"},
                   {"action_point", 6}});
-  // Pictured as a player who has already been shown the screen's guide.
-  app.settings().setBool("GladiatorArenaView_" + std::to_string(app.role().getGUID()), true);
+  guideSeen(app, "GladiatorArenaView");
   return app.showModal<GladiatorArenaView>(
       {.data = Value{{"catalog", 5}, {"mapid", 9}, {"list", list}},
        .proxy = app.createProxy<ChallengeProxy>()});

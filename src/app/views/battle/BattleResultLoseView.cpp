@@ -48,6 +48,7 @@ void BattleResultLoseView::fill(BattleResultParams params) {
   widget("btnGoOn")->setVisible(goon);
   Widget* leave = widget("btnClose");
   leave->setPosition({goon ? kLeaveBesideX : kLeaveAloneX, leave->position().y});
+  showDamage(params_.data);
 }
 
 void BattleResultLoseView::answer() {

@@ -23,6 +23,11 @@ struct BattleResultParams {
 class BattleResultView : public ViewBase {
  public:
   virtual void fill(BattleResultParams params) = 0;
+
+ protected:
+  // A boss fight's combat data carries the damage dealt, which its result says won or lost;
+  // the line stays hidden for every other fight.
+  void showDamage(const Value& data);
 };
 
 }  // namespace hm

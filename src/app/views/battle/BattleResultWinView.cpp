@@ -69,6 +69,7 @@ void BattleResultWinView::fill(BattleResultParams params) {
   Widget* leave = widget("btnClose");
   leave->setPosition({goon ? kLeaveBesideX : kLeaveAloneX, leave->position().y});
   const Value& data = params_.data;
+  showDamage(data);
   // A stage's stars come with its last stage; before, the point holds none to show.
   if (data["ceng"].present() && data["star"].present() && data["star"].toInt() > 0) {
     playStars(data["star"].toInt());

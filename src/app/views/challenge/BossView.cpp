@@ -8,6 +8,8 @@
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/DescView.h"
+#include "app/views/common/TemplateCell.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -22,6 +24,9 @@ HM_REGISTER_SCREEN(BossView);
 namespace {
 
 constexpr int64_t kMedals = 3;
+constexpr const char* kRig = "heroes/BossDragon";
+constexpr float kFigureScale = 0.42f;
+constexpr float kFigureFloor = 78;  // above the health bar
 
 }  // namespace
 
@@ -38,9 +43,9 @@ void BossView::onCreate() {
                            Value{{"window_list", windows}});
   });
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(*list_, "pnlTemplate",
-                         {.count = [this] { return ranking_.size(); },
-                          .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
+  TemplateCell::useTemplate(*list_, "pnlTemplate",
+                            {.count = [this] { return ranking_.size(); },
+                             .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
   onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
   onTap("btnInn", [this] { app().showModal("InnView", Value::record()); });
@@ -79,12 +84,37 @@ void BossView::show() {
   widget<Text>("lblDesc")->setText(
       mine.present() ? texts().formatMsg("BOSS_PALYER_INFO", {mine["ladder"], mine["damage"]})
                      : std::string());
-  widget<ImageView>("imgBoss")->setGrey(hp <= 0);
+  showFigure(hp <= 0);
   if (!ticking_) {
     ticking_ = true;
     every(1, [this] { showTime(); });
   }
   showTime();
+}
+
+// The dragon faces the ranking, its feet above the health bar; a fallen one falls once. The
+// still picture stands in only where the rig cannot be read.
+void BossView::showFigure(bool fallen) {
+  auto* picture = widget<ImageView>("imgBoss");
+  if (!figure_) {
+    Widget* stage = widget("pnlBoss");
+    auto figure = std::make_unique<SkeletonNode>(kRig);
+    figure->setSkin("default");
+    figure->setName("figure");
+    figure->setPosition(stage->contentSize().width / 2, kFigureFloor);
+    figure->setScale(kFigureScale);  // our rigs face right, towards the ranking
+    picture->setVisible(!figure->valid());
+    figure->setVisible(figure->valid());
+    figure_ = stage->addChild(std::move(figure), 1);
+  }
+  picture->setGrey(fallen);
+  if (fallen) {
+    figure_->setToSetupPose();
+    figure_->play("die", false);
+  } else {
+    figure_->setTimeScale(1);
+    figure_->play("stand", true);
+  }
 }
 
 BossView::Attack BossView::attackAt(int64_t now) const {

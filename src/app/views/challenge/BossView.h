@@ -9,6 +9,7 @@
 namespace hm {
 
 class BossProxy;
+class SkeletonNode;
 class TableView;
 
 class BossView : public ViewBase {
@@ -29,12 +30,14 @@ class BossView : public ViewBase {
  private:
   void show();
   void showTime();
+  void showFigure(bool fallen);
   void fillRow(Widget& row, size_t index);
 
   std::shared_ptr<BossProxy> boss_;
   Value data_;
   Value ranking_ = Value::list();
   TableView* list_ = nullptr;
+  SkeletonNode* figure_ = nullptr;
   bool ticking_ = false;
 };
 

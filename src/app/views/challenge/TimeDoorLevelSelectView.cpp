@@ -65,7 +65,8 @@ void TimeDoorLevelSelectView::show(const Value& retval) {
     tile->setAnchor({0, 0});
     tile->setPosition(width * static_cast<float>(i), 0);
     auto* picture = tile->find<ImageView>("imgLevel");
-    picture->setPicture("images/map/small/" + std::to_string(row.background) + ".png");
+    // One picture per difficulty, the same for both doors: the door grows darker as it climbs.
+    picture->setPicture("images/challenge/door_level_" + std::to_string(i + 1) + ".png");
     picture->setGrey(role().getLevel() < row.req_level);
     const int64_t star = i < stars.size() ? std::clamp<int64_t>(toInteger(stars[i], 0), 0, 3) : 0;
     tile->find<ImageView>("imgStar")->setPicture("images/challenge/stars_" + std::to_string(star) +

@@ -11,9 +11,11 @@
 #include "app/proxys/heroes/TroopProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/heroes/TroopView.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
@@ -28,6 +30,14 @@ constexpr int kFrontSlots = 3;
 constexpr float kLootGap = 5;
 constexpr double kSlideSeconds = 0.6;
 constexpr float kSlideDown = -96;
+// Figures are read at 1.2 times and shown at 0.6 of that, so that three beasts fit a line;
+// the tall one stands lower.
+constexpr float kRigScale = 1.2f;
+constexpr float kFigureScale = 0.6f;
+constexpr float kFeet = 24;
+constexpr float kTallFeet = kFeet - 86;
+constexpr const char* kTall = "Desperate";
+constexpr const char* kFigure = "figure";
 const Color kDimmed{150, 140, 130, 255};
 const Color kLit{255, 236, 170, 255};
 
@@ -67,7 +77,8 @@ void TowerView::update(const Value& data) {
                            Value{{"window_list", windows}});
   });
   onTap("btnGo", [this] { tower_->fight(widget("btnGo")); });
-  onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", kLineUp}}); });
+  // The editor shares this screen's troop service, so its save redraws the front line here.
+  onTap("btnTroop", [this] { app().showModal<TroopView>({.proxy = troop_, .troopIdx = kLineUp}); });
   onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
   onTap("btnLadder", [this] { app().showModal("LadderView", Value{{"index", 4}}); });
   onTap("btnHero", [this] {
@@ -104,17 +115,34 @@ void TowerView::drawStrip() {
   }
 }
 
+// A hero stands on its shadow in its idle loop; the defenders face the player's line. Where a
+// hero has no rig its portrait stands in.
 void TowerView::showFigure(Widget& panel, int heroId, bool mirrored) {
+  if (Node* old = panel.findOptional<Node>(kFigure)) old->removeFromParent();
   const auto& data = role().data();
   const HeroRow* row = data.heroes ? data.heroes->hero(heroId) : nullptr;
-  auto* figure = panel.find<ImageView>("imgHero");
-  const std::string picture = row ? "images/heros/" + row->getSkin() + ".png" : std::string();
-  const bool shown = row && Director::instance().paths().exists(picture);
-  figure->setVisible(shown);
-  panel.find<Widget>("imgBg")->setVisible(shown);
-  if (!shown) return;
-  figure->setPicture(picture);
-  figure->setFlip(mirrored, false);
+  auto* portrait = panel.find<ImageView>("imgHero");
+  portrait->setVisible(false);
+  const std::string skin = row ? row->getSkin() : std::string();
+  const std::string rig = "heroes/" + skin;
+  const std::string picture = "images/heros/" + skin + ".png";
+  const auto& paths = Director::instance().paths();
+  const bool rigged = row && paths.exists("rigs/" + rig + ".json");
+  const bool pictured = row && paths.exists(picture);
+  panel.find<Widget>("imgBg")->setVisible(rigged || pictured);
+  if (rigged) {
+    auto figure = std::make_unique<SkeletonNode>(rig, kRigScale);
+    figure->setSkin("default");
+    figure->play("stand", true);
+    figure->setPosition(panel.contentSize().width / 2, skin == kTall ? kTallFeet : kFeet);
+    figure->setScale(mirrored ? -kFigureScale : kFigureScale, kFigureScale);
+    figure->setName(kFigure);
+    panel.addChild(std::move(figure));
+  } else if (pictured) {
+    portrait->setVisible(true);
+    portrait->setPicture(picture);
+    portrait->setFlip(mirrored, false);
+  }
 }
 
 void TowerView::showTroop() {

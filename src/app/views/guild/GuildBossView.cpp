@@ -25,7 +25,7 @@ HM_REGISTER_SCREEN(GuildBossView);
 namespace {
 constexpr int64_t kMedals = 3;
 constexpr const char* kRig = "heroes/BossGuild";
-constexpr float kFigureScale = 0.62f;
+constexpr float kFigureScale = 0.82f;
 }  // namespace
 
 void GuildBossView::onCreate() {

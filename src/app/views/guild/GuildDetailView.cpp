@@ -14,6 +14,7 @@
 #include "app/views/social/SocialRows.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -28,15 +29,35 @@ HM_REGISTER_SCREEN(GuildDetailView);
 namespace {
 const char* const kTabPanels[GuildDetailView::kTabs] = {"pnlList", "pnlInfo", "pnlSkills",
                                                         "pnlTalent", "pnlActivity"};
-// The guild's activities, of which the guild boss is the only one.
+// The guild's activities, of which the guild boss is the only one. The figure standing on
+// the card is the one the activity's fight brings; its portrait stands in while the rig
+// cannot be drawn.
 struct Activity {
   const char* picture;
+  const char* rig;
+  const char* portrait;
   const char* nameKey;
 };
-constexpr Activity kActivities[] = {{"images/guild/guild_boss.png", "GUILD_ACTIVITY_BOSS"}};
+constexpr Activity kActivities[] = {{"images/guild/guild_boss.png", "heroes/BossGuild",
+                                     "images/heros_half/BossGuild.png", "GUILD_ACTIVITY_BOSS"}};
+constexpr float kCardFigureScale = 0.6f;
 constexpr float kCountdownSize = 16;
 constexpr float kCountdownRise = 50;  // above the entry's bottom
 constexpr Color kCountdownColour{242, 53, 15, 255};
+
+// The creature stands on the card facing the list, as it does on its own screen.
+void standFigure(Widget& card, const Activity& activity) {
+  auto* portrait = card.find<ImageView>("imgFigure");
+  portrait->setPicture(activity.portrait);
+  auto figure = std::make_unique<SkeletonNode>(activity.rig);
+  if (!figure->valid()) return;
+  portrait->setVisible(false);
+  figure->setSkin("default");
+  figure->setPosition(portrait->position());
+  figure->setScale(-kCardFigureScale, kCardFigureScale);
+  figure->play("stand", true);
+  card.addChild(std::move(figure), 1);
+}
 }  // namespace
 
 GuildDetailView::GuildDetailView() = default;
@@ -260,6 +281,7 @@ void GuildDetailView::showActivities() {
     copy->setAnchor({0, 0});
     copy->setPosition(width * static_cast<float>(i), 0);
     copy->find<ImageView>("imgActivity")->setPicture(kActivities[i].picture);
+    standFigure(*copy, kActivities[i]);
     copy->find<Text>("lblName")->setText(texts().msg(kActivities[i].nameKey));
     if (i == 0) {
       auto* countdown = copy->add<Text>();

@@ -6,6 +6,7 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/Widgets.h"
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
@@ -108,6 +109,11 @@ void HeroUpgradeView::allocate(int level) {
     row->addChild(std::move(icon));
     x += kIconStep;
   }
+  // Potions that cannot complete the hero's level leave the row empty: it says so, and the
+  // level button, which would send nothing, stands greyed.
+  const bool feeds = x > 0;
+  widget("lblNoItems")->setVisible(!feeds);
+  widgets::setEnabled(*widget("btnLevelUp"), feeds);
   request_ = taken;
 }
 

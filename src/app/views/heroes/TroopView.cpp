@@ -223,6 +223,8 @@ void TroopView::showList() {
     }
   }
   widget<TableView>("tvHeroes")->reload();
+  // Every hero of the page already stands in the line-up: the band says so.
+  widget("lblNoHero")->setVisible(list_.empty());
   if (hintsNewcomers()) hintTheList();
 }
 

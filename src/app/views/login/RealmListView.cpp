@@ -2,6 +2,7 @@
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Account.h"
 #include "app/proxys/login/RealmProxy.h"
 #include "app/views/common/TemplateCell.h"
@@ -126,7 +127,7 @@ void RealmListView::fillRealmCell(TableCell& cell, size_t index) {
   name->setText(realm.name);
   role->setVisible(realm.hasRole());
   if (realm.hasRole()) {
-    role->setText("Lv." + std::to_string(realm.level) + " " + realm.charName);
+    role->setText(texts().formatMsg("LEVEL_STRING", {realm.level}) + " " + realm.charName);
   }
   name->setPosition(name->position().x, realm.hasRole() ? kNameWithRole : kNameAlone);
   paint(cell, index + 1 == selected_);

@@ -54,9 +54,9 @@ std::shared_ptr<Equip> pieceOf(const Value& listing, const Role& role) {
 }
 
 // The picture of a piece: its level, icon, quality frame and refine mark.
-void drawIcon(Widget& panel, const Equip& piece) {
+void drawIcon(Widget& panel, const Equip& piece, const TextTables& texts) {
   const EquipRow& row = piece.getBasicData();
-  panel.find<Text>("lblLevel")->setText("Lv." + std::to_string(row.level));
+  panel.find<Text>("lblLevel")->setText(texts.formatMsg("LEVEL_STRING", {row.level}));
   panel.find<ImageView>("imgEquip")
       ->setPicture("images/equip/" + std::to_string(row.icon) + ".png");
   panel.find<ImageView>("imgFrame")->setPicture(ItemIcon::framePicture(piece.getClass()));
@@ -264,7 +264,7 @@ void AuctionTabs::fillListing(TableCell& cell, size_t index) {
   auto* equipPanel = cell.find<Widget>("pnlEquip");
   equipPanel->setVisible(piece != nullptr);
   if (piece) {
-    drawIcon(*equipPanel, *piece);
+    drawIcon(*equipPanel, *piece, screen_.texts());
     drawFacts(cell, *piece, "att", screen_.texts());
   }
   const int64_t remaining = listing["expire_stamp"].integer() - screen_.config().now();
@@ -356,7 +356,7 @@ void AuctionTabs::drawSale() {
 void AuctionTabs::fillCandidate(TableCell& cell, size_t index) {
   if (index >= candidates_.size()) return;
   auto* panel = cell.find<Widget>("pnlEquip");
-  drawIcon(*panel, *candidates_[index]);
+  drawIcon(*panel, *candidates_[index], screen_.texts());
   panel->find<Widget>("imgClicked")->setVisible(selectedCell_ == index);
 }
 
@@ -378,7 +378,7 @@ void AuctionTabs::showSelected() {
   Widget* sale = salePanel_->find<Widget>("pnlSell");
   salePanel_->find<Widget>("noEquip")->setVisible(false);
   auto* equipPanel = sale->find<Widget>("pnlEquip");
-  drawIcon(*equipPanel, *selected_);
+  drawIcon(*equipPanel, *selected_, screen_.texts());
   equipPanel->find<Widget>("imgClicked")->setVisible(false);
   drawFacts(*sale, *selected_, "attPnl", screen_.texts());
   // A piece of a level no region auctions has no fee; it is judged by none but its own.

@@ -29,6 +29,17 @@ constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kTextSize = 18;
 constexpr float kLineSpacing = 10;
 constexpr double kTurnSeconds = 0.3;
+
+// The card's line is too long for its narrow column: it breaks after its first clause, so that
+// no word is left alone on the second line.
+std::string breakAfterClause(std::string line) {
+  constexpr std::string_view kComma = "，";
+  const size_t comma = line.find(kComma);
+  if (comma != std::string::npos && comma + kComma.size() < line.size()) {
+    line.insert(comma + kComma.size(), "\n");
+  }
+  return line;
+}
 }  // namespace
 
 void ChargeView::onCreate() {
@@ -88,11 +99,12 @@ void ChargeView::fillCell(TableCell& cell, size_t index) {
   const Value& package = packages_[index];
   cell.find<Text>("lblPrice")->setText(package["money"].text() + package["unit"].text());
   const int64_t sku = package["sku"].integer();
-  std::string line = package["desc"].text();
+  std::string line = breakAfterClause(package["desc"].text());
   if (sku > 1) {
+    // The bonus stands on a line of its own: "首次充值加送" over "680钻石".
     const size_t at = static_cast<size_t>(sku - 1);
     line = at < payFirst_.size() && payFirst_[at] == '0'
-               ? texts().msg("FIRST_PAY_ADD") + package["name"].text()
+               ? texts().msg("FIRST_PAY_ADD") + "\n" + package["name"].text()
                : std::string();
   }
   cell.find<Text>("lblName")->setText(line);
