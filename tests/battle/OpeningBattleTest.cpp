@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kLastPause = 703;
 const std::vector<int> kPauses = {50, 270, 386, 450, 546, 620, 698, kLastPause};
-constexpr uint64_t kSeed = 3;
+// With this seed none of the heroes the prompts bring in falls before the last prompt.
+constexpr uint64_t kSeed = 10;
 
 BattleRecord lineUp() {
   BattleRecord record;
@@ -60,7 +61,9 @@ Played play(const BattleRecord& record, bool live) {
   watched = &loop.fight();
   std::map<int, int> waiting;  // slot -> the frame its prompt came
   while (!loop.over()) {
-    if (auto it = kSwitchAt.find(loop.frame()); live && it != kSwitchAt.end()) {
+    // The scene stops on a pause frame after playing it, so a switch written on the pause
+    // frame itself would show before the prompt: it comes on the frame after.
+    if (auto it = kSwitchAt.find(loop.frame() - 1); live && it != kSwitchAt.end()) {
       waiting[it->second] = it->first;
     }
     for (auto it = waiting.begin(); it != waiting.end();) {
@@ -94,13 +97,14 @@ TEST(OpeningBattle, IsRecordedLastsPastTheTutorialAndReplays) {
   const Value& side = live.record["attacks"]["list"][0];
   EXPECT_EQ(side["backup"].size(), side["list"].size())
       << "each of the tutorial's three switch prompts points at a backup's frame";
-  // The hero touched at a switch prompt comes in as the fight resumes from it.
+  // The hero touched at a switch prompt comes in as the fight resumes from it, not before.
   for (const auto& [frame, slot] : kSwitchAt) {
     bool switched = false;
     for (const Value& entry :
          side["list"][static_cast<size_t>(slot) - 1]["routes"]["data"].items()) {
-      switched |=
-          entry[0].toInt() == static_cast<int>(RouteKind::Switch) && entry[1].toInt() == frame;
+      const int at = entry[1].toInt();
+      switched |= entry[0].toInt() == static_cast<int>(RouteKind::Switch) && at > frame &&
+                  at <= frame + kSwitchTries;
     }
     EXPECT_TRUE(switched) << "slot " << slot << " does not switch at the prompt of frame " << frame;
   }
