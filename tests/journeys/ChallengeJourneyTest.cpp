@@ -21,6 +21,7 @@
 #include "app/views/challenge/TowerView.h"
 #include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
+#include "engine/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -181,6 +182,50 @@ TEST_F(ChallengeJourney, TheTowerFrontLineFollowsTheEditorsSave) {
   const std::vector<std::string> after = frontRigs();
   EXPECT_NE(after, before);
   EXPECT_EQ(towerFront(), after) << "the save redrew the tower's front line";
+}
+
+// The two front lines keep to their own halves of the tower's stage at every window shape: no
+// figure, measured as drawn through its idle loop, reaches over the middle where the VS stands.
+TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {
+  sql("UPDATE roles SET level = 30 WHERE guid = ?");
+  role().mutableRecord().set("level", 30);
+  constexpr float kClear = 20;  // the least room left free on either side of the middle
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    SCOPED_TRACE(size);
+    Director::instance().resizeOffscreen(shape.width, shape.height);
+    app().showModal("TowerView");
+    settle();
+    if (screen("NavHelpView")) screen("NavHelpView")->close();
+    stepUntil([this] { return figureIn("d_heroPanel1") != ""; }, 120, "the floor's defenders");
+    step(2);
+    if (shape.width == 960 && shape.height == 640) shoot("tower_front_lines.png");
+    const float middle = find("pnlStage")->worldBounds().center().x;
+    int figures = 0;
+    for (int frame = 0; frame < 60; frame += 10, step(10)) {
+      for (const char* side : {"heroPanel", "d_heroPanel"}) {
+        const bool enemy = side[0] == 'd';
+        for (int slot = 1; slot <= 3; ++slot) {
+          const std::string panel = side + std::to_string(slot);
+          auto* figure = find(panel)->findOptional<SkeletonNode>("figure");
+          if (!figure || !figure->valid()) continue;
+          ++figures;
+          const Rect drawn = figure->worldTransform().applyToRect(figure->poseBounds());
+          if (enemy) {
+            EXPECT_GE(drawn.left(), middle + kClear) << panel << " reaches over the middle";
+          } else {
+            EXPECT_LE(drawn.right(), middle - kClear) << panel << " reaches over the middle";
+          }
+        }
+      }
+    }
+    EXPECT_GE(figures, 6 * 4) << "both lines stand as figures";
+    screen("TowerView")->close();
+    step(2);
+  }
 }
 
 TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {

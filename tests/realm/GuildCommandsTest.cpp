@@ -152,7 +152,7 @@ TEST_F(GuildCommandsTest, TheGuildBossIsFoughtAFewTimesADayAndItsDamageRanked) {
   const Value fight = ok(player, "guild.bossFight", {{"bossId", 1}, {"guildId", guild}});
   EXPECT_GT(fight["damage"].integer(), 0);
   EXPECT_EQ(fight["defences"]["list"][0]["list"][0]["id"].integer(), 302)
-      << "the ancient stone statue of the guild boss screen";
+      << "the great-axe orc warlord of the guild boss screen";
   EXPECT_GT(itemAmount(player, 6002), 0) << "guild coins for the damage";
   const Value info = ok(player, "guild.getBossInfo", {{"bossId", 1}, {"guildId", guild}});
   EXPECT_EQ(info["boss"]["hp"].integer(), 5'000'000 - fight["damage"].integer());

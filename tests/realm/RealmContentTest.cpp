@@ -4,12 +4,26 @@
 
 #include <fstream>
 
+#include "base/Json.h"
+#include "base/SearchPaths.h"
 #include "realm/RealmContent.h"
 #include "support/TempDir.h"
+#include "tables/HeroCatalog.h"
+#include "tables/HeroRow.h"
 
 namespace hm::realm::test {
 
 namespace {
+
+// The hero row the guild boss fights as.
+constexpr int kGuildBossHero = 302;
+
+Value readJson(const std::filesystem::path& file) {
+  const auto text = readFile(file);
+  if (!text) return {};
+  auto parsed = parseJson(*text);
+  return parsed ? *parsed : Value();
+}
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -53,6 +67,31 @@ TEST(RealmContentTest, TheShippedWorldBossKeepsItsFiguresUnderItsName) {
   EXPECT_GT(world["hp"].toInt(), 0);
   EXPECT_GT(world["level"].toInt(), 0);
   EXPECT_GT(world["cooldown"].toInt(), 0);
+}
+
+// The guild boss goes by one name wherever a player meets it: the configuration the realm
+// serves, the guild screens' own text and the hero row its fight fields.
+TEST(RealmContentTest, TheGuildBossHasOneNameInEveryLanguage) {
+  auto loaded = RealmContent::load(RealmContent::defaultFolder());
+  ASSERT_TRUE(loaded) << loaded.error();
+  const HeroRow* row = (*loaded)->heroes().hero(kGuildBossHero);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*loaded)->config("zh_CN")["boss_config"]["guild"]["name"].text(), row->getName());
+
+  const std::filesystem::path source(HM_SOURCE_DIR);
+  const std::filesystem::path baked(HM_BAKED_DIR);
+  const std::pair<const char*, std::filesystem::path> languages[] = {
+      {"zh_CN", source / "languages" / "zh_CN"}, {"zh_TW", baked / "languages" / "zh_TW"}};
+  for (const auto& [locale, folder] : languages) {
+    SCOPED_TRACE(locale);
+    const Value texts = readJson(folder / "texts" / "guild.json");
+    const Value heroes = readJson(folder / "tables" / "basic_heros.json");
+    const std::string name = (*loaded)->config(locale)["boss_config"]["guild"]["name"].text();
+    EXPECT_NE(name.find(std::string(locale) == "zh_CN" ? "兽人" : "獸人"), std::string::npos)
+        << name << ": the boss is drawn as an orc";
+    EXPECT_EQ(texts["msg_data"]["GUILD_BOSS_NAME"].text(), name);
+    EXPECT_EQ(heroes["id" + std::to_string(kGuildBossHero)][1].text(), name);
+  }
 }
 
 // The announcement banner's fixed words come with the configuration, so they follow the

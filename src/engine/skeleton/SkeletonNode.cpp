@@ -117,6 +117,26 @@ Affine SkeletonNode::rootTransform() const {
          Affine::scaling(scale_, scale_);
 }
 
+Rect SkeletonNode::poseBounds() const {
+  if (!skeleton_) return {};
+  const Affine root = rootTransform();
+  bool any = false;
+  Vec2 low, high;
+  for (size_t slot = 0; slot < skeleton_->slots().size(); ++slot) {
+    const SlotPose& pose = skeleton_->slots()[slot];
+    if (!pose.attachment || pose.color.a <= 0) continue;
+    Vec2 corners[4];
+    if (!skeleton_->attachmentCorners(static_cast<int>(slot), corners)) continue;
+    for (const Vec2& corner : corners) {
+      const Vec2 at = root.apply(corner);
+      low = any ? Vec2{std::min(low.x, at.x), std::min(low.y, at.y)} : at;
+      high = any ? Vec2{std::max(high.x, at.x), std::max(high.y, at.y)} : at;
+      any = true;
+    }
+  }
+  return any ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
+}
+
 bool SkeletonNode::play(std::string_view clip, const PlayOptions& options) {
   if (!player_) return false;
   const bool played = player_->play(clip, options);

@@ -82,6 +82,9 @@ class SkeletonNode : public Node {
   Vec2 bonePosition(std::string_view bone) const;
 
   Skeleton* skeleton() { return skeleton_.get(); }
+  // The box the visible pictures of the current pose cover, in this node's own points (before
+  // its scale); an empty box when nothing shows. Screens use it to fit a figure to its room.
+  Rect poseBounds() const;
   AnimationPlayer* player() { return player_.get(); }
 
   // Advances the clips by `seconds` (the frame loop calls this; tests may too).

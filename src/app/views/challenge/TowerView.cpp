@@ -1,5 +1,7 @@
 #include "app/views/challenge/TowerView.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
@@ -30,10 +32,17 @@ constexpr int kFrontSlots = 3;
 constexpr float kLootGap = 5;
 constexpr double kSlideSeconds = 0.6;
 constexpr float kSlideDown = -96;
-// Figures are read at 1.2 times and shown at 0.6 of that, so that three beasts fit a line;
-// the tall one stands lower.
+// Figures are read at 1.2 times and shown at most at 0.6 of that; a figure too wide for its lane
+// or too tall for the stage is shown smaller. Neighbours in a line stand staggered in depth, so
+// they may overlap their lanes a little. The tall one stands lower.
 constexpr float kRigScale = 1.2f;
 constexpr float kFigureScale = 0.6f;
+constexpr float kLaneOverlap = 1.3f;
+constexpr float kTallest = 290;
+// Each side keeps to its half of the stage: this far clear of the middle, where the VS stands,
+// and of the stage's edge.
+constexpr float kMiddleClear = 34;
+constexpr float kEdgeClear = 8;
 constexpr float kFeet = 24;
 constexpr float kTallFeet = kFeet - 86;
 constexpr const char* kTall = "Desperate";
@@ -42,6 +51,16 @@ const Color kDimmed{150, 140, 130, 255};
 const Color kLit{255, 236, 170, 255};
 
 }  // namespace
+
+Rect TowerView::sideRoom(const Rect& stage, bool enemy) {
+  const float middle = stage.center().x;
+  if (enemy) {
+    const float left = middle + kMiddleClear;
+    return {left, stage.y, stage.right() - kEdgeClear - left, stage.height};
+  }
+  const float left = stage.x + kEdgeClear;
+  return {left, stage.y, middle - kMiddleClear - left, stage.height};
+}
 
 TowerView::Strip TowerView::stripFor(int64_t cleared, bool wonJustNow) {
   Strip strip;
@@ -129,20 +148,47 @@ void TowerView::showFigure(Widget& panel, int heroId, bool mirrored) {
   const auto& paths = Director::instance().paths();
   const bool rigged = row && paths.exists("rigs/" + rig + ".json");
   const bool pictured = row && paths.exists(picture);
-  panel.find<Widget>("imgBg")->setVisible(rigged || pictured);
+  Widget* shadow = panel.find<Widget>("imgBg");
+  shadow->setVisible(rigged || pictured);
+  shadow->setPosition(panel.contentSize().width / 2, shadow->position().y);
   if (rigged) {
     auto figure = std::make_unique<SkeletonNode>(rig, kRigScale);
     figure->setSkin("default");
     figure->play("stand", true);
     figure->setPosition(panel.contentSize().width / 2, skin == kTall ? kTallFeet : kFeet);
-    figure->setScale(mirrored ? -kFigureScale : kFigureScale, kFigureScale);
     figure->setName(kFigure);
+    fitFigure(panel, *figure, mirrored);
     panel.addChild(std::move(figure));
   } else if (pictured) {
     portrait->setVisible(true);
     portrait->setPicture(picture);
     portrait->setFlip(mirrored, false);
   }
+}
+
+// Shrinks the figure to its lane and the stage's height, then moves it back within its side's
+// half where it still reaches over the middle or the edge. Measured on the first frame of its
+// idle loop, which sways only a little.
+void TowerView::fitFigure(Widget& panel, SkeletonNode& figure, bool mirrored) {
+  figure.advance(0);
+  const Rect pose = figure.poseBounds();
+  const Rect room = sideRoom(widget("pnlStage")->boundsInParent(), mirrored);
+  float scale = kFigureScale;
+  if (pose.width > 0) {
+    scale = std::min(
+        {scale, panel.contentSize().width * kLaneOverlap / pose.width, room.width / pose.width});
+  }
+  if (pose.height > 0) scale = std::min(scale, kTallest / pose.height);
+  figure.setScale(mirrored ? -scale : scale, scale);
+  const float origin = panel.boundsInParent().x + figure.position().x;
+  const float left = mirrored ? origin - pose.right() * scale : origin + pose.left() * scale;
+  const float right = left + pose.width * scale;
+  float shift = 0;
+  if (right > room.right()) shift = room.right() - right;
+  if (left + shift < room.left()) shift = room.left() - left;
+  figure.setPosition(figure.position().x + shift, figure.position().y);
+  Widget* shadow = panel.find<Widget>("imgBg");
+  shadow->setPosition(figure.position().x, shadow->position().y);
 }
 
 void TowerView::showTroop() {

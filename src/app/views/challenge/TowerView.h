@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/frame/ViewBase.h"
+#include "engine/Geometry.h"
 
 namespace hm {
 
+class SkeletonNode;
 class TowerProxy;
 class TroopProxy;
 
@@ -30,12 +32,16 @@ class TowerView : public ViewBase {
     bool cleared = false;  // item 1 is the floor just cleared
   };
   static Strip stripFor(int64_t cleared, bool wonJustNow);
+  // The part of the stage (in its parent's points) where one side's figures stand: its half,
+  // clear of the middle and of the stage's edge.
+  static Rect sideRoom(const Rect& stage, bool enemy);
 
  private:
   void drawStrip();
   void showTroop();
   void showFloor(const Value& retval);
   void showFigure(Widget& panel, int heroId, bool mirrored);
+  void fitFigure(Widget& panel, SkeletonNode& figure, bool mirrored);
 
   std::shared_ptr<TowerProxy> tower_;
   std::shared_ptr<TroopProxy> troop_;
