@@ -9,6 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "items"))
+import icons  # noqa: E402
 from icons import grad, line, shape, svg  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent
@@ -33,11 +34,7 @@ def ribbon(name, colour, sign, note):
 
 
 def medallion(name, tones, sign, note):
-    body = grad("g", *tones) + shape("M 32 4 A 28 28 0 1 1 31.9 4 Z", "url(#g)")
-    body += shape("M 32 11 A 21 21 0 1 1 31.9 11 Z", "none", 1.4)
-    body += f'  <path d="{sign}" fill="@white" stroke="@ink" stroke-width="1.8" ' \
-            f'stroke-linejoin="round"/>\n'
-    write(name, svg(body + line("M 16 20 Q 20 12 28 10"), note))
+    write(name, icons.medallion(tones, sign, note))
 
 
 # A fate turns points of one main attribute into another attribute: its medallion takes the

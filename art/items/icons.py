@@ -39,6 +39,19 @@ def line(d, color="white", width=2.2, opacity=0.8):
             f'stroke-linecap="round" stroke-linejoin="round" opacity="{opacity}"/>\n')
 
 
+def medallion(tones, sign, note, rim=False):
+    """A round medal in three tones with a white sign on it, as the hero and skill screens
+    draw fates, hero kinds and skills; `rim` gives it the gold edge of a main skill."""
+    body = grad("g", *tones) + shape("M 32 4 A 28 28 0 1 1 31.9 4 Z", "url(#g)")
+    body += shape("M 32 11 A 21 21 0 1 1 31.9 11 Z", "none", 1.4)
+    if rim:
+        body += ('  <path d="M 32 3 A 29 29 0 1 1 31.9 3 Z" fill="none" stroke="@gold" '
+                 'stroke-width="3"/>\n')
+    body += (f'  <path d="{sign}" fill="@white" stroke="@ink" stroke-width="1.8" '
+             f'stroke-linejoin="round"/>\n')
+    return svg(body + line("M 16 20 Q 20 12 28 10"), note)
+
+
 def pair(name):
     """The light, middle and dark tones of a palette colour."""
     base = {"quality_white": ("white", "grey_light", "grey"),

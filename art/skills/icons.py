@@ -12,7 +12,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "items"))
-from icons import grad, line, shape, svg  # noqa: E402
+from icons import medallion  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent
 TABLES = OUT.parents[1] / "languages" / "zh_CN" / "tables"
@@ -65,17 +65,6 @@ def kind_of(skill):
     return "strike"
 
 
-def medallion(name, tones, sign, ring, note):
-    body = grad("g", *tones) + shape("M 32 4 A 28 28 0 1 1 31.9 4 Z", "url(#g)")
-    body += shape("M 32 11 A 21 21 0 1 1 31.9 11 Z", "none", 1.4)
-    if ring:  # the main skill wears a gold rim
-        body += ('  <path d="M 32 3 A 29 29 0 1 1 31.9 3 Z" fill="none" stroke="@gold" '
-                 'stroke-width="3"/>\n')
-    body += (f'  <path d="{sign}" fill="@white" stroke="@ink" stroke-width="1.8" '
-             f'stroke-linejoin="round"/>\n')
-    (OUT / f"{name}.svg").write_text(svg(body + line("M 16 20 Q 20 12 28 10"), note))
-
-
 def main():
     heroes = json.loads((TABLES / "basic_heros.json").read_text(encoding="utf-8"))
     drawn = set()
@@ -86,8 +75,9 @@ def main():
                 continue
             drawn.add(skill[ID])
             sign, tones, what = KINDS[kind_of(skill)]
-            medallion(str(skill[ID]), tones, sign, position == SKILLS[0],
-                      f"Skill {skill[ID]}: {what}")
+            # The main skill wears a gold rim.
+            (OUT / f"{skill[ID]}.svg").write_text(
+                medallion(tones, sign, f"Skill {skill[ID]}: {what}", rim=position == SKILLS[0]))
     print(f"{len(drawn)} skill medallions")
 
 

@@ -5,29 +5,33 @@
 namespace hm {
 namespace {
 
-// A list of whole-number pairs such as buff references {id, level}.
-std::vector<std::pair<int, int>> pairs(const FieldReader& field) {
-  std::vector<std::pair<int, int>> out;
-  if (field.missing() || !field.expectList()) return out;
-  for (size_t i = 1; i <= field.size(); ++i) {
-    const FieldReader entry = field.at(i, "");
-    if (!entry.expectList()) break;
-    out.emplace_back(entry.at(1, "id").toInt(), entry.at(2, "level").toInt());
-  }
-  return out;
-}
-
-// A list of number triples, the shape of attribute changes and side effects.
-template <class T>
-std::vector<T> triples(const FieldReader& field) {
+// Every entry of a list field, each itself a list read by `read`; reading stops at the first
+// entry that is no list.
+template <class T, class Read>
+std::vector<T> entries(const FieldReader& field, Read read) {
   std::vector<T> out;
   if (field.missing() || !field.expectList()) return out;
   for (size_t i = 1; i <= field.size(); ++i) {
     const FieldReader entry = field.at(i, "");
     if (!entry.expectList()) break;
-    out.push_back(T{entry.at(1, "").toInt(), entry.at(2, "").toInt(), entry.at(3, "").toNumber()});
+    out.push_back(read(entry));
   }
   return out;
+}
+
+// A list of whole-number pairs such as buff references {id, level}.
+std::vector<std::pair<int, int>> pairs(const FieldReader& field) {
+  return entries<std::pair<int, int>>(field, [](const FieldReader& entry) {
+    return std::pair{entry.at(1, "id").toInt(), entry.at(2, "level").toInt()};
+  });
+}
+
+// A list of number triples, the shape of attribute changes and side effects.
+template <class T>
+std::vector<T> triples(const FieldReader& field) {
+  return entries<T>(field, [](const FieldReader& entry) {
+    return T{entry.at(1, "").toInt(), entry.at(2, "").toInt(), entry.at(3, "").toNumber()};
+  });
 }
 
 Offset offsetOf(const FieldReader& field) {

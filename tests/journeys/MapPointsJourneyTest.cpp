@@ -89,7 +89,7 @@ TEST_F(MapPointsJourney, TheChallengePointOpensItsStages) {
 }
 
 // Robbed while travelling, the player sees the notice over the map by itself, once; the map
-// keeps no record of it afterwards.
+// keeps no record of it afterwards, and coming back from its replay brings no second one.
 TEST_F(MapPointsJourney, ARobberyWhileTravellingShowsItsNoticeOverTheMapOnce) {
   travelTo(kRobbedRegion);
   const int64_t guid = role().getGUID();
@@ -108,14 +108,18 @@ TEST_F(MapPointsJourney, ARobberyWhileTravellingShowsItsNoticeOverTheMapOnce) {
   EXPECT_TRUE(society().lookLog());
   EXPECT_FALSE(society().logObj().present()) << "the map took the record";
   EXPECT_FALSE(textOf("lblText").empty()) << "the robber is named";
-  // The notice's first-time hint, then the notice itself, are closed.
-  while (screen("NavHelpView") != nullptr) {
-    if (!readGuideLine()) step(5);
-  }
+  // The notice's first-time hint leaves only the replay open; the player follows it, watches
+  // the fight to its end and comes back to the map.
+  ASSERT_NE(screen("NavHelpView"), nullptr) << "the first notice points at the replay";
+  followHint();
+  stepUntil([this] { return screen("BattleResultLogView") != nullptr; }, 12000, "the replay");
+  step(10);
   tap("btnClose");
-  stepUntil([this] { return screen("MapChallengeAcceptView") == nullptr; }, 60, "closed");
+  stepUntil([this] { return map() != nullptr && map()->built(); }, 600, "the region map again");
+  stepUntil([this] { return screen("LoadingLongView") == nullptr; }, 60, "the map uncovered");
   step(300);
   EXPECT_EQ(screen("MapChallengeAcceptView"), nullptr) << "one notice per robbery";
+  EXPECT_EQ(screen("NavHelpView"), nullptr);
 }
 
 }  // namespace

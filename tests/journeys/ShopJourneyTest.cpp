@@ -6,18 +6,14 @@
 // draw again from the popup that opens the chest again on the shop screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/frame/AppBase.h"
 #include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/QuestProxy.h"
-#include "app/proxys/inventory/ItemProxy.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/shop/ShopView.h"
-#include "base/Lifetime.h"
 #include "base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
@@ -30,6 +26,7 @@
 #include "realm/Store.h"
 #include "scene/RealmTransport.h"
 #include "support/Journey.h"
+#include "support/StoreWrite.h"
 
 namespace hm::test {
 namespace {
@@ -78,28 +75,6 @@ class ShopJourney : public Journey {
     return value;
   }
   void signInAtTheHub() { signInToHub(); }
-  // `amount` of an item in the realm's store, and the client's items loaded again.
-  void giveItem(int itemId, int64_t amount) {
-    realm().transact([&](realm::CommandContext& context) {
-      context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = ?")
-          .with(role().getGUID(), itemId)
-          .run();
-      context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")
-          .with(role().getGUID(), itemId, amount)
-          .run();
-    });
-    bool loaded = false;
-    Lifetime listening;
-    auto items = app().createProxy<ItemProxy>();
-    items->events().on<ItemGetListSuccess>(listening,
-                                           [&](const ItemGetListSuccess&) { loaded = true; });
-    items->init();
-    stepUntil([&loaded] { return loaded; }, 300, "the items loaded");
-  }
-  int64_t savedItem(int itemId) {
-    return std::max<int64_t>(
-        0, scalar("SELECT amount FROM items WHERE guid = ? AND item_id = ?", itemId));
-  }
   void openShop() {
     signInAtTheHub();
     stockGold();
@@ -278,11 +253,7 @@ TEST_F(ShopJourney, TheShopsRestockByTheClock) {
 
 TEST_F(ShopJourney, TheChestDrawIsFreeOnceThenPaid) {
   signInAtTheHub();
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("DELETE FROM items WHERE guid = ? AND item_id = 2004")
-        .with(role().getGUID())
-        .run();
-  });
+  writeStore(realm(), "DELETE FROM items WHERE guid = ? AND item_id = 2004", role().getGUID());
   ASSERT_EQ(role().record()["equip_twisted"].integer(), 0);
   ASSERT_EQ(role().itemAmount(2004), 0) << "the veteran holds no chest key";
   // The item source guide opens the chest tab so.
@@ -388,11 +359,7 @@ TEST_F(ShopJourney, TheExchangeSellsForTheChestsPiecesAndItsDialogStaysOpen) {
 // The arena shop sells for honour: its tab shows the honour, and a purchase goes to that shop.
 TEST_F(ShopJourney, TheArenaShopSellsForHonour) {
   signInAtTheHub();
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("UPDATE roles SET honor = 5000 WHERE guid = ?")
-        .with(role().getGUID())
-        .run();
-  });
+  writeStore(realm(), "UPDATE roles SET honor = 5000 WHERE guid = ?", role().getGUID());
   role().setHonor(5000);
   app().showModal("ShopView");
   stepUntil([this] { return shop() && shop()->shownTab() == ShopView::kGeneralTab; }, 90,

@@ -20,6 +20,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
+#include "support/StoreWrite.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::test {
@@ -63,11 +64,7 @@ class SocialSocietyJourney : public SocialJourney {
 TEST_F(SocialSocietyJourney, HireSendClaim) {
   signInToHub();
   // The hall asks the realm before it opens, and the reply refills a spent offer list.
-  realm().transact([&](realm::CommandContext& context) {
-    context.store.prepare("UPDATE roles SET association = '' WHERE guid = ?")
-        .with(role().getGUID())
-        .run();
-  });
+  writeStore(realm(), "UPDATE roles SET association = '' WHERE guid = ?", role().getGUID());
   openSociety();
   EXPECT_EQ(split(role().getAssociation(), ' ').size(), 4u) << role().getAssociation();
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));

@@ -1,6 +1,7 @@
 // The mailbox: reading, claiming one attachment, claiming all, and refusals that change
 // nothing.
 #include "realm/FamilyFixture.h"
+#include "support/StoreWrite.h"
 
 namespace hm::realm::test {
 
@@ -12,14 +13,10 @@ class MailCommandsTest : public FamilyTest {
 
   int64_t firstMail() { return ok(player_, "mail.getList")["list"][0]["id"].integer(); }
   void addMail(const std::string& reward) {
-    realm().transact([&](CommandContext& context) {
-      context.store
-          .prepare(
-              "INSERT INTO mails (guid, title, content, sender, stamp, reward) "
-              "VALUES (?, '通知', '内容', '系统', '2027-01-06 09:00:00', ?)")
-          .with(player_.guid, reward)
-          .run();
-    });
+    hm::test::writeStore(realm(),
+                         "INSERT INTO mails (guid, title, content, sender, stamp, reward) "
+                         "VALUES (?, '通知', '内容', '系统', '2027-01-06 09:00:00', ?)",
+                         player_.guid, reward);
   }
 
   Player player_;

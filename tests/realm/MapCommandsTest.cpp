@@ -9,6 +9,7 @@
 #include "realm/FamilyFixture.h"
 #include "realm/RealmContent.h"
 #include "realm/Statement.h"
+#include "support/StoreWrite.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm::test {
@@ -29,22 +30,15 @@ class MapCommandsTest : public FamilyTest {
   }
   // Every dungeon of a held region cleared with stars, as exploring it leaves it.
   void explore(const Player& player, int64_t catalog) {
-    realm().transact([&](CommandContext& context) {
-      context.store
-          .prepare(
-              "UPDATE map_points SET open = 4, star = '3' WHERE guid = ? AND catalog = ? AND "
-              "type = 3")
-          .with(player.guid, catalog)
-          .run();
-    });
+    hm::test::writeStore(
+        realm(),
+        "UPDATE map_points SET open = 4, star = '3' WHERE guid = ? AND catalog = ? AND type = 3",
+        player.guid, catalog);
   }
   void holdEvent(const Player& player, int64_t catalog, int64_t mapid, int64_t event) {
-    realm().transact([&](CommandContext& context) {
-      context.store
-          .prepare("UPDATE map_points SET data = ? WHERE guid = ? AND catalog = ? AND map_id = ?")
-          .with(std::to_string(event), player.guid, catalog, mapid)
-          .run();
-    });
+    hm::test::writeStore(
+        realm(), "UPDATE map_points SET data = ? WHERE guid = ? AND catalog = ? AND map_id = ?",
+        std::to_string(event), player.guid, catalog, mapid);
   }
   // The enemies of a fight, wave after wave, as hero ids.
   static std::string enemiesOf(const Value& fight) {
@@ -105,7 +99,7 @@ TEST_F(MapCommandsTest, AStageFightCostsActionPointsAndItsWinOpensTheNextStage) 
   const Value fight = ok(player, "map.dungeons_start", {{"catalog", 1}, {"mapid", 3}});
   EXPECT_EQ(fight["action_point"].integer(), points - 6);
   EXPECT_EQ(fight["ceng"].integer(), 1);
-  EXPECT_EQ(fight["background"].integer(), 2) << "the stage's backdrop: the village fields";
+  EXPECT_EQ(fight["background"].integer(), 1) << "the stage's backdrop: the village fields";
   ASSERT_GE(fight["attacks"]["list"][0]["list"].size(), 1u) << "the veteran's line-up";
   EXPECT_GT(fight["attacks"]["list"][0]["list"][0]["attribute_list"].size(), 1u);
   ASSERT_GE(fight["defences"]["npc"].size(), 1u) << "the stage's waves";

@@ -10,6 +10,7 @@
 #include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/inventory/ItemProxy.h"
+#include "app/views/guide/NavHelpView.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
@@ -269,10 +270,30 @@ ViewBase* Journey::screen(std::string_view name) const {
   return found == views.rend() ? nullptr : *found;
 }
 
-// A player waits for the answer of a call before the next tap; so does the driver.
+// A player waits for the answer of a call before the next tap, and looks at the screen only
+// once a frame has drawn what the last touch or reply did; so does the driver.
 void Journey::settle() {
+  step();
   stepUntil([this] { return transport_.waiting() == 0 && !screen("LoadingView"); }, 300,
             "the calls under way");
+}
+
+void Journey::followHint(int maxFrames) {
+  const auto hint = [this] { return dynamic_cast<NavHelpView*>(screen("NavHelpView")); };
+  for (int frames = 0; frames < maxFrames; frames += 5) {
+    NavHelpView* shown = hint();
+    if (shown == nullptr) return settle();
+    if (!readGuideLine() && shown->spotlit() && transport_.waiting() == 0) {
+      // The one place a lit hint leaves open is its spot; a player touches it.
+      auto& director = Director::instance();
+      const Vec2 at = director.worldToWindow(shown->spotOnScreen());
+      director.injectTouch(TouchPhase::Began, at);
+      step();
+      director.injectTouch(TouchPhase::Ended, at);
+    }
+    step(5);
+  }
+  ADD_FAILURE() << "the hint was still shown after " << maxFrames << " frames";
 }
 
 void Journey::tap(std::string_view name) {

@@ -99,6 +99,10 @@ class Journey : public ::testing::Test {
   // Taps on the line of a tutorial dialogue when one is shown (a story stage's heroes speak
   // between its waves); true when it did.
   bool readGuideLine();
+  // Follows a tutorial hint the way a player does, until it closes: its lines read, and its
+  // lit spot touched when it has no line to read. Fails when it is still shown after
+  // `maxFrames`.
+  void followHint(int maxFrames = 600);
   // Names the role and reads the closing conversation; the loads follow.
   void createRole(const std::string& name);
   // Signs in to the save and waits in the hub until its calls are answered.

@@ -73,7 +73,7 @@ class Reader {
   Check strongholdWon() const {
     const MapData* map = role_.getMapByCatalog(arg(0));
     const MapItemData* point = map ? map->getItemById(arg(1)) : nullptr;
-    const bool met = point && point->getType() == static_cast<int>(MapPointType::Dungeon) &&
+    const bool met = point && point->getType() == static_cast<int>(MapObjectType::Dungeon) &&
                      point->getStar().number() > 0;
     return {met, point ? tip("MAP_STRONGHOLD") + point->getName(data_) : std::string()};
   }

@@ -47,7 +47,7 @@ MapExploration MapData::getComplete(const GameData& data) const {
   if (!data.content) return exploration;
   const MapTables& maps = data.content->maps();
   for (const MapItemData& point : points_) {
-    if (point.getType() != static_cast<int>(MapPointType::Dungeon)) continue;
+    if (point.getType() != static_cast<int>(MapObjectType::Dungeon)) continue;
     const MapPointRow* row = maps.point(catalog_, point.getId());
     const auto* dungeon = row ? maps.dungeon(static_cast<int>(toInteger(row->effect))) : nullptr;
     if (!dungeon || dungeon->empty()) continue;
@@ -64,7 +64,7 @@ MapExploration MapData::getComplete(const GameData& data) const {
 int MapData::getStarAll() const {
   int stars = 0;
   for (const MapItemData& point : points_) {
-    if (point.getType() == static_cast<int>(MapPointType::Dungeon)) {
+    if (point.getType() == static_cast<int>(MapObjectType::Dungeon)) {
       stars += point.getStar().toInt();
     }
   }

@@ -1,32 +1,15 @@
 #pragma once
 // The player's progress on one point of a region map, as the server reports it: the point's
-// id and type, its stars (a dungeon's 0 to 3, or an arena's ten stage stars as text), how far
-// it is opened, and a type-specific `data`. The services change points in place.
+// id and type (a `MapObjectType`), its stars (a dungeon's 0 to 3, or an arena's ten stage stars
+// as text), how far it is opened, and a type-specific `data`. The services change points in place.
 #include <string>
 
 #include "base/Value.h"
+#include "tables/content/MapTables.h"
 
 namespace hm {
 
 struct GameData;
-
-// The kinds of map points and objects.
-enum class MapPointType {
-  Teleport = -1,
-  Exit = 1,
-  Start = 2,
-  Dungeon = 3,
-  RandomEvent = 4,
-  Npc = 5,
-  Shop = 6,
-  Arena = 7,
-  Castle = 8,
-  Obstacle = 9,
-  PrestigeNpc = 10,
-  StoryNpc = 11,
-  Recruit = 12,
-  TreasureBox = 99,
-};
 
 class MapItemData {
  public:

@@ -7,10 +7,7 @@
 
 namespace hm {
 
-Slider::Slider() {
-  setAnchor({0.5f, 0.5f});
-  setTouchEnabled(true);
-}
+Slider::Slider() : RangedWidget(100) {}
 
 void Slider::setPictures(std::string_view track, std::string_view fill, std::string_view thumb) {
   track_.set(track);
@@ -20,32 +17,22 @@ void Slider::setPictures(std::string_view track, std::string_view fill, std::str
   markDirty();
 }
 
-void Slider::setRange(float minimum, float maximum) {
-  minimum_ = std::min(minimum, maximum);
-  maximum_ = std::max(minimum, maximum);
-  setValue(value_);
-}
-
-void Slider::setValue(float value) {
-  float v = std::clamp(std::isnan(value) ? minimum_ : value, minimum_, maximum_);
-  if (step_ > 0)
-    v = std::clamp(minimum_ + std::round((v - minimum_) / step_) * step_, minimum_, maximum_);
-  if (v == value_) return;
-  value_ = v;
-  markDirty();
+float Slider::fit(float value) const {
+  const float low = minimum(), high = maximum();
+  const float v = std::clamp(std::isnan(value) ? low : value, low, high);
+  if (step_ <= 0) return v;
+  return std::clamp(low + std::round((v - low) / step_) * step_, low, high);
 }
 
 float Slider::fraction() const {
-  return maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0;
+  return maximum() > minimum() ? (value() - minimum()) / (maximum() - minimum()) : 0;
 }
 
 void Slider::follow(Vec2 world) {
   const float width = contentSize().width;
   if (width <= 0) return;
   const float f = std::clamp(toLocal(world).x / width, 0.f, 1.f);
-  const float before = value_;
-  setValue(minimum_ + f * (maximum_ - minimum_));
-  if (value_ != before && changedFn_) changedFn_(value_);
+  change(minimum() + f * (maximum() - minimum()));
 }
 
 void Slider::touchBegan(const Touch& touch) {
@@ -60,12 +47,12 @@ void Slider::touchMoved(const Touch& touch) {
 
 void Slider::touchEnded(const Touch& touch) {
   Widget::touchEnded(touch);
-  if (releasedFn_) releasedFn_(value_);
+  tellReleased();
 }
 
 void Slider::touchCancelled(const Touch& touch) {
   Widget::touchCancelled(touch);
-  if (releasedFn_) releasedFn_(value_);
+  tellReleased();
 }
 
 void Slider::draw(Renderer& renderer, const DrawState& state) {
@@ -95,9 +82,7 @@ std::unique_ptr<Node> Slider::cloneSelf() const {
   copy->track_ = track_;
   copy->fill_ = fill_;
   copy->thumb_ = thumb_;
-  copy->minimum_ = minimum_;
-  copy->maximum_ = maximum_;
-  copy->value_ = value_;
+  copyRangeTo(*copy);
   copy->step_ = step_;
   return copy;
 }

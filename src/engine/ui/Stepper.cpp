@@ -9,10 +9,7 @@ namespace {
 constexpr float kSideWithoutPicture = 40;
 }
 
-Stepper::Stepper() {
-  setAnchor({0.5f, 0.5f});
-  setTouchEnabled(true);
-}
+Stepper::Stepper() : RangedWidget(0) {}
 
 Stepper::Stepper(std::string_view minus, std::string_view plus, float width) : Stepper() {
   setPictures(minus, plus);
@@ -28,17 +25,6 @@ void Stepper::setPictures(std::string_view minus, std::string_view plus) {
   plusGrey_.setGrey(true);
   const float height = std::max(minus_.size().height, plus_.size().height);
   if (height > 0) setContentSize({contentSize().width, height});
-  markDirty();
-}
-
-void Stepper::setRange(int minimum, int maximum) {
-  minimum_ = std::min(minimum, maximum);
-  maximum_ = std::max(minimum, maximum);
-  setValue(value_);
-}
-
-void Stepper::setValue(int value) {
-  value_ = std::clamp(value, minimum_, maximum_);
   markDirty();
 }
 
@@ -58,11 +44,7 @@ bool Stepper::hitTest(Vec2 world) const {
 }
 
 void Stepper::stepBy(int direction) {
-  const int next = std::clamp(value_ + direction * step_, minimum_, maximum_);
-  if (next == value_) return;
-  value_ = next;
-  markDirty();
-  if (changedFn_) changedFn_(value_);
+  change(value() + direction * step_);
 }
 
 void Stepper::touchBegan(const Touch& touch) {
@@ -99,12 +81,12 @@ void Stepper::stopRepeat() {
 void Stepper::finish() {
   stopRepeat();
   holding_ = 0;
-  if (releasedFn_) releasedFn_(value_);
+  tellReleased();
 }
 
 void Stepper::draw(Renderer& renderer, const DrawState& state) {
-  const bool atMin = value_ <= minimum_;
-  const bool atMax = value_ >= maximum_;
+  const bool atMin = value() <= minimum();
+  const bool atMax = value() >= maximum();
   auto side = [&](const Picture& picture, const Picture& grey, bool stuck, Rect box, bool held) {
     if (held) {
       const Vec2 c = box.center();
@@ -137,9 +119,7 @@ std::unique_ptr<Node> Stepper::cloneSelf() const {
   copy->plus_ = plus_;
   copy->minusGrey_ = minusGrey_;
   copy->plusGrey_ = plusGrey_;
-  copy->minimum_ = minimum_;
-  copy->maximum_ = maximum_;
-  copy->value_ = value_;
+  copyRangeTo(*copy);
   copy->step_ = step_;
   return copy;
 }

@@ -3,30 +3,20 @@
 // and a plus picture at the right end of its width (the amount label sits between them).
 // Holding a side keeps stepping. Each change is told, and the release once the finger lifts,
 // inside or outside. A side that cannot move further is shown grey.
-#include <functional>
 #include <string_view>
 
 #include "engine/ui/Picture.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/RangedWidget.h"
 
 namespace hm {
 
-class Stepper : public Widget {
+class Stepper : public RangedWidget<int> {
  public:
   Stepper();
   Stepper(std::string_view minus, std::string_view plus, float width);
 
   void setPictures(std::string_view minus, std::string_view plus);
-  void setRange(int minimum, int maximum);
-  int minimum() const { return minimum_; }
-  int maximum() const { return maximum_; }
-  // Clamped to the range; no event.
-  void setValue(int value);
-  int value() const { return value_; }
   void setStep(int step) { step_ = step > 0 ? step : 1; }
-
-  void onChanged(std::function<void(int)> fn) { changedFn_ = std::move(fn); }
-  void onReleased(std::function<void(int)> fn) { releasedFn_ = std::move(fn); }
 
   bool hitTest(Vec2 world) const override;
   void draw(Renderer& renderer, const DrawState& state) override;
@@ -52,14 +42,9 @@ class Stepper : public Widget {
   Picture plus_;
   Picture minusGrey_;
   Picture plusGrey_;
-  int minimum_ = 0;
-  int maximum_ = 0;
-  int value_ = 0;
   int step_ = 1;
   int holding_ = 0;  // -1 minus, +1 plus, 0 none
   TimerId repeat_ = 0;
-  std::function<void(int)> changedFn_;
-  std::function<void(int)> releasedFn_;
 };
 
 }  // namespace hm

@@ -24,9 +24,10 @@ struct MapCatalogRow {
   int auction_fee_Per = 0;
 };
 
-// The kind of a map point. Tile-map objects with a negative id (teleports, the beginner
-// marker, plain obstacles) have no row.
+// The kind of a map point or object. Tile-map objects with a negative id (teleports, the
+// beginner marker, plain obstacles) have no row; a teleport's kind is its id, -1.
 enum class MapObjectType {
+  Teleport = -1,
   Exit = 1,
   Start = 2,
   Dungeon = 3,

@@ -23,7 +23,7 @@ MapGrid gridOf(const std::vector<std::string>& rows) {
       const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
       cell.blocked = c == '#';
       cell.robo = c == 'r';
-      if (c == 'o') cell.objectType = MapPointType::Obstacle;
+      if (c == 'o') cell.objectType = MapObjectType::Obstacle;
     }
   }
   return grid;

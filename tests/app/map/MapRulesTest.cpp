@@ -119,7 +119,7 @@ TEST(MapCarSprite, StraightRunsMergeButCellsWithObjectsEndALeg) {
   EXPECT_EQ(legs.front().cells, 2);
   EXPECT_EQ(legs.front().to, (GridPos{2, 2}));
   // A point on the way stops the car there.
-  grid.at({2, 0}).objectType = MapPointType::RandomEvent;
+  grid.at({2, 0}).objectType = MapObjectType::RandomEvent;
   legs = MapCarSprite::legsOf(reversed({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), grid);
   ASSERT_EQ(legs.size(), 2u);
   EXPECT_EQ(legs.back().to, (GridPos{2, 0}));

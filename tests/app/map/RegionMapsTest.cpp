@@ -43,7 +43,7 @@ TEST(RegionMaps, FromTheStartEveryPointAndTeleportCanBeReached) {
     const GridPos cell = grid.cellOf(object, *group);
     ASSERT_TRUE(grid.contains(cell)) << object.id;
     const int mapid = object.properties["mapid"].toInt();
-    if (mapid == -3) grid.at(cell).objectType = MapPointType::Obstacle;
+    if (mapid == -3) grid.at(cell).objectType = MapObjectType::Obstacle;
     if (mapid == -1) teleports.push_back({cell, &object});
     if (mapid > 0) {
       EXPECT_TRUE(points.emplace(mapid, Placed{cell, &object}).second) << mapid;
@@ -97,7 +97,7 @@ TEST(RegionMaps, EveryRegionCanBeWalkedToEachOfItsPointsAndGates) {
       ASSERT_TRUE(grid.contains(cell)) << object.id;
       const int mapid = object.properties["mapid"].toInt();
       if (mapid > 0) cells[mapid] = cell;
-      if (mapid == -3) grid.at(cell).objectType = MapPointType::Obstacle;
+      if (mapid == -3) grid.at(cell).objectType = MapObjectType::Obstacle;
       if (mapid == -1) {
         teleports.push_back(
             {cell, {object.properties["m_x"].toInt(), object.properties["m_y"].toInt()}});
@@ -109,7 +109,7 @@ TEST(RegionMaps, EveryRegionCanBeWalkedToEachOfItsPointsAndGates) {
       const int id = row["id"].toInt();
       ASSERT_TRUE(cells.contains(id)) << "point " << id;
       if (row["type"].toInt() == kObstacle) {
-        grid.at(cells.at(id)).objectType = MapPointType::Obstacle;
+        grid.at(cells.at(id)).objectType = MapObjectType::Obstacle;
         barricades.push_back(id);
         // The barricade's gate: a point of this or an earlier region.
         const std::vector<std::string> gate = splitWords(row["effect"].text());

@@ -5,17 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "base/Json.h"
 #include "base/SearchPaths.h"
-#include "engine/Director.h"
-#include "engine/skeleton/RigLibrary.h"
+#include "tests/engine/skeleton/RigSceneTest.h"
 
 namespace hm {
 
-class BakedArtTest : public ::testing::Test {
+class BakedArtTest : public RigSceneTest {
  public:
   static inline const std::filesystem::path kBaked = HM_BAKED_DIR;
   static inline const std::filesystem::path kSource = HM_SOURCE_DIR;
@@ -35,21 +33,8 @@ class BakedArtTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    Director::create({.width = 1920, .height = 1280, .offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
+    openScene({.width = 1920, .height = 1280, .offscreen = true}, {kBaked, kSource / "res"});
   }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
-
-  Scene* scene_ = nullptr;
-  Lifetime owner_;
 };
 
 }  // namespace hm

@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/skeleton/RigLibrary.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/skeleton/RigSceneTest.h"
 
 namespace hm {
 namespace {
@@ -156,21 +157,9 @@ TEST(RigLibrary, ErrorsNameTheFileAndTheFault) {
       << log.errors[2];
 }
 
-class SkeletonNodeTest : public ::testing::Test {
+class SkeletonNodeTest : public RigSceneTest {
  protected:
-  void SetUp() override {
-    Director::create({.offscreen = true});
-    Director::instance().paths().setRoots({folder_.root()});
-    RigLibrary::shared().clear();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override {
-    Director::destroy();
-    RigLibrary::shared().clear();
-  }
+  void SetUp() override { openScene({.offscreen = true}, {folder_.root()}); }
   void frames(int count) {
     for (int i = 0; i < count; ++i) Director::instance().step();
   }
@@ -190,8 +179,6 @@ class SkeletonNodeTest : public ::testing::Test {
   }
 
   RigFolder folder_;
-  Scene* scene_ = nullptr;
-  Lifetime owner_;
 };
 
 TEST_F(SkeletonNodeTest, DrawsItsPicturesAtTheBonesWithTintAndMirror) {

@@ -2,6 +2,9 @@
 // tooltip's size and place beside what the finger holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <type_traits>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stepper.h"
@@ -61,6 +64,38 @@ TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
   EXPECT_EQ(released, 10);
   slider->setValue(-4);
   EXPECT_EQ(slider->value(), 0);
+}
+
+// Both value widgets take a range in either order, fit their value again when it narrows,
+// and carry range and value into their copies (list cells are copies of a template).
+TEST_F(ControlsTest, ValueWidgetsOrderTheirRangeRefitTheValueAndCopyBoth) {
+  const auto expectCopied = [](const auto& widget) {
+    using Kind = std::remove_cvref_t<decltype(widget)>;
+    const auto copy = widget.cloneWidget();
+    const auto* copied = dynamic_cast<const Kind*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->minimum(), widget.minimum());
+    EXPECT_EQ(copied->maximum(), widget.maximum());
+    EXPECT_EQ(copied->value(), widget.value());
+  };
+  auto* slider = scene_->add<Slider>();
+  slider->setRange(10, 0);
+  slider->setValue(7);
+  slider->setRange(0, 5);
+  EXPECT_EQ(slider->minimum(), 0);
+  EXPECT_EQ(slider->value(), 5);
+  expectCopied(*slider);
+  slider->setValue(std::nanf(""));
+  EXPECT_EQ(slider->value(), 0) << "no number is the minimum";
+
+  auto* stepper = scene_->add<Stepper>();
+  EXPECT_EQ(stepper->maximum(), 0) << "a new stepper holds its one value";
+  stepper->setRange(9, 3);
+  EXPECT_EQ(stepper->value(), 3);
+  stepper->setValue(8);
+  stepper->setRange(3, 6);
+  EXPECT_EQ(stepper->value(), 6);
+  expectCopied(*stepper);
 }
 
 TEST_F(ControlsTest, TooltipsWrapWideTextsAndOpenBesideTheSender) {

@@ -34,21 +34,14 @@ void BattleLogView::onCreate() {
   createUILayer("battle/battleLogView");
   onTap("btnClose", [this] { close(); });
   list_ = widget<TableView>("svList");
-  auto* row = list_->find<Widget>("pnlTemplate");
-  row->setVisible(false);
-  const Size rowSize = row->contentSize();
-  list_->setSource({
-      .count = [this] { return rows_.size(); },
-      .cellSize = [rowSize](size_t) { return rowSize; },
-      .makeCell =
-          [this, row](TableCell& cell) {
-            auto copy = TemplateCell::copyOf(*row);
-            // Cells are reused: the button reads the entry the cell shows when touched.
-            copy->find<Widget>("btn_look")->onTap([this, at = &cell] { watch(at->index()); });
-            cell.addChild(std::move(copy));
-          },
-      .fillCell = [this](TableCell& cell, size_t index) { fillRow(cell, index); },
-  });
+  TemplateCell::useTemplate(
+      *list_, "pnlTemplate",
+      {.count = [this] { return rows_.size(); },
+       .wire =
+           [this](Widget& row, TableCell& cell) {
+             row.find<Widget>("btn_look")->onTap([this, at = &cell] { watch(at->index()); });
+           },
+       .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
 }
 
 void BattleLogView::update(const Params& params) {
@@ -66,16 +59,16 @@ void BattleLogView::update(const Params& params) {
   list_->reload(false);
 }
 
-void BattleLogView::fillRow(TableCell& cell, size_t index) {
+void BattleLogView::fillRow(Widget& row, size_t index) {
   if (index >= rows_.size()) return;
   const Value& entry = rows_[index];
   const bool won = entry["type"].toInt() == 1;
   // A row that tells what it gave shows that instead of the score change.
   const bool hasReward = entry.has("reward");
-  cell.find<Widget>("img_ladder")->setVisible(!hasReward);
-  auto* data = cell.find<Text>("lblData");
+  row.find<Widget>("img_ladder")->setVisible(!hasReward);
+  auto* data = row.find<Text>("lblData");
   data->setVisible(!hasReward);
-  Widget* loot = cell.find<Widget>("pnlLoot");
+  Widget* loot = row.find<Widget>("pnlLoot");
   loot->removeAllChildren();
   if (hasReward && !entry["reward"].text().empty()) {
     auto* templ = optionalWidget<Widget>("imgItem");
@@ -101,24 +94,23 @@ void BattleLogView::fillRow(TableCell& cell, size_t index) {
       }
     }
   }
-  cell.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));
-  cell.find<Text>("lblName")->setText(entry["d_name"].text());
-  cell.find<Text>("lblDesc")->setText(entry["stamp"].text());
+  row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));
+  row.find<Text>("lblName")->setText(entry["d_name"].text());
+  row.find<Text>("lblDesc")->setText(entry["stamp"].text());
   const int64_t change = entry["data"].integer();
   data->setText(std::to_string(change < 0 ? -change : change));
   data->setTextColor(won ? kUp : kDown);
-  auto* ladder = cell.find<ImageView>("img_ladder");
+  auto* ladder = row.find<ImageView>("img_ladder");
   ladder->setRotation(won ? 0 : 180);
   ladder->setColor(won ? kUp : kDown);
-  cell.find<ImageView>("imgIcon")->setPicture(
-      Portraits::head(role().data(), entry["head"].toInt()));
-  cell.find<ImageView>("imgFrame")
+  row.find<ImageView>("imgIcon")->setPicture(Portraits::head(role().data(), entry["head"].toInt()));
+  row.find<ImageView>("imgFrame")
       ->setPicture(Portraits::frame(role().data(), entry["frame"].toInt()));
-  auto* result = cell.find<Text>("lblResult");
+  auto* result = row.find<Text>("lblResult");
   result->setText(texts().tip(won ? "BATTLE_LOG_WIN" : "BATTLE_LOG_LOSE"));
   result->setTextColor(won ? kWon : kLost);
-  cell.find<ImageView>("img_win")->setColor(won ? Color{120, 200, 90, 255}
-                                                : Color{150, 140, 150, 255});
+  row.find<ImageView>("img_win")->setColor(won ? Color{120, 200, 90, 255}
+                                               : Color{150, 140, 150, 255});
 }
 
 void BattleLogView::watch(size_t index) {

@@ -12,7 +12,6 @@ namespace hm {
 
 class BattleLogSource;
 class ProxyBase;
-class TableCell;
 class TableView;
 
 class BattleLogView : public ViewBase {
@@ -38,7 +37,7 @@ class BattleLogView : public ViewBase {
                                                                std::optional<int> catalog);
 
  private:
-  void fillRow(TableCell& cell, size_t index);
+  void fillRow(Widget& row, size_t index);
   void watch(size_t index);
   void replay(const Value& fight);
 

@@ -11,6 +11,7 @@
 #include "app/views/battle/BattleLogView.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/challenge/HeroTroopInfoView.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -71,7 +72,7 @@ void ArenaView::onCreate() {
   ladder_->getLadder("arena");
 
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(
+  TemplateCell::useTemplate(
       *list_, "pnlTemplate",
       {.count = [this] { return rivals_.size(); },
        .wire =

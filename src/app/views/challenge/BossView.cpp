@@ -8,6 +8,7 @@
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/DescView.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -42,9 +43,9 @@ void BossView::onCreate() {
                            Value{{"window_list", windows}});
   });
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(*list_, "pnlTemplate",
-                         {.count = [this] { return ranking_.size(); },
-                          .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
+  TemplateCell::useTemplate(*list_, "pnlTemplate",
+                            {.count = [this] { return ranking_.size(); },
+                             .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 2}}); });
   onTap("btnStorage", [this] { app().showModal("StorageView", {}, {.deferred = true}); });
   onTap("btnInn", [this] { app().showModal("InnView", Value::record()); });

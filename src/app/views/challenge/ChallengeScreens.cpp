@@ -19,28 +19,6 @@
 
 namespace hm::challenge {
 
-void useTemplate(TableView& list, std::string_view templateName, RowTemplate rows) {
-  auto* row = list.find<Widget>(templateName);
-  row->setVisible(false);
-  const Size size = row->contentSize();
-  auto shared = std::make_shared<RowTemplate>(std::move(rows));
-  list.setSource({
-      .count = [shared] { return shared->count(); },
-      .cellSize = [size](size_t) { return size; },
-      .makeCell =
-          [shared, row](TableCell& cell) {
-            auto copy = TemplateCell::copyOf(*row);
-            if (shared->wire) shared->wire(*copy, cell);
-            cell.addChild(std::move(copy));
-          },
-      .fillCell =
-          [shared](TableCell& cell, size_t index) {
-            if (cell.children().empty()) return;
-            shared->fill(static_cast<Widget&>(*cell.children().front()), index);
-          },
-  });
-}
-
 namespace {
 
 void showIfKnown(ImageView* image, const std::string& picture) {

@@ -1,8 +1,7 @@
 #pragma once
-// What the screens of the ranked and challenge modes share: a list drawn from a hidden row
-// template of the layout, portraits and frames by id, the first-visit tutorial of a screen,
-// and the entry into the battle scene with a fight to replay or to play.
-#include <functional>
+// What the screens of the ranked and challenge modes share: portraits and frames by id, the
+// first-visit tutorial of a screen, and the entry into the battle scene with a fight to
+// replay or to play.
 #include <string>
 #include <string_view>
 
@@ -12,21 +11,10 @@
 namespace hm {
 
 class ImageView;
-class TableCell;
-class TableView;
 class ViewBase;
 class Widget;
 
 namespace challenge {
-
-struct RowTemplate {
-  std::function<size_t()> count;
-  // Wires the widgets of a new copy of the template once; `cell` tells which row it shows.
-  std::function<void(Widget& row, TableCell& cell)> wire;
-  std::function<void(Widget& row, size_t index)> fill;
-};
-// Hides the template named `templateName` inside `list` and draws the list from copies of it.
-void useTemplate(TableView& list, std::string_view templateName, RowTemplate rows);
 
 // A portrait or a frame by id; an id the tables lack leaves the picture as it is.
 void showHead(const ViewBase& view, ImageView* image, int64_t headId);

@@ -10,6 +10,7 @@
 #include "app/views/battle/BattleLogView.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/DescView.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -44,18 +45,18 @@ void HallView::onCreate() {
   widget("imgIcon")->setVisible(false);
   widget("imgFrame")->setVisible(false);
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(*list_, "pnlTemplate",
-                         {.count = [this] { return rivals_.size(); },
-                          .wire =
-                              [this](Widget& row, TableCell& cell) {
-                                auto* at = &cell;
-                                row.find<Widget>("btnGo")->onTap([this, at] {
-                                  if (at->index() < rivals_.size()) {
-                                    hall_->fight(rivals_[at->index()]["rank"].integer());
-                                  }
-                                });
-                              },
-                          .fill = [this](Widget& row, size_t index) { fillRival(row, index); }});
+  TemplateCell::useTemplate(*list_, "pnlTemplate",
+                            {.count = [this] { return rivals_.size(); },
+                             .wire =
+                                 [this](Widget& row, TableCell& cell) {
+                                   auto* at = &cell;
+                                   row.find<Widget>("btnGo")->onTap([this, at] {
+                                     if (at->index() < rivals_.size()) {
+                                       hall_->fight(rivals_[at->index()]["rank"].integer());
+                                     }
+                                   });
+                                 },
+                             .fill = [this](Widget& row, size_t index) { fillRival(row, index); }});
   onTap("btnTroop", [this] { app().showModal("TroopView", Value{{"troop_idx", 1}}); });
   onTap("btnLog", [this] { hall_->getLog(); });
   onTap("btnChange", [this] { hall_->getInfo(); });

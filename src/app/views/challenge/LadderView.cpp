@@ -6,6 +6,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/challenge/LadderProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
+#include "app/views/common/TemplateCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -64,9 +65,9 @@ void LadderView::onCreate() {
   });
   list_ = widget<TableView>("svList");
   list_->setCellsAcross(kColumns);
-  challenge::useTemplate(*list_, "templatePanel",
-                         {.count = [this] { return rows_.size(); },
-                          .fill = [this](Widget& cell, size_t i) { fillEntry(cell, i); }});
+  TemplateCell::useTemplate(*list_, "templatePanel",
+                            {.count = [this] { return rows_.size(); },
+                             .fill = [this](Widget& cell, size_t i) { fillEntry(cell, i); }});
   Widget* mine = widget("myLadder");
   mine->find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {role().getLevel()}));
   mine->find<Text>("lblName")->setText(role().getCharName());

@@ -10,6 +10,7 @@
 #include "app/views/challenge/CastleLook.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/common/TemplateCell.h"
 #include "app/views/heroes/CastleTroopView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -46,7 +47,7 @@ void MapCastleListView::onCreate() {
   initTopPanel();
   if (Widget* troop = optionalWidget("btnTroop")) troop->setVisible(false);
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(
+  TemplateCell::useTemplate(
       *list_, "pnlItem",
       {.count = [this] { return rows_.size(); },
        .wire =

@@ -6,6 +6,7 @@
 #include "app/models/Config.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/common/TemplateCell.h"
 #include "base/Strings.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/ImageView.h"
@@ -61,9 +62,9 @@ void SweepView::onCreate() {
   widget("imgItem")->setVisible(false);
   onTap("btnClose", [this] { close(); });
   list_ = widget<TableView>("svList");
-  challenge::useTemplate(*list_, "pnlTemplate",
-                         {.count = [this] { return shown_; },
-                          .fill = [this](Widget& cell, size_t i) { fillCell(cell, i); }});
+  TemplateCell::useTemplate(*list_, "pnlTemplate",
+                            {.count = [this] { return shown_; },
+                             .fill = [this](Widget& cell, size_t i) { fillCell(cell, i); }});
 }
 
 void SweepView::update(const Value& data) {

@@ -15,21 +15,14 @@ void LanguagesListView::onCreate() {
   createUILayer("hub/languagesListView");
   onTap("btnClose", [this] { close(); });
   list_ = widget<TableView>("svList");
-  auto* row = list_->find<Widget>("pnlTemplate");
-  row->setVisible(false);
-  const Size rowSize = row->contentSize();
-  list_->setSource({
-      .count = [this] { return app().getSupportLanguages().size(); },
-      .cellSize = [rowSize](size_t) { return rowSize; },
-      .makeCell =
-          [this, row](TableCell& cell) {
-            auto copy = TemplateCell::copyOf(*row);
-            // Cells are reused: the row reads its entry when touched, not when made.
-            copy->find<Widget>("imgBg")->onTap([this, at = &cell] { choose(at->index()); });
-            cell.addChild(std::move(copy));
-          },
-      .fillCell = [this](TableCell& cell, size_t index) { fillRow(cell, index); },
-  });
+  TemplateCell::useTemplate(
+      *list_, "pnlTemplate",
+      {.count = [this] { return app().getSupportLanguages().size(); },
+       .wire =
+           [this](Widget& row, TableCell& cell) {
+             row.find<Widget>("imgBg")->onTap([this, at = &cell] { choose(at->index()); });
+           },
+       .fill = [this](Widget& row, size_t index) { fillRow(row, index); }});
 }
 
 void LanguagesListView::choose(size_t index) {
@@ -44,12 +37,12 @@ void LanguagesListView::update(const Value& /*data*/) {
   list_->reload(false);
 }
 
-void LanguagesListView::fillRow(TableCell& cell, size_t index) {
+void LanguagesListView::fillRow(Widget& row, size_t index) {
   const Language& language = app().getSupportLanguages()[index];
   const std::string current =
       app().getCurrentLanguage().empty() ? "zh_CN" : app().getCurrentLanguage();
-  cell.find<Text>("lblText")->setText(language.name);
-  cell.find<Widget>("imgSelected")->setVisible(language.code == current);
+  row.find<Text>("lblText")->setText(language.name);
+  row.find<Widget>("imgSelected")->setVisible(language.code == current);
 }
 
 }  // namespace hm

@@ -5,7 +5,6 @@
 
 namespace hm {
 
-class TableCell;
 class TableView;
 
 class LanguagesListView : public ViewBase {
@@ -16,7 +15,7 @@ class LanguagesListView : public ViewBase {
   void update(const Value& data) override;
 
  private:
-  void fillRow(TableCell& cell, size_t index);
+  void fillRow(Widget& row, size_t index);
   void choose(size_t index);
 
   TableView* list_ = nullptr;

@@ -140,7 +140,7 @@ void MapCarSprite::walkNext() {
 
 void MapCarSprite::arrive() {
   walking_ = false;
-  if (grid_->at(destination_).objectType == MapPointType::Dungeon) {
+  if (grid_->at(destination_).objectType == MapObjectType::Dungeon) {
     shown_ = false;
     setVisible(false);
     return rest(kDungeonRest);

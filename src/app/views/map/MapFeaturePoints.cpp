@@ -73,17 +73,17 @@ bool MapFeaturePoints::open(std::string_view screen, Value data) {
 
 bool MapFeaturePoints::act(const MapPoint& point) {
   if (!point.type) return false;
-  const auto type = static_cast<MapPointType>(*point.type);
-  const char* screen = type == MapPointType::Shop     ? "MapShopView"
-                       : type == MapPointType::Arena  ? "GladiatorArenaView"
-                       : type == MapPointType::Castle ? "MapCastleView"
-                                                      : nullptr;
+  const auto type = static_cast<MapObjectType>(*point.type);
+  const char* screen = type == MapObjectType::Shop     ? "MapShopView"
+                       : type == MapObjectType::Arena  ? "GladiatorArenaView"
+                       : type == MapObjectType::Castle ? "MapCastleView"
+                                                       : nullptr;
   if (screen == nullptr) return false;
   if (!ScreenRegistry::find(screen)) return true;
   pending_ = point.mapid;
-  if (type == MapPointType::Shop) {
+  if (type == MapObjectType::Shop) {
     shop_->open_shop(scene_.catalog(), point.mapid);
-  } else if (type == MapPointType::Arena) {
+  } else if (type == MapObjectType::Arena) {
     challenge_->getInfo(scene_.catalog(), point.mapid);
   } else if (point.row != nullptr) {
     proxy_->getCastleInfo(toInteger(point.row->effect, 0));

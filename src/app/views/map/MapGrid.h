@@ -5,7 +5,7 @@
 // grid each time it draws a region; the path finder and the avatars read it.
 //
 //   MapGrid grid = MapGrid::fromTmx(map);
-//   grid.at({3, 7}).objectType = MapPointType::Obstacle;
+//   grid.at({3, 7}).objectType = MapObjectType::Obstacle;
 #include <optional>
 #include <vector>
 
@@ -30,10 +30,10 @@ struct MapItem {
   bool blocked = false;  // a tile of the cell says `isMove`
   bool robo = false;     // a tile says `robo_type`: walkable, never a random target
   bool cover = false;    // a tile says `cover`: the avatar is drawn behind the map here
-  std::optional<MapPointType> objectType;  // the cell's primary map object, if any
+  std::optional<MapObjectType> objectType;  // the cell's primary map object, if any
   int pathIdx = 1;  // how many cells the step that ends here covers; 1 when idle
 
-  bool holdsObstacle() const { return objectType == MapPointType::Obstacle; }
+  bool holdsObstacle() const { return objectType == MapObjectType::Obstacle; }
   bool hasObject() const { return objectType.has_value(); }
 };
 

@@ -25,16 +25,16 @@ std::optional<MapPoint> MapNavigation::navigationTarget() const {
     if (!point.type || point.row == nullptr || point.row->index <= 0) continue;
     const MapItemData* entry = region->getItemById(point.mapid);
     bool done = true;
-    switch (static_cast<MapPointType>(*point.type)) {
-      case MapPointType::Dungeon: {
+    switch (static_cast<MapObjectType>(*point.type)) {
+      case MapObjectType::Dungeon: {
         const auto* stages = maps.dungeon(static_cast<int>(toInteger(point.row->effect, 0)));
         if (stages == nullptr || stages->empty()) continue;
         done = entry->getStar().toInt() > 0;
         break;
       }
-      case MapPointType::PrestigeNpc:
-      case MapPointType::StoryNpc:
-      case MapPointType::Recruit:
+      case MapObjectType::PrestigeNpc:
+      case MapObjectType::StoryNpc:
+      case MapObjectType::Recruit:
         done = entry->getOpen() != 0;
         break;
       default:
@@ -51,8 +51,8 @@ void MapNavigation::updateNavigation() {
   const std::optional<MapPoint> target = navigationTarget();
   std::string text = scene_.texts().tip("MAP_NEXT");
   if (target) {
-    const auto type = static_cast<MapPointType>(*target->type);
-    const bool person = type == MapPointType::PrestigeNpc || type == MapPointType::StoryNpc;
+    const auto type = static_cast<MapObjectType>(*target->type);
+    const bool person = type == MapObjectType::PrestigeNpc || type == MapObjectType::StoryNpc;
     text = person ? target->row->name : scene_.texts().tip("MAP_GO") + target->row->name;
   }
   scene_.widget<Text>("lblDesc")->setText(text);
@@ -67,10 +67,10 @@ void MapNavigation::followNavigation() {
   }
   scene_.regionMap()->placeAvatar(target->cell);
   scene_.saveCell(target->cell);
-  switch (static_cast<MapPointType>(*target->type)) {
-    case MapPointType::Dungeon:
+  switch (static_cast<MapObjectType>(*target->type)) {
+    case MapObjectType::Dungeon:
       return actions_.openStage(target->mapid, false, false);
-    case MapPointType::Recruit:
+    case MapObjectType::Recruit:
       return actions_.openStage(target->mapid, true, false);
     default:
       actions_.act(target->cell);

@@ -41,11 +41,11 @@ const MapRandomRow* MapPointActions::eventOf(int mapid) const {
 bool MapPointActions::act(GridPos cell) {
   const MapPoint* point = scene_.pointAt(cell);
   if (point == nullptr || !point->type) return false;
-  switch (static_cast<MapPointType>(*point->type)) {
-    case MapPointType::Exit:
+  switch (static_cast<MapObjectType>(*point->type)) {
+    case MapObjectType::Exit:
       leaveRegion(*point);
       return false;
-    case MapPointType::Teleport: {
+    case MapObjectType::Teleport: {
       // The realm learns the destination before the glide; the glide saves nothing more.
       const GridPos to = point->teleportTo;
       if (!scene_.regionMap()->grid().contains(to)) return false;
@@ -53,26 +53,26 @@ bool MapPointActions::act(GridPos cell) {
       scene_.regionMap()->glideTo(to);
       return true;
     }
-    case MapPointType::RandomEvent:
-    case MapPointType::TreasureBox:
+    case MapObjectType::RandomEvent:
+    case MapObjectType::TreasureBox:
       openBoxOrEvent(*point);
       return false;
-    case MapPointType::Dungeon:
+    case MapObjectType::Dungeon:
       openStage(point->mapid, false, false);
       return false;
-    case MapPointType::Shop:
-    case MapPointType::Arena:
-    case MapPointType::Castle:
+    case MapObjectType::Shop:
+    case MapObjectType::Arena:
+    case MapObjectType::Castle:
       features_.act(*point);
       return false;
-    case MapPointType::Recruit:
+    case MapObjectType::Recruit:
       recruitAt(*point);
       return false;
-    case MapPointType::PrestigeNpc:
+    case MapObjectType::PrestigeNpc:
       openHire(point->mapid);
       proxy_->dialogue_npc(scene_.catalog(), point->mapid);
       return false;
-    case MapPointType::StoryNpc:
+    case MapObjectType::StoryNpc:
       if (point->row != nullptr) MapStory(scene_, scene_.catalog()).talk(*point->row);
       proxy_->dialogue_npc(scene_.catalog(), point->mapid);
       return false;

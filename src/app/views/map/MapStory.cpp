@@ -37,7 +37,7 @@ bool MapStory::checkMap(const Role& role, int catalog, int point) {
   const MapData* region = role.getMapByCatalog(catalog);
   const MapItemData* entry = region ? region->getItemById(point) : nullptr;
   if (entry == nullptr) return false;
-  if (entry->getType() != static_cast<int>(MapPointType::Arena))
+  if (entry->getType() != static_cast<int>(MapObjectType::Arena))
     return entry->getStar().toInt() > 0;
   const auto stars = splitWords(entry->getStar().text());
   return !stars.empty() && toInteger(stars.front(), 0) > 0;

@@ -217,8 +217,8 @@ void MapView::joinPoints() {
       placeObstacle(point, object.effect);
       continue;
     }
-    if (object.mapid == -1) point.type = static_cast<int>(MapPointType::Teleport);
-    if (object.mapid == -3) point.type = static_cast<int>(MapPointType::Obstacle);
+    if (object.mapid == -1) point.type = static_cast<int>(MapObjectType::Teleport);
+    if (object.mapid == -3) point.type = static_cast<int>(MapObjectType::Obstacle);
     if (object.mapid > 0) {
       point.row = tables.point(catalog_, object.mapid);
       const MapItemData* entry = region->getItemById(object.mapid);
@@ -233,7 +233,7 @@ void MapView::joinPoints() {
       const bool hidden =
           type == MapObjectType::PrestigeNpc && !role().mapInCondition(point.row->condition).met;
       if (!hidden) cells_->draw(point, *entry);
-      grid.at(point.cell).objectType = static_cast<MapPointType>(*point.type);
+      grid.at(point.cell).objectType = static_cast<MapObjectType>(*point.type);
     }
     points_.push_back(point);
   }
@@ -246,8 +246,8 @@ void MapView::placeObstacle(MapPoint point, const std::string& condition) {
     cell.objectType.reset();
     return;
   }
-  point.type = static_cast<int>(MapPointType::Obstacle);
-  cell.objectType = MapPointType::Obstacle;
+  point.type = static_cast<int>(MapObjectType::Obstacle);
+  cell.objectType = MapObjectType::Obstacle;
   map_->addMarker(point.cell, "images/map/obstacle.png");
   points_.push_back(point);
 }
@@ -292,7 +292,7 @@ void MapView::entered(GridPos cell) {
   ++runTimes_;
   features_->forget();
   const MapPoint* point = pointAt(cell);
-  if (point != nullptr && point->type == static_cast<int>(MapPointType::RandomEvent)) {
+  if (point != nullptr && point->type == static_cast<int>(MapObjectType::RandomEvent)) {
     const MapRandomRow* event = actions_->eventOf(point->mapid);
     if (event != nullptr && eventKind(*event) == MapEventKind::Battle) map_->requestStop();
   }

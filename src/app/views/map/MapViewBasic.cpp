@@ -95,7 +95,7 @@ void MapViewBasic::placeObjects(const TileMap& tiles) {
     // have no type from the server: a door counts as a way out, anything else as a stage.
     if (object.properties.has("mapid")) {
       board_.grid.at(cell).objectType =
-          object.properties.has("Door") ? MapPointType::Exit : MapPointType::Dungeon;
+          object.properties.has("Door") ? MapObjectType::Exit : MapObjectType::Dungeon;
     }
   }
 }

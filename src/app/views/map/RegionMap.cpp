@@ -57,8 +57,8 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : board_(visi
     const GridPos to{object.properties["m_x"].toInt(), object.properties["m_y"].toInt()};
     objects_.push_back({cell, mapid, to, object.properties["effect"].text(),
                         object.properties["egg"].toInt(), object.properties["pos"].text()});
-    if (mapid == -3) board_.grid.at(cell).objectType = MapPointType::Obstacle;
-    if (mapid == -1) board_.grid.at(cell).objectType = MapPointType::Teleport;
+    if (mapid == -3) board_.grid.at(cell).objectType = MapObjectType::Obstacle;
+    if (mapid == -1) board_.grid.at(cell).objectType = MapObjectType::Teleport;
   }
   tiles->setLinearFiltering(true);
   tiles->setScale(kScale);

@@ -34,15 +34,15 @@ constexpr int kPlayerStage = 2;
 constexpr int kRecruitFrame = 3;
 constexpr int kShownLoot = 3;
 
-MapPointType typeOf(const MapItemData& point) {
-  return static_cast<MapPointType>(point.getType());
+MapObjectType typeOf(const MapItemData& point) {
+  return static_cast<MapObjectType>(point.getType());
 }
 
-const char* markerOf(MapPointType type) {
+const char* markerOf(MapObjectType type) {
   switch (type) {
-    case MapPointType::Dungeon:
+    case MapObjectType::Dungeon:
       return "images/map/marker_dungeon.png";
-    case MapPointType::Recruit:
+    case MapObjectType::Recruit:
       return "images/map/marker_npc.png";
     default:
       return "images/map/marker_exit.png";
@@ -106,11 +106,11 @@ void StrongHoldView::show() {
   int arenaPoint = 0;
   if (region != nullptr) {
     for (const MapItemData& point : region->points()) {
-      const MapPointType type = typeOf(point);
-      if (type == MapPointType::Dungeon || type == MapPointType::Recruit) {
+      const MapObjectType type = typeOf(point);
+      if (type == MapObjectType::Dungeon || type == MapObjectType::Recruit) {
         rows_.push_back(point.getId());
       }
-      if (type == MapPointType::Arena) {
+      if (type == MapObjectType::Arena) {
         arenaPoint = point.getId();
         challenge_->getInfo(catalog_, arenaPoint);
       }
@@ -130,9 +130,9 @@ void StrongHoldView::fillRow(Widget& row, size_t index) {
   row.find("lblReq")->setVisible(true);
   row.find<ImageView>("imgHold")->setPicture(markerOf(typeOf(*point)));
   switch (typeOf(*point)) {
-    case MapPointType::Dungeon:
+    case MapObjectType::Dungeon:
       return fillDungeon(row, *point);
-    case MapPointType::Arena:
+    case MapObjectType::Arena:
       return fillArena(row, *point);
     default:
       return fillRecruit(row, *point);
@@ -219,10 +219,10 @@ void StrongHoldView::act(size_t index) {
   const MapDungeonView::Params stage{
       .proxy = proxy_, .window = "MapView", .info = info, .catalog = catalog_};
   switch (typeOf(*point)) {
-    case MapPointType::Dungeon:
+    case MapObjectType::Dungeon:
       app().showModal<MapDungeonView>(stage, {.parent = this});
       return;
-    case MapPointType::Arena:
+    case MapObjectType::Arena:
       // The challenge map opens once its record has come; before, the tap does nothing.
       if (!arena_.present() || !ScreenRegistry::find("GladiatorArenaView")) return;
       app().showModal(
