@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "realm/Accounts.h"
 #include "realm/Realm.h"
+#include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "realm/commands/OwnedHeroes.h"
 
@@ -113,12 +115,19 @@ SavedRole RealmSaves::veteran(Realm& realm, const std::string& username,
     giveHeroes(context, saved.guid);
     giveEquipment(context, saved.guid);
     giveItemsAndTroops(context, saved.guid);
+    // A letter of the realm's own words, kept by their keys as every letter the realm sends.
+    const RealmTexts& texts = context.content().texts(kDefaultLocale);
+    const Value words{{"title", "SUPPLY_TITLE"},
+                      {"text", "SUPPLY_TEXT"},
+                      {"sender", "SUPPLY_SENDER"},
+                      {"args", Value::list()}};
     context.store
         .prepare(
-            "INSERT INTO mails (guid, title, content, sender, stamp, reward) "
-            "VALUES (?, ?, ?, ?, ?, ?)")
-        .with(saved.guid, "冒险补给", "领主大人，这是王国送来的补给，请查收。", "王国信使",
-              "2027-01-05 10:00:00", "3 1 5000,1 1001 2")
+            "INSERT INTO mails (guid, title, content, sender, stamp, reward, words) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .with(saved.guid, texts.text("SUPPLY_TITLE"), texts.text("SUPPLY_TEXT"),
+              texts.text("SUPPLY_SENDER"), "2027-01-05 10:00:00", "3 1 5000,1 1001 2",
+              toJson(words))
         .run();
   });
   return saved;

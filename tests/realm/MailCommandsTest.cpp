@@ -30,6 +30,15 @@ TEST_F(MailCommandsTest, ReadingMarksTheMailRead) {
   refused(player_, "mail.read", {{"id", id + 100}}, Refusal::UnknownMail);
 }
 
+TEST_F(MailCommandsTest, TheRealmsOwnLetterReadsInTheClientsScript) {
+  const Value cn = ok(player_, "mail.getList", {{"locale", "zh_CN"}})["list"][0];
+  const Value tw = ok(player_, "mail.getList", {{"locale", "zh_TW"}})["list"][0];
+  EXPECT_EQ(cn["title"].text(), "冒险补给");
+  EXPECT_EQ(tw["title"].text(), "冒險補給");
+  EXPECT_EQ(tw["content"].text(), "領主大人，這是王國送來的補給，請查收。");
+  EXPECT_EQ(tw["reward"].text(), cn["reward"].text());
+}
+
 TEST_F(MailCommandsTest, AnAttachmentPaysOnceAndASecondClaimChangesNothing) {
   const int64_t id = firstMail();
   const int64_t gold = roleNumber(player_, "gold");

@@ -84,5 +84,20 @@ TEST(TraditionalCopies, LoadAsTablesAndReadTraditionalTexts) {
   EXPECT_EQ((*tw)->profile().adjectives().size(), (*cn)->profile().adjectives().size());
 }
 
+// The rules call the guild "军团"; no table, text table or realm text may call it anything else.
+TEST(TraditionalCopies, TheGuildHasOneNameEverywhere) {
+  const fs::path root(HM_SOURCE_DIR);
+  std::string found;
+  for (const fs::path& folder : {root / "languages/zh_CN/tables", root / "languages/zh_CN/texts",
+                                 root / "realm/data/zh_CN", root / "realm/data"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      if (readFile(entry.path()).value_or("").find("公会") != std::string::npos)
+        found += entry.path().filename().string() + " ";
+    }
+  }
+  EXPECT_TRUE(found.empty()) << "another word for the guild in " << found;
+}
+
 }  // namespace
 }  // namespace hm
