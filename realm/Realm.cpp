@@ -42,7 +42,7 @@ Result<std::unique_ptr<Realm>> Realm::open(RealmOptions options) {
   realm->store_ = std::move(*store);
 
   std::vector<Migration> schema;
-  RealmSetup setup{realm->commands_, schema, realm->news_, realm->resets_};
+  RealmSetup setup{realm->commands_, schema, realm->news_, realm->resets_, *realm->content_};
   addAllFamilies(setup);
   if (options.extraCommands) options.extraCommands(realm->commands_);
   if (auto migrated = realm->store_->migrate(schema); !migrated) return fail(migrated.error());

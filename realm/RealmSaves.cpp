@@ -1,8 +1,11 @@
 #include "realm/RealmSaves.h"
 
+#include <algorithm>
+
 #include "realm/Accounts.h"
 #include "realm/Realm.h"
 #include "realm/Roles.h"
+#include "realm/commands/OwnedHeroes.h"
 
 namespace hm::realm {
 
@@ -28,7 +31,10 @@ void giveHeroes(CommandContext& context, int64_t guid) {
         .prepare(
             "INSERT INTO heroes (guid, hero_id, level, star, stage, skill_points, "
             "skill1_level) VALUES (?, ?, ?, ?, ?, 3, 1)")
-        .with(guid, hero.heroId, hero.level, hero.star, hero.stage)
+        .with(guid, hero.heroId, hero.level,
+              std::max<int64_t>(hero.star,
+                                OwnedHeroes::joiningStar(context.content().heroes(), hero.heroId)),
+              hero.stage)
         .run();
   }
 }

@@ -4,6 +4,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
+#include "realm/commands/OwnedHeroes.h"
 #include "realm/commands/SocietyRanking.h"
 
 namespace hm::realm {
@@ -141,13 +142,15 @@ bool ResourceDelta::removeEquip(int64_t pieceId) {
 }
 
 bool ResourceDelta::addHero(int64_t heroId, int64_t level) {
-  // Every fate stands at its first level, as the client completes a new hero, so a first raise
-  // shows level 2 and its price.
+  // Stored as the client completes a new hero: at its own base star, with one skill point and
+  // every fate at its first level, so the next sign-in lists the hero just as it was shown and
+  // a star-up starts from the star on screen.
   context_.store
       .prepare(
-          "INSERT OR IGNORE INTO heroes (guid, hero_id, level, fate1_level, fate2_level, "
-          "fate3_level) VALUES (?, ?, ?, 1, 1, 1)")
-      .with(context_.guid, heroId, level)
+          "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, skill_points, fate1_level, "
+          "fate2_level, fate3_level) VALUES (?, ?, ?, ?, 1, 1, 1, 1)")
+      .with(context_.guid, heroId, level,
+            OwnedHeroes::joiningStar(context_.content().heroes(), heroId))
       .run();
   if (context_.store.changes() == 0) return false;
   incHero_.push_back(std::to_string(context_.store.lastInsertId()) + " " + pair(heroId, level));

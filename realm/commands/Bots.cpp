@@ -10,6 +10,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Store.h"
+#include "realm/commands/OwnedHeroes.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm {
@@ -84,7 +85,10 @@ int64_t Bots::makeBot(int index, int64_t realm) {
         .prepare(
             "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, stage) "
             "VALUES (?, ?, ?, ?, ?)")
-        .with(guid, heroId, heroLevel, 1 + level / 15, stage)
+        .with(guid, heroId, heroLevel,
+              std::max<int64_t>(OwnedHeroes::joiningStar(context_.content().heroes(), heroId),
+                                1 + level / 15),
+              stage)
         .run();
     power += heroLevel * 35 + stage * 120;
     troop[static_cast<size_t>(h)] = std::to_string(heroId);

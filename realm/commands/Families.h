@@ -14,12 +14,14 @@
 namespace hm::realm {
 
 struct CommandContext;
+class RealmContent;
 
 struct RealmSetup {
   CommandRegistry& commands;
   std::vector<Migration>& schema;
   HeartbeatNews& news;
   DailyResets& resets;
+  const RealmContent& content;  // loaded before the schema, for migrations that need the tables
 };
 
 void addAccountCommands(RealmSetup& setup);

@@ -3,7 +3,9 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmContent.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/OwnedHeroes.h"
 
 namespace hm::realm {
 
@@ -67,6 +69,10 @@ void addHeroCommands(RealmSetup& setup) {
        "  UPDATE heroes SET fate1_level = MAX(fate1_level, 1), fate2_level = MAX(fate2_level, 1),"
        "    fate3_level = MAX(fate3_level, 1) WHERE id = NEW.id;"
        "  END;"});
+  // A hero joins at its own base star, as the client shows it from the first moment; heroes
+  // saved below it, when every hero was stored at star 1, are lifted to it, so that a star-up
+  // starts from the star on screen.
+  setup.schema.push_back({"heroes_3", OwnedHeroes::liftToJoiningStarSql(setup.content.heroes())});
   setup.commands.add({"hero.getList", Server::Realm, Access::SignedIn, getList});
 }
 

@@ -183,9 +183,6 @@ Outcome chipGetHero(CommandContext& context) {
   ResourceDelta delta(context);
   if (!delta.spendItem(row->getChipId(), need)) return Outcome::refuse(Refusal::NotEnoughItems);
   delta.addHero(heroId);
-  heroes.set(heroId, "star", row->getBasicStar());
-  heroes.set(heroId, "skill_points", 1);
-  for (int idx = 1; idx <= 3; ++idx) heroes.set(heroId, OwnedHeroes::fateField(idx), 1);
   return reply(Value{{"inc_hero_id", heroId}}, delta);
 }
 

@@ -1,11 +1,14 @@
 #include "realm/commands/OwnedHeroes.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/Store.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::realm {
 
@@ -27,6 +30,27 @@ bool isNumberField(std::string_view field) {
 }  // namespace
 
 OwnedHeroes::OwnedHeroes(CommandContext& context) : context_(context) {}
+
+int64_t OwnedHeroes::joiningStar(const HeroCatalog& heroes, int64_t heroId) {
+  const HeroRow* row = heroes.hero(static_cast<int>(heroId));
+  return row ? std::max(row->getBasicStar(), 1) : 1;
+}
+
+std::string OwnedHeroes::liftToJoiningStarSql(const HeroCatalog& heroes) {
+  std::map<int64_t, std::vector<std::string>> byStar;
+  for (int heroId : heroes.heroIds()) {
+    if (const int64_t star = joiningStar(heroes, heroId); star > 1) {
+      byStar[star].push_back(std::to_string(heroId));
+    }
+  }
+  std::string sql;
+  for (const auto& [star, ids] : byStar) {
+    const std::string value = std::to_string(star);
+    sql += "UPDATE heroes SET star = " + value + " WHERE star < " + value + " AND hero_id IN (" +
+           join(ids, ", ") + ");";
+  }
+  return sql;
+}
 
 std::optional<Value> OwnedHeroes::find(int64_t heroId) {
   std::string sql = "SELECT skin_list";

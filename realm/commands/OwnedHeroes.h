@@ -10,6 +10,10 @@
 
 #include "base/Value.h"
 
+namespace hm {
+class HeroCatalog;
+}
+
 namespace hm::realm {
 
 struct CommandContext;
@@ -25,6 +29,13 @@ class OwnedHeroes {
   void set(int64_t heroId, std::string_view field, int64_t value);
   // The hero ids the role owns, in the order it gained them.
   std::vector<int64_t> heroIds();
+
+  // The star a hero joins a role at, however it comes (role creation, a draw, a reward, a
+  // summon): its definition's base star, and 1 for a hero the tables lack.
+  static int64_t joiningStar(const HeroCatalog& heroes, int64_t heroId);
+  // Every stored hero below its definition's base star lifted to it; the statements use
+  // only numbers from the tables.
+  static std::string liftToJoiningStarSql(const HeroCatalog& heroes);
 
   // The column of skill index 0 (main skill) to 4; of fate index 1 to 3; of slot 1 to 6.
   static std::string skillField(int index);

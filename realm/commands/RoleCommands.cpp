@@ -13,6 +13,7 @@
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/LineUpPower.h"
+#include "realm/commands/OwnedHeroes.h"
 #include "realm/commands/VipLevel.h"
 
 namespace hm::realm {
@@ -69,13 +70,16 @@ void giveStartingParty(CommandContext& context, int64_t guid) {
   }
   std::vector<std::string> slots;
   for (const Value& hero : context.content().newRole()["heroes"].items()) {
+    const int64_t heroId = hero["id"].integer();
     context.store
         .prepare(
-            "INSERT OR IGNORE INTO heroes (guid, hero_id, level, skill_points) VALUES (?, ?, ?, ?)")
-        .with(guid, hero["id"].integer(), std::max<int64_t>(1, hero["level"].integer(1)),
+            "INSERT OR IGNORE INTO heroes (guid, hero_id, level, star, skill_points) "
+            "VALUES (?, ?, ?, ?, ?)")
+        .with(guid, heroId, std::max<int64_t>(1, hero["level"].integer(1)),
+              OwnedHeroes::joiningStar(context.content().heroes(), heroId),
               std::max<int64_t>(0, hero["skill_points"].integer(0)))
         .run();
-    slots.push_back(std::to_string(hero["id"].integer()));
+    slots.push_back(std::to_string(heroId));
   }
   if (slots.empty()) return;
   slots.resize(kTroopSlots, "0");

@@ -124,6 +124,11 @@ TEST_F(AuctionJourney, APieceBoughtIsListedAgainAndWithdrawn) {
   AuctionTabs& house = view()->auction();
   ASSERT_EQ(house.listings().size(), 5u) << "bots keep the region's level stocked";
   EXPECT_FALSE(house.ownListings());
+  // A piece's level reads as the game writes levels everywhere.
+  auto* listed = view()->widget("shopAcListPanel")->find<TableView>("svItems")->cellAt(0);
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->find<Text>("lblLevel")->text().rfind("等级：", 0), 0u)
+      << listed->find<Text>("lblLevel")->text();
 
   // Buy the first listing.
   const Value listing = house.listings()[0];

@@ -5,6 +5,7 @@
 
 #include "ChallengeJourney.h"
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
 #include "app/models/MapData.h"
@@ -21,6 +22,7 @@
 #include "app/views/heroes/TroopView.h"
 #include "base/Lifetime.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -126,6 +128,29 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   settle();
   EXPECT_EQ(textOf("lblText"), "还在休整，请稍后再来挑战首领");
   EXPECT_EQ(battle(), nullptr);
+}
+
+// A boss already felled when its screen opens falls once, its ranking still shown, and the
+// attack button takes no touch.
+TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
+  auto boss = app().createProxy<BossProxy>();
+  Value info;
+  boss->events().on<BossGetInfoSuccess>(listening_,
+                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
+  boss->getInfo(1);
+  settle();
+  Value felled = info["boss"];
+  felled.set("hp", 0);
+  info.set("boss", felled);
+  info.set("list", Value::list({Value{{"char_name", "屠龙者"}, {"level", 40}, {"damage", 999}}}));
+  app().showModal("BossView", info);
+  step(2);
+  auto* dragon = screen("BossView")->widget("pnlBoss")->findOptional<SkeletonNode>("figure");
+  ASSERT_NE(dragon, nullptr);
+  EXPECT_EQ(dragon->current(), "die");
+  EXPECT_FALSE(find("btnGo")->enabled());
+  EXPECT_EQ(static_cast<Button*>(find("btnGo"))->title(), app().texts().msg("BOSS_BATTLE_GO1"));
+  EXPECT_FALSE(screen("BossView")->widget("pnlNoRank")->visible()) << "the ranking is drawn";
 }
 
 // The tower's editor shares the tower's troop service: a hero taken out of the front line and

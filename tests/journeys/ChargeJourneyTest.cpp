@@ -4,10 +4,14 @@
 // answers later: a cancelled payment credits nothing, and a late one arrives by heartbeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/views/shop/ChargeView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "platform/ScriptedBridge.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -76,6 +80,26 @@ TEST_F(ChargeJourney, AnOrderIsCreditedOnceAndSurvivesARestart) {
   signInAgain();
   EXPECT_EQ(role().getStone(), stone + 600);
   EXPECT_EQ(role().getVip(), 4);
+}
+
+// The cards' lines break where the text says, never inside a line: no word is left alone
+// on a line of its own in the narrow column.
+TEST_F(ChargeJourney, EachCardLineFitsItsColumn) {
+  enterHub();
+  openTopUp();
+  auto* list = dynamic_cast<TableView*>(find("listPanel"));
+  ASSERT_NE(list, nullptr);
+  size_t checked = 0;
+  for (size_t index = 0; index < charge()->packages().size(); ++index) {
+    TableCell* cell = list->cellAt(index);
+    if (!cell) continue;
+    const auto* line = cell->find<Text>("lblName");
+    SCOPED_TRACE(line->text());
+    const auto breaks = std::count(line->text().begin(), line->text().end(), '\n');
+    EXPECT_EQ(line->lineCount(), breaks + 1);
+    ++checked;
+  }
+  EXPECT_GE(checked, 6u);
 }
 
 TEST_F(ChargeJourney, ACancelledPaymentCreditsNothingAndALateOneArrivesByHeartbeat) {

@@ -176,7 +176,10 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     const float strip = (Director::instance().visibleSize().width - 690) / 2;
     for (int i = 0; i < 12000; ++i) {
       answerOverlay(true);
-      if (i % 45 == 44 && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
+      // Once the result is up the portraits are gone; a touch there would land on its buttons.
+      const bool ended =
+          screen("BattleResultWinView") != nullptr || screen("BattleResultLoseView") != nullptr;
+      if (i % 45 == 44 && !ended && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
         for (const float x : {40.0f, 289.0f, 539.0f}) touchAt({strip + x, 103});
       }
       if (showing("btnClose") && screen("BattleResultWinView") != nullptr) break;

@@ -183,6 +183,8 @@ TEST_F(InventoryJourney, SellingAWholeStackPaysItsGoldAndEmptiesTheCell) {
   EXPECT_EQ(picture->picture(), "images/items/" + std::to_string(fang->icon) + ".png")
       << "the popup shows what is sold";
   EXPECT_FALSE(picture->find<ImageView>("imgFrame")->picture().empty());
+  EXPECT_TRUE(showing("lblDesc"));
+  EXPECT_EQ(textOf("lblDesc"), fang->desc) << "and what it is";
   EXPECT_EQ(textOf("lblNumber"), "6") << "the sale starts on the whole stack";
   EXPECT_EQ(textOf("lblGold"), std::to_string(6 * kFangPrice));
   tap("btnSell");

@@ -63,6 +63,8 @@ TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuid
   std::set<std::string> subtitles;
   std::set<std::string> speakers;
   bool sawFight = false;
+  int talkAfterMovie = 0;
+  int talkOnBlack = 0;
   stepUntil(
       [&] {
         if (screen("CreateRoleView") && showing("btnCreate")) return true;
@@ -74,6 +76,11 @@ TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuid
         }
         if (showing("pnlDialgoue")) {
           speakers.insert(textOf("lblName"));
+          // The talk after the second movie stands on the march, not on a black screen.
+          if (screen("NavMovieView") != nullptr) {
+            ++talkAfterMovie;
+            if (!showing("pnlBackdrop")) ++talkOnBlack;
+          }
           tap("pnlDialgoue");
         } else if (screen("NavHelpView") && showing("pnlCenter")) {
           tap("pnlCenter");
@@ -83,6 +90,8 @@ TEST_F(OpeningJourney, MoviesAFightWithEightPausesTheConversationAndTheFirstGuid
       9000, "the opening up to role creation");
   EXPECT_TRUE(sawFight);
   EXPECT_EQ(pauses_, kPauses) << "the scripted fight stops for each of its lines";
+  EXPECT_GT(talkAfterMovie, 0) << "the conversation follows the second movie";
+  EXPECT_EQ(talkOnBlack, 0) << "lines spoken with nothing behind them";
   if (VideoPlayer::available()) {
     EXPECT_TRUE(subtitles.count("它的温暖照亮了整片大陆。")) << "the first movie's subtitles";
     EXPECT_TRUE(subtitles.count("他们知道，真正的冒险才刚刚开始。")) << "the second movie's";

@@ -1,6 +1,7 @@
 // The stage entry dialog opened by name from the hub, as the item-source screen opens it: it
 // shows its stage, leads to the heroes, the inn and the bag, follows the troop editor's saved
 // line-up, and starts the fight through a map service of its own.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,19 @@ constexpr int kLineUpSlots = 6;
 
 class StageDialogJourney : public MapJourney {
  protected:
-  // Hub first, with region 1 laid out by the realm; a `level` given becomes the team's.
-  void openFromTheHub(int64_t level = 0) {
+  // Hub first, with region 1 laid out by the realm; a `level` given becomes the team's. An
+  // unsaved line-up 2 is a new lord's, who has saved only line-up 1.
+  void openFromTheHub(int64_t level = 0, bool unsavedLineUp = false) {
     enterHub();
+    if (unsavedLineUp) {
+      realm().transact([&](realm::CommandContext& context) {
+        context.store.prepare("DELETE FROM troops WHERE guid = ? AND idx = 2")
+            .with(role().getGUID())
+            .run();
+      });
+      signInAgain();
+      closeCalendar();
+    }
     enterRegion(1);
     tap("btnCloseToCastle");
     stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
@@ -114,6 +125,24 @@ TEST_F(StageDialogJourney, AYoungLordsHintRingsWhatComesNextAndGoesWithTheDialog
   settle();
   EXPECT_EQ(screen("MapDungeonView"), nullptr);
   EXPECT_EQ(screen("NavHelpView"), nullptr) << "the hint goes with the dialog";
+}
+
+// A new lord's line-up 2 is the stand-in that fields every hero owned, up to six: the dialog
+// shows them all, so its hint sends the player into the fight, not to an editor with nobody
+// left to place.
+TEST_F(StageDialogJourney, ANewLordsStandInIsReadySoTheHintRingsTheStart) {
+  openFromTheHub(8, true);
+  ViewBase* dialog = screen("MapDungeonView");
+  ASSERT_NE(dialog, nullptr);
+  for (const std::string& id : splitWords(role().getTroopByIdx(2))) {
+    ASSERT_EQ(id, "0") << "line-up 2 stays unsaved";
+  }
+  const int owned = static_cast<int>(role().getHeros().size());
+  EXPECT_EQ(drawnHeroes(), std::min(owned, kLineUpSlots)) << "the stand-in is shown";
+  auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+  ASSERT_NE(hint, nullptr) << "no hint at level 8";
+  EXPECT_TRUE(dialog->widget("btnStart")->worldBounds().contains(hint->spotOnScreen()));
+  EXPECT_FALSE(dialog->widget("btnTroop")->worldBounds().contains(hint->spotOnScreen()));
 }
 
 }  // namespace

@@ -123,6 +123,71 @@ TEST_F(HeroCommandsTest, EveryHeroStartsWithItsFatesAtLevelOne) {
   EXPECT_EQ(gold - roleNumber(fresh, "gold"), heroes().fateLevel(fate, 2)->reqGold);
 }
 
+// A hero joins at its own base star, as the client shows it: a drawn hero reads back at that
+// star after the next sign-in, and a star-up starts from it and costs that star's crystals.
+TEST_F(HeroCommandsTest, AGrantedHeroKeepsItsBaseStarAcrossASignIn) {
+  Player fresh = newRole("stars", "星落");
+  auto starOf = [](const Value& list, int64_t heroId) {
+    for (const Value& hero : list.items()) {
+      if (hero["hero_id"].integer() == heroId) return hero["star"].integer();
+    }
+    return int64_t{-1};
+  };
+  // The inn's lesson draws hero 4, whose definition gives it three stars.
+  const HeroRow* drawn = heroes().hero(4);
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_EQ(drawn->getBasicStar(), 3);
+  ok(fresh, "inn.twisted_free", {{"catalog", 1}});
+  const Value listed = ok(fresh, "hero.getList");
+  EXPECT_EQ(starOf(listed, 4), 3);
+  for (const Value& hero : listed.items()) {
+    const HeroRow* row = heroes().hero(static_cast<int>(hero["hero_id"].integer()));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(hero["star"].integer(), row->getBasicStar()) << "hero " << hero["hero_id"].text();
+    EXPECT_EQ(hero["stage"].integer(), 1);
+  }
+  enterRealm(fresh, 1);
+  EXPECT_EQ(starOf(ok(fresh, "hero.getList"), 4), 3) << "the star survives a sign-in";
+
+  const int64_t need =
+      realm().content().config("zh_CN")["hero_star_chip"][2].integer();  // the crystals of 3 -> 4
+  realm().transact([&](CommandContext& context) {
+    context.guid = fresh.guid;
+    ResourceDelta(context).addItemQuietly(drawn->getChipId(), need - 1);
+  });
+  refused(fresh, "hero.up_star", {{"hero_id", 4}}, Refusal::NotEnoughItems);
+  realm().transact([&](CommandContext& context) {
+    context.guid = fresh.guid;
+    ResourceDelta(context).addItemQuietly(drawn->getChipId(), 1);
+  });
+  EXPECT_EQ(ok(fresh, "hero.up_star", {{"hero_id", 4}})["star"].integer(), 4);
+  EXPECT_EQ(itemAmount(fresh, drawn->getChipId()), 0);
+  EXPECT_EQ(starOf(ok(fresh, "hero.getList"), 4), 4);
+}
+
+// A database saved while heroes were stored at star 1 lifts each one to its base star when
+// the realm next opens; a hero raised above it keeps its stars.
+TEST_F(HeroCommandsTest, SavedHeroesBelowTheirBaseStarAreLiftedToIt) {
+  Player fresh = newRole("saved", "旧档");
+  ok(fresh, "inn.twisted_free", {{"catalog", 1}});
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE heroes SET star = 1 WHERE guid = ?").with(fresh.guid).run();
+    context.store.prepare("UPDATE heroes SET star = 6 WHERE guid = ? AND hero_id = 4")
+        .with(fresh.guid)
+        .run();
+    context.store.execute("DELETE FROM schema_migrations WHERE name = 'heroes_3'");
+  });
+  restart();
+  enterRealm(fresh, 1);
+  const Value listed = ok(fresh, "hero.getList");
+  ASSERT_GE(listed.size(), 4u);
+  for (const Value& hero : listed.items()) {
+    const int64_t heroId = hero["hero_id"].integer();
+    const int base = heroes().hero(static_cast<int>(heroId))->getBasicStar();
+    EXPECT_EQ(hero["star"].integer(), heroId == 4 ? 6 : base) << "hero " << heroId;
+  }
+}
+
 TEST_F(HeroCommandsTest, AStageUpSpendsTheRowsItemsAndGold) {
   const HeroRow* row = heroes().hero(2);
   const int stage = static_cast<int>(heroField(2, "stage"));

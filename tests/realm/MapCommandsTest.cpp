@@ -99,7 +99,7 @@ TEST_F(MapCommandsTest, AStageFightCostsActionPointsAndItsWinOpensTheNextStage) 
   const Value fight = ok(player, "map.dungeons_start", {{"catalog", 1}, {"mapid", 3}});
   EXPECT_EQ(fight["action_point"].integer(), points - 6);
   EXPECT_EQ(fight["ceng"].integer(), 1);
-  EXPECT_EQ(fight["background"].integer(), 2) << "the stage's backdrop: the village fields";
+  EXPECT_EQ(fight["background"].integer(), 1) << "the stage's backdrop: the village fields";
   ASSERT_GE(fight["attacks"]["list"][0]["list"].size(), 1u) << "the veteran's line-up";
   EXPECT_GT(fight["attacks"]["list"][0]["list"][0]["attribute_list"].size(), 1u);
   ASSERT_GE(fight["defences"]["npc"].size(), 1u) << "the stage's waves";

@@ -74,18 +74,21 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, float density, bool k
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   auto result = std::make_shared<Texture>(texture, surface->w, surface->h, density);
   if (keepAlpha) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // Most callers hand over RGBA already; only others are converted to read their alpha.
+    const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba =
+        isRgba ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba) {
       std::vector<uint8_t> alpha(static_cast<size_t>(rgba->w) * rgba->h);
       SDL_LockSurface(rgba);
       for (int y = 0; y < rgba->h; ++y) {
         const auto* row =
             static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-          alpha[static_cast<size_t>(y) * rgba->w + x] = row[static_cast<ptrdiff_t>(x) * 4 + 3];
+        uint8_t* out = alpha.data() + static_cast<size_t>(y) * rgba->w;
+        for (int x = 0; x < rgba->w; ++x) out[x] = row[static_cast<ptrdiff_t>(x) * 4 + 3];
       }
       SDL_UnlockSurface(rgba);
-      SDL_FreeSurface(rgba);
+      if (!isRgba) SDL_FreeSurface(rgba);
       result->setAlpha(std::move(alpha));
     }
   }

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/GlyphMask.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/RenderedTexts.h"
 
@@ -36,6 +37,32 @@ uint32_t packed(Color c) {
 Metrics metricsFor(const TextStyle& style, float pixelsPerPoint) {
   return {{faceForName(style.font), static_cast<int>(std::lround(style.size * pixelsPerPoint))},
           pixelsPerPoint};
+}
+
+// The glyphs are drawn once. A plain line is blitted as the font drew it; otherwise the shadow
+// and the outline are painted through the glyphs' coverage (grown by the outline's width), and
+// the glyphs go over them in the text's colour.
+void drawLine(SDL_Surface& canvas, const std::string& line, const TextStyle& style, FontKey font,
+              int outline, SDL_Point at, SDL_Point shadow) {
+  const Color opaque{style.color.r, style.color.g, style.color.b, 255};
+  SDL_Surface* glyphs = Director::instance().fonts().render(font, line, opaque);
+  if (!glyphs) return;
+  const bool shaded = shadow.x != 0 || shadow.y != 0;
+  if (outline == 0 && !shaded && style.color.a == 255) {
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_Rect place{at.x, at.y, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, &canvas, &place);
+    SDL_FreeSurface(glyphs);
+    return;
+  }
+  const GlyphMask coverage = GlyphMask::ofSurface(*glyphs);
+  SDL_FreeSurface(glyphs);
+  const GlyphMask edge = outline > 0 ? coverage.grown(outline) : coverage;
+  if (shaded) {
+    edge.paint(canvas, style.shadowColor, at.x + shadow.x - outline, at.y + shadow.y - outline);
+  }
+  if (outline > 0) edge.paint(canvas, style.outlineColor, at.x - outline, at.y - outline);
+  coverage.paint(canvas, style.color, at.x, at.y);
 }
 
 }  // namespace
@@ -146,9 +173,7 @@ void Label::render(float ppp) {
   const int pixelSize = static_cast<int>(std::lround(style_.size * ppp));
   const FontKey fill{face, pixelSize};
   if (!fonts.available(fill)) return;
-  const int outline = static_cast<int>(std::lround(style_.outline * ppp));
-  const FontKey stroke{face, pixelSize, outline};
-  const bool stroked = outline > 0 && fonts.available(stroke);
+  const int outline = std::max(0, static_cast<int>(std::lround(style_.outline * ppp)));
   const int shadowX = static_cast<int>(std::lround(style_.shadowOffset.x * ppp));
   const int shadowY = static_cast<int>(std::lround(-style_.shadowOffset.y * ppp));
   const int lineSkip =
@@ -167,14 +192,6 @@ void Label::render(float ppp) {
                                                        32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-  auto blit = [&](FontKey font, const std::string& line, Color color, int x, int y) {
-    SDL_Surface* glyphs = fonts.render(font, line, color);
-    if (!glyphs) return;
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{x, y, glyphs->w, glyphs->h};
-    SDL_BlitSurface(glyphs, nullptr, canvas, &at);
-    SDL_FreeSurface(glyphs);
-  };
   const int originX = outline + std::max(0, -shadowX);
   const int originY = outline + std::max(0, -shadowY);
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -185,12 +202,7 @@ void Label::render(float ppp) {
                              : align_ == TextAlign::Right ? free
                                                           : 0);
     const int y = originY + static_cast<int>(i) * lineSkip;
-    if (shadowX != 0 || shadowY != 0) {
-      blit(stroked ? stroke : fill, lines_[i], style_.shadowColor,
-           x + shadowX - (stroked ? outline : 0), y + shadowY - (stroked ? outline : 0));
-    }
-    if (stroked) blit(stroke, lines_[i], style_.outlineColor, x - outline, y - outline);
-    blit(fill, lines_[i], style_.color, x, y);
+    drawLine(*canvas, lines_[i], style_, fill, outline, {x, y}, {shadowX, shadowY});
   }
   texture_ = Director::instance().textures().fromSurface(canvas, ppp);
   SDL_FreeSurface(canvas);

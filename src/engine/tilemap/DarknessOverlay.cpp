@@ -19,22 +19,35 @@ namespace {
 struct Rgba {
   SDL_Surface* surface = nullptr;
   ~Rgba() { SDL_FreeSurface(surface); }
-  uint8_t alphaAt(int x, int y) const {
-    x = std::clamp(x, 0, surface->w - 1);
-    y = std::clamp(y, 0, surface->h - 1);
-    return static_cast<const uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
-  }
-  // Bilinear alpha at a point in pixels; nothing outside the picture.
-  float alpha(float x, float y) const {
-    if (x < -0.5f || y < -0.5f || x > surface->w - 0.5f || y > surface->h - 0.5f) return 0;
-    const float fx = x - 0.5f, fy = y - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    const float tx = fx - x0, ty = fy - y0;
-    const float top = alphaAt(x0, y0) * (1 - tx) + alphaAt(x0 + 1, y0) * tx;
-    const float bottom = alphaAt(x0, y0 + 1) * (1 - tx) + alphaAt(x0 + 1, y0 + 1) * tx;
-    return (top * (1 - ty) + bottom * ty) / 255.f;
+  const uint8_t* row(int y) const {
+    return static_cast<const uint8_t*>(surface->pixels) +
+           static_cast<ptrdiff_t>(y) * surface->pitch;
   }
 };
+
+// Where one column (or row) of the surface samples the picture along that axis, bilinearly:
+// the two pixels it blends, clamped to the picture, and the weight of the second. A column
+// off the picture samples nothing. The same for every pixel of a column, so it is worked out
+// once per column rather than once per pixel.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  float weight = 0;
+  bool inside = false;
+};
+
+std::vector<Tap> tapsAlong(int from, int to, float start, float scale, int size) {
+  std::vector<Tap> taps(static_cast<size_t>(std::max(0, to - from)));
+  for (int i = from; i < to; ++i) {
+    const float at = (i + 0.5f - start) / scale;  // in the picture's pixels
+    if (at < -0.5f || at > size - 0.5f) continue;
+    const float f = at - 0.5f;
+    const int low = static_cast<int>(std::floor(f));
+    taps[static_cast<size_t>(i - from)] = {std::clamp(low, 0, size - 1),
+                                           std::clamp(low + 1, 0, size - 1), f - low, true};
+  }
+  return taps;
+}
 
 }  // namespace
 
@@ -104,15 +117,30 @@ void DarknessOverlay::paint(Size visible, std::string_view hole, DarknessStyle s
     const int top = std::max(0, static_cast<int>(std::floor((h - ph) / 2)));
     const int right = std::min(w, static_cast<int>(std::ceil((w + pw) / 2)));
     const int bottom = std::min(h, static_cast<int>(std::ceil((h + ph) / 2)));
+    const std::vector<Tap> columns =
+        tapsAlong(left, right, (w - pw) / 2, style.holeScale, picture.surface->w);
+    const std::vector<Tap> rows =
+        tapsAlong(top, bottom, (h - ph) / 2, style.holeScale, picture.surface->h);
     auto* pixels = static_cast<uint8_t*>(dark->pixels);
     for (int y = top; y < bottom; ++y) {
+      const Tap& r = rows[static_cast<size_t>(y - top)];
+      if (!r.inside) continue;
+      const uint8_t* upper = picture.row(r.first);
+      const uint8_t* lower = picture.row(r.second);
+      uint8_t* line = pixels + static_cast<ptrdiff_t>(y) * dark->pitch;
       for (int x = left; x < right; ++x) {
-        const float sx = (x + 0.5f - (w - pw) / 2) / style.holeScale;
-        const float sy = (y + 0.5f - (h - ph) / 2) / style.holeScale;
-        const float keep = 1 - picture.alpha(sx, sy);
-        uint8_t* p =
-            pixels + static_cast<ptrdiff_t>(y) * dark->pitch + static_cast<ptrdiff_t>(x) * 4;
-        for (int c = 0; c < 4; ++c) p[c] = static_cast<uint8_t>(std::lround(p[c] * keep));
+        const Tap& c = columns[static_cast<size_t>(x - left)];
+        if (!c.inside) continue;
+        const size_t a = static_cast<size_t>(c.first) * 4 + 3;
+        const size_t b = static_cast<size_t>(c.second) * 4 + 3;
+        const float above = upper[a] * (1 - c.weight) + upper[b] * c.weight;
+        const float below = lower[a] * (1 - c.weight) + lower[b] * c.weight;
+        const float alpha = (above * (1 - r.weight) + below * r.weight) / 255.f;
+        if (alpha <= 0) continue;
+        // destination × (1 − source alpha), on colour and alpha alike
+        const int keep = 255 - static_cast<int>(std::lround(alpha * 255));
+        uint8_t* p = line + static_cast<ptrdiff_t>(x) * 4;
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>((p[k] * keep + 127) / 255);
       }
     }
   }

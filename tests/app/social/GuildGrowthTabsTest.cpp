@@ -119,7 +119,7 @@ TEST_F(GuildGrowthTabsTest, SkillsShowTheirPricesAndWhatTheGuildsTalentsHoldBack
     // Skill 1 at 12 needs the health talent at 2; the guild has it at 1.
     EXPECT_FALSE(up->enabled()) << size;
     EXPECT_EQ(skills->find<Widget>("pnlUpgrade")->find<Text>("lblCondition")->text(),
-              formatText(app().texts().msg("GUILD_SKILL_REQ"), {"生命研究", 2, 1}));
+              formatText(app().texts().msg("GUILD_SKILL_REQ"), {"血量天赋", 2, 1}));
     EXPECT_EQ(skills->find<Widget>("pnlDetail")->find<Text>("lblAmount")->text(), "240");
     shootTab("skills_locked_" + size + ".png");
     expectTextsInside(*skills->find<Widget>("pnlDetail"), size + " skill detail");

@@ -24,14 +24,14 @@ def build(tables):
     # guild talents
     exp = [8*L**3 + 132*L**2 + 200*L + 300 for L in range(8)] + [0]
     assert exp == [300, 640, 1292, 2304, 3724, 5600, 7980, 10912, 0], exp
-    tal = [("公会规模", None), ("生命研究", "生命强化"), ("攻击研究", "攻击强化"), ("物防研究", "物防强化"), ("魔防研究", "魔防强化")]
+    tal = [("人数上限", None), ("血量天赋", "强化血量"), ("攻击天赋", "强化攻击"), ("物防天赋", "强化物防"), ("魔防天赋", "强化魔防")]
     groups = []
     for t, (nm, skill) in enumerate(tal, start=1):
         lv = []
         for L in range(9):
             if t == 1:
                 effect = str(30 + 2*L)
-                desc = "提升公会成员上限" if L == 0 else "公会成员上限提升至%d人" % (30 + 2*L)
+                desc = "提升军团成员上限" if L == 0 else "军团成员上限提升至%d人" % (30 + 2*L)
             else:
                 effect = str(10*L)
                 desc = "提升【%s】的等级上限" % skill if L == 0 else "【%s】等级上限提升至%d级" % (skill, 10*L)
@@ -40,7 +40,7 @@ def build(tables):
     tables['basic_guild_talent'] = (groups)
 
     # guild skills
-    skills = [("生命强化", 1, 80, "生命"), ("攻击强化", 2, 16, "攻击"), ("物防强化", 3, 12, "物防"), ("魔防强化", 4, 12, "魔防")]
+    skills = [("强化血量", 1, 80, "生命"), ("强化攻击", 2, 16, "攻击"), ("强化物防", 3, 12, "物防"), ("强化魔防", 4, 12, "魔防")]
     groups = []
     for s, (nm, attr, step, word_) in enumerate(skills, start=1):
         lv = []

@@ -242,9 +242,10 @@ def region_one(world, words):
     r.add(dict(type=1, name='通往' + world.regions[1]['name'], effect='2', condition='4 1'))
     loots = ['1 1011,4 13,4 15', '1 1041,4 14,4 16', '1 1031,4 15,4 17', '1 1021,4 19,4 20,1 2',
              '1 1051,4 21,4 22,1 3']
-    # The village fields, the meadow road to the mill, the old oak's wood, the barn back in the
-    # village, and the stone of the hill behind it.
-    backgrounds = [2, 1, 3, 2, 4]
+    # The fights' backdrops (1 village, 2 cave, 3 forest, 4 highland, 5 hall indoors, 6 lake
+    # shore, 7 desert, 8 swamp): the village fields, the village road to the mill, the old oak's
+    # wood, inside the barn, and the hill behind the village.
+    backgrounds = [1, 1, 3, 5, 4]
     names = words['dungeons'] + [words['boss']]
     groups = []
     for k, (name, desc) in enumerate(names):

@@ -17,7 +17,8 @@ namespace hm {
 namespace {
 
 // Founds the veteran's guild the first time a guild screen is shot; the screen's own load,
-// sent after it, finds the guild.
+// sent after it, finds the guild. The founder takes in the first of the bots that apply, so
+// that the members are more than one and one application still waits.
 void ensureGuild(AppBase& app) {
   shots::useRealm(app);
   static bool founded = false;
@@ -30,8 +31,17 @@ void ensureGuild(AppBase& app) {
                                                        const GuildCreateSuccess&) {
     if (auto founder = weak.lock()) {
       founder->modify(nullptr, "欢迎勇敢的领主加入炉边会！", "每晚九点一起打军团首领，记得上线。");
+      founder->getApply();
     }
   });
+  guild->events().on<GuildApplyGetSuccess>(
+      founding, [weak = std::weak_ptr<GuildProxy>(guild)](const GuildApplyGetSuccess&) {
+        static bool taken = false;
+        auto founder = weak.lock();
+        if (taken || !founder || founder->applications().empty()) return;
+        taken = true;
+        founder->agree(founder->applications().front().id);
+      });
   guild->createGuild("炉边会", 5);
 }
 

@@ -33,6 +33,8 @@ constexpr Color kWords{64, 40, 27, 255};
 constexpr float kTextSize = 20;
 constexpr float kLineSpacing = 5;
 constexpr float kStripGap = 8;
+constexpr float kStripMargin = 12;  // the first portrait from the strip's left edge
+constexpr float kWeekdayRoom = 8;   // the portraits' lift above the middle
 
 }  // namespace
 
@@ -100,13 +102,15 @@ void ActivityChargeHeroView::buildPrizeStrip() {
   auto* strip = widget("pnlReward");
   auto* model = widget("imgItem");
   model->setVisible(false);
-  float x = 0;
+  // The portraits stand a little above the strip's middle, so that their weekdays beneath
+  // keep clear of its lower edge.
+  float x = kStripMargin;
   for (const auto& [heroId, days] : heroes) {
     auto copy = model->cloneWidget();
     copy->setVisible(true);
     copy->clearLayoutParams();
     copy->setAnchor({0, 0.5f});
-    copy->setPosition(x, strip->contentSize().height / 2);
+    copy->setPosition(x, strip->contentSize().height / 2 + kWeekdayRoom);
     x += copy->contentSize().width + kStripGap;
     if (const auto hero = heroFacts(role().data(), heroId)) {
       static_cast<ImageView&>(*copy).setPicture("images/heros/" + hero->skin + ".png");

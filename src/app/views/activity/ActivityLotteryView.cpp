@@ -52,8 +52,11 @@ void ActivityLotteryView::update(const ActivityConfig& row) {
   });
   stages_ = role().data().content->activities().lotteryStages(spec_.stages);
   drawAllowed_ = true;
-  widget<ImageView>("imgIcon")->setPicture(spec_.stone ? "images/ui/icon_diamond.png"
-                                                       : "images/ui/icon_gold.png");
+  // The prize, the price and the balance are all of the lottery's currency.
+  for (const char* icon : {"imgIcon", "imgPriceIcon", "imgHaveIcon"}) {
+    widget<ImageView>(icon)->setPicture(spec_.stone ? "images/ui/icon_diamond.png"
+                                                    : "images/ui/icon_gold.png");
+  }
   show();
 }
 

@@ -10,7 +10,8 @@ void BattleResultView::showDamage(const Value& data) {
   auto* line = widget<Text>("lblDamage");
   const bool dealt = data["damage"].present();
   line->setVisible(dealt);
-  if (dealt) line->setText(formatText(texts().msg("BOSS_FIGHT_DAMAGE"), {data["damage"]}));
+  if (!dealt) return;
+  line->setText(formatText(texts().msg("BOSS_FIGHT_DAMAGE"), {data["damage"].integer()}));
 }
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "engine/Director.h"
+#include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kSkipOrder = 10000;
 constexpr int kPlayerOrder = 100;
+constexpr int kBackdropOrder = kPlayerOrder + 1;  // over the movie's last frame
+constexpr double kBackdropFade = 0.4;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void NavMovieView::onCreate() {
   // The button and the subtitles stay above the picture.
   widget("btnSkip")->setLocalZ(kSkipOrder);
   widget("lblSubtitles")->setLocalZ(kSkipOrder);
+  widget("pnlBackdrop")->setLocalZ(kBackdropOrder);
   onTap("btnSkip", [this] {
     if (player_) player_->stop();
     endMovie();
@@ -90,6 +94,10 @@ void NavMovieView::endMovie() {
   widget("btnSkip")->setVisible(false);
   widget<Text>("lblSubtitles")->setText("");
   ticking_ = false;
+  Widget* backdrop = widget("pnlBackdrop");
+  backdrop->setOpacity(0);
+  backdrop->setVisible(true);
+  backdrop->runAction(fadeIn(kBackdropFade));
   nextFrame([this] { app().sharedProxy<NavHelpProxy>().showNext(); });
 }
 

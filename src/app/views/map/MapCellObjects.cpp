@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "app/frame/AppBase.h"
@@ -372,6 +373,7 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
       return;
     }
     words->setText(text);
+    balanceLines(*words, kBubbleWidth);
     const Size size = words->contentSize();
     words->setPosition({0, kBubbleMargin});
     frame->setPosition({0, 0});
@@ -379,6 +381,27 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
     keepOnScreen(*frame, *words);
     shown->setVisible(true);
   });
+}
+
+void MapCellObjects::balanceLines(Text& words, float widest) {
+  constexpr float kPrecision = 2;  // points; a text's width needs no finer search
+  words.setWrapWidth(widest);
+  const int lines = words.lineCount();
+  if (lines <= 1) {
+    // One line: the bubble as wide as the words, not as the widest bubble.
+    words.setWrapWidth(std::min(widest, std::ceil(words.measure().width) + 1));
+    if (words.lineCount() > 1) words.setWrapWidth(widest);
+    return;
+  }
+  // Each line holds at least a share of the whole, so the least width lies above that.
+  float low = widest / static_cast<float>(lines);
+  float high = widest;
+  while (high - low > kPrecision) {
+    const float mid = (low + high) / 2;
+    words.setWrapWidth(mid);
+    (words.lineCount() > lines ? low : high) = mid;
+  }
+  words.setWrapWidth(std::ceil(high));
 }
 
 // A villager by the edge of the screen speaks into it: the bubble slides sideways by what

@@ -17,6 +17,7 @@ class MapView;
 class Node;
 class RegionMap;
 class SkeletonNode;
+class Text;
 struct MapPoint;
 struct MapRandomRow;
 struct PlacedObject;
@@ -49,6 +50,9 @@ class MapCellObjects {
   // Whether a beginner's hint shows from a cell: its `pos` holds "a b,c d" and the cell lies
   // in columns b to a and rows d to c.
   static bool inNoviceRange(const std::string& pos, GridPos cell);
+  // Narrows a wrapped text to the least width that keeps its number of lines up to `widest`,
+  // so a bubble's lines come out even instead of leaving one word alone on the last.
+  static void balanceLines(Text& words, float widest);
 
  private:
   Node* marker(GridPos cell, const std::string& rig, const std::string& clip, float up,

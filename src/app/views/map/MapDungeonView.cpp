@@ -163,15 +163,15 @@ void MapDungeonView::onModalClose() {
   app().announceGuideEvent("MAP_DUNGEON_VIEW_CLOSE");
 }
 
-// Up to team level 10 the dialog points at what comes next: the troop button while line-up 2
-// can take more of the heroes owned, else the start button.
+// Up to team level 10 the dialog points at what comes next: the troop button while the
+// line-up it shows can take more of the heroes owned, else the start button. A new lord's
+// unsaved line-up is the stand-in that already fields every hero owned up to six, so it is
+// counted as shown, never as empty.
 void MapDungeonView::showHint() {
   constexpr int64_t kHintedLevels = 10;
   if (role().getLevel() > kHintedLevels) return;
   int placed = 0;
-  for (const std::string& id : splitWords(role().getTroopByIdx(kLineUp))) {
-    placed += toInteger(id, 0) != 0 ? 1 : 0;
-  }
+  for (int slot = 1; slot <= TroopString::kSlots; ++slot) placed += lineUp_.at(slot) > 0 ? 1 : 0;
   const int owned = static_cast<int>(role().getHeros().size());
   const bool fill = placed < TroopString::kSlots && placed < owned;
   const Vec2 spot = widget(fill ? "btnTroop" : "btnStart")->worldBounds().center();

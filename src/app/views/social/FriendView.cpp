@@ -16,6 +16,13 @@ namespace hm {
 
 HM_REGISTER_SCREEN(FriendView);
 
+namespace {
+// A friend's row has the duel above the delete button; a found player's request stands
+// alone in the middle of the row's right side.
+constexpr Vec2 kBattleBesideDelete{330, 60};
+constexpr Vec2 kApplyAlone{370, 46};
+}  // namespace
+
 void FriendView::onCreate() {
   createUILayer("social/friendView");
   onTap("btnClose", [this] { close(); });
@@ -106,6 +113,7 @@ void FriendView::fillRow(Widget& row, const PlayerSummary& player) {
   switch (tab_) {
     case Tab::Friends:
       battle->setVisible(true);
+      battle->setPosition(kBattleBesideDelete);
       battle->setTitle(texts().msg("FRIEND_BUTTON_BATTLE"));
       battle->onTap([this, id] { friends_->battle(id); });
       remove->onTap([this, id] { friends_->deleteFriend(id); });
@@ -118,6 +126,7 @@ void FriendView::fillRow(Widget& row, const PlayerSummary& player) {
     case Tab::Search:
       battle->setVisible(!friends_->isFriend(id) && !sent_.contains(id));
       battle->setTitle(texts().msg("FRIEND_BUTTON_APPLY"));
+      battle->setPosition(kApplyAlone);
       battle->onTap([this, id] { friends_->sendApply(id); });
       break;
   }
