@@ -46,8 +46,13 @@ std::string OwnedHeroes::liftToJoiningStarSql(const HeroCatalog& heroes) {
   std::string sql;
   for (const auto& [star, ids] : byStar) {
     const std::string value = std::to_string(star);
-    sql += "UPDATE heroes SET star = " + value + " WHERE star < " + value + " AND hero_id IN (" +
-           join(ids, ", ") + ");";
+    sql.append("UPDATE heroes SET star = ")
+        .append(value)
+        .append(" WHERE star < ")
+        .append(value)
+        .append(" AND hero_id IN (")
+        .append(join(ids, ", "))
+        .append(");");
   }
   return sql;
 }

@@ -200,7 +200,7 @@ TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {
     app().showModal("TowerView");
     settle();
     if (screen("NavHelpView")) screen("NavHelpView")->close();
-    stepUntil([this] { return figureIn("d_heroPanel1") != ""; }, 120, "the floor's defenders");
+    stepUntil([this] { return !figureIn("d_heroPanel1").empty(); }, 120, "the floor's defenders");
     step(2);
     if (shape.width == 960 && shape.height == 640) shoot("tower_front_lines.png");
     const float middle = find("pnlStage")->worldBounds().center().x;

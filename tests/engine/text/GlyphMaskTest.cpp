@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -101,7 +102,8 @@ SDL_Surface* rgba(int width, int height) {
 }
 
 uint8_t* pixelOf(SDL_Surface* surface, int x, int y) {
-  return static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+  return static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch +
+         static_cast<ptrdiff_t>(x) * 4;
 }
 
 // Painting a colour through a mask gives what blitting glyphs of that colour and coverage
@@ -132,9 +134,10 @@ TEST_F(GlyphMaskTest, PaintBlendsLikeSdlAndStaysInsideTheCanvas) {
       SDL_BlitSurface(source, nullptr, blitted, &place);
       mask.paint(*painted, color, at.x, at.y);
       for (int i = 0; i < 12; ++i) {
+        const int x = i % 4;
+        const int y = i / 4;
         for (int channel = 0; channel < 4; ++channel) {
-          EXPECT_NEAR(pixelOf(painted, i % 4, i / 4)[channel],
-                      pixelOf(blitted, i % 4, i / 4)[channel], 2)
+          EXPECT_NEAR(pixelOf(painted, x, y)[channel], pixelOf(blitted, x, y)[channel], 2)
               << "pixel " << i << " channel " << channel << " painted at " << at.x << "," << at.y;
         }
       }
