@@ -227,7 +227,8 @@ const SpriteFrame& SkeletonNode::frameFor(const RegionAttachment& attachment) {
     textures.loadSheet(sheet);
   }
   sheetTried_ = true;
-  return frames_.emplace(&attachment, textures.frame(attachment.region)).first->second;
+  // A figure built larger than its pictures draws from their sharper twins.
+  return frames_.emplace(&attachment, textures.frame(attachment.region, scale_)).first->second;
 }
 
 Rect SkeletonNode::drawnBounds() const {
