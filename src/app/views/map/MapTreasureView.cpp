@@ -78,6 +78,7 @@ void MapTreasureView::liftBubbles() {
     const Vec2 at = above->toLocal(home->toWorld(bubble->position()));
     const float scale = bubble->worldTransform().a / std::max(1e-3f, above->worldTransform().a);
     Lifted lifted{bubble,
+                  LifetimeWatch(bubble->lifetime()),
                   home,
                   LifetimeWatch(home->lifetime()),
                   bubble->position(),
@@ -93,7 +94,10 @@ void MapTreasureView::liftBubbles() {
 void MapTreasureView::lowerBubbles() {
   Node* above = optionalWidget("treasurePanel");
   for (const Lifted& lifted : lifted_) {
-    if (above == nullptr || !lifted.homeAlive.alive() || lifted.home->removalPending()) continue;
+    if (above == nullptr || !lifted.bubbleAlive.alive() || !lifted.homeAlive.alive() ||
+        lifted.home->removalPending()) {
+      continue;
+    }
     std::unique_ptr<Node> bubble = above->detachChild(lifted.bubble);
     if (!bubble) continue;
     bubble->setPosition(lifted.position);

@@ -54,6 +54,7 @@ class MapTreasureView : public ViewBase {
   // shows, and where each came from.
   struct Lifted {
     Node* bubble;
+    LifetimeWatch bubbleAlive;  // the map may take a bubble away while it shows here
     Node* home;
     LifetimeWatch homeAlive;
     Vec2 position;
