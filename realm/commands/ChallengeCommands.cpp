@@ -9,6 +9,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
@@ -34,7 +35,6 @@ constexpr int64_t kActionPoints = 6;
 constexpr int64_t kGoldPerLevel = 120;
 constexpr int64_t kExpPerLevel = 10;
 constexpr int64_t kHeroExpPerLevel = 20;
-constexpr const char* kStageNames[] = {"试炼一", "试炼二", "试炼三", "试炼四"};
 
 // One region's arena point, as the tables place it.
 struct Arena {
@@ -123,10 +123,18 @@ int64_t defenderOf(CommandContext& context, int64_t catalog) {
   return best;
 }
 
+// The content tables are written in simplified Chinese; a reader of traditional Chinese gets
+// a table's name converted, as the texts of the realm are.
+std::string worded(const CommandContext& context, const std::string& name) {
+  if (context.locale != kTraditionalLocale) return name;
+  auto converted = toTraditionalChinese(name);
+  return converted ? *converted : name;
+}
+
 Value npcStage(const CommandContext& context, int64_t catalog, int64_t mapid, int64_t sort) {
   return Value{{"catalog", 1},
                {"sort", sort},
-               {"sort_name", kStageNames[sort - 1]},
+               {"sort_name", context.texts().text("CHALLENGE_STAGE_" + std::to_string(sort))},
                {"level", stageLevel(catalog, sort)},
                {"level_max", 0},
                {"head", 10 + sort},
@@ -142,7 +150,7 @@ Value playerStage(CommandContext& context, const Arena& arena) {
   Roles roles(context.store);
   return Value{{"catalog", 2},
                {"sort", kPlayerStage},
-               {"sort_name", arena.name},
+               {"sort_name", worded(context, arena.name)},
                {"level", defender ? roles.number(defender, "level") : 0},
                {"level_max", levelCap(arena.catalog)},
                {"head", defender ? roles.number(defender, "head") : 1},

@@ -378,6 +378,10 @@ TEST_F(ChallengeJourney, AnArenaFoughtFromTheRegionListLandsOnTheOverview) {
   size_t matched = 0;
   for (const auto& entry : arenas->entries()) matched += entry.matched() ? 1 : 0;
   EXPECT_EQ(matched, 1u) << "only the reached region's arena can be fought";
+  for (const auto& entry : arenas->entries()) {
+    EXPECT_EQ(entry.panel->find<Widget>("lblNotReached")->visible(), !entry.matched())
+        << "an arena not reached yet says why it cannot be fought";
+  }
   const MapArenaView::Entry first = arenas->entries()[arenas->selected()];
   ASSERT_TRUE(first.matched()) << "the lowest cap is region 5's";
   EXPECT_EQ(first.panel->find<Text>("lblTimes")->text(), "3/3");

@@ -48,6 +48,11 @@ TEST_F(ChallengeCommandsTest, StagesOpenInTurnAndAttemptsAreChargedOnWins) {
     EXPECT_EQ(info["list"][n - 1]["sort"].integer(), static_cast<int64_t>(n));
   }
   EXPECT_EQ(info["list"][4]["catalog"].integer(), 2);
+  EXPECT_EQ(info["list"][0]["sort_name"].text(), "试炼一");
+  const Value traditional =
+      ok(player, "challenge.getInfo",
+         {{"catalog", kCatalog}, {"mapid", kArenaPoint}, {"locale", "zh_TW"}});
+  EXPECT_EQ(traditional["list"][0]["sort_name"].text(), "試煉一");
   EXPECT_GT(info["list"][4]["playerguid"].integer(), 0);
 
   refused(player, "challenge.fight_start", stage(2), Refusal::StageLocked);
@@ -127,6 +132,10 @@ TEST_F(ChallengeCommandsTest, ThePlayerStageIsDecidedAndListedForEveryRegion) {
     EXPECT_EQ(list[i]["id"].integer(), static_cast<int64_t>(i + 1));
     EXPECT_EQ(list[i]["catalog"].integer(), 2);
   }
+  // Stage names are worded in the reader's language.
+  const Value traditional = ok(player, "challenge.getList", Value{{"locale", "zh_TW"}})["list"];
+  EXPECT_EQ(list[0]["sort_name"].text(), "迷雾沼泽角斗场");
+  EXPECT_EQ(traditional[0]["sort_name"].text(), "迷霧沼澤角鬥場");
   reach(player, kCatalog);
   refused(player, "challenge.fight_challenge", stage(4), Refusal::UnknownPoint);
   setRoleNumber(player, "level", 60);

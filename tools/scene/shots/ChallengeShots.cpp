@@ -39,6 +39,19 @@ ViewBase* fromRealm(AppBase& app, const char* screen) {
   return app.showModal(screen);
 }
 
+// Region 5, the first with an arena, reached and its first stages partly won.
+void reachFirstArena(AppBase& app) {
+  if (app.role().getMapByCatalog(5)) return;
+  app.role().addMap(MapData(Value{{"catalog", 5},
+                                  {"item_list", Value::list({Value{{"map_id", 9},
+                                                                   {"catalog", 5},
+                                                                   {"type", 7},
+                                                                   {"star", "3 1 0 0 0 0 0 0 0 0"},
+                                                                   {"open", 2},
+                                                                   {"data", "1 3 0 0 0 0 0 0 0 0"},
+                                                                   {"data2", ""}}})}}));
+}
+
 // Pictured as a player who has already been shown the screen's first-visit guide.
 void guideSeen(AppBase& app, const std::string& screen) {
   app.settings().setBool(screen + "_" + std::to_string(app.role().getGUID()), true);
@@ -141,17 +154,7 @@ HM_REGISTER_SHOT(SweepView, [](AppBase& app) -> ViewBase* {
 // The first challenge map, reached: its stages from the realm.
 HM_REGISTER_SHOT(GladiatorArenaView, [](AppBase& app) -> ViewBase* {
   onRealm(app);
-  if (!app.role().getMapByCatalog(5)) {
-    app.role().addMap(
-        MapData(Value{{"catalog", 5},
-                      {"item_list", Value::list({Value{{"map_id", 9},
-                                                       {"catalog", 5},
-                                                       {"type", 7},
-                                                       {"star", "3 1 0 0 0 0 0 0 0 0"},
-                                                       {"open", 2},
-                                                       {"data", "1 3 0 0 0 0 0 0 0 0"},
-                                                       {"data2", ""}}})}}));
-  }
+  reachFirstArena(app);
   // The stages as the realm lists them for this region.
   Value list = Value::list();
   const char* names[] = {"试炼一", "试炼二", "试炼三", "试炼四"};
@@ -202,9 +205,10 @@ HM_REGISTER_SHOT(MapCastleListView, [](AppBase& app) -> ViewBase* {
   return app.showModal("LoadingLongView", Value{{"autoClose", 0.1}});
 });
 
-// Every region's arena as the world overview opens it: the realm's list.
+// Every region's arena as the world overview opens it: the realm's list, region 5's reached.
 HM_REGISTER_SHOT(MapArenaView, [](AppBase& app) -> ViewBase* {
   onRealm(app);
+  reachFirstArena(app);
   auto challenge = app.createProxy<ChallengeProxy>();
   static Lifetime listening;
   std::weak_ptr<ChallengeProxy> weak = challenge;

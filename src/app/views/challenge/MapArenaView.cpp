@@ -144,6 +144,7 @@ void MapArenaView::fill(size_t index) {
   auto* times = panel.find<Text>("lblTimes");
   panel.find<Widget>("lblTimesTitle")->setVisible(entry.matched());
   times->setVisible(entry.matched());
+  panel.find<Widget>("lblNotReached")->setVisible(!entry.matched());
   if (entry.matched()) {
     const int64_t left = kAttempts - entry.times;
     times->setText(std::to_string(std::max<int64_t>(0, left)) + "/" + std::to_string(kAttempts));
