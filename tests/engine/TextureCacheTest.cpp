@@ -65,6 +65,37 @@ TEST_P(TextureCacheTest, SheetFramesFollowTheDensityOfTheLoadedTwin) {
   }
 }
 
+// A picture drawn enlarged takes its twin at any density; one drawn near its size, or one
+// without a twin, keeps the window's choice. Points never change.
+TEST_P(TextureCacheTest, AnEnlargedPictureTakesItsSharperTwin) {
+  const float scale = static_cast<float>(GetParam());
+  writePng(folder_ / "lone.png", 16, 16);
+  TextureCache& textures = Director::instance().textures();
+  ASSERT_TRUE(textures.loadSheet("sheets/kit.json"));
+  const struct {
+    const char* name;
+    float enlargement;
+    float density;
+  } cases[] = {
+      {"images/ui/panel.png", 3, 2},
+      {"images/ui/panel.png", 2.4f, 2},
+      {"images/ui/panel.png", 1.4f, scale},
+      {"images/ui/panel.png", 1, scale},
+      {"lone.png", 3, 1},
+  };
+  for (const auto& c : cases) {
+    const SpriteFrame frame = textures.frame(c.name, c.enlargement);
+    ASSERT_TRUE(frame) << c.name;
+    EXPECT_FLOAT_EQ(frame.texture->density(), c.density) << c.name << " x" << c.enlargement;
+    EXPECT_FLOAT_EQ(frame.region.width, frame.size.width * c.density) << c.name;
+  }
+  EXPECT_FLOAT_EQ(textures.frame("images/ui/panel.png", 3).size.width, 40);
+  // Letting go of the picture lets go of its twin as well.
+  textures.release("images/ui/panel.png");
+  textures.release("lone.png");
+  EXPECT_EQ(textures.size(), 0u);
+}
+
 // The first pixel of a texture as the renderer draws it.
 SDL_Color drawnPixel(const Texture& texture) {
   SDL_Renderer* renderer = Director::instance().sdlRenderer();

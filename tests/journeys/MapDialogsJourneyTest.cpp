@@ -7,6 +7,7 @@
 #include "app/proxys/map/MapProxy.h"
 #include "app/views/map/CarView.h"
 #include "app/views/map/MapCarSprite.h"
+#include "app/views/map/MapCellObjects.h"
 #include "app/views/map/MapHeroHireView.h"
 #include "app/views/map/MapRandomNpcView.h"
 #include "app/views/map/MapRivals.h"
@@ -132,6 +133,26 @@ TEST_F(MapDialogsJourney, TheCarClimbsForItsMaterialAndARefitShortOfGearsCostsDi
   EXPECT_EQ(role().record()["car"].integer(), savedRole("car"));
 }
 
+// The villagers' speech bubbles under `root`, each with its place in the window.
+std::vector<std::pair<Node*, Vec2>> bubblesUnder(const Node& root) {
+  std::vector<std::pair<Node*, Vec2>> found;
+  for (const auto& child : root.children()) {
+    if (child->name() == MapCellObjects::kBubbleName) {
+      found.emplace_back(child.get(), root.toWorld(child->position()));
+    } else {
+      for (auto& inner : bubblesUnder(*child)) found.push_back(inner);
+    }
+  }
+  return found;
+}
+
+bool within(const Node& node, const Node& ancestor) {
+  for (const Node* at = node.parent(); at; at = at->parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
 TEST_F(MapDialogsJourney, TheTreasureIsHiddenOnceTheRadarPointsAndADigOnItsCellFindsIt) {
   enterHub();
   enterRegion(1);
@@ -146,13 +167,26 @@ TEST_F(MapDialogsJourney, TheTreasureIsHiddenOnceTheRadarPointsAndADigOnItsCellF
   auto* dig = dynamic_cast<MapTreasureView*>(screen("MapTreasureView"));
   ASSERT_NE(dig, nullptr);
   if (chest != region().avatarCell()) {
-    // A miss: taps do nothing until the radar shows, then one closes it.
+    // A miss: taps do nothing until the radar shows, then one closes it. The villagers'
+    // bubbles show above the radar at their places on the map, and go back to it after.
+    const std::vector<std::pair<Node*, Vec2>> bubbles = bubblesUnder(region());
+    EXPECT_FALSE(bubbles.empty()) << "region 1 has villagers who talk";
     tap("pnlTouch");
     EXPECT_NE(screen("MapTreasureView"), nullptr);
     stepUntil([&] { return dig->phase() == MapTreasureView::Phase::Shown; }, 200, "the radar");
     EXPECT_FALSE(textOf("lblTips").empty());
+    for (const auto& [bubble, at] : bubbles) {
+      EXPECT_TRUE(within(*bubble, *dig)) << "a bubble under the radar";
+      const Vec2 now = bubble->parent()->toWorld(bubble->position());
+      EXPECT_NEAR(now.x, at.x, 0.5f);
+      EXPECT_NEAR(now.y, at.y, 0.5f);
+    }
     tap("pnlTouch");
     stepUntil([this] { return screen("MapTreasureView") == nullptr; }, 30, "closed");
+    for (const auto& [bubble, at] : bubbles) {
+      EXPECT_TRUE(within(*bubble, region())) << "a bubble left off the map";
+    }
+    EXPECT_EQ(bubblesUnder(region()).size(), bubbles.size());
   }
   EXPECT_EQ(treasurePoint(1), hidden) << "later digs keep the hidden cell";
 

@@ -16,6 +16,8 @@ namespace hm {
 namespace {
 
 constexpr float kHighDensityFrom = 1.25f;
+// A picture drawn larger than this many times its size takes its @2x twin at any density.
+constexpr float kEnlargedFrom = 1.5f;
 // Decoded pictures kept for their other look: the last few, each at most 256 by 256 pixels.
 constexpr size_t kRecentDecodes = 16;
 constexpr size_t kMostDecodedPixels = size_t{256} * 256;
@@ -24,6 +26,11 @@ std::string twinName(const std::string& file) {
   const size_t dot = file.rfind('.');
   if (dot == std::string::npos) return file + "@2x";
   return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+bool namesTwin(const std::string& file) {
+  const size_t dot = file.rfind('.');
+  return std::string_view(file).substr(0, dot).ends_with("@2x");
 }
 
 void greyInPlace(SDL_Surface* surface) {
@@ -58,7 +65,10 @@ SDL_Surface* TextureCache::readSurface(const std::string& file, float& density) 
     path = paths_.resolve(twinName(file));
     if (path) density = 2;
   }
-  if (!path) path = paths_.resolve(file);
+  if (!path) {
+    path = paths_.resolve(file);
+    if (path && namesTwin(file)) density = 2;
+  }
   if (!path) return nullptr;
   SDL_Surface* loaded = IMG_Load(path->c_str());
   if (!loaded) return nullptr;
@@ -147,15 +157,26 @@ SpriteFrame TextureCache::frame(std::string_view name) {
   return lookUp(name, false);
 }
 
+SpriteFrame TextureCache::frame(std::string_view name, float enlargement) {
+  return lookUp(name, false, enlargement > kEnlargedFrom && pixelsPerPoint_ <= kHighDensityFrom);
+}
+
 SpriteFrame TextureCache::greyFrame(std::string_view name) {
   return lookUp(name, true);
 }
 
-SpriteFrame TextureCache::lookUp(std::string_view name, bool grey) {
+// The @2x twin of a file where one was baked, for a picture drawn enlarged.
+std::string TextureCache::sharpest(const std::string& file, bool sharp) const {
+  if (!sharp) return file;
+  std::string twin = twinName(file);
+  return paths_.exists(twin) ? twin : file;
+}
+
+SpriteFrame TextureCache::lookUp(std::string_view name, bool grey, bool sharp) {
   const std::string key(name);
   float density = 1;
   if (auto sheet = sheetFrames_.find(key); sheet != sheetFrames_.end()) {
-    TexturePtr texture = loadFile(sheet->second.sheetImage, grey, density);
+    TexturePtr texture = loadFile(sharpest(sheet->second.sheetImage, sharp), grey, density);
     if (texture) {
       // The index counts in the pixels of its own density; the sheet that loaded may be its
       // @2x twin, whose regions are that much larger.
@@ -169,7 +190,7 @@ SpriteFrame TextureCache::lookUp(std::string_view name, bool grey) {
           texture, region, {f.region.width / f.density, f.region.height / f.density}, slice, key};
     }
   }
-  TexturePtr texture = loadFile(key, grey, density);
+  TexturePtr texture = loadFile(sharpest(key, sharp), grey, density);
   if (!texture) {
     logError("textures", "missing picture \"" + key + "\"");
     return {};
@@ -240,11 +261,13 @@ void TextureCache::release(std::string_view name) {
   const auto sheet = sheetFrames_.find(std::string(name));
   const std::string file =
       sheet != sheetFrames_.end() ? sheet->second.sheetImage : std::string(name);
-  for (const std::string& key : {file, "grey:" + file}) {
+  const std::string twin = twinName(file);
+  for (const std::string& key : {file, "grey:" + file, twin, "grey:" + twin}) {
     const auto found = textures_.find(key);
     if (found != textures_.end() && found->second.texture.use_count() == 1) textures_.erase(found);
   }
-  std::erase_if(recentDecodes_, [&](const Decoded& kept) { return kept.file == file; });
+  std::erase_if(recentDecodes_,
+                [&](const Decoded& kept) { return kept.file == file || kept.file == twin; });
   dropOrphanMasks();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Loads pictures by resource name through the search paths and keeps them while in use.
 // A name is a file ("images/castle/gold.png") or a frame of a loaded sprite sheet. When the
-// window draws more than 1.25 pixels per point, a baked "@2x" twin is preferred so that
-// pictures stay sharp. Grey copies (for locked and dead things) are made on the CPU, since
-// the software renderer has no custom blending.
+// window draws more than 1.25 pixels per point, or a picture is drawn enlarged, a baked "@2x"
+// twin is preferred so that pictures stay sharp. Grey copies (for locked and dead things) are
+// made on the CPU, since the software renderer has no custom blending.
 #include <list>
 #include <memory>
 #include <string>
@@ -29,6 +29,9 @@ class TextureCache {
 
   // The frame of that name; an empty frame (and a logged error) when there is none.
   SpriteFrame frame(std::string_view name);
+  // The same for a picture drawn `enlargement` times its size: beyond one and a half times,
+  // the @2x twin is taken even where the window draws one pixel per point.
+  SpriteFrame frame(std::string_view name, float enlargement);
   // The same, greyed: each channel becomes min(1, 0.4 × (R + G + B)), alpha kept.
   SpriteFrame greyFrame(std::string_view name);
   bool has(std::string_view name) const;
@@ -64,7 +67,8 @@ class TextureCache {
   static constexpr double kForever = 1e300;
 
  private:
-  SpriteFrame lookUp(std::string_view name, bool grey);
+  SpriteFrame lookUp(std::string_view name, bool grey, bool sharp = false);
+  std::string sharpest(const std::string& file, bool sharp) const;
   struct SheetFrame {
     std::string sheetImage;
     Rect region;

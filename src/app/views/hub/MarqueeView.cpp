@@ -37,14 +37,24 @@ void collectObstacles(const Node& node, std::vector<Rect>& found) {
   for (const auto& child : node.children()) collectObstacles(*child, found);
 }
 
-// The screen the banner is drawn over: the top one of its scene that is not closing.
+// The screen the banner is drawn over: the top one of its scene that is not closing. The
+// scene's own screen (the hub, a region map, a fight) keeps a place for the banner, and what
+// scrolls by on it (map labels, name plates) is no reason to move; only a screen shown over
+// it counts.
 ViewBase* screenUnder(const Node& banner) {
   const Node* scene = banner.parent();
   if (!scene) return nullptr;
+  const ViewBase* own = nullptr;
+  for (const auto& child : scene->children()) {
+    own = dynamic_cast<const ViewBase*>(child.get());
+    if (own) break;
+  }
   const auto& screens = scene->children();
   for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
     auto* view = dynamic_cast<ViewBase*>(it->get());
-    if (view && view != &banner && !view->closing() && view->visible()) return view;
+    if (view && view != &banner && !view->closing() && view->visible()) {
+      return view == own ? nullptr : view;
+    }
   }
   return nullptr;
 }

@@ -201,7 +201,8 @@ void MapCellObjects::draw(const MapPoint& point, const MapItemData& entry) {
       figure(point, npc ? static_cast<int>(toInteger(npc->figure, 0)) : 0, talks);
       if (!talks) {
         const float height = npc ? static_cast<float>(toInteger(npc->height, 120)) : 120;
-        marker(point.cell, "npc_dialogue", kLoop, height * kDialogueShare);
+        Node* dialogue = marker(point.cell, "npc_dialogue", kLoop, height * kDialogueShare);
+        if (dialogue) dialogue->setName(kBubbleName);
       }
       return;
     }
@@ -349,6 +350,7 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
   const MapNpcRow* npc = scene_.role().data().content->maps().npc(npcId);
   if (npc == nullptr) return;
   auto bubble = std::make_unique<Node>();
+  bubble->setName(kBubbleName);
   auto* frame = bubble->add<ImageView>("images/map/bubble.png");
   frame->setInsets({12, 12, 12, 12});
   frame->setAnchor({0.5f, 0});

@@ -27,6 +27,9 @@ class MapCellObjects {
   static constexpr const char* kStarMarker = "map/markers/star";
   static constexpr float kMarkerScale = 0.66f;
   static constexpr float kFigureScale = 0.4f;
+  // The name of a villager's speech bubble (and of the mark over one with a story to tell),
+  // for a dialog over the map that lifts the bubbles above itself.
+  static constexpr const char* kBubbleName = "npcBubble";
 
   MapCellObjects(MapView& scene, RegionMap& map);
   ~MapCellObjects();

@@ -1,5 +1,6 @@
 #include "app/views/map/MapRandomNpcView.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,9 @@ constexpr int kAllOfThem = 1;
 constexpr int kHeroes = 3;
 constexpr float kHeroScale = 1.1f;
 constexpr float kFigureScale = 0.55f;  // a rigged hero, standing in its card
+constexpr const char* kStand = "stand";
+constexpr int kReachSamples = 8;  // poses of the stand clip looked at for its reach
+constexpr float kCardMargin = 4;  // room kept between a figure and its card's edge
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
 // The parts of the encounter's `data`: loot, (unused), loot mode, heroes.
@@ -56,6 +61,43 @@ void MapRandomNpcView::onCreate() {
     app().showModal("TroopView", Value{{"troop_idx", kLineUp}}, {.parent = this});
   });
   onTap("btnBattle", [this] { proxy().random_battle_npc(catalog(), widget("btnBattle")); });
+}
+
+Rect MapRandomNpcView::reach(SkeletonNode& figure) {
+  Rect box = figure.drawnBounds();
+  float duration = 0;
+  if (figure.skeleton()) {
+    for (const Clip& clip : figure.skeleton()->data().clips) {
+      if (clip.name == kStand) duration = clip.duration;
+    }
+  }
+  for (int sample = 1; sample <= kReachSamples && duration > 0; ++sample) {
+    figure.advance(duration / kReachSamples);
+    const Rect now = figure.drawnBounds();
+    if (now.width <= 0 || now.height <= 0) continue;
+    const float left = std::min(box.left(), now.left());
+    const float bottom = std::min(box.bottom(), now.bottom());
+    box = {left, bottom, std::max(box.right(), now.right()) - left,
+           std::max(box.top(), now.top()) - bottom};
+  }
+  figure.play(kStand, true);
+  return box;
+}
+
+void MapRandomNpcView::standInCard(SkeletonNode& figure) {
+  figure.play(kStand, true);
+  figure.setScale(-1, 1);
+  figure.setPosition({0, 0});
+  const Size card = figure.parent()->contentSize();
+  const Rect drawn = figure.parentTransform().applyToRect(reach(figure));
+  if (drawn.width <= 0 || drawn.height <= 0) {
+    figure.setPosition({card.width / 2, 0});
+    return;
+  }
+  const float fit = std::min({1.f, (card.width - 2 * kCardMargin) / drawn.width,
+                              (card.height - kCardMargin) / drawn.height});
+  figure.setScale(-fit, fit);
+  figure.setPosition({card.width / 2 - fit * drawn.center().x, -fit * drawn.bottom()});
 }
 
 void MapRandomNpcView::fill() {
@@ -86,10 +128,7 @@ void MapRandomNpcView::fill() {
     if (hero == nullptr) continue;
     const std::string rig = "heroes/" + hero->getSkin();
     if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
-      auto* figure = place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale));
-      figure->play("stand", true);
-      figure->setScale(-1, 1);
-      figure->setPosition({place->contentSize().width / 2, 0});
+      standInCard(*place->addChild(std::make_unique<SkeletonNode>(rig, kFigureScale)));
       continue;
     }
     auto* figure = place->add<ImageView>("images/heros/" + hero->getSkin() + ".png");

@@ -3,8 +3,11 @@
 // goods, or one piece of equipment of those shown), the line-up button and the challenge,
 // which the realm fights and the battle scene replays.
 #include "app/views/map/MapEventDialog.h"
+#include "engine/Geometry.h"
 
 namespace hm {
+
+class SkeletonNode;
 
 class MapRandomNpcView : public MapEventDialog {
  public:
@@ -15,6 +18,15 @@ class MapRandomNpcView : public MapEventDialog {
 
   // Where the i-th loot icon (from 1) stands: two columns, rows going down.
   static Vec2 lootPlace(int i, Size icon);
+  // Stands a hero's figure in its card (the figure's parent), playing its stand clip, mirrored
+  // to face the player: as large as its rig's scale, or smaller so that all it draws while it
+  // stands (the reach of horns and weapons too) stays within the card, centred on what it
+  // draws, its lowest point on the card's floor.
+  static void standInCard(SkeletonNode& figure);
+
+ private:
+  // The box the figure draws over the whole stand clip, in its own points.
+  static Rect reach(SkeletonNode& figure);
 
  protected:
   void fill() override;

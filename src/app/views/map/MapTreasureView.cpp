@@ -1,10 +1,12 @@
 #include "app/views/map/MapTreasureView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
+#include "app/views/map/MapCellObjects.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Random.h"
 #include "engine/Director.h"
@@ -29,6 +31,7 @@ constexpr const char* kRadarRig = "map/radar";
 constexpr Size kDesign{960, 640};
 constexpr float kBoxUp = 10;
 constexpr float kRadarUp = 64;
+constexpr int kLiftedZ = 10;  // above the radar and the hint
 
 }  // namespace
 
@@ -42,6 +45,66 @@ int MapTreasureView::distanceStep(GridPos from, GridPos to) {
     ++step;
   }
   return kSteps;
+}
+
+MapTreasureView::~MapTreasureView() {
+  lowerBubbles();
+}
+
+void MapTreasureView::onModalClose() {
+  lowerBubbles();
+}
+
+// The radar's sweep spreads over the villagers around the hero: their bubbles, which speak
+// from the map under this dialog, move above it at the same place until it closes.
+void MapTreasureView::liftBubbles() {
+  Node* scene = Director::instance().scene();
+  if (scene == nullptr || !lifted_.empty()) return;
+  std::vector<Node*> bubbles;
+  const auto collect = [this, &bubbles](const auto& self, Node& node) -> void {
+    for (const auto& child : node.children()) {
+      if (child.get() == static_cast<Node*>(this) || child->removalPending()) continue;
+      if (child->name() == MapCellObjects::kBubbleName) {
+        bubbles.push_back(child.get());
+      } else {
+        self(self, *child);
+      }
+    }
+  };
+  collect(collect, *scene);
+  Node* above = widget("treasurePanel");
+  for (Node* bubble : bubbles) {
+    Node* home = bubble->parent();
+    const Vec2 at = above->toLocal(home->toWorld(bubble->position()));
+    const float scale = bubble->worldTransform().a / std::max(1e-3f, above->worldTransform().a);
+    Lifted lifted{bubble,
+                  LifetimeWatch(bubble->lifetime()),
+                  home,
+                  LifetimeWatch(home->lifetime()),
+                  bubble->position(),
+                  bubble->scaleX(),
+                  bubble->localZ()};
+    Node* shown = above->addChild(home->detachChild(bubble), kLiftedZ);
+    shown->setPosition(at);
+    shown->setScale(scale);
+    lifted_.push_back(lifted);
+  }
+}
+
+void MapTreasureView::lowerBubbles() {
+  Node* above = optionalWidget("treasurePanel");
+  for (const Lifted& lifted : lifted_) {
+    if (above == nullptr || !lifted.bubbleAlive.alive() || !lifted.homeAlive.alive() ||
+        lifted.home->removalPending()) {
+      continue;
+    }
+    std::unique_ptr<Node> bubble = above->detachChild(lifted.bubble);
+    if (!bubble) continue;
+    bubble->setPosition(lifted.position);
+    bubble->setScale(lifted.scale);
+    lifted.home->addChild(std::move(bubble), lifted.z);
+  }
+  lifted_.clear();
 }
 
 void MapTreasureView::onCreate() {
@@ -118,6 +181,7 @@ void MapTreasureView::dug() {
                 .text()
           : std::string();
   widget<Text>("lblTips")->setText(hint);
+  liftBubbles();
   SkeletonNode* radar = showFigure(kRadarRig);
   radar->setPosition({radar->position().x, radar->position().y + kRadarUp});
   thenOnNextFrame(*radar, [this, radar, step] {

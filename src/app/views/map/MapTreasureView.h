@@ -4,9 +4,11 @@
 // in five steps how far the treasure is, with a hint, and a tap closes the dialog.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 #include "app/views/map/MapGrid.h"
+#include "base/Lifetime.h"
 
 namespace hm {
 
@@ -26,7 +28,9 @@ class MapTreasureView : public ViewBase {
     Vec2 rolePos;      // the hero on the screen
   };
 
+  ~MapTreasureView() override;
   void onCreate() override;
+  void onModalClose() override;
   using ViewBase::update;
   void update(const Params& params);
   Phase phase() const { return phase_; }
@@ -39,11 +43,25 @@ class MapTreasureView : public ViewBase {
   SkeletonNode* showFigure(const char* rig);
   void thenOnNextFrame(SkeletonNode& figure, std::function<void()> step);
   void dug();
+  void liftBubbles();
+  void lowerBubbles();
 
   Params params_;
   SkeletonNode* figure_ = nullptr;
   Phase phase_ = Phase::Digging;
   bool closable_ = false;
+  // The villagers' speech bubbles of the map under the dialog, drawn above the radar while it
+  // shows, and where each came from.
+  struct Lifted {
+    Node* bubble;
+    LifetimeWatch bubbleAlive;  // the map may take a bubble away while it shows here
+    Node* home;
+    LifetimeWatch homeAlive;
+    Vec2 position;
+    float scale;
+    int z;
+  };
+  std::vector<Lifted> lifted_;
 };
 
 }  // namespace hm
