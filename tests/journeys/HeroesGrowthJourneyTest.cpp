@@ -10,6 +10,8 @@
 
 #include "HeroesScreenJourney.h"
 #include "app/frame/AppBase.h"
+#include "app/frame/ModalOptions.h"
+#include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/GameData.h"
 #include "app/models/Hero.h"
@@ -18,6 +20,7 @@
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
@@ -206,6 +209,11 @@ TEST_F(HeroesScreenJourney, EnoughCrystalsSummonAHeroFromTheFrontOfTheRoster) {
   Director::instance().injectTouch(TouchPhase::Ended, pixels);
   EXPECT_FALSE(summon->enabled());
   stepUntil([this] { return screen("GetHeroView") != nullptr; }, 120, "the hero reveal");
+  // The reveal dims the hero screen behind it, as every popup does.
+  auto* dim = dynamic_cast<Panel*>(screen("GetHeroView")->activePanel());
+  ASSERT_NE(dim, nullptr);
+  ASSERT_TRUE(dim->backgroundColor().has_value()) << "no dim behind the reveal";
+  EXPECT_EQ(dim->backgroundColor()->a, kDarkBackdrop.alpha);
   EXPECT_TRUE(heroes()->owned());
   EXPECT_EQ(savedHero(wanted, "level"), 1);
   EXPECT_NE(role().getHeroByHeroId(wanted), nullptr);

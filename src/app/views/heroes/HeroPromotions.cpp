@@ -45,9 +45,9 @@ HeroPromotions::HeroPromotions(HerosView& screen) : screen_(screen) {
     if (e.retval.present()) {
       screen_.showCatalog(screen_.catalog(), false);
       screen_.showHero();
+      // Dimmed over the hero screen, as every popup is.
       screen_.app().showModal<GetHeroView>(
-          {.id = static_cast<int>(e.retval["inc_hero_id"].toInt())},
-          {.opacity = kTransparentBackdrop});
+          {.id = static_cast<int>(e.retval["inc_hero_id"].toInt())});
     }
     screen_.app().announceGuideEvent("CHIP_GET_HERO_SUCCESS");
   });
