@@ -57,7 +57,6 @@ void pay(CommandContext& context, const RankedActivity& activity, int64_t realm)
                           " > 0 ORDER BY " + field + " DESC, level DESC, guid";
   auto st = context.store.prepare(sql);
   st.with(realm);
-  const RealmTexts& texts = context.texts();
   int64_t place = 0;
   while (st.step()) {
     const int at = band(++place);
@@ -65,9 +64,10 @@ void pay(CommandContext& context, const RankedActivity& activity, int64_t realm)
     const int64_t guid = st.integer(0);
     if (bots.isBot(guid)) continue;
     postLetter(context, guid,
-               {.title = texts.text(activity.titleKey),
-                .content = formatText(texts.text(activity.textKey), {place}),
-                .sender = texts.text("ACTIVITY_SENDER"),
+               {.title = activity.titleKey,
+                .text = activity.textKey,
+                .sender = "ACTIVITY_SENDER",
+                .args = {Value(place)},
                 .reward = bands[static_cast<size_t>(at)].reward});
   }
 }

@@ -280,12 +280,11 @@ void settleSeason(CommandContext& context, int64_t guid) {
   int64_t own = 0;
   arenaBoard(as, 0, place, own);
   const int64_t tier = tierOf(own);
-  const RealmTexts& texts = context.texts();
   postLetter(context, guid,
-             {.title = texts.text("ARENA_SEASON_TITLE"),
-              .content = formatText(texts.text("ARENA_SEASON_TEXT"),
-                                    {texts.text("ARENA_TIER_" + std::to_string(tier)), place}),
-              .sender = texts.text("ARENA_SENDER"),
+             {.title = "ARENA_SEASON_TITLE",
+              .text = "ARENA_SEASON_TEXT",
+              .sender = "ARENA_SENDER",
+              .args = {Value{{"key", "ARENA_TIER_" + std::to_string(tier)}}, Value(place)},
               .reward = seasonReward(context.content().rules()["arena_season"], tier, place)});
 }
 

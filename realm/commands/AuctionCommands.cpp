@@ -151,11 +151,10 @@ Outcome buy(CommandContext& context) {
   payout.delta().addEquip(listing->equipId, listing->enchant, listing->stage);
   removeListing(context, listing->id);
   if (!listing->bot) {
-    const RealmTexts& texts = context.texts();
     postLetter(context, listing->seller,
-               {.title = texts.text("AUCTION_SOLD_TITLE"),
-                .content = texts.text("AUCTION_SOLD_TEXT"),
-                .sender = texts.text("AUCTION_SENDER"),
+               {.title = "AUCTION_SOLD_TITLE",
+                .text = "AUCTION_SOLD_TEXT",
+                .sender = "AUCTION_SENDER",
                 .reward = "3 2 " + std::to_string(listing->price)});
   }
   return payout.reply(Value{{"id", listing->id}});

@@ -41,20 +41,20 @@ constexpr Letters kGuildBossLetters{"GUILD_BOSS_TITLE", "GUILD_BOSS_TEXT",
 void payBossKill(CommandContext& context, FelledBoss boss, const std::vector<int64_t>& byDamage,
                  int64_t killer) {
   const Value& rules = context.content().rules()["world_boss"];
-  const RealmTexts& texts = context.texts();
   const Letters& letters = boss == FelledBoss::World ? kWorldBossLetters : kGuildBossLetters;
   for (size_t i = 0; i < byDamage.size(); ++i) {
     const int64_t place = static_cast<int64_t>(i) + 1;
     postLetter(context, byDamage[i],
-               {.title = texts.text(letters.title),
-                .content = formatText(texts.text(letters.text), {place}),
-                .sender = texts.text(letters.sender),
+               {.title = letters.title,
+                .text = letters.text,
+                .sender = letters.sender,
+                .args = {Value(place)},
                 .reward = placeReward(rules["places"], place)});
   }
   postLetter(context, killer,
-             {.title = texts.text(letters.lastHitTitle),
-              .content = texts.text(letters.lastHitText),
-              .sender = texts.text(letters.sender),
+             {.title = letters.lastHitTitle,
+              .text = letters.lastHitText,
+              .sender = letters.sender,
               .reward = rules["last_hit"].text()});
 }
 

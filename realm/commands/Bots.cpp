@@ -40,7 +40,27 @@ std::vector<int64_t> Bots::ensure() {
     st.with(botAccountName(realm, i), realm);
     guids.push_back(st.step() ? st.integer(0) : makeBot(i, realm));
   }
+  giveRenown(realm);
   return guids;
+}
+
+// A player earns renown from the society's missions, opened at its level: a few missions for
+// every level past it, each worth what an average mission pays. A bot that has none yet (a new
+// one, or one of a save made before bots had any) gets what a player of its level would have;
+// renown already there is kept.
+void Bots::giveRenown(int64_t realm) {
+  const auto& missions = context_.content().tables().quests().missions();
+  int64_t total = 0;
+  for (const MissionRow& mission : missions) total += mission.prestige;
+  const int64_t average = missions.empty() ? 0 : total / static_cast<int64_t>(missions.size());
+  const int64_t opens = context_.config()["open_level_limit_new"]["l_society"].integer();
+  context_.store
+      .prepare(
+          "INSERT OR IGNORE INTO role_society (guid, prestige3) "
+          "SELECT r.guid, MAX(0, r.level - ? + 1) * ? * ? FROM roles r "
+          "JOIN accounts a ON a.id = r.account_id WHERE a.platform = 'bot' AND r.realm_id = ?")
+      .with(opens, kMissionsPerLevel, average, realm)
+      .run();
 }
 
 bool Bots::isBot(int64_t guid) {

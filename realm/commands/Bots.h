@@ -21,7 +21,11 @@ class Bots {
   bool isBot(int64_t guid);
 
  private:
+  // Missions a player runs for every level it gains once the society is open.
+  static constexpr int64_t kMissionsPerLevel = 2;
+
   int64_t makeBot(int index, int64_t realm);
+  void giveRenown(int64_t realm);
   CommandContext& context_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
 #include "realm/commands/Families.h"
@@ -23,11 +24,8 @@ constexpr size_t kLineLength = 120;
 // The most lines one read returns: a reader far behind gets the latest ones.
 constexpr int64_t kReadLimit = 50;
 
-constexpr const char* kBotGreetings[] = {
-    "有人组队去打地图首领吗？",
-    "新来的朋友欢迎加入我们的军团！",
-    "今天的抢夺次数用完了，明天再战。",
-};
+// Keys of the realm's texts: a greeting is kept by its key and read in each reader's language.
+constexpr const char* kBotGreetings[] = {"CHAT_GREETING_1", "CHAT_GREETING_2", "CHAT_GREETING_3"};
 
 int64_t realmOf(const CommandContext& context) {
   return context.realm ? context.realm->id : 1;
@@ -40,16 +38,18 @@ int64_t guildOf(CommandContext& context, int64_t guid) {
   return st.step() ? st.integer(0) : 0;
 }
 
+// `textKey` names a line of the realm's texts, for the lines the realm writes itself; a
+// player's own line has none.
 void post(CommandContext& context, int64_t guid, Channel channel, int64_t guild,
-          const std::string& content) {
+          const std::string& content, const std::string& textKey = {}) {
   Roles roles(context.store);
   context.store
       .prepare(
           "INSERT INTO chat_lines (realm_id, channel, guild_id, guid, name, content, head, frame,"
-          " level, stamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+          " level, stamp, text_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
       .with(realmOf(context), static_cast<int64_t>(channel), guild, guid,
             roles.text(guid, "char_name"), content, roles.number(guid, "head"),
-            roles.number(guid, "frame"), roles.number(guid, "level"), context.now())
+            roles.number(guid, "frame"), roles.number(guid, "level"), context.now(), textKey)
       .run();
 }
 
@@ -59,8 +59,9 @@ void greetIfSilent(CommandContext& context) {
   if (st.step()) return;
   const std::vector<int64_t> bots = Bots(context).ensure();
   size_t next = 0;
+  const RealmTexts& texts = context.content().texts(kDefaultLocale);
   for (const char* greeting : kBotGreetings) {
-    post(context, bots[next++ % bots.size()], Channel::World, 0, greeting);
+    post(context, bots[next++ % bots.size()], Channel::World, 0, texts.text(greeting), greeting);
   }
 }
 
@@ -70,18 +71,19 @@ Value linesSince(CommandContext& context, int64_t index) {
   greetIfSilent(context);
   const int64_t guild = guildOf(context, context.guid);
   auto st = context.store.prepare(
-      "SELECT id, channel, name, content, guild_id, head, frame, level FROM ("
+      "SELECT id, channel, name, content, guild_id, head, frame, level, text_key FROM ("
       "  SELECT * FROM chat_lines WHERE realm_id = ? AND id >= ?"
       "   AND (channel = 1 OR (channel = 2 AND guild_id = ? AND guild_id != 0))"
       "  ORDER BY id DESC LIMIT ?) ORDER BY id");
   st.with(realmOf(context), std::max<int64_t>(index, 1), guild, kReadLimit);
+  const RealmTexts& texts = context.texts();
   Value lines = Value::list();
   int64_t last = 0;
   while (st.step()) {
     last = st.integer(0);
     lines.push(Value{{"channel", st.integer(1)},
                      {"name", st.text(2)},
-                     {"content", st.text(3)},
+                     {"content", st.text(8).empty() ? st.text(3) : texts.text(st.text(8))},
                      {"guild", st.integer(4)},
                      {"head", st.integer(5)},
                      {"frame", st.integer(6)},
@@ -129,6 +131,15 @@ void addChatroomCommands(RealmSetup& setup) {
                           "  head INTEGER NOT NULL, frame INTEGER NOT NULL,"
                           "  level INTEGER NOT NULL, stamp INTEGER NOT NULL);"
                           "CREATE INDEX chat_lines_by_realm ON chat_lines (realm_id, id);"});
+  // Greetings a saved realm already heard get their keys too.
+  setup.schema.push_back({"chat_line_keys_1",
+                          "ALTER TABLE chat_lines ADD COLUMN text_key TEXT NOT NULL DEFAULT '';"
+                          "UPDATE chat_lines SET text_key = 'CHAT_GREETING_1' WHERE content = "
+                          "'有人组队去打地图首领吗？';"
+                          "UPDATE chat_lines SET text_key = 'CHAT_GREETING_2' "
+                          "  WHERE content = '新来的朋友欢迎加入我们的军团！';"
+                          "UPDATE chat_lines SET text_key = 'CHAT_GREETING_3' "
+                          "  WHERE content = '今天的抢夺次数用完了，明天再战。';"});
   setup.commands.addSignedIn({
       {"chatroom.write", write},
       {"chatroom.read", read},

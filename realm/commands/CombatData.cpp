@@ -24,8 +24,10 @@ namespace {
 
 constexpr int kSlots = 6;
 constexpr int kFrontSlots = 3;
-// Each star beyond the first adds a tenth, each stage beyond the first a twentieth.
-constexpr int kStarPercent = 10;
+// Each star beyond the first adds a fifth, each stage beyond the first a twentieth: the growth
+// factor of the hero screens and of the role's power, so that a star-up adds in a fight what
+// its preview promised.
+constexpr int kStarPercent = 20;
 constexpr int kStagePercent = 5;
 constexpr int kStageRefinePercent = 10;  // a piece's refine stage adds a tenth of its base
 

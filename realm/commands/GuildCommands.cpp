@@ -221,7 +221,7 @@ Outcome titleDown(CommandContext& context, const GuildMembership& mine) {
 Outcome modify(CommandContext& context, const GuildMembership& mine) {
   const std::string first = utf8Prefix(context.request["notice1"].text(), kNoticeLength);
   const std::string second = utf8Prefix(context.request["notice2"].text(), kNoticeLength);
-  context.store.prepare("UPDATE guilds SET notice1 = ?, notice2 = ? WHERE id = ?")
+  context.store.prepare("UPDATE guilds SET notice1 = ?, notice2 = ?, notice_key = '' WHERE id = ?")
       .with(first, second, mine.guild)
       .run();
   Value reply{{"notice1", first}, {"notice2", second}};
@@ -361,6 +361,13 @@ void addGuildCommands(RealmSetup& setup) {
        "CREATE TABLE guild_boss ("
        "  guild_id INTEGER PRIMARY KEY REFERENCES guilds(id) ON DELETE CASCADE,"
        "  hp INTEGER NOT NULL);"});
+  // The realm's own notice of a bot guild is kept by its key, so that each reader reads it in
+  // their own language; a notice an officer writes has none. Saved bot guilds get theirs.
+  setup.schema.push_back(
+      {"guild_notice_keys_1",
+       "ALTER TABLE guilds ADD COLUMN notice_key TEXT NOT NULL DEFAULT '';"
+       "UPDATE guilds SET notice_key = 'GUILD_BOT_NOTICE' WHERE notice2 = '' AND notice1 IN "
+       "  ('欢迎各位领主加入，一起变强！', '歡迎各位領主加入，一起變強！');"});
   setup.commands.addSignedIn({{"guild.init", init},
                               {"guild.getInfo", getInfo},
                               {"guild.getList", getList},

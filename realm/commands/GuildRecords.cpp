@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/RealmTexts.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kBotGuilds = 3;
 constexpr int64_t kBotApplicants = 2;
+constexpr const char* kBotNotice = "GUILD_BOT_NOTICE";
 
 int64_t title(GuildTitle t) {
   return static_cast<int64_t>(t);
@@ -90,7 +92,7 @@ int64_t GuildRecords::donationsToday() {
 Value GuildRecords::record() {
   auto st = context_.store.prepare(
       "SELECT g.id, g.guild_name, g.icon, m.title, g.talent, g.talent_exp, m.talent_times, "
-      "  m.boss_times, g.notice1, g.notice2, g.req_level "
+      "  m.boss_times, g.notice1, g.notice2, g.req_level, g.notice_key "
       "FROM guild_members m JOIN guilds g ON g.id = m.guild_id WHERE m.guid = ?");
   st.with(context_.guid);
   if (!st.step()) return Value();
@@ -105,6 +107,7 @@ Value GuildRecords::record() {
                             {"notice1", Column::Text},
                             {"notice2", Column::Text},
                             {"req_level"}});
+  wordNotice(st.text(11), out);
   out.set("number", memberCount(out["id"].integer()));
   return out;
 }
@@ -145,10 +148,11 @@ void GuildRecords::ensureBotGuilds() {
     if (membership(leader)) continue;
     context_.store
         .prepare(
-            "INSERT OR IGNORE INTO guilds (realm_id, guild_name, icon, notice1, created) "
-            "VALUES (?, ?, ?, ?, ?)")
-        .with(context_.realm->id, kNames[g], g + 1, context_.texts().text("GUILD_BOT_NOTICE"),
-              context_.now())
+            "INSERT OR IGNORE INTO guilds (realm_id, guild_name, icon, notice1, notice_key, "
+            "created) "
+            "VALUES (?, ?, ?, ?, ?, ?)")
+        .with(context_.realm->id, kNames[g], g + 1,
+              context_.content().texts(kDefaultLocale).text(kBotNotice), kBotNotice, context_.now())
         .run();
     auto st = context_.store.prepare("SELECT id FROM guilds WHERE realm_id = ? AND guild_name = ?");
     st.with(context_.realm->id, kNames[g]);
@@ -189,16 +193,27 @@ Value GuildRecords::list(const std::string& name) {
       "SELECT g.id, g.guild_name, g.icon, g.notice1, "
       "  (SELECT r.char_name FROM guild_members m JOIN roles r ON r.guid = m.guid "
       "   WHERE m.guild_id = g.id AND m.title = 1), "
-      "  (SELECT COUNT(*) FROM guild_members m WHERE m.guild_id = g.id), g.talent "
+      "  (SELECT COUNT(*) FROM guild_members m WHERE m.guild_id = g.id), g.talent, g.notice_key "
       "FROM guilds g WHERE g.realm_id = ? AND instr(g.guild_name, ?) > 0 ORDER BY g.id");
   st.with(context_.realm->id, name);
-  return replyRows(st, {{"id"},
-                        {"guild_name", Column::Text},
-                        {"icon"},
-                        {"notice1", Column::Text},
-                        {"chairman_name", Column::Text},
-                        {"number"},
-                        {"talent", Column::Text}});
+  Value rows = Value::list();
+  while (st.step()) {
+    Value row = replyRow(st, {{"id"},
+                              {"guild_name", Column::Text},
+                              {"icon"},
+                              {"notice1", Column::Text},
+                              {"chairman_name", Column::Text},
+                              {"number"},
+                              {"talent", Column::Text}});
+    wordNotice(st.text(7), row);
+    rows.push(std::move(row));
+  }
+  return rows;
+}
+
+// A notice the realm wrote reads in the caller's language.
+void GuildRecords::wordNotice(const std::string& key, Value& row) {
+  if (!key.empty()) row.set("notice1", context_.texts().text(key));
 }
 
 }  // namespace hm::realm

@@ -65,6 +65,7 @@ class GuildRecords {
 
  private:
   void ensureBotGuilds();
+  void wordNotice(const std::string& key, Value& row);
 
   CommandContext& context_;
 };

@@ -175,11 +175,11 @@ void payPlace(CommandContext& context, int64_t guid) {
   const int64_t place = st.integer(0);
   const Value& rewards = context.content().rules()["hall_rank_rewards"];
   if (place < 1 || static_cast<size_t>(place) > rewards.size()) return;
-  const RealmTexts& texts = context.texts();
   postLetter(context, guid,
-             {.title = texts.text("HALL_RANK_TITLE"),
-              .content = formatText(texts.text("HALL_RANK_TEXT"), {place}),
-              .sender = texts.text("HALL_SENDER"),
+             {.title = "HALL_RANK_TITLE",
+              .text = "HALL_RANK_TEXT",
+              .sender = "HALL_SENDER",
+              .args = {Value(place)},
               .reward = rewards[static_cast<size_t>(place - 1)].text()});
 }
 

@@ -79,12 +79,11 @@ Outcome binding(CommandContext& context) {
       .run();
   Payout payout(context);
   payout.pay(kBindingGift, 1, "invite");
-  const RealmTexts& texts = context.texts();
   postLetter(context, inviter,
-             {.title = texts.text("INVITE_REWARD_TITLE"),
-              .content = formatText(texts.text("INVITE_REWARD_TEXT"),
-                                    {Roles(context.store).text(context.guid, "char_name")}),
-              .sender = texts.text("INVITE_SENDER"),
+             {.title = "INVITE_REWARD_TITLE",
+              .text = "INVITE_REWARD_TEXT",
+              .sender = "INVITE_SENDER",
+              .args = {Value(Roles(context.store).text(context.guid, "char_name"))},
               .reward = std::string(kBindingGift)});
   return payout.reply(Value::record());
 }

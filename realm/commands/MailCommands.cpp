@@ -5,6 +5,7 @@
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/Mailbox.h"
 #include "realm/commands/Payout.h"
 
 namespace hm::realm {
@@ -13,17 +14,23 @@ namespace {
 
 Outcome getList(CommandContext& context) {
   auto st = context.store.prepare(
-      "SELECT id, title, content, sender, stamp, reward, got, seen FROM mails "
+      "SELECT id, title, content, sender, stamp, reward, got, seen, words FROM mails "
       "WHERE guid = ? ORDER BY id DESC");
   st.with(context.guid);
-  return Outcome::reply(Value{{"list", replyRows(st, {{"id"},
-                                                      {"title", Column::Text},
-                                                      {"content", Column::Text},
-                                                      {"sender", Column::Text},
-                                                      {"stamp", Column::Text},
-                                                      {"reward", Column::Text},
-                                                      {"get"},
-                                                      {"read"}})}});
+  Value list = Value::list();
+  while (st.step()) {
+    Value row = replyRow(st, {{"id"},
+                              {"title", Column::Text},
+                              {"content", Column::Text},
+                              {"sender", Column::Text},
+                              {"stamp", Column::Text},
+                              {"reward", Column::Text},
+                              {"get"},
+                              {"read"}});
+    wordLetter(context.texts(), st.text(8), row);
+    list.push(std::move(row));
+  }
+  return Outcome::reply(Value{{"list", std::move(list)}});
 }
 
 struct Mail {
@@ -95,6 +102,9 @@ void addMailCommands(RealmSetup& setup) {
                           "  got INTEGER NOT NULL DEFAULT 0, seen INTEGER NOT NULL DEFAULT 0,"
                           "  announced INTEGER NOT NULL DEFAULT 0);"
                           "CREATE INDEX mails_by_role ON mails (guid);"});
+  // The keys of a letter's words, so that each reader reads it in their own language.
+  setup.schema.push_back(
+      {"mail_words_1", "ALTER TABLE mails ADD COLUMN words TEXT NOT NULL DEFAULT ''"});
   setup.commands.addSignedIn({
       {"mail.getList", getList},
       {"mail.read", read},

@@ -108,11 +108,11 @@ void SocietyRanking::payDayEnded(int64_t guid) {
   int64_t place = 0;
   const Place mine = find(board(dayEnded), guid, place);
   if (place == 0 || mine.prestige <= 0 || static_cast<size_t>(place) > rewards.size()) return;
-  const RealmTexts& texts = context_.texts();
   postLetter(context_, guid,
-             {.title = texts.text("SOCIETY_RANK_TITLE"),
-              .content = formatText(texts.text("SOCIETY_RANK_TEXT"), {place}),
-              .sender = texts.text("SOCIETY_SENDER"),
+             {.title = "SOCIETY_RANK_TITLE",
+              .text = "SOCIETY_RANK_TEXT",
+              .sender = "SOCIETY_SENDER",
+              .args = {Value(place)},
               .reward = rewards[static_cast<size_t>(place - 1)].text()});
 }
 

@@ -13,6 +13,7 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/MapData.h"
+#include "app/models/MapItemData.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/battle/battleView.h"
@@ -175,12 +176,18 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
     // asks; the portraits stand on a strip 690 wide in the middle of the screen.
     const float strip = (Director::instance().visibleSize().width - 690) / 2;
     for (int i = 0; i < 12000; ++i) {
-      answerOverlay(true);
-      // Once the result is up the portraits are gone; a touch there would land on its buttons.
-      const bool ended =
-          screen("BattleResultWinView") != nullptr || screen("BattleResultLoseView") != nullptr;
-      if (i % 45 == 44 && !ended && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
-        for (const float x : {40.0f, 289.0f, 539.0f}) touchAt({strip + x, 103});
+      // Once the result is up the portraits are gone: a touch on a portrait, or on a hint left
+      // pointing at one, would land on the result's buttons. The result can open between any
+      // two touches.
+      const auto ended = [this] {
+        return screen("BattleResultWinView") != nullptr ||
+               screen("BattleResultLoseView") != nullptr;
+      };
+      answerOverlay(!ended());
+      if (i % 45 == 44 && screen("battleView") != nullptr && !showing("pnlDialgoue")) {
+        for (const float x : {40.0f, 289.0f, 539.0f}) {
+          if (!ended()) touchAt({strip + x, 103});
+        }
       }
       if (showing("btnClose") && screen("BattleResultWinView") != nullptr) break;
       if (i == 300)
@@ -360,6 +367,15 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
   ASSERT_NE(map(), nullptr);
   EXPECT_EQ(map()->catalog(), 2);
   EXPECT_TRUE(role().getMapByCatalog(1)->getComplete(role().data()).complete);
+  // Won, and not all of it flawlessly: the last stages cost the party a hero or more.
+  int stars = 0, stages = 0;
+  for (const MapItemData& point : role().getMapByCatalog(1)->points()) {
+    if (point.getType() != static_cast<int>(MapObjectType::Dungeon)) continue;
+    stars += point.getStar().toInt();
+    ++stages;
+  }
+  EXPECT_EQ(stages, 5);
+  EXPECT_LT(stars, 3 * stages) << "every stage of region 1 was won without a loss";
   EXPECT_GE(stored("SELECT COUNT(*) FROM map_regions WHERE guid = ? AND catalog = 2"), 1)
       << "the realm keeps the second region";
 }

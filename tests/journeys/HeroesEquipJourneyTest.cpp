@@ -144,6 +144,9 @@ TEST_F(HeroesScreenJourney, AComparisonForetellsWhatWearingThePieceChanges) {
   const int64_t power = hero->getPower();
   tap("equip4");
   ASSERT_EQ(heroes()->equipment().candidates().size(), 1u);
+  // Only the slot the list is for is lit.
+  EXPECT_TRUE(find("equip4")->find("imgSelected")->visibleInTree());
+  EXPECT_FALSE(find("equip1")->find("imgSelected")->visible());
   tapCell("tvCandidates", 0);
   ASSERT_TRUE(showing("pnlDiff"));
   std::vector<std::string> marks;

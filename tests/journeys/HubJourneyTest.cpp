@@ -153,6 +153,26 @@ TEST_F(HubJourney, HoldingTheActionPointsShowsACountdownUntilLetGo) {
   EXPECT_EQ(screen("FloatDetailView"), nullptr) << "and goes when let go";
 }
 
+// A plate names its building and stands over it, or beside it once moved clear of the
+// buttons: a player touches the name, and the building answers.
+TEST_F(HubJourney, APlateAnswersForItsBuilding) {
+  enterHub();
+  int shown = 0;
+  for (const HubBuilding& building : HubPanorama::buildings()) {
+    const Widget* plate = panorama().plate(building.id);
+    if (!plate || !plate->visibleInTree()) continue;
+    ++shown;
+    EXPECT_EQ(panorama().buildingAt(plate->worldBounds().center(), false), building.id)
+        << "the plate of building " << building.id;
+  }
+  EXPECT_GT(shown, 3);
+  const Widget* gate = panorama().plate(kBackdoor);
+  ASSERT_NE(gate, nullptr);
+  touch(gate->worldBounds().center());
+  settle();
+  EXPECT_NE(screen("MainMapView"), nullptr) << "the gate's plate opens the world overview";
+}
+
 TEST_F(HubJourney, ABuildingAnswersATapOnItsOpaquePixelsButNotADrag) {
   enterHub();
   // The great gate stands in view at the start, where the first guide points.
@@ -161,8 +181,13 @@ TEST_F(HubJourney, ABuildingAnswersATapOnItsOpaquePixelsButNotADrag) {
   EXPECT_NEAR(gate.y, 379, 1);
   EXPECT_EQ(panorama().buildingAt({381, 368}, true), kBackdoor);
 
-  // Above the gatehouse, between its towers, the picture is clear: nothing answers.
-  touch(onBuilding(kBackdoor, {0, 80}));
+  // Above the gatehouse, between its towers, the picture is clear: nothing answers there,
+  // beside the plate that stands on the battlements.
+  const Rect plate = panorama().plate(kBackdoor)->worldBounds();
+  const Vec2 clear = onBuilding(kBackdoor, {plate.width / 2 + 8, 80});
+  ASSERT_FALSE(plate.contains(clear));
+  EXPECT_EQ(panorama().buildingAt(clear, false), std::nullopt);
+  touch(clear);
   EXPECT_EQ(app().storedView("MainMapView"), nullptr);
 
   // A horizontal slide of six points is a drag, even ending on the gate; a vertical one of

@@ -7,8 +7,11 @@
 #include "app/models/Account.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/MarqueeProxy.h"
+#include "app/proxys/inventory/EquipProxy.h"
 #include "app/views/hub/MarqueeView.h"
 #include "engine/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/commands/Families.h"
@@ -27,6 +30,15 @@ class HubMarqueeJourney : public Journey {
   }
   MarqueeView* banner() const { return dynamic_cast<MarqueeView*>(screen("MarqueeView")); }
 };
+
+// Every visible button and text of a screen, with what it says or is called.
+void readOrTouched(const Node& node, std::vector<std::pair<std::string, Rect>>& found) {
+  if (!node.visible()) return;
+  if (auto* text = dynamic_cast<const Text*>(&node))
+    found.emplace_back(text->text(), node.worldBounds());
+  if (dynamic_cast<const Button*>(&node)) found.emplace_back(node.name(), node.worldBounds());
+  for (const auto& child : node.children()) readOrTouched(*child, found);
+}
 
 TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   signIn(Save::veteran());
@@ -84,6 +96,54 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   stepUntil([this] { return banner() == nullptr; }, 1500, "the banner to go");
   EXPECT_TRUE(app().sharedProxy<MarqueeProxy>().getList().empty());
 }
+
+// Over the hub the banner stands under the top bar; a full-screen view puts its tabs and
+// buttons there, and the banner covers none of them at any window shape.
+class HubMarqueeShapeJourney : public HubMarqueeJourney,
+                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HubMarqueeShapeJourney, TheBannerLeavesAFullScreenViewsTitleAndButtonsClear) {
+  Director::instance().resizeOffscreen(GetParam().first, GetParam().second);
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  post("", "城堡今晚举行庆典，领主们请到广场集合！");
+  stepUntil([this] { return banner() != nullptr; }, 400, "the banner");
+  step(2);
+  ASSERT_FALSE(banner()->standsAside()) << "the hub leaves the banner its place";
+  const Rect home = banner()->band();
+
+  auto melting = app().createProxy<EquipProxy>();
+  melting->meltingInfo();
+  settle();
+  app().showModal("MeltingView");
+  step(2);
+  ViewBase* view = screen("MeltingView");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(banner(), nullptr);
+  std::vector<std::pair<std::string, Rect>> shown;
+  readOrTouched(*view, shown);
+  ASSERT_FALSE(shown.empty());
+  if (!banner()->standsAside()) {
+    for (const auto& [what, rect] : shown) {
+      EXPECT_FALSE(banner()->band().intersects(rect)) << "the banner covers " << what;
+    }
+  }
+
+  // Back on the hub the banner returns to its place.
+  view->close();
+  step(2);
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_FALSE(banner()->standsAside());
+  EXPECT_EQ(banner()->band().y, home.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubMarqueeShapeJourney,
+                         ::testing::Values(std::pair{960, 640}, std::pair{960, 720},
+                                           std::pair{1496, 640}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace hm::test

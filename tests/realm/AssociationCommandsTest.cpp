@@ -2,6 +2,8 @@
 // and prestige, a fallen captain revived or buried, the other players' captains to rob, the
 // robberies their owners read of at sign-in and pay for at the claim, and refusals that
 // change nothing.
+#include <map>
+
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 #include "realm/ResourceDelta.h"
@@ -115,6 +117,36 @@ TEST_F(AssociationCommandsTest, OtherPlayersCaptainsOutOnMissionsCanBeRobbed) {
   EXPECT_EQ(met["data"]["realm"].integer(), 1);
   refused(player, "association.getRoleCar", {{"d_guid", 7}, {"d_realm", 1}},
           Refusal::UnknownPlayer);
+}
+
+// The rivals to rob carry the renown a player of their level would have earned: none below
+// the society's opening level, more the higher they stand; renown a bot already has is kept.
+TEST_F(AssociationCommandsTest, RivalsCarryTheRenownOfTheirLevel) {
+  const Player player = newRole();
+  const Value targets = ok(player, "association.getRob")["list"];
+  ASSERT_FALSE(targets.empty());
+  std::map<int64_t, int64_t> byLevel;
+  for (const Value& target : targets.items()) {
+    byLevel[target["level"].integer()] = target["prestige"].integer();
+  }
+  int64_t below = -1;
+  for (const auto& [level, prestige] : byLevel) {
+    SCOPED_TRACE(level);
+    if (level < 12) {
+      EXPECT_EQ(prestige, 0);
+    } else {
+      EXPECT_GT(prestige, below);
+      below = prestige;
+    }
+  }
+  ASSERT_GT(below, 0) << "a bot at or past the society's level stands among the targets";
+
+  const int64_t bot = targets[0]["guid"].integer();
+  realm().transact([&](CommandContext& context) {
+    context.store.prepare("UPDATE role_society SET prestige3 = 7 WHERE guid = ?").with(bot).run();
+  });
+  const Value met = ok(player, "association.getRoleCar", {{"d_guid", bot}, {"d_realm", 1}});
+  EXPECT_EQ(met["data"]["prestige"].integer(), 7);
 }
 
 TEST_F(AssociationCommandsTest, ARobberyAndADuelAreDecidedLoggedAndReplayed) {

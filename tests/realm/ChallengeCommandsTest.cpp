@@ -49,12 +49,10 @@ TEST_F(ChallengeCommandsTest, StagesOpenInTurnAndAttemptsAreChargedOnWins) {
   }
   EXPECT_EQ(info["list"][4]["catalog"].integer(), 2);
   EXPECT_EQ(info["list"][0]["sort_name"].text(), "试炼一");
-  EXPECT_EQ(ok(player, "challenge.getInfo",
-               {{"catalog", kCatalog},
-                {"mapid", kArenaPoint},
-                {"locale", "zh_TW"}})["list"][0]["sort_name"]
-                .text(),
-            "試煉一");
+  const Value traditional =
+      ok(player, "challenge.getInfo",
+         {{"catalog", kCatalog}, {"mapid", kArenaPoint}, {"locale", "zh_TW"}});
+  EXPECT_EQ(traditional["list"][0]["sort_name"].text(), "試煉一");
   EXPECT_GT(info["list"][4]["playerguid"].integer(), 0);
 
   refused(player, "challenge.fight_start", stage(2), Refusal::StageLocked);

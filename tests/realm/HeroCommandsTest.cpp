@@ -1,7 +1,11 @@
 // Developing heroes on the realm: skills, fates, stages, stars, summoning, feeding and skins,
 // with their costs taken from the tables and refusals that change nothing.
+#include <cmath>
+
+#include "battle/StandardUnit.h"
 #include "realm/FamilyFixture.h"
 #include "realm/ResourceDelta.h"
+#include "realm/commands/CombatData.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -19,9 +23,13 @@ class HeroCommandsTest : public FamilyTest {
                               std::to_string(heroId));
   }
   void setHeroField(int64_t heroId, const std::string& field, int64_t value) {
+    setHeroFieldOf(player_, heroId, field, value);
+  }
+  void setHeroFieldOf(const Player& player, int64_t heroId, const std::string& field,
+                      int64_t value) {
     realm().transact([&](CommandContext& context) {
       context.store.prepare("UPDATE heroes SET " + field + " = ? WHERE guid = ? AND hero_id = ?")
-          .with(value, player_.guid, heroId)
+          .with(value, player.guid, heroId)
           .run();
     });
   }
@@ -163,6 +171,32 @@ TEST_F(HeroCommandsTest, AGrantedHeroKeepsItsBaseStarAcrossASignIn) {
   EXPECT_EQ(ok(fresh, "hero.up_star", {{"hero_id", 4}})["star"].integer(), 4);
   EXPECT_EQ(itemAmount(fresh, drawn->getChipId()), 0);
   EXPECT_EQ(starOf(ok(fresh, "hero.getList"), 4), 4);
+}
+
+// A star is worth in a fight what the hero screen and the role's power count it: a fifth of
+// the hero's grown figures, so that a star-up adds what its preview showed.
+TEST_F(HeroCommandsTest, AStarAddsAFifthOfTheHerosFiguresInAFight) {
+  const Player fresh = newRole("fights", "星火");
+  ok(fresh, "inn.twisted_free", {{"catalog", 1}});  // hero 4, three stars, no pieces worn
+  const HeroRow* row = heroes().hero(4);
+  ASSERT_NE(row, nullptr);
+  const BattleUnitRecord plain = StandardUnit::record(*row, 1, 1);
+  for (const int star : {1, 3, 4}) {
+    setHeroFieldOf(fresh, 4, "star", star);
+    BattleLineRecord line;
+    realm().transact([&](CommandContext& context) {
+      context.guid = fresh.guid;
+      line = CombatData(context).lineFrom(fresh.guid, "4");
+    });
+    ASSERT_EQ(line.list.size(), 1u);
+    const BattleUnitRecord& unit = line.list[0];
+    EXPECT_EQ(unit.star, star);
+    for (const size_t attribute : {size_t{1}, size_t{2}, size_t{3}}) {
+      EXPECT_EQ(unit.attributes[attribute],
+                std::round(plain.attributes[attribute] * (100 + 20 * (star - 1)) / 100))
+          << "star " << star << ", attribute " << attribute;
+    }
+  }
 }
 
 // A database saved while heroes were stored at star 1 lifts each one to its base star when

@@ -75,6 +75,23 @@ TEST_F(QuestCommandsTest, MainStepsAreClaimedInOrderOnceTheirRuleIsMet) {
   EXPECT_EQ(ok(player, "quest.getInfo")["info"]["main_quest"].text(), "0 1 0 0 0 0 0 0 0 0 0");
 }
 
+// "拥有1名进阶到1阶的英雄" asks for a hero staged up once: a new lord's party, all at the
+// stage every hero starts at, does not meet it yet.
+TEST_F(QuestCommandsTest, TheFirstStagingStepWaitsForAHeroStagedUp) {
+  const Player player = newRole();
+  ASSERT_GT(count(player, "SELECT COUNT(*) FROM heroes WHERE guid = ?"), 0);
+  refused(player, "quest.main_get", {{"catalog", 6}, {"index", 1}}, Refusal::QuestNotReady);
+  realm().transact([&](CommandContext& context) {
+    context.store
+        .prepare(
+            "UPDATE heroes SET stage = stage + 1 WHERE guid = ? AND hero_id = "
+            "(SELECT MIN(hero_id) FROM heroes WHERE guid = ?)")
+        .with(player.guid, player.guid)
+        .run();
+  });
+  ok(player, "quest.main_get", {{"catalog", 6}, {"index", 1}});
+}
+
 }  // namespace
 
 }  // namespace hm::realm::test

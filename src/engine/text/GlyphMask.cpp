@@ -8,8 +8,8 @@
 namespace hm {
 namespace {
 
-// A step of the pen from a covered pixel, and how far past its reach the glyph edge may lie,
-// in 1/255 of a pixel.
+// A step of the pen from a covered pixel, and what it adds to that pixel's coverage there:
+// the radius less the step's length, in 1/255 of a pixel (below 0 for the rim's far side).
 struct Reach {
   int dx;
   int dy;

@@ -12,10 +12,13 @@ namespace hm {
 template <class T>
 class RangedWidget : public Widget {
  public:
+  // The value is fitted again; the widget is drawn anew even when the value stays, since
+  // where it stands within the range moved.
   void setRange(T minimum, T maximum) {
     minimum_ = std::min(minimum, maximum);
     maximum_ = std::max(minimum, maximum);
     setValue(value_);
+    markDirty();
   }
   T minimum() const { return minimum_; }
   T maximum() const { return maximum_; }

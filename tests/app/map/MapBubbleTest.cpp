@@ -4,6 +4,8 @@
 
 #include "MapSceneTest.h"
 #include "app/views/map/MapCellObjects.h"
+#include "engine/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
 namespace hm {
@@ -32,6 +34,39 @@ TEST_F(MapBubbleTest, LinesComeOutEvenAndNoWiderThanTheWords) {
     MapCellObjects::balanceLines(text, kWidest);
     EXPECT_EQ(text.lineCount(), atWidest) << c.words;
     EXPECT_LT(text.contentSize().width, kWidest * c.atMost) << c.words << " was not narrowed";
+  }
+}
+
+// A bubble by the edge slides in with its tail over the villager; one whose villager stands
+// too far out, or so high that the top edge cuts it, is not shown.
+TEST_F(MapBubbleTest, ABubbleByTheEdgeSlidesInOrStaysUnshown) {
+  const float screen = Director::instance().visibleSize().width;
+  constexpr float kWide = 180;
+  const float height = Director::instance().visibleSize().height;
+  const struct {
+    float villager;  // the bubble's middle, on the screen
+    float up;        // its foot
+    bool shown;
+  } cases[] = {{screen / 2, 300, true},    {40, 300, true},
+               {screen - 40, 300, true},   {-300, 300, false},
+               {screen + 300, 300, false}, {screen / 2, height - 20, false}};
+  for (const auto& c : cases) {
+    Node* bubble = scene_->add<Node>();
+    bubble->setPosition({c.villager, c.up});
+    Node* frame = bubble->add<Node>();
+    frame->setAnchor({0.5f, 0});
+    frame->setContentSize({kWide, 60});
+    Node* words = bubble->add<Node>();
+    EXPECT_EQ(MapCellObjects::keepOnScreen(*frame, *words), c.shown) << c.villager;
+    if (c.shown) {
+      const Rect bounds = frame->worldBounds();
+      EXPECT_GE(bounds.left(), 0) << c.villager;
+      EXPECT_LE(bounds.right(), screen) << c.villager;
+      // The tail, at the villager, stays under the bubble.
+      EXPECT_LT(bounds.left(), c.villager) << c.villager;
+      EXPECT_GT(bounds.right(), c.villager) << c.villager;
+    }
+    bubble->removeFromParent();
   }
 }
 

@@ -141,6 +141,10 @@ TEST_F(GuildGrowthTabsTest, SkillsShowTheirPricesAndWhatTheGuildsTalentsHoldBack
     EXPECT_EQ(skills->find<Widget>("pnlDetail")->find<Text>("lblDesc2")->text(),
               app().texts().tip("FULL_LEVEL"));
     EXPECT_TRUE(up->enabled()) << size;
+    // The activities beside them: the boss's card with its figure.
+    home->showTab(5);
+    step(2);
+    shootTab("activities_" + size + ".png");
     home->close();
     step(2);
   }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
+#include "engine/scene/SceneFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stepper.h"
@@ -96,6 +98,16 @@ TEST_F(ControlsTest, ValueWidgetsOrderTheirRangeRefitTheValueAndCopyBoth) {
   stepper->setRange(3, 6);
   EXPECT_EQ(stepper->value(), 6);
   expectCopied(*stepper);
+
+  // A wider range leaves the value but moves where it stands: the plus side is no longer
+  // grey and the thumb no longer at the end, so the next frame is drawn.
+  for (const auto& widen : std::vector<std::function<void()>>{[&] { stepper->setRange(3, 9); },
+                                                              [&] { slider->setRange(0, 20); }}) {
+    step();
+    SceneFrame::takeDirty();
+    widen();
+    EXPECT_TRUE(SceneFrame::takeDirty());
+  }
 }
 
 TEST_F(ControlsTest, TooltipsWrapWideTextsAndOpenBesideTheSender) {

@@ -71,9 +71,9 @@ TEST(MapTables, RegionOneIsTheTutorialsVillage) {
   const struct {
     int background, level;
     const char *loots, *npc;
-  } groups[] = {{1, 1, "1 1011,4 13,4 15", "42 48,54"},
-                {1, 2, "1 1041,4 14,4 16", "96 102,108"},
-                {3, 3, "1 1031,4 15,4 17", "150 156,162"}};
+  } groups[] = {{1, 1, "1 1011,4 13,4 15", "42 48,54 42"},
+                {1, 2, "1 1041,4 14,4 16", "96 102,108 96"},
+                {3, 3, "1 1031,4 15,4 17", "150 156,162 162"}};
   for (int g = 1; g <= 3; ++g) {
     ASSERT_EQ(maps->dungeon(g)->size(), 1u);
     const DungeonLevelRow* level = maps->dungeonLevel(g, 1);

@@ -80,7 +80,7 @@ def build(tables):
         return out
     tables['basic_shop_arena'] = (slots("竞技场商店", [3, 6]))
     tables['basic_shop_association'] = (slots("协会商店", [4, 8]))
-    tables['basic_shop_guild'] = (slots("公会商店", [2, 5, 9]))
+    tables['basic_shop_guild'] = (slots("军团商店", [2, 5, 9]))
 
     # exchange goods of the equipment exchange shop, paid in the treasure map pieces (item 1202)
     # that the shop's chest draws bring; the chest tab counts them beside the exchange button

@@ -40,7 +40,7 @@ def build(tables):
     found = dungeon_sources(tables)
     # Crystals that the challenge maps, the guild shop or a prestige NPC give.
     crystal_sources = {1: (3, '8 10 2,11 10 3,13 10 1,22 10 2'), 4: (3, '8 10 1,11 10 1'),
-                       7: (1, '在公会商店中可兑换')}
+                       7: (1, '在军团商店中可兑换')}
     for steps in tables['basic_maps_recruit']:
         crystal_sources.setdefault(steps[0]['hero'], (1, '在%s处赠送礼物可获得' % steps[0]['desc']))
     for h in heroes.PLAYABLE:
@@ -97,7 +97,7 @@ def build(tables):
         rows.append(item(id_, name, desc, q, 5, type_=type_, effect=effect, price=0,
                          source_type=1, source='活动奖励，每日任务'))
     currencies = [(6001, '协会徽章', '协会商店的通用货币。', 3, '完成协会任务获得'),
-                  (6002, '公会贡献币', '公会商店的通用货币，也用于修炼公会技能。', 3, '参与公会捐献获得'),
+                  (6002, '军团贡献币', '军团商店的通用货币，也用于修炼军团技能。', 3, '参与军团捐献获得'),
                   (6003, '时装券', '可在钻石商城兑换英雄时装。', 4, '充值活动获得'),
                   (6004, '锻造徽章', '装备兑换商店的货币。', 4, '挑战无尽之塔获得'),
                   (6005, '节日彩蛋', '节日兑换活动的货币。', 3, '节日活动期间获得')]

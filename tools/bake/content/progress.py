@@ -58,7 +58,7 @@ def build(tables):
         # the shops' refreshes do not rise with the VIP level.
         if castle > 1: items.append([seg("最多可同时占领城堡"), fig(castle), seg("座")])
         if lv >= 8: items.append([seg("解锁尊贵会员头像边框")])
-        if lv >= 10: items.append([seg("公会捐献获得的贡献提高"), fig((lv-9)*10), seg("%")])
+        if lv >= 10: items.append([seg("军团捐献获得的贡献提高"), fig((lv-9)*10), seg("%")])
         for i, parts in enumerate(items, start=1):
             first = parts[0]
             d.append([("%d、" % i) + first[0]] + first[1:])

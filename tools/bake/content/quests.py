@@ -45,11 +45,14 @@ def chain_steps(tables):
                                       desc='通过%s的第%d关' % (p['name'], n)))
     chains.append(steps)
     # 6 to 11: heroes and equipment.
-    def counted(type_, pairs, icon, name, desc, reward):
-        return [dict(type=type_, require='%d %d' % pair, icon=icon, reward=reward(i),
+    def counted(type_, pairs, icon, name, desc, reward, stored=lambda pair: pair):
+        return [dict(type=type_, require='%d %d' % stored(pair), icon=icon, reward=reward(i),
                      name=name, desc=desc % pair) for i, pair in enumerate(pairs)]
+    # A hero's stored stage starts at 1 and is shown as "+stage - 1": "进阶到1阶" asks for a
+    # hero staged up once, stored stage 2 (at stage 1 every new hero would already count).
     chains.append(counted(6, [(1, 1), (3, 1), (5, 1), (1, 3), (3, 3), (5, 3), (1, 6), (3, 6), (5, 6), (1, 9), (3, 9), (1, 12)],
-                          'q_m_6', '英雄进阶', '拥有%d名进阶到%d阶的英雄', lambda i: '1 1001 %d,3 1 %d' % (50 * (i + 1), 5000 * (i + 1))))
+                          'q_m_6', '英雄进阶', '拥有%d名进阶到%d阶的英雄', lambda i: '1 1001 %d,3 1 %d' % (50 * (i + 1), 5000 * (i + 1)),
+                          stored=lambda pair: (pair[0], pair[1] + 1)))
     chains.append(counted(7, [(1, 3), (3, 3), (6, 3), (1, 4), (3, 4), (6, 4), (1, 5), (3, 5), (6, 5)],
                           'q_m_7', '装备收藏', '拥有%d件品质为%d的装备', lambda i: '1 2001 %d,3 1 %d' % (20 * (i + 1), 5000 * (i + 1))))
     chains.append(counted(8, [(1, 2), (3, 2), (1, 3), (3, 3), (1, 4), (3, 4), (1, 5), (3, 5)],

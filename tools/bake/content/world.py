@@ -120,16 +120,20 @@ class World:
         """The NPC id that leads the first wave of a dungeon group's level."""
         return 42 + 54 * (group - 1) + 18 * (sort - 1)
 
+    # A level's waves, as steps from the NPC id that leads it: two units, then a third.
+    WAVES = ((0, 6), (12,))
+
     def dungeon(self, name, levels, enemy_levels, loots, background, waves=None, end=None,
-                action_point=6):
+                action_point=6, npc_waves=WAVES):
         group = len(self.dungeons) + 1
         rows = []
         for sort in range(1, levels + 1):
             base = self.first_npc(group, sort)
+            shown = ','.join(' '.join(str(base + step) for step in wave) for wave in npc_waves)
             row = dict(id=group, sort=sort, name=name + LEVEL_WORDS[levels][sort - 1],
                        level=enemy_levels[sort - 1], action_point=action_point,
                        background=background, desc='', show_loots=loots[sort - 1],
-                       show_npc='%d %d,%d' % (base, base + 6, base + 12))
+                       show_npc=shown)
             dialogue = {}
             if waves and sort == 1:
                 dialogue['waves'] = [dict(wave=1, list=waves + [dict(eventName='BATTLE_VIEW_RESUME',
@@ -236,6 +240,14 @@ def badge(catalog, k, tier=None):
     return 1011 + 10 * ((catalog + k) % BADGE_KINDS) + (t - 1)
 
 
+# Region 1's fights are met by the new lord's three companions, each at its own star, and the
+# hero the inn guide hires: each second wave brings one more of the kinds its words name (the
+# old oak's two witch doctors stay two, a second gargoyle wakes instead), and the last two
+# stages field five, so that they want the heroes the guides raised on the way.
+REGION_ONE_WAVES = [((0, 6), (12, 0)), ((0, 6), (12, 0)), ((0, 6), (12, 12)),
+                    ((0, 6, 0), (12, 0)), ((0, 6, 6), (12, 0))]
+
+
 def region_one(world, words):
     r = Region(1, world)
     r.add(dict(type=2, name='晨风村入口'))
@@ -254,7 +266,8 @@ def region_one(world, words):
         lead = world.tells_of_lead(len(world.dungeons) + 1, 1, name, desc)
         waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
-        groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end), desc))
+        groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end,
+                                     npc_waves=REGION_ONE_WAVES[k]), desc))
     indexes = [1, 2, 3, 5, 7]
     dungeon_points = []
     for (group, desc), (name, _), index in zip(groups, names, indexes):

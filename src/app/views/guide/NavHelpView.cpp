@@ -29,6 +29,7 @@ constexpr int kArrowTag = 8;
 constexpr float kSpeakerScale = 1.5f;
 constexpr float kLeftSpeakerX = 80;
 constexpr float kRightSpeakerX = 120;
+constexpr int kLineOrder = 1;  // over the speakers' figures
 constexpr int kFigureTag = 9;
 constexpr float kHintMargin = 8;
 constexpr float kHintTailX = 24;       // where the bubble's tail leaves its lower left corner
@@ -74,6 +75,8 @@ void NavHelpView::onCreate() {
   widget("pnlFinger")->setVisible(false);
   widget("pnlNpc")->setVisible(false);
   widget("pnlDialgoue")->setVisible(false);
+  // A speaker's weapon may reach over the line; the words stay on top, readable.
+  widget("lblText")->setLocalZ(kLineOrder);
   fingerStart_ = widget("imgFinger")->position();
   hintSize_ = widget("pnlNpc")->contentSize();
   auto* arrow = widget("imgArrow");

@@ -205,6 +205,12 @@ void HerosView::showHero() {
 
 void HerosView::showPnlByName(std::string_view panel) {
   for (const char* name : kTabPanels) widget(name)->setVisible(panel == name);
+  // While the equipment tab is up, the slot it lists for is lit.
+  for (int slot = 1; slot <= Hero::kSlots; ++slot) {
+    widget("equip" + std::to_string(slot))
+        ->find("imgSelected")
+        ->setVisible(panel == "equipPnl" && slot == selectEquipIdx_);
+  }
 }
 
 void HerosView::markTabButton(std::string_view button) {

@@ -330,6 +330,12 @@ bool HubPanorama::transparentAt(const HubBuilding& building, Vec2 layerPoint) co
 }
 
 std::optional<int> HubPanorama::buildingAt(Vec2 world, bool named) const {
+  // A building's plate stands over the pictures and names it: a touch on it is a touch on
+  // the building, wherever the plate has moved to keep clear.
+  for (const HubBuilding& row : kBuildings) {
+    const Widget* shown = plate(row.id);
+    if (shown && shown->visibleInTree() && shown->worldBounds().contains(world)) return row.id;
+  }
   for (const HubBuilding& row : kBuildings) {
     const Vec2 local = layer(row.layer)->toLocal(world);
     if (!rects_[static_cast<size_t>(row.id - 1)].contains(local)) continue;

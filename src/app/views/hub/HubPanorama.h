@@ -69,8 +69,9 @@ class HubPanorama : public Widget {
   Widget* buildingPanel(int id) const;
   // A building's name plate; nullptr for one without a name.
   Widget* plate(int id) const;
-  // The first building in table order that holds the point (in world points) on an opaque
-  // pixel; with `named`, only buildings with a plate text count.
+  // The building whose shown plate holds the point (in world points), or else the first in
+  // table order that holds it on an opaque pixel; with `named`, only buildings with a plate
+  // text count.
   std::optional<int> buildingAt(Vec2 world, bool named) const;
   bool transparentAt(const HubBuilding& building, Vec2 layerPoint) const;
   // A building's centre on the screen as it stands now.

@@ -1,12 +1,16 @@
 #include "app/views/hub/MarqueeView.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "engine/actions/Action.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -21,6 +25,29 @@ constexpr float kFontSize = 20;
 constexpr float kLineY = 15;
 constexpr int kBannerZ = 10000;
 constexpr int kFadeTag = 7;
+constexpr float kEdgeMargin = 4;  // between the banner and the window's edge
+
+// What a player reads or touches on a screen: its buttons and its texts.
+void collectObstacles(const Node& node, std::vector<Rect>& found) {
+  if (!node.visible()) return;
+  if (dynamic_cast<const Button*>(&node) || dynamic_cast<const Text*>(&node)) {
+    const Rect bounds = node.worldBounds();
+    if (bounds.width > 0 && bounds.height > 0) found.push_back(bounds);
+  }
+  for (const auto& child : node.children()) collectObstacles(*child, found);
+}
+
+// The screen the banner is drawn over: the top one of its scene that is not closing.
+ViewBase* screenUnder(const Node& banner) {
+  const Node* scene = banner.parent();
+  if (!scene) return nullptr;
+  const auto& screens = scene->children();
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    auto* view = dynamic_cast<ViewBase*>(it->get());
+    if (view && view != &banner && !view->closing() && view->visible()) return view;
+  }
+  return nullptr;
+}
 
 Color pieceColor(const Value& piece) {
   const Value& rgb = piece["color"];
@@ -41,6 +68,42 @@ void MarqueeView::onCreate() {
   contentWidth_ = panel_->contentSize().width;
   onUpdate([this](double dt) { tick(dt); });
   panel_->setOpacity(0);
+  home_ = panel_->position();
+}
+
+Rect MarqueeView::band() const {
+  return panel_->worldBounds();
+}
+
+// The banner's own place lies under the hub's top bar; a full-screen view puts its title,
+// tabs or buttons there. The banner then takes the first of the window's top and bottom
+// edges that the view leaves clear, and stands aside, still scrolling, where it leaves none.
+void MarqueeView::keepClear() {
+  std::vector<Rect> obstacles;
+  if (ViewBase* under = screenUnder(*this)) {
+    collectObstacles(*under, obstacles);
+    for (Widget* title : DialogTitles::of(*under)) obstacles.push_back(title->worldBounds());
+  }
+  panel_->setPosition(home_);
+  const Rect home = band();
+  const Rect window = activePanel()->worldBounds();
+  const float scale = home.height / std::max(1.f, panel_->contentSize().height);
+  const float lifts[] = {0, window.top() - kEdgeMargin - home.top(),
+                         window.bottom() + kEdgeMargin - home.bottom()};
+  for (const float lift : lifts) {
+    Rect place = home;
+    place.y += lift;
+    const bool clear = std::none_of(obstacles.begin(), obstacles.end(), [&](const Rect& obstacle) {
+      return obstacle.intersects(place);
+    });
+    if (!clear) continue;
+    panel_->setPosition(home_.x, home_.y + lift / scale);
+    aside_ = false;
+    panel_->setVisible(true);
+    return;
+  }
+  aside_ = true;
+  panel_->setVisible(false);
 }
 
 void MarqueeView::showBanner() {
@@ -119,6 +182,7 @@ void MarqueeView::layOut(Value entry) {
 }
 
 void MarqueeView::tick(double dt) {
+  keepClear();
   const float view = panel_->contentSize().width;
   if (view - offset_ >= contentWidth_) {
     if (!fading_) {

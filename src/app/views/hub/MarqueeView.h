@@ -4,6 +4,7 @@
 // a fixed speed, 50 points after the one before; when the last has passed, the banner fades
 // out and closes. Announcements whose tail had not come into view go on in the next scene.
 #include <string>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 
@@ -27,6 +28,10 @@ class MarqueeView : public ViewBase {
   };
   std::vector<Piece> pieces(const Value& entry) const;
   float offset() const { return offset_; }
+  // Where the banner stands now, and whether it shows: it keeps clear of the titles and
+  // buttons of the screen on top, and fades while that screen leaves it no room.
+  Rect band() const;
+  bool standsAside() const { return aside_; }
   float contentWidth() const { return contentWidth_; }
 
  private:
@@ -34,12 +39,15 @@ class MarqueeView : public ViewBase {
   void tick(double dt);
   std::string nameOf(const Value& reference) const;
   void showBanner();
+  void keepClear();
 
   Widget* panel_ = nullptr;
   Widget* content_ = nullptr;
   float offset_ = 0;
   float contentWidth_ = 0;
   bool fading_ = false;
+  bool aside_ = false;
+  Vec2 home_;
 };
 
 }  // namespace hm

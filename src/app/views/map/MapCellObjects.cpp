@@ -378,8 +378,7 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
     words->setPosition({0, kBubbleMargin});
     frame->setPosition({0, 0});
     frame->setContentSize({size.width + 2 * kBubbleMargin, size.height + 2 * kBubbleMargin});
-    keepOnScreen(*frame, *words);
-    shown->setVisible(true);
+    shown->setVisible(keepOnScreen(*frame, *words));
   });
 }
 
@@ -406,9 +405,9 @@ void MapCellObjects::balanceLines(Text& words, float widest) {
 
 // A villager by the edge of the screen speaks into it: the bubble slides sideways by what
 // would stand past the edge, its tail staying over the villager.
-void MapCellObjects::keepOnScreen(Node& frame, Node& words) {
+bool MapCellObjects::keepOnScreen(Node& frame, Node& words) {
   const Rect bounds = frame.worldBounds();
-  if (bounds.width <= 0) return;
+  if (bounds.width <= 0) return false;
   const float screen = Director::instance().visibleSize().width;
   float shift = 0;
   if (bounds.left() < kBubbleMargin) {
@@ -422,6 +421,11 @@ void MapCellObjects::keepOnScreen(Node& frame, Node& words) {
   const float slide = std::clamp(shift / scale, -most, most);
   frame.setPosition({slide, 0});
   words.setPosition({slide, kBubbleMargin});
+  const float left = bounds.left() + slide * scale;
+  constexpr float kRounding = 0.5f;
+  const float height = Director::instance().visibleSize().height;
+  return left >= -kRounding && left + bounds.width <= screen + kRounding &&
+         bounds.bottom() >= -kRounding && bounds.top() <= height + kRounding;
 }
 
 }  // namespace hm

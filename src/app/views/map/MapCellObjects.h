@@ -53,6 +53,10 @@ class MapCellObjects {
   // Narrows a wrapped text to the least width that keeps its number of lines up to `widest`,
   // so a bubble's lines come out even instead of leaving one word alone on the last.
   static void balanceLines(Text& words, float widest);
+  // A bubble by the edge of the screen slides into it, its tail staying over the villager;
+  // false when even then part of it stands past an edge, the top and bottom ones too (the
+  // villager is too far out to be heard, and a bubble cut by the edge is not shown).
+  static bool keepOnScreen(Node& frame, Node& words);
 
  private:
   Node* marker(GridPos cell, const std::string& rig, const std::string& clip, float up,
@@ -61,7 +65,6 @@ class MapCellObjects {
   void eventFigure(const MapPoint& point, const MapRandomRow* event);
   void pictureOf(const MapPoint& point, const char* picture);
   void startBubbles(GridPos cell, int npcId);
-  static void keepOnScreen(Node& frame, Node& words);
   void holder(GridPos cell, bool castle);
 
   MapView& scene_;

@@ -1,5 +1,7 @@
 #include "app/views/map/MapEventDialog.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/proxys/map/MapProxy.h"
 #include "engine/Director.h"
@@ -11,6 +13,7 @@ namespace hm {
 
 namespace {
 constexpr float kRigFloor = 10;
+constexpr float kRigReach = 4.f / 3;
 constexpr int kResultZ = 5;
 }  // namespace
 
@@ -40,12 +43,24 @@ ImageView* MapEventDialog::showFigure(std::string_view picture) {
   return drawn;
 }
 
-bool MapEventDialog::showRig(const std::string& rig, std::string_view clip, float scale) {
+bool MapEventDialog::showRig(const std::string& rig, std::string_view clip, float scale,
+                             bool underTitle) {
   if (!Director::instance().paths().exists("rigs/" + rig + ".json")) return false;
   Node* place = widget("pnl_skeleton");
   place->removeAllChildren();
   auto figure = std::make_unique<SkeletonNode>(rig, scale);
   figure->play(clip, true);
+  // A tall figure would reach into the dialog's title ribbon: it shrinks to the room between
+  // its floor and the ribbon. A rig's bounds are those of its base, and a pointed hat or a
+  // raised staff reaches a third past them.
+  const Widget* ribbon = underTitle ? optionalWidget("imgRibbon") : nullptr;
+  if (ribbon) {
+    const Rect box = place->worldBounds();
+    const float pointsPerUnit = box.height / std::max(1.f, place->contentSize().height);
+    const float room = (ribbon->worldBounds().bottom() - box.bottom()) / pointsPerUnit - kRigFloor;
+    const float tall = figure->contentSize().height * kRigReach;
+    if (tall > room && room > 0) figure->setScale(room / tall);
+  }
   figure->setPosition({place->contentSize().width / 2, kRigFloor});
   figure_ = place->addChild(std::move(figure));
   return true;

@@ -49,8 +49,10 @@ class MapEventDialog : public ViewBase {
   // Shows the event's picture in `pnl_skeleton`, centred.
   ImageView* showFigure(std::string_view picture);
   // The rigged figure of the event standing in the dialog's figure panel, looping `clip`;
-  // false (drawing nothing) when the rig does not exist.
-  bool showRig(const std::string& rig, std::string_view clip, float scale = 1);
+  // false (drawing nothing) when the rig does not exist. With `underTitle`, a figure too tall
+  // for the room below the title ribbon shrinks to it.
+  bool showRig(const std::string& rig, std::string_view clip, float scale = 1,
+               bool underTitle = false);
   // Plays the result; then closes and shows the gains of `reply`, or the tip. With a
   // `result` rig that exists, its `clip` plays once (over the figure, or in its place when
   // `replaces`) and the dialog closes on the frame after it ends; otherwise the figure jumps.

@@ -32,7 +32,7 @@ void MapInfoView::fill() {
   const MapRandomRow* event =
       role().data().content->maps().randomEvent(catalog(), info()["data"].toInt());
   const bool drawn = event != nullptr && MainMapView::plainName(event->skeleton) &&
-                     showRig("map/" + event->skeleton, event->action, kCreatureScale);
+                     showRig("map/" + event->skeleton, event->action, kCreatureScale, true);
   if (!drawn) showFigure("images/map/creature.png");
 }
 
