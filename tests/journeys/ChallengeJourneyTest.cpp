@@ -400,6 +400,35 @@ TEST_F(ChallengeJourney, StageOneWonOpensStageTwoWhenTheScreenComesBack) {
             "images/challenge/stars_" + std::to_string(stars) + ".png");
 }
 
+// A new lord has reached no region with an arena: every entry names the region that opens it,
+// and the fight stays closed.
+TEST_F(ChallengeJourney, ALowLordSeesWhichRegionOpensEachArena) {
+  sql("UPDATE roles SET level = 2 WHERE guid = ?");
+  role().mutableRecord().set("level", 2);
+  auto challenge = app().createProxy<ChallengeProxy>();
+  Value list;
+  challenge->events().on<ChallengeGetListSuccess>(
+      listening_, [&list](const ChallengeGetListSuccess& e) { list = e.retval; });
+  challenge->getList();
+  settle();
+  app().showModal("MapArenaView", Value{{"data", list}});
+  settle();
+  auto* arenas = static_cast<MapArenaView*>(screen("MapArenaView"));
+  ASSERT_NE(arenas, nullptr);
+  ASSERT_FALSE(arenas->entries().empty());
+  const MapTables& maps = role().data().content->maps();
+  for (const auto& entry : arenas->entries()) {
+    ASSERT_FALSE(entry.matched());
+    const MapCatalogRow* region = maps.region(entry.region);
+    ASSERT_NE(region, nullptr) << entry.stage["sort_name"].text() << " names no region";
+    auto* why = entry.panel->find<Text>("lblNotReached");
+    EXPECT_TRUE(why->visibleInTree());
+    EXPECT_EQ(why->text(), "抵达【" + region->name + "】后开放");
+  }
+  EXPECT_EQ(arenas->entries().front().region, 5) << "the lowest cap is region 5's";
+  EXPECT_FALSE(find("btnChallenge")->enabled());
+}
+
 // Every region's arena, from the world overview: the player stage of the reached region is
 // fought and the replay lands on the overview.
 TEST_F(ChallengeJourney, AnArenaFoughtFromTheRegionListLandsOnTheOverview) {

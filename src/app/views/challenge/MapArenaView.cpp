@@ -115,6 +115,19 @@ void MapArenaView::update(const Params& params) {
 // (as received) that is its player stage.
 void MapArenaView::match(std::vector<Entry>& entries) {
   const MapTables& maps = role().data().content->maps();
+  // Every region's arena point names its entry the same way, reached or not, so an entry out
+  // of reach can name the region that opens it.
+  for (const MapCatalogRow& region : maps.regions()) {
+    const std::vector<MapPointRow>* points = maps.pointsOf(region.catalog);
+    if (!points) continue;
+    for (const MapPointRow& point : *points) {
+      if (point.type != MapObjectType::Arena) continue;
+      const int64_t effect = toInteger(point.effect, 0);
+      if (effect >= 1 && static_cast<size_t>(effect) <= entries.size())
+        entries[static_cast<size_t>(effect - 1)].region = region.catalog;
+      break;
+    }
+  }
   for (MapData& region : role().getMapList()) {
     MapItemData* point = region.getItemByType(kChallengePoint);
     if (!point) continue;
@@ -144,7 +157,10 @@ void MapArenaView::fill(size_t index) {
   auto* times = panel.find<Text>("lblTimes");
   panel.find<Widget>("lblTimesTitle")->setVisible(entry.matched());
   times->setVisible(entry.matched());
-  panel.find<Widget>("lblNotReached")->setVisible(!entry.matched());
+  auto* notReached = panel.find<Text>("lblNotReached");
+  notReached->setVisible(!entry.matched());
+  if (const MapCatalogRow* region = role().data().content->maps().region(entry.region))
+    notReached->setText(texts().formatMsg("ARENA_REACH_REGION", {region->name}));
   if (entry.matched()) {
     const int64_t left = kAttempts - entry.times;
     times->setText(std::to_string(std::max<int64_t>(0, left)) + "/" + std::to_string(kAttempts));

@@ -40,6 +40,7 @@ class MapArenaView : public ViewBase {
     int mapId = 0;         // and its id
     int64_t times = 0;     // attempts used
     int64_t useTimes = 0;  // attempts bought
+    int region = 0;        // the region whose arena this entry is, by the tables; 0 unknown
     Widget* panel = nullptr;
     bool matched() const { return mapCatalog > 0; }
   };
