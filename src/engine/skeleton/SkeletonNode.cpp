@@ -251,28 +251,6 @@ const SpriteFrame& SkeletonNode::frameFor(const RegionAttachment& attachment) {
   return frames_.emplace(&attachment, textures.frame(attachment.region, scale_)).first->second;
 }
 
-Rect SkeletonNode::drawnBounds() const {
-  if (!skeleton_) return {};
-  const Affine root = rootTransform();
-  float left = std::numeric_limits<float>::infinity(), bottom = left;
-  float right = -left, top = -left;
-  for (size_t slot = 0; slot < skeleton_->slots().size(); ++slot) {
-    const SlotPose& pose = skeleton_->slots()[slot];
-    if (!pose.attachment || pose.color.a <= 0) continue;
-    Vec2 corners[4];
-    if (!skeleton_->attachmentCorners(static_cast<int>(slot), corners)) continue;
-    for (const Vec2& corner : corners) {
-      const Vec2 p = root.apply(corner);
-      left = std::min(left, p.x);
-      right = std::max(right, p.x);
-      bottom = std::min(bottom, p.y);
-      top = std::max(top, p.y);
-    }
-  }
-  if (left > right) return {};
-  return {left, bottom, right - left, top - bottom};
-}
-
 // Every visible slot becomes a quad; runs of quads from one texture go out as one mesh.
 void SkeletonNode::draw(Renderer& renderer, const DrawState& state) {
   if (!skeleton_ || state.color.a == 0) return;

@@ -80,14 +80,12 @@ class SkeletonNode : public Node {
   Node* attachToBone(std::string_view bone, std::unique_ptr<Node> child, int localZ = 0);
   // Where a bone is now, in this node's local points.
   Vec2 bonePosition(std::string_view bone) const;
-  // The box the visible pictures of the present pose cover, in this node's local points. The
-  // rig's own bounds (the content size) are those of its base: horns, a tail or a raised arm
-  // reach past them. Empty (all zero) when nothing shows.
-  Rect drawnBounds() const;
 
   Skeleton* skeleton() { return skeleton_.get(); }
   // The box the visible pictures of the current pose cover, in this node's own points (before
-  // its scale); an empty box when nothing shows. Screens use it to fit a figure to its room.
+  // its scale); an empty box when nothing shows. The rig's own bounds (the content size) are
+  // those of its base: horns, a tail or a raised arm reach past them, so screens fit a figure
+  // to its room by this.
   Rect poseBounds() const;
   AnimationPlayer* player() { return player_.get(); }
 

@@ -37,7 +37,7 @@ TEST_F(MapRandomNpcFigure, EveryHeroStandsInsideItsCard) {
     MapRandomNpcView::standInCard(*figure);
     ++looked;
     for (int frame = 0; frame < kFrames; ++frame, figure->advance(1.0 / 30)) {
-      const Rect drawn = figure->parentTransform().applyToRect(figure->drawnBounds());
+      const Rect drawn = figure->parentTransform().applyToRect(figure->poseBounds());
       ASSERT_GT(drawn.width, 0) << rig;
       EXPECT_GE(drawn.left(), -kSlack) << rig << " frame " << frame;
       EXPECT_LE(drawn.right(), kCard.width + kSlack) << rig << " frame " << frame;

@@ -64,7 +64,7 @@ void MapRandomNpcView::onCreate() {
 }
 
 Rect MapRandomNpcView::reach(SkeletonNode& figure) {
-  Rect box = figure.drawnBounds();
+  Rect box = figure.poseBounds();
   float duration = 0;
   if (figure.skeleton()) {
     for (const Clip& clip : figure.skeleton()->data().clips) {
@@ -73,7 +73,7 @@ Rect MapRandomNpcView::reach(SkeletonNode& figure) {
   }
   for (int sample = 1; sample <= kReachSamples && duration > 0; ++sample) {
     figure.advance(duration / kReachSamples);
-    const Rect now = figure.drawnBounds();
+    const Rect now = figure.poseBounds();
     if (now.width <= 0 || now.height <= 0) continue;
     const float left = std::min(box.left(), now.left());
     const float bottom = std::min(box.bottom(), now.bottom());
