@@ -1,5 +1,6 @@
 #include "app/views/inventory/EquipUpgradeView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,6 +130,39 @@ void EquipUpgradeView::updateShow() {
       ->setVisible(storage_->getStage() < equipment.maxStage(storage_->getClass()));
 }
 
+namespace {
+constexpr float kLinesMargin = 4;
+constexpr float kSmallestLineSize = 10;
+
+// The attribute lines fill two columns between the piece's header and its buttons; a piece
+// with more lines than the room takes sets them smaller rather than under the buttons.
+void showAttributeLines(Widget& panel, const std::vector<std::string>& lines) {
+  auto* left = panel.find<Text>("lblAttrs");
+  auto* right = panel.find<Text>("lblAttrsMore");
+  const Widget* buttons = panel.find("btnUnload");
+  const float buttonsTop =
+      buttons->position().y + (1 - buttons->anchor().y) * buttons->contentSize().height;
+  const float room = left->position().y - buttonsTop - kLinesMargin;
+  const size_t split = (lines.size() + 1) / 2;
+  std::string first;
+  std::string second;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string& column = i < split ? first : second;
+    if (!column.empty()) column += "\n";
+    column += lines[i];
+  }
+  const float size = panel.find<Text>("lblPowerTitle")->fontSize();
+  for (Text* column : {left, right}) {
+    column->setFontSize(size);
+    column->setText(column == left ? first : second);
+  }
+  for (float smaller = size; smaller > kSmallestLineSize; smaller -= 1) {
+    if (std::max(left->measure().height, right->measure().height) <= room) break;
+    for (Text* column : {left, right}) column->setFontSize(smaller - 1);
+  }
+}
+}  // namespace
+
 // Name, level, picture, stars, the exclusive hero and every attribute line of a piece.
 void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
   const TextTables& texts = screen_.texts();
@@ -140,18 +174,18 @@ void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
                                                std::to_string(piece.getBasicData().icon) + ".png");
   panel.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece.getClass()));
   panel.find<Text>("lblLevel")->setText(std::to_string(piece.getLevel()));
-  std::string lines;
+  std::vector<std::string> lines;
   for (const AttributeValue& value : piece.getAttribute()) {
-    lines += attributeName(texts, value.idx) + "：" + shown(value.val) +
-             (isPercent(texts, value.idx) ? "%" : "") + "\n";
+    lines.push_back(attributeName(texts, value.idx) + "：" + shown(value.val) +
+                    (isPercent(texts, value.idx) ? "%" : ""));
   }
   for (const AttributeValue& value : piece.getEnchant()) {
-    lines += attributeName(texts, value.idx) + "：+" + shown(value.val) +
-             (isPercent(texts, value.idx) ? "%" : "") + "\n";
+    lines.push_back(attributeName(texts, value.idx) + "：+" + shown(value.val) +
+                    (isPercent(texts, value.idx) ? "%" : ""));
   }
   if (const HeroRow* hero = piece.getBasicHero())
-    lines += texts.msg("EQUIP_LIMIT") + hero->getName();
-  panel.find<Text>("lblAttrs")->setText(lines);
+    lines.push_back(texts.msg("EQUIP_LIMIT") + hero->getName());
+  showAttributeLines(panel, lines);
   panel.find<Text>("lblPower")->setText(std::to_string(static_cast<int64_t>(piece.getPower())));
   screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
