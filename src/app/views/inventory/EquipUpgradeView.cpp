@@ -132,7 +132,7 @@ void EquipUpgradeView::updateShow() {
 
 namespace {
 constexpr float kLinesMargin = 4;
-constexpr float kSmallestLineSize = 10;
+constexpr int kSmallestLineSize = 10;
 
 // The attribute lines fill two columns between the piece's header and its buttons; a piece
 // with more lines than the room takes sets them smaller rather than under the buttons.
@@ -156,9 +156,9 @@ void showAttributeLines(Widget& panel, const std::vector<std::string>& lines) {
     column->setFontSize(size);
     column->setText(column == left ? first : second);
   }
-  for (float smaller = size; smaller > kSmallestLineSize; smaller -= 1) {
+  for (int smaller = static_cast<int>(size); smaller > kSmallestLineSize; --smaller) {
     if (std::max(left->measure().height, right->measure().height) <= room) break;
-    for (Text* column : {left, right}) column->setFontSize(smaller - 1);
+    for (Text* column : {left, right}) column->setFontSize(static_cast<float>(smaller - 1));
   }
 }
 }  // namespace
