@@ -16,6 +16,27 @@ int toPixel(double value) {
   return static_cast<int>(std::clamp(value, -kFarthest, kFarthest));
 }
 
+// The software renderer maps a texture wrongly onto a large turned triangle from a large
+// texture: part of the victory rays, a quad over 800 pixels a side from a 2048-pixel sheet,
+// read far outside their region, a stray enlarged copy of the crest beside them. A textured
+// triangle with an edge longer than this many pixels is drawn as four of half its size, at
+// most this many times over (a mesh thrown miles off by a broken transform stays bounded).
+constexpr float kLongestTexturedEdge = 256;
+constexpr int kMostCuts = 5;
+
+float squaredLength(Vec2 a, Vec2 b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Half of an unturned rectangle: one edge runs along the rows and one along the columns. The
+// software renderer copies such a pair as one rectangle, exactly, whatever its size.
+bool halfOfUpright(Vec2 a, Vec2 b, Vec2 c) {
+  constexpr float kSlack = 0.01f;
+  const auto level = [](Vec2 p, Vec2 q) { return std::abs(p.y - q.y) < kSlack; };
+  const auto plumb = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) < kSlack; };
+  return (level(a, b) || level(b, c) || level(c, a)) && (plumb(a, b) || plumb(b, c) || plumb(c, a));
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, float density)
@@ -62,7 +83,45 @@ void Renderer::appendQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec
     batchUV_.push_back(uv[i].y);
     batchColor_.insert(batchColor_.end(), {color.r, color.g, color.b, color.a});
   }
-  batchIndices_.insert(batchIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  appendTriangle(base, base + 1, base + 2);
+  appendTriangle(base, base + 2, base + 3);
+}
+
+Vec2 Renderer::batchPoint(int index) const {
+  return {batchXY_[2 * index], batchXY_[2 * index + 1]};
+}
+
+int Renderer::batchMidpoint(int a, int b) {
+  const int made = static_cast<int>(batchXY_.size() / 2);
+  const auto halfway = [a, b](std::vector<float>& pairs) {
+    const float x = (pairs[2 * a] + pairs[2 * b]) / 2;
+    const float y = (pairs[2 * a + 1] + pairs[2 * b + 1]) / 2;
+    pairs.push_back(x);
+    pairs.push_back(y);
+  };
+  halfway(batchXY_);
+  halfway(batchUV_);
+  for (int channel = 0; channel < 4; ++channel) {
+    const int sum = batchColor_[4 * a + channel] + batchColor_[4 * b + channel];
+    batchColor_.push_back(static_cast<uint8_t>((sum + 1) / 2));
+  }
+  return made;
+}
+
+void Renderer::appendTriangle(int a, int b, int c, int cuts) {
+  const Vec2 pa = batchPoint(a), pb = batchPoint(b), pc = batchPoint(c);
+  const float longest =
+      std::max({squaredLength(pa, pb), squaredLength(pb, pc), squaredLength(pc, pa)});
+  if (!batchTexture_ || cuts == kMostCuts ||
+      longest <= kLongestTexturedEdge * kLongestTexturedEdge || halfOfUpright(pa, pb, pc)) {
+    batchIndices_.insert(batchIndices_.end(), {a, b, c});
+    return;
+  }
+  const int ab = batchMidpoint(a, b), bc = batchMidpoint(b, c), ca = batchMidpoint(c, a);
+  appendTriangle(a, ab, ca, cuts + 1);
+  appendTriangle(ab, b, bc, cuts + 1);
+  appendTriangle(ca, bc, c, cuts + 1);
+  appendTriangle(ab, bc, ca, cuts + 1);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& region, const Rect& dest,
@@ -156,7 +215,9 @@ void Renderer::drawMesh(const Texture* texture, const std::vector<MeshVertex>& v
     batchUV_.push_back(v.uv.y);
     batchColor_.insert(batchColor_.end(), {v.color.r, v.color.g, v.color.b, v.color.a});
   }
-  for (int index : indices) batchIndices_.push_back(base + index);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    appendTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+  }
 }
 
 TexturePtr Renderer::bakeMesh(const std::vector<MeshVertex>& vertices,

@@ -71,6 +71,10 @@ class Renderer {
 
  private:
   void appendQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color color);
+  // Adds a triangle of the batch's points, cut smaller where the software renderer needs it.
+  void appendTriangle(int a, int b, int c, int cuts = 0);
+  Vec2 batchPoint(int index) const;
+  int batchMidpoint(int a, int b);  // a new batch point halfway between two
   void applyClip();
   void readOutputSize();
 

@@ -1,5 +1,5 @@
 // Meshes: one wholly off the target is not sent, one partly on it is; a baked mesh draws as
-// the mesh does.
+// the mesh does; a large turned quad from a large sheet samples only its own region.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -72,6 +72,47 @@ TEST_F(RendererMeshTest, ABakedMeshKeepsItsColourToTheSoftEdge) {
     EXPECT_NEAR(static_cast<int>((p >> 8) & 0xff), 100, 4) << std::hex << p;
     EXPECT_NEAR(static_cast<int>(p & 0xff), 50, 4) << std::hex << p;
   }
+}
+
+TEST_F(RendererMeshTest, ALargeTurnedQuadFromALargeSheetKeepsToItsRegion) {
+  Renderer& renderer = Director::instance().renderer();
+  // A 2048 x 952 sheet: the 800 pixels square at (4, 4) red, everything else green, as the
+  // victory crest's rays sit beside the crest on its sharp sheet.
+  constexpr int kWidth = 2048, kHeight = 952;
+  SDL_Texture* sheet = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+  ASSERT_NE(sheet, nullptr);
+  std::vector<uint32_t> texels(size_t{kWidth} * kHeight, 0xff00ff00u);
+  for (int y = 4; y < 804; ++y) {
+    for (int x = 4; x < 804; ++x) texels[size_t{kWidth} * size_t(y) + size_t(x)] = 0xffff0000u;
+  }
+  SDL_UpdateTexture(sheet, nullptr, texels.data(), kWidth * 4);
+  SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+  Texture texture(sheet, kWidth, kHeight, 2);
+  // The rays as they turn behind the crest at 960 x 720: a square over 800 pixels a side,
+  // turned, reaching past every edge of the window.
+  const Color white{255, 255, 255, 255};
+  const float u0 = 4.f / kWidth, u1 = 804.f / kWidth, v0 = 4.f / kHeight, v1 = 804.f / kHeight;
+  const std::vector<MeshVertex> rays = {{{-94.0f, 327.6f}, {u0, v1}, white},
+                                        {{572.6f, 809.0f}, {u1, v1}, white},
+                                        {{1054.0f, 142.4f}, {u1, v0}, white},
+                                        {{387.4f, -339.0f}, {u0, v0}, white}};
+  renderer.clear({0, 0, 0, 255});
+  renderer.drawMesh(&texture, rays, kSquare, Affine());
+  renderer.flush();
+  int w = 0, h = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(renderer.sdl(), &w, &h), 0);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  ASSERT_EQ(
+      SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4),
+      0);
+  int red = 0, green = 0;
+  for (uint32_t p : pixels) {
+    if (((p >> 16) & 0xff) > 128) ++red;
+    if (((p >> 8) & 0xff) > 128) ++green;
+  }
+  EXPECT_GT(red, w * h / 2);
+  EXPECT_EQ(green, 0);
 }
 
 }  // namespace
