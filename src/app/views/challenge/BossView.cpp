@@ -9,7 +9,6 @@
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/DescView.h"
 #include "app/views/common/TemplateCell.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -92,29 +91,14 @@ void BossView::show() {
   showTime();
 }
 
-// The dragon faces the ranking, its feet above the health bar; a fallen one falls once. The
-// still picture stands in only where the rig cannot be read.
+// The dragon faces the ranking (our rigs face right), its feet above the health bar.
 void BossView::showFigure(bool fallen) {
-  auto* picture = widget<ImageView>("imgBoss");
-  if (!figure_) {
+  if (!figure_.standing()) {
     Widget* stage = widget("pnlBoss");
-    auto figure = std::make_unique<SkeletonNode>(kRig);
-    figure->setSkin("default");
-    figure->setName("figure");
-    figure->setPosition(stage->contentSize().width / 2, kFigureFloor);
-    figure->setScale(kFigureScale);  // our rigs face right, towards the ranking
-    picture->setVisible(!figure->valid());
-    figure->setVisible(figure->valid());
-    figure_ = stage->addChild(std::move(figure), 1);
+    figure_.stand(*stage, *widget<ImageView>("imgBoss"), kRig,
+                  {stage->contentSize().width / 2, kFigureFloor}, {kFigureScale, kFigureScale});
   }
-  picture->setGrey(fallen);
-  if (fallen) {
-    figure_->setToSetupPose();
-    figure_->play("die", false);
-  } else {
-    figure_->setTimeScale(1);
-    figure_->play("stand", true);
-  }
+  figure_.show(fallen);
 }
 
 BossView::Attack BossView::attackAt(int64_t now) const {

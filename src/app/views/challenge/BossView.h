@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/frame/ViewBase.h"
+#include "app/views/common/BossFigure.h"
 
 namespace hm {
 
 class BossProxy;
-class SkeletonNode;
 class TableView;
 
 class BossView : public ViewBase {
@@ -37,7 +37,7 @@ class BossView : public ViewBase {
   Value data_;
   Value ranking_ = Value::list();
   TableView* list_ = nullptr;
-  SkeletonNode* figure_ = nullptr;
+  BossFigure figure_;
   bool ticking_ = false;
 };
 

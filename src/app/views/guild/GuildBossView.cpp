@@ -10,7 +10,6 @@
 #include "app/views/common/DescView.h"
 #include "app/views/social/SocialRows.h"
 #include "base/Format.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -87,24 +86,15 @@ void GuildBossView::refresh() {
   }
 }
 
-// The boss stands facing the ranking, its feet on the stage's floor; a fallen one falls once.
+// The boss stands facing the ranking, its feet on the stage's floor.
 void GuildBossView::showFigure(bool fallen) {
-  if (!figure_) {
+  if (!figure_.standing()) {
     Widget* stage = widget("pnl_heroSkeleton");
-    auto figure = std::make_unique<SkeletonNode>(kRig);
-    figure->setSkin("default");
-    figure->setPosition(stage->contentSize().width / 2, widget("imgBoss")->position().y);
-    figure->setScale(-kFigureScale, kFigureScale);
-    widget("imgBoss")->setVisible(!figure->valid());
-    figure_ = stage->addChild(std::move(figure), 1);
+    auto* still = widget<ImageView>("imgBoss");
+    figure_.stand(*stage, *still, kRig, {stage->contentSize().width / 2, still->position().y},
+                  {-kFigureScale, kFigureScale});
   }
-  if (fallen) {
-    figure_->setToSetupPose();
-    figure_->play("die", false);
-  } else {
-    figure_->setTimeScale(1);
-    figure_->play("stand", true);
-  }
+  figure_.show(fallen);
 }
 
 void GuildBossView::refreshFightButton() {
