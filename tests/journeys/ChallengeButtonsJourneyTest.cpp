@@ -30,8 +30,7 @@ class ChallengeButtonsJourney : public RankedJourney {
  protected:
   void SetUp() override {
     RankedJourney::SetUp();
-    sql("UPDATE roles SET level = 30 WHERE guid = ?");
-    role().mutableRecord().set("level", 30);
+    setLordLevel(30);
     for (const char* seen : {"ArenaView", "TowerView"}) {
       app().settings().setBool(std::string(seen) + "_" + std::to_string(role().getGUID()), true);
     }

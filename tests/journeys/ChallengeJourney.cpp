@@ -23,6 +23,11 @@ void RankedJourney::sql(const std::string& statement) {
   });
 }
 
+void RankedJourney::setLordLevel(int level) {
+  sql("UPDATE roles SET level = " + std::to_string(level) + " WHERE guid = ?");
+  role().mutableRecord().set("level", level);
+}
+
 int RankedJourney::replayToTheEnd() {
   stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 120, "the fight");
   waitForLoading();
