@@ -78,20 +78,24 @@ class ChallengeJourney : public RankedJourney {
     screen("NavHelpView")->close();
     step(2);
   }
-  // Region 5's challenge map, reached, with nothing fought yet.
-  void seedFreshMap() {
+  // Region 5's challenge map, reached, on the realm and in the client alike: each stage's
+  // stars, whether stage 2 is open, and each stage's runs today.
+  void seedMap(const std::string& stars, int open, const std::string& runs) {
     sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
     sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, "
-        "data2) VALUES (?, 5, 9, 7, '', 0, '', '')");
+        "data2) VALUES (?, 5, 9, 7, '" +
+        stars + "', " + std::to_string(open) + ", '" + runs + "', '')");
     role().addMap(MapData(Value{{"catalog", 5},
                                 {"item_list", Value::list({Value{{"map_id", 9},
                                                                  {"catalog", 5},
                                                                  {"type", 7},
-                                                                 {"star", ""},
-                                                                 {"open", 0},
-                                                                 {"data", ""},
+                                                                 {"star", stars},
+                                                                 {"open", open},
+                                                                 {"data", runs},
                                                                  {"data2", ""}}})}}));
   }
+  // Region 5's challenge map, reached, with nothing fought yet.
+  void seedFreshMap() { seedMap("", 0, ""); }
   // Asks the realm for every region's arena and opens the list as the world map does; the
   // list it showed.
   Value openTheArenaList() {
@@ -256,18 +260,8 @@ TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {
 }
 
 TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {
-  // Stage 1 won with three stars earlier today, stage 2 open.
-  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
-  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
-      "VALUES (?, 5, 9, 7, '3 0 0 0 0 0 0 0 0 0', 1, '2 0 0 0 0 0 0 0 0 0', '')");
-  role().addMap(MapData(Value{{"catalog", 5},
-                              {"item_list", Value::list({Value{{"map_id", 9},
-                                                               {"catalog", 5},
-                                                               {"type", 7},
-                                                               {"star", "3 0 0 0 0 0 0 0 0 0"},
-                                                               {"open", 1},
-                                                               {"data", "2 0 0 0 0 0 0 0 0 0"},
-                                                               {"data2", ""}}})}}));
+  // Stage 1 won with three stars and run twice earlier today, stage 2 open.
+  seedMap("3 0 0 0 0 0 0 0 0 0", 1, "2 0 0 0 0 0 0 0 0 0");
   auto challenge = app().createProxy<ChallengeProxy>();
   Value info;
   challenge->events().on<ChallengeGetInfoSuccess>(
