@@ -33,12 +33,7 @@ class HeroCommandsTest : public FamilyTest {
           .run();
     });
   }
-  void give(int64_t itemId, int64_t amount) {
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      ResourceDelta(context).addItemQuietly(itemId, amount);
-    });
-  }
+  void give(int64_t itemId, int64_t amount) { giveItem(player_, itemId, amount); }
   int skillCost(int heroId, int slot, int level) {
     return heroes().hero(heroId)->slot(slot)->getLevelBasicData(level)->getSkillPoint();
   }
@@ -159,15 +154,9 @@ TEST_F(HeroCommandsTest, AGrantedHeroKeepsItsBaseStarAcrossASignIn) {
 
   const int64_t need =
       realm().content().config("zh_CN")["hero_star_chip"][2].integer();  // the crystals of 3 -> 4
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addItemQuietly(drawn->getChipId(), need - 1);
-  });
+  giveItem(fresh, drawn->getChipId(), need - 1);
   refused(fresh, "hero.up_star", {{"hero_id", 4}}, Refusal::NotEnoughItems);
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addItemQuietly(drawn->getChipId(), 1);
-  });
+  giveItem(fresh, drawn->getChipId(), 1);
   EXPECT_EQ(ok(fresh, "hero.up_star", {{"hero_id", 4}})["star"].integer(), 4);
   EXPECT_EQ(itemAmount(fresh, drawn->getChipId()), 0);
   EXPECT_EQ(starOf(ok(fresh, "hero.getList"), 4), 4);
