@@ -20,13 +20,6 @@ class BossView : public ViewBase {
   // The "boss.getInfo" retval with `map_catalog`, the world map's page.
   void update(const Value& data) override;
 
-  // The attack button's title and whether it takes touches, at server time `now`.
-  struct Attack {
-    std::string title;
-    bool enabled = true;
-  };
-  Attack attackAt(int64_t now) const;
-
  private:
   void show();
   void showTime();
