@@ -10,7 +10,6 @@
 #include "app/models/Hero.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
-#include "app/proxys/challenge/BossProxy.h"
 #include "app/proxys/challenge/ChallengeProxy.h"
 #include "app/proxys/heroes/FightLineUp.h"
 #include "app/views/battle/BattleSettlement.h"
@@ -126,12 +125,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   EXPECT_EQ(textOf("lblNextFloor"), won ? "第14层奖励" : "第13层奖励");
 
   // The boss, as the world map opens it.
-  auto boss = app().createProxy<BossProxy>();
-  Value info;
-  boss->events().on<BossGetInfoSuccess>(listening_,
-                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
-  boss->getInfo(1);
-  settle();
+  Value info = bossInfo();
   const int64_t full = info["boss"]["hp"].integer();
   app().showModal("BossView", info);
   step(2);
@@ -149,8 +143,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   stepUntil([this] { return screen("BossView") != nullptr; }, 300, "the boss, reopened");
   settle();
   const std::string shownHp = textOf("lblHp");
-  boss->getInfo(1);
-  settle();
+  info = bossInfo();
   EXPECT_LT(info["boss"]["hp"].integer(), full) << "the boss has less health";
   EXPECT_EQ(shownHp, std::to_string(info["boss"]["hp"].integer()) + "/" +
                          std::to_string(info["boss"]["maxHp"].integer()));
@@ -168,12 +161,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
 // A boss already felled when its screen opens falls once, its ranking still shown, and the
 // attack button takes no touch.
 TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
-  auto boss = app().createProxy<BossProxy>();
-  Value info;
-  boss->events().on<BossGetInfoSuccess>(listening_,
-                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
-  boss->getInfo(1);
-  settle();
+  Value info = bossInfo();
   Value felled = info["boss"];
   felled.set("hp", 0);
   info.set("boss", felled);
