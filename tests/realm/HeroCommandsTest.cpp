@@ -102,10 +102,7 @@ TEST_F(HeroCommandsTest, EveryHeroStartsWithItsFatesAtLevelOne) {
   const Player fresh = newRole("fates", "初阳");
   const int64_t created = count(fresh, "SELECT hero_id FROM heroes WHERE guid = ? LIMIT 1");
   ASSERT_GT(created, 0);
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addHero(4);
-  });
+  asRole(fresh, [](CommandContext& context) { ResourceDelta(context).addHero(4); });
   for (const int64_t heroId : {created, int64_t{4}}) {
     for (const char* field : {"fate1_level", "fate2_level", "fate3_level"}) {
       EXPECT_EQ(
@@ -173,10 +170,8 @@ TEST_F(HeroCommandsTest, AStarAddsAFifthOfTheHerosFiguresInAFight) {
   for (const int star : {1, 3, 4}) {
     setHeroFieldOf(fresh, 4, "star", star);
     BattleLineRecord line;
-    realm().transact([&](CommandContext& context) {
-      context.guid = fresh.guid;
-      line = CombatData(context).lineFrom(fresh.guid, "4");
-    });
+    asRole(fresh,
+           [&](CommandContext& context) { line = CombatData(context).lineFrom(fresh.guid, "4"); });
     ASSERT_EQ(line.list.size(), 1u);
     const BattleUnitRecord& unit = line.list[0];
     EXPECT_EQ(unit.star, star);
