@@ -233,9 +233,7 @@ void BattleUnitBase::removeSprite() {
 void BattleUnitBase::setStatus(int s) {
   if (s < 0 || s > 8) return;
   if (!replayed() && !recordingQuiet()) {
-    RouteEntry entry;
-    entry.kind = RouteKind::Status;
-    entry.code = 17;
+    RouteEntry entry = RouteEntry::of(RouteKind::Status);
     entry.status = s;
     entry.flag = true;
     recordRoute(entry);
@@ -267,9 +265,7 @@ void BattleUnitBase::setStatus(int s) {
 void BattleUnitBase::clearStatus(int s) {
   if (s < 1 || s > 8) return;
   if (!replayed() && !recordingQuiet()) {
-    RouteEntry entry;
-    entry.kind = RouteKind::Status;
-    entry.code = 17;
+    RouteEntry entry = RouteEntry::of(RouteKind::Status);
     entry.status = s;
     entry.flag = false;
     recordRoute(entry);
@@ -355,9 +351,7 @@ void BattleUnitBase::dismiss() {
 void BattleUnitBase::leaveBattle() {
   if (left_) return;
   if (!replayed()) {
-    RouteEntry removal;
-    removal.kind = RouteKind::Removal;
-    removal.code = 13;
+    RouteEntry removal = RouteEntry::of(RouteKind::Removal);
     recordRoute(removal);
   }
   left_ = true;
@@ -429,9 +423,7 @@ void BattleUnitBase::pause() {
   motion_.setPaused(true);
   fight().presenter().unitPaused(*this, true);
   if (!replayed()) {
-    RouteEntry entry;
-    entry.kind = RouteKind::Pause;
-    entry.code = 10;
+    RouteEntry entry = RouteEntry::of(RouteKind::Pause);
     recordRoute(entry);
   }
 }
@@ -442,9 +434,7 @@ void BattleUnitBase::resume() {
   motion_.setPaused(false);
   fight().presenter().unitPaused(*this, false);
   if (!replayed()) {
-    RouteEntry entry;
-    entry.kind = RouteKind::Resume;
-    entry.code = 11;
+    RouteEntry entry = RouteEntry::of(RouteKind::Resume);
     recordRoute(entry);
   }
 }

@@ -46,9 +46,7 @@ bool BattleUnitBase::addBuff(const std::shared_ptr<BuffBase>& buff) {
 
 void BattleUnitBase::recordBuff(const BuffBase& buff, int serial) {
   if (replayed()) return;
-  RouteEntry entry;
-  entry.kind = RouteKind::Buff;
-  entry.code = 7;
+  RouteEntry entry = RouteEntry::of(RouteKind::Buff);
   entry.buffId = buff.getId();
   entry.other = UnitRef{buff.maker().getIndex(), buff.maker().getSide()};
   entry.skillId = buff.skill().getId();

@@ -15,9 +15,7 @@ namespace {
 // A hit that took no hit points still shows its words in a replay.
 void recordWords(BattleUnitBase& unit, const HitWords& words, bool live) {
   if (!live) return;
-  RouteEntry entry;
-  entry.kind = RouteKind::Hit;
-  entry.code = 5;
+  RouteEntry entry = RouteEntry::of(RouteKind::Hit);
   entry.miss = words.miss;
   entry.block = words.block;
   entry.reduce = words.reduce;

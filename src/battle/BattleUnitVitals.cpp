@@ -22,9 +22,7 @@ void BattleUnitBase::doDecHp(double amount, BattleUnitBase* attacker, bool criti
   const double before = hp_;
   hp_ -= amount;
   if (!replayed() && !recordingQuiet()) {
-    RouteEntry hit;
-    hit.kind = RouteKind::Hit;
-    hit.code = 5;
+    RouteEntry hit = RouteEntry::of(RouteKind::Hit);
     hit.amount = amount;
     if (attacker) hit.other = UnitRef{attacker->getIndex(), attacker->getSide()};
     // A summon names its whole side, so its hits name no skill.
@@ -58,9 +56,7 @@ void BattleUnitBase::doAddHp(double amount) {
   }
   hp_ = std::min(hp_ + amount, max_hp_);
   if (!replayed() && !recordingQuiet()) {
-    RouteEntry heal;
-    heal.kind = RouteKind::Heal;
-    heal.code = 8;
+    RouteEntry heal = RouteEntry::of(RouteKind::Heal);
     heal.amount = amount;
     recordRoute(heal);
   }
@@ -79,9 +75,7 @@ void BattleUnitBase::doDie() {
   die_ = true;
   angry_ = 0;
   if (!replayed()) {
-    RouteEntry death;
-    death.kind = RouteKind::Death;
-    death.code = 6;
+    RouteEntry death = RouteEntry::of(RouteKind::Death);
     recordRoute(death);
   }
   if (currentSkill_) {
@@ -106,9 +100,7 @@ void BattleUnitBase::clearAngry() {
   if (!angry_) return;
   angry_ = 0;
   if (!replayed()) {
-    RouteEntry reset;
-    reset.kind = RouteKind::AngerReset;
-    reset.code = 2;
+    RouteEntry reset = RouteEntry::of(RouteKind::AngerReset);
     recordRoute(reset);
   }
 }
@@ -125,9 +117,7 @@ void BattleUnitBase::addAngry(double amount, bool scaled) {
   // A replayed hit gives the unscaled gain; the route makes up the difference.
   const double replayGain = std::floor(config().MAX_ANGRY * amount / max_hp_);
   if (!replayed() && gain != replayGain) {
-    RouteEntry change;
-    change.kind = RouteKind::Anger;
-    change.code = 19;
+    RouteEntry change = RouteEntry::of(RouteKind::Anger);
     change.amount = gain - replayGain;
     recordRoute(change);
   }
@@ -144,9 +134,7 @@ void BattleUnitBase::addAngry2(double change) {
   if (die_ || !angry_) return;
   *angry_ = std::max(0.0, *angry_ + change);
   if (!replayed() && !recordingQuiet()) {
-    RouteEntry entry;
-    entry.kind = RouteKind::Anger;
-    entry.code = 19;
+    RouteEntry entry = RouteEntry::of(RouteKind::Anger);
     entry.amount = change;
     recordRoute(entry);
   }
@@ -180,9 +168,7 @@ void BattleUnitBase::addAngryByOnBattle(double gain) {
 }
 
 void BattleUnitBase::addAngryDrift(double change) {
-  RouteEntry entry;
-  entry.kind = RouteKind::Anger;
-  entry.code = 19;
+  RouteEntry entry = RouteEntry::of(RouteKind::Anger);
   entry.amount = change;
   recordRoute(entry);
 }

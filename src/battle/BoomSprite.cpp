@@ -91,9 +91,7 @@ void BoomSprite::hit() {
       thrown->updatePosition();
       thrown->clearCurrentSkill();
       if (!thrown->replayed()) {
-        RouteEntry place;
-        place.kind = RouteKind::Place;
-        place.code = 16;
+        RouteEntry place = RouteEntry::of(RouteKind::Place);
         place.frame = fight.frame();
         place.amount = x;
         fight.presenter().routeEntry(*thrown, place, 0);

@@ -202,9 +202,7 @@ std::optional<bool> Player::switchHero(int slot, bool /*byPlayer*/, bool angerGu
   back->resume();
   if (!front->replayed()) {
     // The outgoing unit's route holds the swap, with the point the incoming unit goes to.
-    RouteEntry entry;
-    entry.kind = RouteKind::Switch;
-    entry.code = 9;
+    RouteEntry entry = RouteEntry::of(RouteKind::Switch);
     entry.frame = fight.frame();
     entry.flag = true;
     entry.x = back->entryX();

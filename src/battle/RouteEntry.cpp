@@ -52,6 +52,13 @@ bool flagOf(const Value& item) {
 
 }  // namespace
 
+RouteEntry RouteEntry::of(RouteKind kind) {
+  RouteEntry entry;
+  entry.kind = kind;
+  entry.code = static_cast<int>(kind);
+  return entry;
+}
+
 Result<RouteEntry> RouteEntry::fromValue(const Value& item) {
   RouteEntry e;
   double kind = 0;

@@ -76,6 +76,8 @@ struct RouteEntry {
   bool ranged() const { return kind == RouteKind::Walk || kind == RouteKind::Run; }
   int lastFrame() const { return ranged() ? frame + duration - 1 : frame; }
 
+  // A new entry of a known kind, its code the kind's own number.
+  static RouteEntry of(RouteKind kind);
   static Result<RouteEntry> fromValue(const Value& item);
   Value toValue() const;
 };

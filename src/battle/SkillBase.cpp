@@ -104,9 +104,7 @@ bool SkillBase::start(Presence place, bool forced) {
 
 void SkillBase::recordCast(const TargetChoice& choice) {
   if (!live() || hero_->replayed()) return;
-  RouteEntry cast;
-  cast.kind = RouteKind::Cast;
-  cast.code = 4;
+  RouteEntry cast = RouteEntry::of(RouteKind::Cast);
   cast.frame = hero_->fight().frame();
   cast.skillId = getId();
   for (const Target& t : choice.targets) {

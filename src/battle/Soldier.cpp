@@ -140,9 +140,7 @@ bool Soldier::adjustPosition() {
 void Soldier::walk(double dx) {
   setPosition(position_.x + dx);
   if (!replayed() && dx != 0) {
-    RouteEntry run;
-    run.kind = RouteKind::Run;
-    run.code = 18;
+    RouteEntry run = RouteEntry::of(RouteKind::Run);
     run.duration = 1;
     run.step = dx;
     recordRoute(run);
@@ -208,9 +206,7 @@ bool Soldier::hasTarget() const {
 void Soldier::unlockBattle() {
   if (!isMoveToBattle_) return;
   if (!replayed()) {
-    RouteEntry unlock;
-    unlock.kind = RouteKind::Unlock;
-    unlock.code = 15;
+    RouteEntry unlock = RouteEntry::of(RouteKind::Unlock);
     recordRoute(unlock);
   }
   fight().resume();
@@ -329,9 +325,7 @@ void Soldier::onBeatBack(double distance, const Value& passThrough, std::optiona
   }
   if (targetX) target = *targetX;
   if (!replayed()) {
-    RouteEntry knock;
-    knock.kind = RouteKind::KnockBack;
-    knock.code = 14;
+    RouteEntry knock = RouteEntry::of(RouteKind::KnockBack);
     knock.amount = distance;
     knock.passThrough = passThrough;
     knock.x = target;

@@ -13,20 +13,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "support/OffscreenScene.h"
 
 namespace hm {
 namespace {
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public test::OffscreenScene {
  protected:
-  void SetUp() override {
-    Director::create({.offscreen = true});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
-  void TearDown() override { Director::destroy(); }
+  void SetUp() override { openScene(); }
 
   // A 100 × 100 box at (x, y) that counts the touches it receives.
   ColorLayer* box(float x, float y, int* taps, int z = 0) {
@@ -44,8 +38,6 @@ class SceneTest : public ::testing::Test {
     director.injectTouch(TouchPhase::Ended, pixels);
     director.step();
   }
-
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(SceneTest, TouchGoesToTheTopmostVisibleNodeAndIsSwallowed) {

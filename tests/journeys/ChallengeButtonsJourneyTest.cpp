@@ -9,8 +9,6 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
-#include "app/proxys/challenge/BossProxy.h"
-#include "base/Lifetime.h"
 #include "platform/Settings.h"
 
 namespace hm::test {
@@ -30,8 +28,7 @@ class ChallengeButtonsJourney : public RankedJourney {
  protected:
   void SetUp() override {
     RankedJourney::SetUp();
-    sql("UPDATE roles SET level = 30 WHERE guid = ?");
-    role().mutableRecord().set("level", 30);
+    setLordLevel(30);
     for (const char* seen : {"ArenaView", "TowerView"}) {
       app().settings().setBool(std::string(seen) + "_" + std::to_string(role().getGUID()), true);
     }
@@ -40,21 +37,13 @@ class ChallengeButtonsJourney : public RankedJourney {
   // The screen as its opener shows it: the boss with the realm's answer, the others by name.
   void open(const char* name) {
     if (std::string_view(name) == "BossView") {
-      auto boss = app().createProxy<BossProxy>();
-      Value info;
-      boss->events().on<BossGetInfoSuccess>(
-          listening_, [&info](const BossGetInfoSuccess& got) { info = got.retval; });
-      boss->getInfo(1);
-      settle();
-      app().showModal(name, info);
+      app().showModal(name, bossInfo());
     } else {
       app().showModal(name);
     }
     settle();
     ASSERT_NE(screen(name), nullptr);
   }
-
-  Lifetime listening_;
 };
 
 TEST_F(ChallengeButtonsJourney, EverySideButtonOpensItsScreenAndComesBack) {

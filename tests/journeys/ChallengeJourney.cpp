@@ -5,8 +5,10 @@
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
+#include "app/proxys/challenge/BossProxy.h"
 #include "app/views/battle/BattleSettlement.h"
 #include "app/views/battle/battleView.h"
+#include "base/Lifetime.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Store.h"
@@ -21,6 +23,22 @@ void RankedJourney::sql(const std::string& statement) {
     if (bound) st.with(guid);
     st.run();
   });
+}
+
+void RankedJourney::setLordLevel(int level) {
+  sql("UPDATE roles SET level = " + std::to_string(level) + " WHERE guid = ?");
+  role().mutableRecord().set("level", level);
+}
+
+Value RankedJourney::bossInfo() {
+  auto boss = app().createProxy<BossProxy>();
+  Value info;
+  const Lifetime listening;
+  boss->events().on<BossGetInfoSuccess>(listening,
+                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
+  boss->getInfo(1);
+  settle();
+  return info;
 }
 
 int RankedJourney::replayToTheEnd() {

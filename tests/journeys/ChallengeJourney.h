@@ -12,6 +12,10 @@ class RankedJourney : public BattleScene {
  protected:
   // Runs `statement` with the role's guid bound to its one "?", if it has one.
   void sql(const std::string& statement);
+  // The role at `level`, on the realm and in the client alike.
+  void setLordLevel(int level);
+  // The world boss's "boss.getInfo" answer, asked for as the world map asks.
+  Value bossInfo();
   // Watches the fight on screen to its end; the winner the scene settles on.
   int replayToTheEnd();
   // Closes the fight's result window and waits for the hub it leads to.

@@ -10,7 +10,6 @@
 #include "app/models/Hero.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
-#include "app/proxys/challenge/BossProxy.h"
 #include "app/proxys/challenge/ChallengeProxy.h"
 #include "app/proxys/heroes/FightLineUp.h"
 #include "app/views/battle/BattleSettlement.h"
@@ -69,17 +68,51 @@ class ChallengeJourney : public RankedJourney {
   std::vector<std::string> towerFront() {
     return {figureIn("heroPanel1"), figureIn("heroPanel2"), figureIn("heroPanel3")};
   }
+  // The tower of a level-30 lord, its first visit's guide closed.
+  void openTheTower() {
+    setLordLevel(30);
+    app().showModal("TowerView");
+    settle();
+    stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
+    screen("NavHelpView")->close();
+    step(2);
+  }
+  // Region 5's challenge map, reached, on the realm and in the client alike: each stage's
+  // stars, whether stage 2 is open, and each stage's runs today.
+  void seedMap(const std::string& stars, int open, const std::string& runs) {
+    sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
+    sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, "
+        "data2) VALUES (?, 5, 9, 7, '" +
+        stars + "', " + std::to_string(open) + ", '" + runs + "', '')");
+    role().addMap(MapData(Value{{"catalog", 5},
+                                {"item_list", Value::list({Value{{"map_id", 9},
+                                                                 {"catalog", 5},
+                                                                 {"type", 7},
+                                                                 {"star", stars},
+                                                                 {"open", open},
+                                                                 {"data", runs},
+                                                                 {"data2", ""}}})}}));
+  }
+  // Region 5's challenge map, reached, with nothing fought yet.
+  void seedFreshMap() { seedMap("", 0, ""); }
+  // Asks the realm for every region's arena and opens the list as the world map does; the
+  // list it showed.
+  Value openTheArenaList() {
+    auto challenge = app().createProxy<ChallengeProxy>();
+    Value list;
+    challenge->events().on<ChallengeGetListSuccess>(
+        listening_, [&list](const ChallengeGetListSuccess& e) { list = e.retval; });
+    challenge->getList();
+    settle();
+    app().showModal("MapArenaView", Value{{"data", list}});
+    settle();
+    return list;
+  }
   Lifetime listening_;
 };
 
 TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
-  sql("UPDATE roles SET level = 30 WHERE guid = ?");
-  role().mutableRecord().set("level", 30);
-  app().showModal("TowerView");
-  settle();
-  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
-  screen("NavHelpView")->close();
-  step(2);
+  openTheTower();
   EXPECT_EQ(textOf("lblNextFloor"), "第13层奖励");
   tap("btnGo");
   const int won = replayToTheEnd();
@@ -92,12 +125,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   EXPECT_EQ(textOf("lblNextFloor"), won ? "第14层奖励" : "第13层奖励");
 
   // The boss, as the world map opens it.
-  auto boss = app().createProxy<BossProxy>();
-  Value info;
-  boss->events().on<BossGetInfoSuccess>(listening_,
-                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
-  boss->getInfo(1);
-  settle();
+  Value info = bossInfo();
   const int64_t full = info["boss"]["hp"].integer();
   app().showModal("BossView", info);
   step(2);
@@ -115,8 +143,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   stepUntil([this] { return screen("BossView") != nullptr; }, 300, "the boss, reopened");
   settle();
   const std::string shownHp = textOf("lblHp");
-  boss->getInfo(1);
-  settle();
+  info = bossInfo();
   EXPECT_LT(info["boss"]["hp"].integer(), full) << "the boss has less health";
   EXPECT_EQ(shownHp, std::to_string(info["boss"]["hp"].integer()) + "/" +
                          std::to_string(info["boss"]["maxHp"].integer()));
@@ -134,12 +161,7 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
 // A boss already felled when its screen opens falls once, its ranking still shown, and the
 // attack button takes no touch.
 TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
-  auto boss = app().createProxy<BossProxy>();
-  Value info;
-  boss->events().on<BossGetInfoSuccess>(listening_,
-                                        [&info](const BossGetInfoSuccess& e) { info = e.retval; });
-  boss->getInfo(1);
-  settle();
+  Value info = bossInfo();
   Value felled = info["boss"];
   felled.set("hp", 0);
   info.set("boss", felled);
@@ -149,6 +171,10 @@ TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
   auto* dragon = screen("BossView")->widget("pnlBoss")->findOptional<SkeletonNode>("figure");
   ASSERT_NE(dragon, nullptr);
   EXPECT_EQ(dragon->current(), "die");
+  stepUntil([dragon] { return dragon->player()->finished(); }, 300, "the fall's end");
+  screen("BossView")->update(info);  // the answer asked for again
+  step(1);
+  EXPECT_TRUE(dragon->player()->finished()) << "a boss already down does not fall again";
   EXPECT_FALSE(find("btnGo")->enabled());
   EXPECT_EQ(static_cast<Button*>(find("btnGo"))->title(), app().texts().msg("BOSS_BATTLE_GO1"));
   EXPECT_FALSE(screen("BossView")->widget("pnlNoRank")->visible()) << "the ranking is drawn";
@@ -157,13 +183,7 @@ TEST_F(ChallengeJourney, AFelledBossFallsOnceAndTakesNoAttack) {
 // The tower's editor shares the tower's troop service: a hero taken out of the front line and
 // saved leaves the tower's line at once.
 TEST_F(ChallengeJourney, TheTowerFrontLineFollowsTheEditorsSave) {
-  sql("UPDATE roles SET level = 30 WHERE guid = ?");
-  role().mutableRecord().set("level", 30);
-  app().showModal("TowerView");
-  settle();
-  stepUntil([this] { return screen("NavHelpView") != nullptr; }, 60, "the tower's first guide");
-  screen("NavHelpView")->close();
-  step(2);
+  openTheTower();
   const std::vector<std::string> before = frontRigs();
   ASSERT_FALSE(before[0].empty());
   EXPECT_EQ(towerFront(), before) << "the front line stands as figures";
@@ -187,8 +207,7 @@ TEST_F(ChallengeJourney, TheTowerFrontLineFollowsTheEditorsSave) {
 // The two front lines keep to their own halves of the tower's stage at every window shape: no
 // figure, measured as drawn through its idle loop, reaches over the middle where the VS stands.
 TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {
-  sql("UPDATE roles SET level = 30 WHERE guid = ?");
-  role().mutableRecord().set("level", 30);
+  setLordLevel(30);
   constexpr float kClear = 20;  // the least room left free on either side of the middle
   struct Shape {
     int width, height;
@@ -229,18 +248,8 @@ TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {
 }
 
 TEST_F(ChallengeJourney, AChallengeMapIsSweptAndBoughtBack) {
-  // Stage 1 won with three stars earlier today, stage 2 open.
-  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
-  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
-      "VALUES (?, 5, 9, 7, '3 0 0 0 0 0 0 0 0 0', 1, '2 0 0 0 0 0 0 0 0 0', '')");
-  role().addMap(MapData(Value{{"catalog", 5},
-                              {"item_list", Value::list({Value{{"map_id", 9},
-                                                               {"catalog", 5},
-                                                               {"type", 7},
-                                                               {"star", "3 0 0 0 0 0 0 0 0 0"},
-                                                               {"open", 1},
-                                                               {"data", "2 0 0 0 0 0 0 0 0 0"},
-                                                               {"data2", ""}}})}}));
+  // Stage 1 won with three stars and run twice earlier today, stage 2 open.
+  seedMap("3 0 0 0 0 0 0 0 0 0", 1, "2 0 0 0 0 0 0 0 0 0");
   auto challenge = app().createProxy<ChallengeProxy>();
   Value info;
   challenge->events().on<ChallengeGetInfoSuccess>(
@@ -347,23 +356,8 @@ TEST_F(ChallengeJourney, DoorRunsAreCountedAndAClosedDoorIsGrey) {
   EXPECT_EQ(battle(), nullptr);
 }
 
-// Region 5's challenge map, reached, with nothing fought yet.
-void seedFreshMap(Role& role) {
-  role.addMap(MapData(Value{{"catalog", 5},
-                            {"item_list", Value::list({Value{{"map_id", 9},
-                                                             {"catalog", 5},
-                                                             {"type", 7},
-                                                             {"star", ""},
-                                                             {"open", 0},
-                                                             {"data", ""},
-                                                             {"data2", ""}}})}}));
-}
-
 TEST_F(ChallengeJourney, StageOneWonOpensStageTwoWhenTheScreenComesBack) {
-  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
-  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
-      "VALUES (?, 5, 9, 7, '', 0, '', '')");
-  seedFreshMap(role());
+  seedFreshMap();
   // As the item guide opens it: by name, back to the hub, which reopens it by name.
   const Value back = Value::list(
       {Value{{"window", "GladiatorArenaView"}, {"data", Value{{"catalog", 5}, {"mapid", 9}}}}});
@@ -403,16 +397,8 @@ TEST_F(ChallengeJourney, StageOneWonOpensStageTwoWhenTheScreenComesBack) {
 // A new lord has reached no region with an arena: every entry names the region that opens it,
 // and the fight stays closed.
 TEST_F(ChallengeJourney, ALowLordSeesWhichRegionOpensEachArena) {
-  sql("UPDATE roles SET level = 2 WHERE guid = ?");
-  role().mutableRecord().set("level", 2);
-  auto challenge = app().createProxy<ChallengeProxy>();
-  Value list;
-  challenge->events().on<ChallengeGetListSuccess>(
-      listening_, [&list](const ChallengeGetListSuccess& e) { list = e.retval; });
-  challenge->getList();
-  settle();
-  app().showModal("MapArenaView", Value{{"data", list}});
-  settle();
+  setLordLevel(2);
+  const Value list = openTheArenaList();
   auto* arenas = static_cast<MapArenaView*>(screen("MapArenaView"));
   ASSERT_NE(arenas, nullptr);
   ASSERT_FALSE(arenas->entries().empty());
@@ -432,20 +418,9 @@ TEST_F(ChallengeJourney, ALowLordSeesWhichRegionOpensEachArena) {
 // Every region's arena, from the world overview: the player stage of the reached region is
 // fought and the replay lands on the overview.
 TEST_F(ChallengeJourney, AnArenaFoughtFromTheRegionListLandsOnTheOverview) {
-  sql("UPDATE roles SET level = 30 WHERE guid = ?");
-  role().mutableRecord().set("level", 30);
-  sql("INSERT OR IGNORE INTO map_regions (guid, catalog) VALUES (?, 5)");
-  sql("INSERT OR REPLACE INTO map_points (guid, catalog, map_id, type, star, open, data, data2) "
-      "VALUES (?, 5, 9, 7, '', 0, '', '')");
-  seedFreshMap(role());
-  auto challenge = app().createProxy<ChallengeProxy>();
-  Value list;
-  challenge->events().on<ChallengeGetListSuccess>(
-      listening_, [&list](const ChallengeGetListSuccess& e) { list = e.retval; });
-  challenge->getList();
-  settle();
-  app().showModal("MapArenaView", Value{{"data", list}});
-  settle();
+  setLordLevel(30);
+  seedFreshMap();
+  const Value list = openTheArenaList();
   auto* arenas = static_cast<MapArenaView*>(screen("MapArenaView"));
   ASSERT_NE(arenas, nullptr);
   ASSERT_FALSE(arenas->entries().empty());

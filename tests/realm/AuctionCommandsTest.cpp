@@ -3,7 +3,6 @@
 // worn pieces, other sellers' listings) change nothing.
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
-#include "realm/ResourceDelta.h"
 
 namespace hm::realm::test {
 
@@ -13,14 +12,6 @@ class AuctionCommandsTest : public FamilyTest {
  protected:
   void SetUp() override { player_ = seasoned("trader", "行商", 30); }
 
-  int64_t givePiece(const Player& player, int64_t equipId) {
-    int64_t id = 0;
-    realm().transact([&](CommandContext& context) {
-      context.guid = player.guid;
-      id = ResourceDelta(context).addEquip(equipId);
-    });
-    return id;
-  }
   Value page(const Player& player, int64_t level, int64_t page = 1, int64_t type = 0) {
     return ok(player, "auction.getList",
               {{"req_level", level}, {"page", page}, {"type", type}})["list"];

@@ -45,10 +45,8 @@ class BattleCommandsTest : public FamilyTest {
             "defences": {"type": 2, "npc": []}, "loots": "3 1 90,1 2001 2",
             "hero_exp": 40, "role_exp": 10})");
     for (const auto& [field, value] : extra.fields()) record.set(field, value);
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      BattleFights(context).begin(kind, key, record);
-    });
+    asRole(player_,
+           [&](CommandContext& context) { BattleFights(context).begin(kind, key, record); });
   }
 
   Player player_;

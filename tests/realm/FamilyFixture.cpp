@@ -47,12 +47,28 @@ std::string FamilyTest::roleText(const Player& player, std::string_view field) {
   return value;
 }
 
-int64_t FamilyTest::itemAmount(const Player& player, int64_t itemId) {
-  int64_t amount = 0;
+void FamilyTest::asRole(const Player& player, const std::function<void(CommandContext&)>& work) {
   realm().transact([&](CommandContext& context) {
     context.guid = player.guid;
-    amount = ResourceDelta(context).itemAmount(itemId);
+    work(context);
   });
+}
+
+void FamilyTest::giveItem(const Player& player, int64_t itemId, int64_t amount) {
+  asRole(player,
+         [&](CommandContext& context) { ResourceDelta(context).addItemQuietly(itemId, amount); });
+}
+
+int64_t FamilyTest::givePiece(const Player& player, int64_t equipId) {
+  int64_t id = 0;
+  asRole(player, [&](CommandContext& context) { id = ResourceDelta(context).addEquip(equipId); });
+  return id;
+}
+
+int64_t FamilyTest::itemAmount(const Player& player, int64_t itemId) {
+  int64_t amount = 0;
+  asRole(player,
+         [&](CommandContext& context) { amount = ResourceDelta(context).itemAmount(itemId); });
   return amount;
 }
 

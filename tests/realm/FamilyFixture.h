@@ -1,9 +1,11 @@
 #pragma once
 // The families' tests: a realm with a signed-in role, new or veteran, and reads of what the
 // store holds for it, to tell that a refused command changed nothing.
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "realm/CommandContext.h"
 #include "realm/RealmFixture.h"
 
 namespace hm::realm::test {
@@ -18,6 +20,12 @@ class FamilyTest : public RealmTest {
   // A new role raised to `level` with the gold and diamonds of a player who got there.
   Player seasoned(const std::string& username, const std::string& name, int64_t level = 25);
   void setRoleNumber(const Player& player, std::string_view field, int64_t value);
+  // Runs `work` in one transaction on the role's behalf.
+  void asRole(const Player& player, const std::function<void(CommandContext&)>& work);
+  // Gifts to a role as the realm makes them, with no notice to the client.
+  void giveItem(const Player& player, int64_t itemId, int64_t amount);
+  // A new piece of equipment in the role's bag; its id.
+  int64_t givePiece(const Player& player, int64_t equipId);
 
   // What the store holds for a role.
   int64_t roleNumber(const Player& player, std::string_view field);

@@ -33,12 +33,7 @@ class HeroCommandsTest : public FamilyTest {
           .run();
     });
   }
-  void give(int64_t itemId, int64_t amount) {
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      ResourceDelta(context).addItemQuietly(itemId, amount);
-    });
-  }
+  void give(int64_t itemId, int64_t amount) { giveItem(player_, itemId, amount); }
   int skillCost(int heroId, int slot, int level) {
     return heroes().hero(heroId)->slot(slot)->getLevelBasicData(level)->getSkillPoint();
   }
@@ -107,10 +102,7 @@ TEST_F(HeroCommandsTest, EveryHeroStartsWithItsFatesAtLevelOne) {
   const Player fresh = newRole("fates", "初阳");
   const int64_t created = count(fresh, "SELECT hero_id FROM heroes WHERE guid = ? LIMIT 1");
   ASSERT_GT(created, 0);
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addHero(4);
-  });
+  asRole(fresh, [](CommandContext& context) { ResourceDelta(context).addHero(4); });
   for (const int64_t heroId : {created, int64_t{4}}) {
     for (const char* field : {"fate1_level", "fate2_level", "fate3_level"}) {
       EXPECT_EQ(
@@ -159,15 +151,9 @@ TEST_F(HeroCommandsTest, AGrantedHeroKeepsItsBaseStarAcrossASignIn) {
 
   const int64_t need =
       realm().content().config("zh_CN")["hero_star_chip"][2].integer();  // the crystals of 3 -> 4
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addItemQuietly(drawn->getChipId(), need - 1);
-  });
+  giveItem(fresh, drawn->getChipId(), need - 1);
   refused(fresh, "hero.up_star", {{"hero_id", 4}}, Refusal::NotEnoughItems);
-  realm().transact([&](CommandContext& context) {
-    context.guid = fresh.guid;
-    ResourceDelta(context).addItemQuietly(drawn->getChipId(), 1);
-  });
+  giveItem(fresh, drawn->getChipId(), 1);
   EXPECT_EQ(ok(fresh, "hero.up_star", {{"hero_id", 4}})["star"].integer(), 4);
   EXPECT_EQ(itemAmount(fresh, drawn->getChipId()), 0);
   EXPECT_EQ(starOf(ok(fresh, "hero.getList"), 4), 4);
@@ -184,10 +170,8 @@ TEST_F(HeroCommandsTest, AStarAddsAFifthOfTheHerosFiguresInAFight) {
   for (const int star : {1, 3, 4}) {
     setHeroFieldOf(fresh, 4, "star", star);
     BattleLineRecord line;
-    realm().transact([&](CommandContext& context) {
-      context.guid = fresh.guid;
-      line = CombatData(context).lineFrom(fresh.guid, "4");
-    });
+    asRole(fresh,
+           [&](CommandContext& context) { line = CombatData(context).lineFrom(fresh.guid, "4"); });
     ASSERT_EQ(line.list.size(), 1u);
     const BattleUnitRecord& unit = line.list[0];
     EXPECT_EQ(unit.star, star);

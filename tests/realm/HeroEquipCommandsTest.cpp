@@ -1,6 +1,5 @@
 // Wearing, taking off and refining equipment, and saving line-ups, on the realm.
 #include "realm/FamilyFixture.h"
-#include "realm/ResourceDelta.h"
 
 namespace hm::realm::test {
 
@@ -24,14 +23,7 @@ class HeroEquipCommandsTest : public FamilyTest {
                  "SELECT equip" + std::to_string(index) +
                      " FROM heroes WHERE guid = ? AND hero_id = " + std::to_string(heroId));
   }
-  int64_t addPiece(int equipId) {
-    int64_t id = 0;
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      id = ResourceDelta(context).addEquip(equipId);
-    });
-    return id;
-  }
+  int64_t addPiece(int equipId) { return givePiece(player_, equipId); }
 
   Player player_;
 };
@@ -66,10 +58,7 @@ TEST_F(HeroEquipCommandsTest, APieceOnAnotherHeroOrNotOwnedIsRefused) {
 
 TEST_F(HeroEquipCommandsTest, RefiningSpendsStonesAndGoldWhetherItSucceedsOrNot) {
   // Piece 3 stands at stage 0 (3 mod 3); keep refining until one fails, with stones enough.
-  realm().transact([&](CommandContext& context) {
-    context.guid = player_.guid;
-    ResourceDelta(context).addItemQuietly(2001, 2000);
-  });
+  giveItem(player_, 2001, 2000);
   const int64_t piece = pieceId(3);
   int64_t stage = 0;
   bool failed = false;

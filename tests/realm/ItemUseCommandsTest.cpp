@@ -1,6 +1,5 @@
 // Selling and using the items of the bag on the realm.
 #include "realm/FamilyFixture.h"
-#include "realm/ResourceDelta.h"
 
 namespace hm::realm::test {
 
@@ -10,12 +9,7 @@ class ItemUseCommandsTest : public FamilyTest {
  protected:
   void SetUp() override { player_ = veteran(); }
 
-  void give(int64_t itemId, int64_t amount) {
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      ResourceDelta(context).addItemQuietly(itemId, amount);
-    });
-  }
+  void give(int64_t itemId, int64_t amount) { giveItem(player_, itemId, amount); }
 
   Player player_;
 };

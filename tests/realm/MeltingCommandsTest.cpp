@@ -1,7 +1,6 @@
 // The melting workshop on the realm: melting, offers and their refreshes, exchanges and swaps.
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
-#include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "tables/content/ContentTables.h"
 
@@ -17,14 +16,7 @@ class MeltingCommandsTest : public FamilyTest {
     return count(player_, "SELECT id FROM equips WHERE guid = ? AND equip_id = " +
                               std::to_string(equipId) + " ORDER BY id LIMIT 1");
   }
-  int64_t addPiece(int equipId) {
-    int64_t id = 0;
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      id = ResourceDelta(context).addEquip(equipId);
-    });
-    return id;
-  }
+  int64_t addPiece(int equipId) { return givePiece(player_, equipId); }
   int64_t pieces() { return count(player_, "SELECT COUNT(*) FROM equips WHERE guid = ?"); }
   void setMelting(int64_t points) {
     realm().transact([&](CommandContext& context) {

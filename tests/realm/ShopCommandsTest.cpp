@@ -7,7 +7,6 @@
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/FamilyFixture.h"
-#include "realm/ResourceDelta.h"
 #include "realm/commands/ShopPrices.h"
 #include "tables/content/ContentTables.h"
 
@@ -37,12 +36,7 @@ class ShopCommandsTest : public FamilyTest {
     enterRealm(player_, 1);
   }
 
-  void giveItem(int64_t itemId, int64_t amount) {
-    realm().transact([&](CommandContext& context) {
-      context.guid = player_.guid;
-      ResourceDelta(context).addItemQuietly(itemId, amount);
-    });
-  }
+  void giveItem(int64_t itemId, int64_t amount) { FamilyTest::giveItem(player_, itemId, amount); }
   void addShopPoint(int64_t catalog, int64_t mapid) {
     realm().transact([&](CommandContext& context) {
       context.store

@@ -28,23 +28,17 @@ SkeletonNode::SkeletonNode(std::string_view rig, float scale) : rigName_(rig), s
   adopt(RigLibrary::shared().load(rig, Director::instance().paths()));
 }
 
-SkeletonNode::Preloaded SkeletonNode::preload(std::string_view rig) {
+SkeletonNode::Preloaded SkeletonNode::preload(std::string_view rig, float scale) {
   if (!Director::exists()) return {};
   std::shared_ptr<const SkeletonData> data =
       RigLibrary::shared().load(rig, Director::instance().paths());
   if (!data) return {};
   std::vector<SpriteFrame> frames;
-  TextureCache& textures = Director::instance().textures();
-  bool sheetTried = data->sheet.empty();
+  bool sheetTried = false;
   for (const Skin& skin : data->skins) {
     for (const auto& [key, attachment] : skin.attachments) {
-      if (!textures.has(attachment.region)) {
-        if (sheetTried) continue;
-        textures.loadSheet(data->sheet);
-        sheetTried = true;
-        if (!textures.has(attachment.region)) continue;
-      }
-      SpriteFrame frame = textures.frame(attachment.region);
+      if (!knows(*data, attachment.region, sheetTried)) continue;
+      SpriteFrame frame = picture(attachment.region, scale);
       const bool known = std::any_of(frames.begin(), frames.end(), [&](const SpriteFrame& kept) {
         return kept.texture == frame.texture;
       });
@@ -52,6 +46,20 @@ SkeletonNode::Preloaded SkeletonNode::preload(std::string_view rig) {
     }
   }
   return {std::move(data), std::move(frames)};
+}
+
+bool SkeletonNode::knows(const SkeletonData& rig, const std::string& region, bool& sheetTried) {
+  TextureCache& textures = Director::instance().textures();
+  if (textures.has(region)) return true;
+  if (sheetTried || rig.sheet.empty()) return false;
+  sheetTried = true;
+  textures.loadSheet(rig.sheet);
+  return textures.has(region);
+}
+
+SpriteFrame SkeletonNode::picture(const std::string& region, float scale) {
+  // A figure built larger than its pictures draws from their sharper twins.
+  return Director::instance().textures().frame(region, scale);
 }
 
 void SkeletonNode::release(std::string_view rig) {
@@ -241,14 +249,9 @@ Vec2 SkeletonNode::bonePosition(std::string_view bone) const {
 
 const SpriteFrame& SkeletonNode::frameFor(const RegionAttachment& attachment) {
   if (auto found = frames_.find(&attachment); found != frames_.end()) return found->second;
-  TextureCache& textures = Director::instance().textures();
-  const std::string& sheet = skeleton_->data().sheet;
-  if (!sheetTried_ && !sheet.empty() && !textures.has(attachment.region)) {
-    textures.loadSheet(sheet);
-  }
-  sheetTried_ = true;
-  // A figure built larger than its pictures draws from their sharper twins.
-  return frames_.emplace(&attachment, textures.frame(attachment.region, scale_)).first->second;
+  knows(skeleton_->data(), attachment.region, sheetTried_);
+  // A picture known nowhere is reported by the look-up, and drawn as nothing.
+  return frames_.emplace(&attachment, picture(attachment.region, scale_)).first->second;
 }
 
 // Every visible slot becomes a quad; runs of quads from one texture go out as one mesh.

@@ -34,11 +34,12 @@ class SkeletonNode : public Node {
     std::shared_ptr<const SkeletonData> rig;
     std::vector<SpriteFrame> frames;
   };
-  // Loads the rig and the pictures of all its skins now, for a scene that will show it soon:
-  // while the caller keeps what this returns, the first frame that draws the rig neither
-  // builds it nor decodes anything. Nothing for a missing rig; pictures a skin names but the
-  // sheet lacks are passed over (drawing would report them).
-  static Preloaded preload(std::string_view rig);
+  // Loads the rig and the pictures of all its skins now, as figures built `scale` times its
+  // size will draw them, for a scene that will show it soon: while the caller keeps what this
+  // returns, the first frame that draws such a figure neither builds the rig nor decodes
+  // anything. Nothing for a missing rig; pictures a skin names but the sheet lacks are passed
+  // over (drawing would report them).
+  static Preloaded preload(std::string_view rig, float scale = 1);
   // Lets go of the rig and its pictures now unless a figure still shows them: for a figure a
   // screen showed once and will not show again soon.
   static void release(std::string_view rig);
@@ -101,6 +102,11 @@ class SkeletonNode : public Node {
   void pose();
   Affine rootTransform() const;
   const SpriteFrame& frameFor(const RegionAttachment& attachment);
+  // Whether a picture of the rig can be looked up, reading the rig's sheet the first time one
+  // is not known yet (`sheetTried` remembers that it was).
+  static bool knows(const SkeletonData& rig, const std::string& region, bool& sheetTried);
+  // The picture a figure built `scale` times its size draws for a region.
+  static SpriteFrame picture(const std::string& region, float scale);
 
   std::string rigName_;
   float scale_ = 1;

@@ -15,6 +15,7 @@
 #include "app/views/challenge/SweepView.h"
 #include "app/views/challenge/TimeDoorView.h"
 #include "app/views/challenge/TowerView.h"
+#include "app/views/common/BossAttack.h"
 #include "base/SearchPaths.h"
 
 namespace hm::test {
@@ -39,6 +40,31 @@ TEST(ChallengeScreens, AnArenaWinIsWorthTenAndOneMoreForEachThousandOfPower) {
   EXPECT_EQ(ArenaView::rewardText(texts, 2530), "+30 积分+12");
   EXPECT_EQ(ArenaView::rewardText(texts, 999), "+30 积分+10");
   EXPECT_EQ(ArenaView::rewardText(texts, 0), "+30 积分+10");
+}
+
+// Both bosses' attack buttons, at server time 100.
+TEST(ChallengeScreens, ABossAttackIsShutWhenTheBossIsDownAndCountsDownTheRest) {
+  SearchPaths paths;
+  paths.setRoots({std::filesystem::path(HM_SOURCE_DIR) / "languages/zh_CN"});
+  TextTables texts;
+  ASSERT_TRUE(texts.load(paths));
+  const Value alive{{"hp", 500}};
+  struct Case {
+    Value info;
+    std::string title;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {Value{{"boss", Value{{"hp", 0}}}, {"my_info", Value{{"nextStamp", 130}}}}, "挑战", false},
+      {Value{{"boss", alive}}, "挑战", true},  // never fought
+      {Value{{"boss", alive}, {"my_info", Value{{"nextStamp", 130}}}}, "30秒后可挑战", true},
+      {Value{{"boss", alive}, {"my_info", Value{{"nextStamp", 99}}}}, "挑战", true},
+  };
+  for (const Case& c : cases) {
+    const BossAttack attack = BossAttack::at(c.info, 100, texts);
+    EXPECT_EQ(attack.title, c.title);
+    EXPECT_EQ(attack.enabled, c.enabled) << c.title;
+  }
 }
 
 TEST(ChallengeScreens, AHallRowIsTurnedToTheReadersSide) {

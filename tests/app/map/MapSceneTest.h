@@ -4,36 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/Director.h"
+#include "support/OffscreenScene.h"
 
 namespace hm {
 
-class MapSceneTest : public ::testing::Test {
+class MapSceneTest : public test::OffscreenScene {
  protected:
   void SetUp() override {
     previous_ = setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
       if (level == LogLevel::Error) errors_.emplace_back(text);
     });
-    Director& director = Director::create({.offscreen = true});
-    director.paths().setRoots(
-        {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    director.replaceScene(std::move(scene));
-    director.step();
+    openScene({.offscreen = true},
+              {std::filesystem::path(HM_BAKED_DIR), std::filesystem::path(HM_SOURCE_DIR) / "res"});
   }
   void TearDown() override {
-    Director::destroy();
+    OffscreenScene::TearDown();
     setLogSink(previous_);
     EXPECT_TRUE(errors_.empty()) << errors_.front();
   }
 
-  Scene* scene_ = nullptr;
   std::vector<std::string> errors_;
   LogSink previous_;
 };

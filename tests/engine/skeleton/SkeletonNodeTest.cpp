@@ -48,10 +48,14 @@ class RigFolder {
     write("rigs/clips/bad.json", R"({"hop": {"events": [[-1, "hit"]]}})");
     write("sheet.json", R"({"image": "white.bmp", "density": 1,
       "frames": {"white": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    SDL_SaveBMP(white, (root_ / "white.bmp").c_str());
-    SDL_FreeSurface(white);
+    // The sheet's picture and its twin of twice the pixels, for figures built enlarged.
+    for (const int side : {8, 16}) {
+      SDL_Surface* white =
+          SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+      SDL_SaveBMP(white, (root_ / (side == 8 ? "white.bmp" : "white@2x.bmp")).c_str());
+      SDL_FreeSurface(white);
+    }
     paths_.setRoots({root_});
   }
   ~RigFolder() { fs::remove_all(root_); }
@@ -213,6 +217,27 @@ TEST_F(SkeletonNodeTest, ReleasingARigKeepsItWhileShownAndDropsItAndItsPicturesA
   EXPECT_EQ(RigLibrary::shared().find("figures/red"), nullptr);
   EXPECT_EQ(textures.size(), pictures - 1);
   EXPECT_TRUE(scene_->add<SkeletonNode>("figures/red")->valid());  // builds again when asked
+}
+
+// A scene warms a rig as its figures will be built: one built enlarged draws from the sharper
+// twins, so those are what warming it at that size decodes, and its first draw decodes nothing.
+TEST_F(SkeletonNodeTest, PreloadingWarmsThePicturesAFigureOfThatSizeDraws) {
+  TextureCache& textures = Director::instance().textures();
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    {
+      const SkeletonNode::Preloaded warm = SkeletonNode::preload("figures/red", scale);
+      ASSERT_EQ(warm.frames.size(), 1u);
+      EXPECT_EQ(warm.frames[0].texture->density(), scale > 1.5f ? 2 : 1);
+      const size_t pictures = textures.size();
+      auto* figure = scene_->add<SkeletonNode>("figures/red", scale);
+      frames(1);
+      EXPECT_EQ(textures.size(), pictures) << "the first draw decoded a picture";
+      scene_->detachChild(figure);
+    }
+    SkeletonNode::release("figures/red");
+    ASSERT_EQ(textures.size(), 0u);
+  }
 }
 
 TEST_F(SkeletonNodeTest, PlaysOnTheFrameLoopAndRidersFollowTheirBone) {

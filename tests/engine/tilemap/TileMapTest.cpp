@@ -10,6 +10,7 @@
 #include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
 #include "platform/support/TempFolder.h"
+#include "support/OffscreenScene.h"
 
 namespace hm {
 namespace {
@@ -27,22 +28,17 @@ Color sheetPixel(int x, int y) {
   return {static_cast<uint8_t>(30 + 25 * tile), 120, static_cast<uint8_t>(200 - 20 * tile), 255};
 }
 
-class TileMapTest : public ::testing::Test {
+class TileMapTest : public test::OffscreenScene {
  protected:
   void SetUp() override {
-    Director::create({.offscreen = true});
     ASSERT_TRUE(test::writePng(scratch_.path() / "maps" / "tiles.png", 64, 32, sheetPixel));
     ASSERT_TRUE(test::writePng(scratch_.path() / "maps" / "tree.png", 16, 32, [](int, int) {
       return Color{20, 160, 40, 255};
     }));
-    Director::instance().paths().setRoots(
+    openScene(
+        {.offscreen = true},
         {std::filesystem::path(HM_SOURCE_DIR) / "tests" / "engine" / "tilemap", scratch_.path()});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
   }
-  void TearDown() override { Director::destroy(); }
 
   TileMap* show(const char* name, float scale, Vec2 at) {
     auto map = TileMap::load(name);
@@ -55,7 +51,6 @@ class TileMapTest : public ::testing::Test {
   }
 
   test::TempFolder scratch_{"tilemap_test"};
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(TileMapTest, FlippedTilesAreDrawnTurnedAsInTheEditor) {

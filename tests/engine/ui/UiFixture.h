@@ -15,15 +15,16 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
+#include "support/OffscreenScene.h"
 
 namespace hm::testing {
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public test::OffscreenScene {
  protected:
   void SetUp() override { open(960, 640); }
 
   void TearDown() override {
-    Director::destroy();
+    OffscreenScene::TearDown();
     LayoutLoader::shared().reload();
     setLogSink(std::move(previousSink_));
     std::filesystem::remove_all(scratch_);
@@ -43,15 +44,10 @@ class UiFixture : public ::testing::Test {
                  ("hm_ui_" + std::to_string(::getpid()) + "_" + std::to_string(++fixtures));
       std::filesystem::create_directories(scratch_);
     }
-    Director::create({.width = width, .height = height, .offscreen = true});
     // The search roots of the game, in its order: baked pictures, then the sources.
-    Director::instance().paths().setRoots(
-        {scratch_, HM_BAKED_DIR, std::filesystem::path(HM_SOURCE_DIR) / "res"});
+    openScene({.width = width, .height = height, .offscreen = true},
+              {scratch_, HM_BAKED_DIR, std::filesystem::path(HM_SOURCE_DIR) / "res"});
     LayoutLoader::shared().reload();
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
   }
 
   // Writes layouts/<name>.xml into the scratch folder.
@@ -101,7 +97,6 @@ class UiFixture : public ::testing::Test {
     step();
   }
 
-  Scene* scene_ = nullptr;
   std::filesystem::path scratch_;
   std::vector<std::string> errors_;
 

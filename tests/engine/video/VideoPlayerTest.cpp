@@ -15,6 +15,7 @@
 #include "engine/video/MovieModule.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/support/TempFolder.h"
+#include "support/OffscreenScene.h"
 #include "tools/bake/movie/MovieWriter.h"
 
 namespace hm {
@@ -47,19 +48,12 @@ void bakeClip(const std::filesystem::path& file, int audioRate) {
   ASSERT_TRUE((*writer)->finish());
 }
 
-class VideoPlayerTest : public ::testing::Test {
+class VideoPlayerTest : public test::OffscreenScene {
  protected:
-  void SetUp() override {
-    Director::create({.offscreen = true});
-    Director::instance().paths().setRoots({scratch_.path()});
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
-  }
+  void SetUp() override { openScene({.offscreen = true}, {scratch_.path()}); }
   void TearDown() override {
     MovieModule::resetLocation();
-    Director::destroy();
+    OffscreenScene::TearDown();
     AudioEngine::destroy();
   }
 
@@ -82,7 +76,6 @@ class VideoPlayerTest : public ::testing::Test {
   }
 
   test::TempFolder scratch_{"video"};
-  Scene* scene_ = nullptr;
   std::vector<VideoEvent> events_;
 };
 

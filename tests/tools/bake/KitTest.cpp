@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "support/OffscreenScene.h"
 
 namespace hm {
 namespace {
@@ -42,18 +43,12 @@ TEST(Kit, EveryPictureIsInTheSheetAndNamedInTheReadme) {
   }
 }
 
-class KitScreen : public ::testing::Test {
+class KitScreen : public test::OffscreenScene {
  protected:
   void SetUp() override {
-    Director::create({.offscreen = true});
-    Director::instance().paths().setRoots({kBaked, kSource / "res"});
+    openScene({.offscreen = true}, {kBaked, kSource / "res"});
     ASSERT_TRUE(Director::instance().textures().loadSheet("sheets/ui.json"));
-    auto scene = std::make_unique<Scene>();
-    scene_ = scene.get();
-    Director::instance().replaceScene(std::move(scene));
-    Director::instance().step();
   }
-  void TearDown() override { Director::destroy(); }
 
   Sprite* put(const std::string& name, float x, float y, Size size = {}) {
     auto* sprite = scene_->add<Sprite>("images/ui/" + name + ".png");
@@ -74,8 +69,6 @@ class KitScreen : public ::testing::Test {
     label->setPosition(x, y);
     return label;
   }
-
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(KitScreen, LaysOutEveryPictureForALook) {

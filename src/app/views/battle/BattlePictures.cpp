@@ -45,7 +45,10 @@ void BattlePictures::warmUnit(const BattleUnitBase& unit) {
         const BuffSkinSpec& skin = *buff.basic->getSkin();
         if (!skin.over.empty()) warmRig("effects/buff/" + skin.over);
         if (!skin.back.empty()) warmRig("effects/buff/" + skin.back);
-        if (!skin.replace.empty()) warmRig(BattleArt::figureRig(skin.replace));
+        // A figure taking another's look is built at the unit's own scale.
+        if (!skin.replace.empty()) {
+          warmRig(BattleArt::figureRig(skin.replace), static_cast<float>(unit.getData().scale));
+        }
       }
     }
   }
@@ -80,9 +83,9 @@ void BattlePictures::warmBullet(const BulletSpec& bullet, int skinId) {
   if (!bullet.explode.empty()) warmRig("effects/hits/" + bullet.explode);
 }
 
-void BattlePictures::warmRig(const std::string& rig) {
+void BattlePictures::warmRig(const std::string& rig, float scale) {
   if (!asked_.insert(rig).second || !BattleArt::hasRig(rig)) return;
-  SkeletonNode::Preloaded preloaded = SkeletonNode::preload(rig);
+  SkeletonNode::Preloaded preloaded = SkeletonNode::preload(rig, scale);
   if (preloaded.rig) rigs_.push_back(std::move(preloaded.rig));
   for (SpriteFrame& frame : preloaded.frames) kept_.push_back(std::move(frame));
 }

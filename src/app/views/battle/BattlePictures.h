@@ -30,7 +30,8 @@ class BattlePictures {
  private:
   void warmHit(const HitSpec& hit, int skinId);
   void warmBullet(const BulletSpec& bullet, int skinId);
-  void warmRig(const std::string& rig);
+  // The rig as figures built `scale` times its size draw it.
+  void warmRig(const std::string& rig, float scale = 1);
   void warmPicture(const std::string& file);
 
   std::set<std::string, std::less<>> asked_;

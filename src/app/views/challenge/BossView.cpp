@@ -7,9 +7,10 @@
 #include "app/models/Role.h"
 #include "app/proxys/challenge/BossProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
+#include "app/views/common/BossAttack.h"
 #include "app/views/common/DescView.h"
+#include "app/views/common/RankPlace.h"
 #include "app/views/common/TemplateCell.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -23,7 +24,6 @@ HM_REGISTER_SCREEN(BossView);
 
 namespace {
 
-constexpr int64_t kMedals = 3;
 constexpr const char* kRig = "heroes/BossDragon";
 constexpr float kFigureScale = 0.42f;
 constexpr float kFigureFloor = 78;  // above the health bar
@@ -92,45 +92,18 @@ void BossView::show() {
   showTime();
 }
 
-// The dragon faces the ranking, its feet above the health bar; a fallen one falls once. The
-// still picture stands in only where the rig cannot be read.
+// The dragon faces the ranking (our rigs face right), its feet above the health bar.
 void BossView::showFigure(bool fallen) {
-  auto* picture = widget<ImageView>("imgBoss");
-  if (!figure_) {
+  if (!figure_.standing()) {
     Widget* stage = widget("pnlBoss");
-    auto figure = std::make_unique<SkeletonNode>(kRig);
-    figure->setSkin("default");
-    figure->setName("figure");
-    figure->setPosition(stage->contentSize().width / 2, kFigureFloor);
-    figure->setScale(kFigureScale);  // our rigs face right, towards the ranking
-    picture->setVisible(!figure->valid());
-    figure->setVisible(figure->valid());
-    figure_ = stage->addChild(std::move(figure), 1);
+    figure_.stand(*stage, *widget<ImageView>("imgBoss"), kRig,
+                  {stage->contentSize().width / 2, kFigureFloor}, {kFigureScale, kFigureScale});
   }
-  picture->setGrey(fallen);
-  if (fallen) {
-    figure_->setToSetupPose();
-    figure_->play("die", false);
-  } else {
-    figure_->setTimeScale(1);
-    figure_->play("stand", true);
-  }
-}
-
-BossView::Attack BossView::attackAt(int64_t now) const {
-  if (data_["boss"]["hp"].integer() <= 0) return {texts().msg("BOSS_BATTLE_GO1"), false};
-  const Value& mine = data_["my_info"];
-  if (!mine.present() || mine["nextStamp"].integer() < now) {
-    return {texts().msg("BOSS_BATTLE_GO1"), true};
-  }
-  return {texts().formatMsg("BOSS_BATTLE_GO2", {mine["nextStamp"].integer() - now}), true};
+  figure_.show(fallen);
 }
 
 void BossView::showTime() {
-  const Attack attack = attackAt(config().now());
-  auto* go = widget<Button>("btnGo");
-  go->setTitle(attack.title);
-  go->setEnabled(attack.enabled);
+  BossAttack::at(data_, config().now(), texts()).showOn(*widget<Button>("btnGo"));
 }
 
 void BossView::fillRow(Widget& row, size_t index) {
@@ -138,15 +111,8 @@ void BossView::fillRow(Widget& row, size_t index) {
   const Value& entry = ranking_[index];
   const int64_t rank =
       entry["ladder"].present() ? entry["ladder"].integer() : static_cast<int64_t>(index + 1);
-  auto* medal = row.find<ImageView>("imgLadder");
-  auto* label = row.find<Text>("lblLadder");
-  medal->setVisible(rank >= 1 && rank <= kMedals);
-  label->setVisible(!(rank >= 1 && rank <= kMedals));
-  if (rank >= 1 && rank <= kMedals) {
-    medal->setPicture("images/challenge/medal_" + std::to_string(rank) + ".png");
-  } else {
-    label->setText(std::to_string(rank));
-  }
+  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank,
+                  "images/challenge/medal_");
   row.find<Text>("lblName")->setText(entry["char_name"].text());
   row.find<Text>("lblDamage")->setText(entry["damage"].text());
   row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/frame/ViewBase.h"
+#include "app/views/common/BossFigure.h"
 
 namespace hm {
 
 class BossProxy;
-class SkeletonNode;
 class TableView;
 
 class BossView : public ViewBase {
@@ -19,13 +19,6 @@ class BossView : public ViewBase {
   void onCreate() override;
   // The "boss.getInfo" retval with `map_catalog`, the world map's page.
   void update(const Value& data) override;
-
-  // The attack button's title and whether it takes touches, at server time `now`.
-  struct Attack {
-    std::string title;
-    bool enabled = true;
-  };
-  Attack attackAt(int64_t now) const;
 
  private:
   void show();
@@ -37,7 +30,7 @@ class BossView : public ViewBase {
   Value data_;
   Value ranking_ = Value::list();
   TableView* list_ = nullptr;
-  SkeletonNode* figure_ = nullptr;
+  BossFigure figure_;
   bool ticking_ = false;
 };
 

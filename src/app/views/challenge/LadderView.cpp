@@ -6,6 +6,7 @@
 #include "app/models/Role.h"
 #include "app/proxys/challenge/LadderProxy.h"
 #include "app/views/challenge/ChallengeScreens.h"
+#include "app/views/common/RankPlace.h"
 #include "app/views/common/TemplateCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -19,20 +20,16 @@ HM_REGISTER_SCREEN(LadderView);
 namespace {
 
 constexpr float kTabGap = 10;
-constexpr int64_t kMedals = 3;
 constexpr int64_t kNearPlaces = 99;
 const Color kTabPlain{255, 214, 120, 255};
 const Color kTabChosen{70, 40, 20, 255};
-
-std::string medal(int64_t place) {
-  return "images/challenge/medal_" + std::to_string(place) + ".png";
-}
+constexpr const char* kMedals = "images/challenge/medal_";
 
 }  // namespace
 
 LadderView::PlaceLook LadderView::placeLook(int64_t place) {
   if (place <= 0) return PlaceLook::None;
-  if (place <= kMedals) return PlaceLook::Medal;
+  if (RankPlace::medalled(place)) return PlaceLook::Medal;
   return place <= kNearPlaces ? PlaceLook::Near : PlaceLook::Far;
 }
 
@@ -133,7 +130,7 @@ void LadderView::showRanks() {
         value->setText(texts().tip("LADDER_0"));
         break;
       case PlaceLook::Medal:
-        medalImage->setPicture(medal(place));
+        medalImage->setPicture(RankPlace::medal(kMedals, place));
         medalImage->setVisible(true);
         break;
       case PlaceLook::Near:
@@ -153,15 +150,8 @@ void LadderView::fillEntry(Widget& cell, size_t index) {
   if (index >= rows_.size()) return;
   const Value& row = rows_[index];
   const auto place = static_cast<int64_t>(index + 1);
-  auto* medalImage = cell.find<ImageView>("imgLadder");
-  auto* label = cell.find<Text>("lblLadder");
-  medalImage->setVisible(place <= kMedals);
-  label->setVisible(place > kMedals);
-  if (place <= kMedals) {
-    medalImage->setPicture(medal(place));
-  } else {
-    label->setText(std::to_string(place));
-  }
+  RankPlace::show(*cell.find<ImageView>("imgLadder"), *cell.find<Text>("lblLadder"), place,
+                  kMedals);
   cell.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {row["level"].toInt()}));
   cell.find<Text>("lblName")->setText(row["char_name"].text());
   cell.find<Text>("lblDesc")->setText(row["val"].text());

@@ -7,10 +7,11 @@
 #include "app/models/Role.h"
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/battle/battleView.h"
+#include "app/views/common/BossAttack.h"
 #include "app/views/common/DescView.h"
+#include "app/views/common/RankPlace.h"
 #include "app/views/social/SocialRows.h"
 #include "base/Format.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ProgressBar.h"
@@ -23,7 +24,6 @@ namespace hm {
 HM_REGISTER_SCREEN(GuildBossView);
 
 namespace {
-constexpr int64_t kMedals = 3;
 constexpr const char* kRig = "heroes/BossGuild";
 constexpr float kFigureScale = 0.82f;
 }  // namespace
@@ -87,57 +87,26 @@ void GuildBossView::refresh() {
   }
 }
 
-// The boss stands facing the ranking, its feet on the stage's floor; a fallen one falls once.
+// The boss stands facing the ranking, its feet on the stage's floor.
 void GuildBossView::showFigure(bool fallen) {
-  if (!figure_) {
+  if (!figure_.standing()) {
     Widget* stage = widget("pnl_heroSkeleton");
-    auto figure = std::make_unique<SkeletonNode>(kRig);
-    figure->setSkin("default");
-    figure->setPosition(stage->contentSize().width / 2, widget("imgBoss")->position().y);
-    figure->setScale(-kFigureScale, kFigureScale);
-    widget("imgBoss")->setVisible(!figure->valid());
-    figure_ = stage->addChild(std::move(figure), 1);
+    auto* still = widget<ImageView>("imgBoss");
+    figure_.stand(*stage, *still, kRig, {stage->contentSize().width / 2, still->position().y},
+                  {-kFigureScale, kFigureScale});
   }
-  if (fallen) {
-    figure_->setToSetupPose();
-    figure_->play("die", false);
-  } else {
-    figure_->setTimeScale(1);
-    figure_->play("stand", true);
-  }
+  figure_.show(fallen);
 }
 
 void GuildBossView::refreshFightButton() {
-  const Value& info = params().info;
-  auto* go = widget<Button>("btnGo");
-  if (info["boss"]["hp"].integer() <= 0) {
-    go->setTitle(texts().msg("BOSS_BATTLE_GO1"));
-    go->setEnabled(false);
-    return;
-  }
-  go->setEnabled(true);
-  const Value& mine = info["my_info"];
-  const int64_t next = mine["nextStamp"].integer();
-  const int64_t now = config().now();
-  if (!mine.present() || next < now) {
-    go->setTitle(texts().msg("BOSS_BATTLE_GO1"));
-  } else {
-    go->setTitle(formatText(texts().msg("BOSS_BATTLE_GO2"), {next - now}));
-  }
+  BossAttack::at(params().info, config().now(), texts()).showOn(*widget<Button>("btnGo"));
 }
 
 void GuildBossView::fillRow(Widget& row, size_t index) {
   const Value& entry = params().info["list"][index];
   const int64_t rank = entry["ladder"].integer(static_cast<int64_t>(index) + 1);
-  auto* medal = row.find<ImageView>("imgLadder");
-  auto* number = row.find<Text>("lblLadder");
-  medal->setVisible(rank >= 1 && rank <= kMedals);
-  number->setVisible(rank < 1 || rank > kMedals);
-  if (rank >= 1 && rank <= kMedals) {
-    medal->setPicture("images/guild/la_icon_" + std::to_string(rank) + ".png");
-  } else {
-    number->setText(std::to_string(rank));
-  }
+  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank,
+                  "images/guild/la_icon_");
   row.find<Text>("lblName")->setText(entry["char_name"].text());
   row.find<Text>("lblDps")->setText(entry["damage"].text());
   row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));

@@ -2,11 +2,11 @@
 // The guild boss: its hit points, the guild's damage ranking, the player's own rank and
 // damage, and the fight button with the player's cooldown. The server decides every fight;
 // its record is replayed in the battle scene, which brings the player back here.
+#include "app/views/common/BossFigure.h"
 #include "app/views/guild/GuildDialog.h"
 
 namespace hm {
 
-class SkeletonNode;
 class TableView;
 
 class GuildBossView : public GuildDialog {
@@ -28,7 +28,7 @@ class GuildBossView : public GuildDialog {
   void showFigure(bool fallen);
 
   TableView* table_ = nullptr;
-  SkeletonNode* figure_ = nullptr;
+  BossFigure figure_;
   bool ticking_ = false;
 };
 

@@ -1,0 +1,23 @@
+#include "app/views/common/RankPlace.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+namespace hm {
+
+std::string RankPlace::medal(std::string_view medals, int64_t place) {
+  return std::string(medals) + std::to_string(place) + ".png";
+}
+
+void RankPlace::show(ImageView& medal, Text& number, int64_t place, std::string_view medals) {
+  const bool medalled = RankPlace::medalled(place);
+  medal.setVisible(medalled);
+  number.setVisible(!medalled);
+  if (medalled) {
+    medal.setPicture(RankPlace::medal(medals, place));
+  } else {
+    number.setText(std::to_string(place));
+  }
+}
+
+}  // namespace hm
