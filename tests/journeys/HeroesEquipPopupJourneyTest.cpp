@@ -47,8 +47,7 @@ TEST_P(HeroesEquipPopupJourney, TheWornPiecePopupStandsInsideTheTabClearOfItsAtt
   settle();
   ASSERT_TRUE(showing("pnlEquip"));
   screenshot(std::filesystem::path(::testing::TempDir()) /
-             ("heroes-equip-popup-" + std::to_string(static_cast<int>(shape.width)) + "x" +
-              std::to_string(static_cast<int>(shape.height)) + ".png"));
+             ("heroes-equip-popup-" + shapeName(shape) + ".png"));
   Widget* popup = find("pnlEquip");
   Widget* tab = find("tabsBack");
   ASSERT_NE(tab, nullptr);
@@ -81,10 +80,7 @@ TEST_P(HeroesEquipPopupJourney, TheWornPiecePopupStandsInsideTheTabClearOfItsAtt
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroesEquipPopupJourney,
                          ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+                         namedByShape);
 
 }  // namespace
 }  // namespace hm::test

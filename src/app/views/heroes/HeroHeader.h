@@ -15,6 +15,7 @@ namespace hm {
 class HerosView;
 class Node;
 class SkeletonNode;
+class Widget;
 
 class HeroHeader {
  public:
@@ -40,6 +41,7 @@ class HeroHeader {
   };
   ChipNeed chipNeed() const;
   void showHeroSkeleton();
+  static void fitFigure(const Widget& holder, SkeletonNode& figure);
   void playAnimation();
   void speak(const std::string& skin);
   void starUpTouched();
