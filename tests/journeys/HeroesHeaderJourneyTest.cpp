@@ -27,11 +27,6 @@ constexpr const char* kTabButtons[] = {"btn_skill", "btn_fate", "btn_upgrade", "
 constexpr const char* kAround[] = {"lblName",       "lblStage", "starRow",  "btnSkin",    "imgType",
                                    "lblLevelTitle", "lblLevel", "expTrack", "btn_levelUp"};
 
-std::string describe(const Rect& r) {
-  return "(" + std::to_string(r.left()) + ", " + std::to_string(r.bottom()) + ") - (" +
-         std::to_string(r.right()) + ", " + std::to_string(r.top()) + ")";
-}
-
 Rect united(const Rect& a, const Rect& b) {
   const float left = std::min(a.left(), b.left());
   const float bottom = std::min(a.bottom(), b.bottom());
