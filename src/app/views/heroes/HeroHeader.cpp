@@ -209,7 +209,8 @@ void HeroHeader::showHeroSkeleton() {
     figure->setName("figure");
     figure_ = figure.get();
     holder->addChild(std::move(figure));
-    fitFigure(*holder, *figure_);
+    // The holder is the room between the two columns of slots, under the stars.
+    HeroArt::fitFigure(*holder, *figure_);
     return;
   }
   auto portrait = std::make_unique<ImageView>(HeroArt::portrait(*screen_.hero()));
@@ -217,24 +218,6 @@ void HeroHeader::showHeroSkeleton() {
   portrait->setPosition(foot.x, foot.y);
   portrait->setName("figure");
   holder->addChild(std::move(portrait));
-}
-
-// The holder is the room between the two columns of slots, under the stars. A figure whose
-// idle loop reaches past it (a bear's snout, a raised staff) is set smaller and moved back
-// inside, its feet staying on the floor.
-void HeroHeader::fitFigure(const Widget& holder, SkeletonNode& figure) {
-  const Rect reach = figure.reach("stand");
-  const Rect drawn = figure.parentTransform().applyToRect(reach);
-  if (drawn.width <= 0 || drawn.height <= 0) return;
-  const Size room = holder.contentSize();
-  figure.setScale(std::min({1.f, room.width / drawn.width, room.height / drawn.height}));
-  const Rect fitted = figure.parentTransform().applyToRect(reach);
-  Vec2 at = figure.position();
-  if (fitted.left() < 0) at.x -= fitted.left();
-  if (fitted.right() > room.width) at.x -= fitted.right() - room.width;
-  if (fitted.bottom() < 0) at.y -= fitted.bottom();
-  if (fitted.top() > room.height) at.y -= fitted.top() - room.height;
-  figure.setPosition(at.x, at.y);
 }
 
 // Each touch plays the next of the hero's skills, its normal attack, a cheer and a run.

@@ -15,7 +15,6 @@ namespace hm {
 class HerosView;
 class Node;
 class SkeletonNode;
-class Widget;
 
 class HeroHeader {
  public:
@@ -41,7 +40,6 @@ class HeroHeader {
   };
   ChipNeed chipNeed() const;
   void showHeroSkeleton();
-  static void fitFigure(const Widget& holder, SkeletonNode& figure);
   void playAnimation();
   void speak(const std::string& skin);
   void starUpTouched();
