@@ -1,7 +1,7 @@
 // The hero screen's header at every window shape: each hero's figure stands in the room
 // between the two columns of equipment slots, clear of the slots, their "+1" marks and the
-// header's words, through its whole idle loop; and the star-up button with its caption stands
-// clear of the tab buttons above it.
+// header's words, through its whole idle loop; the star-up button with its caption stands
+// clear of the tab buttons above it; the relations' rows hold their words.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "engine/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -90,6 +91,26 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
     settle();
     screenshot(shots /
                ("heroes-header-" + std::string(name) + "-" + shapeName(GetParam()) + ".png"));
+  }
+  // The relations tab, shown last: each row holds its name over its whole description, and
+  // the rows stand one under the other.
+  auto* relations = dynamic_cast<ScrollView*>(find("svRelations"));
+  ASSERT_NE(relations, nullptr);
+  const auto& rows = relations->content().children();
+  ASSERT_GT(rows.size(), 1u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto* row = dynamic_cast<Widget*>(rows[i].get());
+    ASSERT_NE(row, nullptr);
+    const Rect box = row->worldBounds();
+    const Rect name = row->find("lblName")->worldBounds();
+    const Rect desc = row->children().back()->worldBounds();
+    EXPECT_FALSE(name.intersects(desc)) << describe(name) << " over " << describe(desc);
+    EXPECT_GE(desc.bottom(), box.bottom()) << "row " << i << " " << describe(desc);
+    EXPECT_LE(name.top(), box.top()) << "row " << i << " " << describe(name);
+    if (i > 0) {
+      const Rect above = static_cast<Widget*>(rows[i - 1].get())->worldBounds();
+      EXPECT_LE(box.top(), above.bottom() + 0.5f) << "row " << i;
+    }
   }
   tap("equip1");
   settle();
