@@ -1,7 +1,8 @@
 // The hero screen's header at every window shape: each hero's figure stands in the room
 // between the two columns of equipment slots, clear of the slots, their "+1" marks and the
 // header's words, through its whole idle loop; the star-up button with its caption stands
-// clear of the tab buttons above it; the relations' rows hold their words.
+// clear of the tab buttons above it; the relations' rows hold their words; and what a hero not
+// yet owned cannot do stands grey.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "HeroesScreenJourney.h"
+#include "app/models/Role.h"
 #include "app/views/heroes/HeroRoster.h"
 #include "engine/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
@@ -124,6 +127,13 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
     if (entry.troopCell) continue;
     heroes()->select(entry.hero);
     step();
+    // What a hero not yet owned cannot do stands grey: its stage-up tab, its skills' buttons.
+    const bool owned = role().getHeroByHeroId(entry.hero->getHeroId()) != nullptr;
+    for (const char* name : {"btn_upgrade", "btnSkillUp", "btnReset"}) {
+      auto* button = dynamic_cast<Button*>(find(name));
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(button->dimmed(), !owned) << name << " of hero " << entry.hero->getHeroId();
+    }
     auto* figure = dynamic_cast<SkeletonNode*>(find("pnl_skeleton")->findOptional<Node>("figure"));
     if (!figure) continue;
     ++looked;

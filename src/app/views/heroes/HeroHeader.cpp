@@ -117,6 +117,8 @@ void HeroHeader::showBtnTips() {
   const Hero& hero = *screen_.hero();
   const bool owned = screen_.owned();
   screen_.widget("btn_upgrade")->find("imgBadge")->setVisible(owned && hero.isUpgrade());
+  // Only an owned hero's stage can rise: the tab waits, grey, until the hero joins.
+  screen_.widget<Button>("btn_upgrade")->setDimmed(!owned);
   screen_.widget("btn_skill")->find("imgBadge")->setVisible(owned && hero.isUpSkill());
   screen_.widget("btn_fate")->find("imgBadge")->setVisible(owned && hero.isUpFate());
   screen_.widget("btn_levelUp")->setVisible(owned && hero.getLevel() < screen_.role().getLevel());
