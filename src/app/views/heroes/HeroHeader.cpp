@@ -36,7 +36,6 @@ namespace hm {
 namespace {
 constexpr float kFigureScale = 1.2f;
 constexpr float kTallFigureScale = kFigureScale * 0.8f;
-constexpr float kTallFigureDrop = 30;
 constexpr int kFigureSlots = 6;  // main skill, skills 1 to 4, normal attack
 
 std::deque<std::string> initialActions() {
@@ -202,7 +201,8 @@ void HeroHeader::showHeroSkeleton() {
   if (Node* old = holder->findOptional<Node>("figure")) old->removeFromParent();
   figure_ = nullptr;
   const bool tall = skin == "Desperate";
-  const Vec2 foot{holder->contentSize().width / 2, tall ? -kTallFigureDrop : 0.f};
+  // The drake is drawn smaller; standing on the floor by what it draws, it needs no drop.
+  const Vec2 foot{holder->contentSize().width / 2, 0};
   const std::string rig = "heroes/" + skin;
   if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
     auto figure = std::make_unique<SkeletonNode>(rig, tall ? kTallFigureScale : kFigureScale);
