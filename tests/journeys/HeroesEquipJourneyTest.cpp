@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
 #include "realm/Statement.h"
@@ -208,6 +209,9 @@ TEST_F(HeroesScreenJourney, RefiningAWornPieceRaisesItsStageOrSaysItFailed) {
       EXPECT_EQ(piece->getStage(), stage + 1);
       succeeded = true;
     }
+    // The panel's power is the piece's, as it stands after the reply.
+    EXPECT_EQ(find("pnlFm")->find<Text>("lblPower")->text(),
+              std::to_string(static_cast<int64_t>(piece->getPower())));
   }
   EXPECT_TRUE(succeeded || !showing("btnOk"));
 }

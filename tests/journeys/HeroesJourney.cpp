@@ -18,6 +18,11 @@
 
 namespace hm::test {
 
+std::string describe(const Rect& box) {
+  return "(" + std::to_string(box.left()) + ", " + std::to_string(box.bottom()) + ") - (" +
+         std::to_string(box.right()) + ", " + std::to_string(box.top()) + ")";
+}
+
 void HeroesJourney::enterHub() {
   signInToHub();
 }

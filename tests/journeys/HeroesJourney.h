@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Geometry.h"
 #include "support/Journey.h"
 
 namespace hm {
@@ -14,6 +15,9 @@ class TableView;
 }  // namespace hm
 
 namespace hm::test {
+
+// A box as a failed measurement shows it: "(left, bottom) - (right, top)".
+std::string describe(const Rect& box);
 
 class HeroesJourney : public Journey {
  protected:

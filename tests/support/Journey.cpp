@@ -26,6 +26,15 @@
 
 namespace hm::test {
 
+std::string shapeName(Size shape) {
+  return std::to_string(static_cast<int>(shape.width)) + "x" +
+         std::to_string(static_cast<int>(shape.height));
+}
+
+std::string namedByShape(const ::testing::TestParamInfo<Size>& info) {
+  return shapeName(info.param);
+}
+
 namespace {
 
 // Depth first, topmost (last drawn) first.

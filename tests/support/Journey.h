@@ -23,6 +23,7 @@
 #include "app/models/Account.h"
 #include "base/Clock.h"
 #include "base/Lifetime.h"
+#include "engine/Geometry.h"
 #include "net/HttpClient.h"
 #include "realm/RealmSaves.h"
 #include "scene/RealmTransport.h"
@@ -59,6 +60,12 @@ struct Save {
     return {Kind::Veteran, std::move(name), "secret"};
   }
 };
+
+// A window shape as its tests and pictures are named: "960x640".
+std::string shapeName(Size shape);
+// Names each test of a suite over window shapes after its shape: the last argument of
+// INSTANTIATE_TEST_SUITE_P.
+std::string namedByShape(const ::testing::TestParamInfo<Size>& info);
 
 class Journey : public ::testing::Test {
  protected:

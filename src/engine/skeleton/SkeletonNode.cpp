@@ -146,6 +146,28 @@ Rect SkeletonNode::poseBounds() const {
   return any ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
+Rect SkeletonNode::reach(std::string_view clip, int samples) {
+  const Clip* found = skeleton_ ? skeleton_->data().findClip(clip) : nullptr;
+  if (!found || !play(clip, true)) return {};
+  const float duration = found->duration;
+  Rect box = poseBounds();
+  for (int sample = 1; sample <= samples && duration > 0; ++sample) {
+    advance(duration / static_cast<float>(samples));
+    const Rect now = poseBounds();
+    if (now.width <= 0 || now.height <= 0) continue;
+    if (box.width <= 0 || box.height <= 0) {
+      box = now;
+      continue;
+    }
+    const float left = std::min(box.left(), now.left());
+    const float bottom = std::min(box.bottom(), now.bottom());
+    box = {left, bottom, std::max(box.right(), now.right()) - left,
+           std::max(box.top(), now.top()) - bottom};
+  }
+  play(clip, true);
+  return box;
+}
+
 bool SkeletonNode::play(std::string_view clip, const PlayOptions& options) {
   if (!player_) return false;
   const bool played = player_->play(clip, options);

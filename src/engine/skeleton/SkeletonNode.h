@@ -88,6 +88,10 @@ class SkeletonNode : public Node {
   // those of its base: horns, a tail or a raised arm reach past them, so screens fit a figure
   // to its room by this.
   Rect poseBounds() const;
+  // The box `poseBounds` covers through the whole of a clip, sampled at `samples` even steps;
+  // the figure then plays that clip looped from its start. An empty box for a clip the rig
+  // lacks. For fitting a figure to its room by what its idle loop draws, sways included.
+  Rect reach(std::string_view clip, int samples = 8);
   AnimationPlayer* player() { return player_.get(); }
 
   // Advances the clips by `seconds` (the frame loop calls this; tests may too).

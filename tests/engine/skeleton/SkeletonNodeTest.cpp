@@ -1,5 +1,5 @@
 // Rigs found by name on shared bases and clip sets, and skeletons in a real scene: drawing
-// with tint and mirroring, riders on bones, removal after a last clip.
+// with tint and mirroring, riders on bones, removal after a last clip, the reach of a clip.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -276,6 +276,21 @@ TEST_F(SkeletonNodeTest, RemoveOnAnimationEndLeavesTheFrameAfterTheClip) {
   EXPECT_TRUE(watch.alive());
   frames(3);
   EXPECT_FALSE(watch.alive());
+}
+
+// A hop lifts the block 20 points halfway through: its reach is the still block and that.
+TEST_F(SkeletonNodeTest, ReachCoversWhatAClipDrawsThroughItsLength) {
+  auto* figure = scene_->add<SkeletonNode>("figures/red");
+  const Rect still = figure->poseBounds();
+  ASSERT_GT(still.height, 0);
+  const Rect hop = figure->reach("hop");
+  EXPECT_FLOAT_EQ(hop.left(), still.left());
+  EXPECT_FLOAT_EQ(hop.width, still.width);
+  EXPECT_FLOAT_EQ(hop.bottom(), still.bottom());
+  EXPECT_NEAR(hop.top(), still.top() + 20, 0.01);
+  EXPECT_EQ(figure->current(), "hop");
+  EXPECT_EQ(figure->poseBounds(), still) << "the clip starts again from its first pose";
+  EXPECT_EQ(figure->reach("fly"), Rect{});
 }
 
 TEST_F(SkeletonNodeTest, AMissingRigIsAnErrorAndADeadNode) {

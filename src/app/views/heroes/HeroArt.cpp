@@ -103,4 +103,20 @@ void HeroArt::playEffect(Widget& holder, const Effect& effect, std::function<voi
   holder.addChild(std::move(burst));
 }
 
+void HeroArt::fitFigure(const Widget& room, SkeletonNode& figure) {
+  const Rect reach = figure.reach("stand");
+  const Rect drawn = figure.parentTransform().applyToRect(reach);
+  if (drawn.width <= 0 || drawn.height <= 0) return;
+  const Size size = room.contentSize();
+  const float fit = std::min({1.f, size.width / drawn.width, size.height / drawn.height});
+  figure.setScale(figure.scaleX() * fit, figure.scaleY() * fit);
+  const Rect fitted = figure.parentTransform().applyToRect(reach);
+  Vec2 at = figure.position();
+  if (fitted.left() < 0) at.x -= fitted.left();
+  if (fitted.right() > size.width) at.x -= fitted.right() - size.width;
+  if (fitted.bottom() < 0) at.y -= fitted.bottom();
+  if (fitted.top() > size.height) at.y -= fitted.top() - size.height;
+  figure.setPosition(at.x, at.y);
+}
+
 }  // namespace hm

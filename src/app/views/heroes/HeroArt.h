@@ -9,6 +9,7 @@
 namespace hm {
 
 class Hero;
+class SkeletonNode;
 class Widget;
 
 class HeroArt {
@@ -35,6 +36,11 @@ class HeroArt {
   };
   // A hero cell of the roster: frame, portrait (grey when not owned), level, stars and marks.
   static void fillHeroCell(Widget& cell, const Hero& hero, const CellMarks& marks);
+
+  // Sets a figure standing on `room`'s floor no larger than it is and small enough that what
+  // its idle loop draws (a bear's snout, a raised staff) stays inside the room, moving it back
+  // inside where it still reaches past an edge. Its feet stay on the floor.
+  static void fitFigure(const Widget& room, SkeletonNode& figure);
 
   // A one-shot effect: a clip of an effect rig, or a bursting picture where the rig is missing.
   struct Effect {

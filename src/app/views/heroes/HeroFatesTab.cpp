@@ -15,6 +15,7 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
 #include "engine/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
@@ -53,6 +54,10 @@ void HeroFatesTab::showFate() {
   screen_.setTab(HerosView::Tab::Fates);
   screen_.showPnlByName("fatePnl");
   screen_.markTabButton("btn_fate");
+  // A hero not yet owned shows its fates but cannot raise them.
+  for (const char* button : {"btnUp", "btnUp10"}) {
+    screen_.widget<Button>(button)->setDimmed(!screen_.owned());
+  }
   const Hero& hero = *screen_.hero();
   const GameData& data = screen_.role().data();
   const HeroRow* row = hero.getBasicData();

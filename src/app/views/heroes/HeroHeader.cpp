@@ -36,7 +36,6 @@ namespace hm {
 namespace {
 constexpr float kFigureScale = 1.2f;
 constexpr float kTallFigureScale = kFigureScale * 0.8f;
-constexpr float kTallFigureDrop = 30;
 constexpr int kFigureSlots = 6;  // main skill, skills 1 to 4, normal attack
 
 std::deque<std::string> initialActions() {
@@ -117,6 +116,8 @@ void HeroHeader::showBtnTips() {
   const Hero& hero = *screen_.hero();
   const bool owned = screen_.owned();
   screen_.widget("btn_upgrade")->find("imgBadge")->setVisible(owned && hero.isUpgrade());
+  // Only an owned hero's stage can rise: the tab waits, grey, until the hero joins.
+  screen_.widget<Button>("btn_upgrade")->setDimmed(!owned);
   screen_.widget("btn_skill")->find("imgBadge")->setVisible(owned && hero.isUpSkill());
   screen_.widget("btn_fate")->find("imgBadge")->setVisible(owned && hero.isUpFate());
   screen_.widget("btn_levelUp")->setVisible(owned && hero.getLevel() < screen_.role().getLevel());
@@ -200,16 +201,18 @@ void HeroHeader::showHeroSkeleton() {
   if (Node* old = holder->findOptional<Node>("figure")) old->removeFromParent();
   figure_ = nullptr;
   const bool tall = skin == "Desperate";
-  const Vec2 foot{holder->contentSize().width / 2, tall ? -kTallFigureDrop : 0.f};
+  // The drake is drawn smaller; standing on the floor by what it draws, it needs no drop.
+  const Vec2 foot{holder->contentSize().width / 2, 0};
   const std::string rig = "heroes/" + skin;
   if (Director::instance().paths().exists("rigs/" + rig + ".json")) {
     auto figure = std::make_unique<SkeletonNode>(rig, tall ? kTallFigureScale : kFigureScale);
     figure->setTimeScale(kFigureScale);
-    figure->play("stand", true);
     figure->setPosition(foot.x, foot.y);
     figure->setName("figure");
     figure_ = figure.get();
     holder->addChild(std::move(figure));
+    // The holder is the room between the two columns of slots, under the stars.
+    HeroArt::fitFigure(*holder, *figure_);
     return;
   }
   auto portrait = std::make_unique<ImageView>(HeroArt::portrait(*screen_.hero()));

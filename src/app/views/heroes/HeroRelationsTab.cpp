@@ -1,6 +1,8 @@
 #include "app/views/heroes/HeroRelationsTab.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "app/models/Hero.h"
 #include "app/views/common/SegmentText.h"
@@ -12,13 +14,20 @@
 namespace hm {
 
 namespace {
-constexpr float kRowHeight = 100;
 constexpr float kMinHeight = 330;
-constexpr float kDescLineGap = 10;
+constexpr float kRowGap = 14;  // below each description
+constexpr float kDescLineGap = 4;
 constexpr float kDescSize = 18;
 constexpr Color kMet{0, 255, 0, 255};
+
+// Moves a widget of a row by the same distance from the row's top as in the template.
+void keepFromTop(Widget& widget, float templateHeight, float rowHeight) {
+  widget.setPosition(widget.position().x, widget.position().y + rowHeight - templateHeight);
+}
 }  // namespace
 
+// Each relation is a row: its name (lit once every condition is met) over its description,
+// the row as tall as the description's lines.
 void HeroRelationsTab::showSuming() {
   if (!screen_.hero()) return;
   screen_.setTab(HerosView::Tab::Relations);
@@ -27,30 +36,42 @@ void HeroRelationsTab::showSuming() {
   auto* list = screen_.widget<ScrollView>("svRelations");
   Widget& content = list->content();
   content.removeAllChildren();
-  const std::vector<Hero::Relation> relations = screen_.hero()->getRelations();
-  const float height = std::max(kMinHeight, kRowHeight * static_cast<float>(relations.size()));
-  list->setInnerSize({list->contentSize().width, height});
   auto* templ = screen_.widget("relationRow");
-  for (size_t i = 0; i < relations.size(); ++i) {
-    const Hero::Relation& relation = relations[i];
+  const float templateHeight = templ->contentSize().height;
+  const Widget* valueBox = templ->find("lblValue");
+  const float descTop = valueBox->position().y + valueBox->contentSize().height;
+  std::vector<std::unique_ptr<Widget>> rows;
+  float height = 0;
+  for (const Hero::Relation& relation : screen_.hero()->getRelations()) {
     auto row = templ->cloneWidget();
     row->clearLayoutParams();
     row->setAnchor({0, 0});
     row->setVisible(true);
-    row->setPosition(0, height - kRowHeight * static_cast<float>(i + 1));
     auto* name = row->find<Text>("lblName");
     name->setText(relation.name);
     name->setTextColor(relation.met ? kMet : Color::white());
     row->find("imgUnLock")->setVisible(relation.met);
-    auto* value = row->find("lblValue");
     auto desc = std::make_unique<RichText>();
     desc->setDefaults({.font = "Bold", .size = kDescSize, .color = Color::white()});
-    desc->setFixedWidth(value->contentSize().width - 10);
+    desc->setFixedWidth(valueBox->contentSize().width - 10);
     desc->setLineSpacing(kDescLineGap);
     SegmentText::append(*desc, relation.desc);
     desc->setAnchor({0, 1});
-    desc->setPosition(value->position().x, value->position().y + value->contentSize().height);
+    const float rowHeight = (templateHeight - descTop) + desc->measure().height + kRowGap;
+    row->setContentSize({templ->contentSize().width, rowHeight});
+    keepFromTop(*name, templateHeight, rowHeight);
+    keepFromTop(*row->find("imgUnLock"), templateHeight, rowHeight);
+    desc->setPosition(valueBox->position().x, rowHeight - (templateHeight - descTop));
     row->addChild(std::move(desc));
+    height += rowHeight;
+    rows.push_back(std::move(row));
+  }
+  height = std::max(kMinHeight, height);
+  list->setInnerSize({list->contentSize().width, height});
+  float top = height;
+  for (auto& row : rows) {
+    top -= row->contentSize().height;
+    row->setPosition(0, top);
     content.addChild(std::move(row));
   }
   list->scrollToTop();

@@ -15,6 +15,7 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HerosView.h"
 #include "engine/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,10 @@ void HeroSkillsTab::showSkills(int position) {
   screen_.showPnlByName("skillPnl");
   screen_.markTabButton("btn_skill");
   screen_.widget("pnlAttribute")->setVisible(false);
+  // A hero not yet owned shows its skills but cannot learn or reset them.
+  for (const char* button : {"btnSkillUp", "btnReset"}) {
+    screen_.widget<Button>(button)->setDimmed(!screen_.owned());
+  }
   const Hero& hero = *screen_.hero();
   screen_.widget<Text>("lblPoint")->setText(std::to_string(hero.getSkillPoints()));
   for (int p = 1; p <= kPositions; ++p) {

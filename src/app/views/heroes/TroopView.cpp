@@ -192,7 +192,7 @@ void TroopView::showSlots() {
       figure->setTimeScale(kFigureScale);
       figure->play("stand", true);
       figure->setPosition(foot.x, foot.y);
-      holder->addChild(std::move(figure));
+      HeroArt::fitFigure(*holder, *holder->addChild(std::move(figure)));
     } else {
       auto portrait = std::make_unique<ImageView>(HeroArt::portrait(*hero));
       portrait->setAnchor({0.5f, 0});

@@ -240,6 +240,7 @@ void EquipUpgradeView::showRefine() {
                                              std::to_string(piece.getBasicData().icon) + ".png");
   fm->find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece.getClass()));
   fm->find<Text>("lblLevel")->setText(std::to_string(piece.getLevel()));
+  fm->find<Text>("lblPower")->setText(std::to_string(static_cast<int64_t>(piece.getPower())));
   fm->find<Text>("lblStones")->setText(std::to_string(screen_.role().itemAmount(kRefineStone)));
   const auto& equipment = screen_.role().data().content->equipment();
   const EquipUpRow* next = equipment.refineStep(piece.getClass(), piece.getStage() + 1);
