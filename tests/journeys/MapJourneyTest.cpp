@@ -4,12 +4,15 @@
 // only once the region is explored.
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/map/MainMapView.h"
 #include "app/views/map/MapStory.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "journeys/MapJourney.h"
 #include "platform/Settings.h"
@@ -344,6 +347,64 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
   EXPECT_GT(readStory(), 0) << "the region's story on the first visit";
   tap("btnClose");
   stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the overview again");
+}
+
+// The painting scrolls under the overview's controls, its words never do: at every window
+// shape and at every offset of the scroll, no castle holder's plate and no boss countdown that
+// shows meets a control, and every holder's plate shows at some offset.
+TEST_F(MapJourney, TheOverviewsWordsNeverPassUnderItsControls) {
+  enterHub();
+  constexpr float kStep = 8;
+  const char* controls[] = {"btnClose", "btnArena", "btnCastle",
+                            "btnLast",  "btnNext",  "downCenterPanel"};
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Director::instance().resizeOffscreen(shape.width, shape.height);
+    app().showModal("MainMapView", Value{{"map_catalog", 1}});
+    settle();
+    step(2);
+    auto* overview = screen("MainMapView");
+    ASSERT_NE(overview, nullptr);
+    std::vector<Node*> words;
+    ScrollView* scroll = nullptr;
+    std::function<void(Node&)> walk = [&](Node& node) {
+      if (auto* view = dynamic_cast<ScrollView*>(&node)) scroll = view;
+      if (node.name() == "holder") words.push_back(&node);
+      if (node.name().starts_with("boss")) {
+        for (const auto& child : node.children()) words.push_back(child.get());
+      }
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*overview);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GE(words.size(), 3u) << "the bots hold castles of page 1";
+    std::set<const Node*> seen;
+    for (float x = 0; x >= scroll->minOffset().x - kStep; x -= kStep) {
+      scroll->setOffset({std::max(x, scroll->minOffset().x), 0});
+      step();
+      for (const Node* word : words) {
+        if (!word->visibleInTree()) continue;
+        seen.insert(word);
+        for (const char* name : controls) {
+          const Widget* control = overview->widget(name);
+          if (!control->visibleInTree()) continue;
+          EXPECT_FALSE(control->worldBounds().intersects(word->worldBounds()))
+              << word->name() << " under " << name << " at offset " << scroll->offset().x;
+        }
+      }
+      if (HasFailure()) return;
+    }
+    for (const Node* word : words) {
+      if (word->name() == "holder") {
+        EXPECT_TRUE(seen.contains(word)) << "a plate never shown";
+      }
+    }
+    overview->close();
+    step(2);
+  }
 }
 
 // Journey 3: once every stage of region 1 is won, its exit leads into region 2, which the
