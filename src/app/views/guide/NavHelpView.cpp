@@ -9,6 +9,7 @@
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/login/RoleProxy.h"
 #include "app/views/battle/BattleArt.h"
+#include "app/views/guide/HintRoom.h"
 #include "engine/actions/Action.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
@@ -247,7 +248,10 @@ void NavHelpView::showHint(const Value& npc) {
   const auto lines = static_cast<float>(std::max(1, text->lineCount()));
   bubble->setContentSize({hintSize_.width, hintSize_.height + (lines - 1) * kHintLineHeight});
   bubble->layoutChildren();
-  if (spotlit_) {
+  const HintRoom room = roomOnScreen(npc);
+  if (spotlit_ && !room.empty()) {
+    bubble->setPosition(room.placeFor(bubble->contentSize(), spot_, activePanel()->contentSize()));
+  } else if (spotlit_) {
     bubble->setPosition(besideSpot(bubble->contentSize()));
   } else {
     bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
@@ -265,6 +269,16 @@ Vec2 NavHelpView::besideSpot(Size bubble) const {
   if (above + bubble.height + kHintMargin <= screen.height) return {x, above};
   const float below = spot_.y - kRingHalf - kFingerHeight - kHintMargin - bubble.height;
   return {x, std::max(kHintMargin, below)};
+}
+
+// A step's rooms are in the scene's points; the bubble is placed in the overlay's.
+HintRoom NavHelpView::roomOnScreen(const Value& npc) const {
+  HintRoom room = HintRoom::read(npc["keepClear"], npc["ratherClear"]);
+  const Affine toOverlay = activePanel()->worldTransform().inverse();
+  for (std::vector<Rect>* rects : {&room.keep, &room.rather}) {
+    for (Rect& rect : *rects) rect = toOverlay.applyToRect(rect);
+  }
+  return room;
 }
 
 void NavHelpView::showLine(const Value& line) {

@@ -14,6 +14,7 @@
 namespace hm {
 
 class SkeletonNode;
+struct HintRoom;
 
 // The four blocking panels around a spot: what stays dark of the screen.
 struct GuideHole {
@@ -46,6 +47,7 @@ class NavHelpView : public ViewBase {
   void dimScreen();
   void showHint(const Value& npc);
   Vec2 besideSpot(Size bubble) const;
+  HintRoom roomOnScreen(const Value& npc) const;
   void showLine(const Value& line);
   void showSpeaker(const Value& hero);
   void catchEvent(const std::string& name);
