@@ -9,6 +9,7 @@
 
 #include "app/frame/ViewBase.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/views/guide/NavHelpView.h"
 #include "app/views/map/MainMapView.h"
 #include "app/views/map/MapStory.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -90,6 +91,49 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
   EXPECT_NE(saved, MapView::cellIndex(start, height));
   enterRegion(1);
   EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
+// A new lord's first drive: at every window shape the guide rings the road the car stands on,
+// beside the car, and a touch there sets the car off.
+TEST_F(MapJourney, TheFirstDrivesHintRingsTheRoadBesideTheCar) {
+  enterHub();
+  constexpr int64_t kMapGuideBit = int64_t{1} << 1;
+  app().settings().setString(MapStory::storyKey(role().getGUID(), 1), "1");
+  for (const Size shape : {Size{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" +
+                 std::to_string(static_cast<int>(shape.height)));
+    Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                         static_cast<int>(shape.height));
+    setSavedRole("nav", savedRole("nav") & ~kMapGuideBit);
+    role().setNav(role().getNav() & ~kMapGuideBit);
+    // A first arrival: no saved cell, the car at the region's entrance.
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare("UPDATE map_regions SET map_point = -1 WHERE guid = ? AND catalog = 1")
+          .with(role().getGUID())
+          .run();
+    });
+    role().attach("map_car_list", Value::list());
+    app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
+    stepUntil([this] { return screen("NavHelpView") != nullptr; }, 300, "the map guide");
+    step(2);
+    auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+    ASSERT_NE(hint, nullptr);
+    const GridPos car = region().avatarCell();
+    const Vec2 spot = hint->spotOnScreen();
+    const GridPos ringed = region().cellAtScreen(spot);
+    ASSERT_TRUE(region().grid().contains(ringed));
+    EXPECT_EQ(ringed.y, car.y) << "the ring stands on the car's road";
+    EXPECT_GT(ringed.x, car.x);
+    EXPECT_FALSE(region().grid().at(ringed).blocked);
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(spot));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(spot));
+    step();
+    EXPECT_TRUE(region().walking() || region().avatarCell() != car) << "the car set off";
+    stepUntil([this] { return screen("NavHelpView") == nullptr; }, 60, "the guide let go");
+    settle();
+  }
 }
 
 // The map guide leaves the map usable; leaving it for the hub ends the guide with the map.
