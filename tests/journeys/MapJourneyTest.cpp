@@ -98,6 +98,7 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
 TEST_F(MapJourney, TheFirstDrivesHintRingsTheRoadBesideTheCar) {
   enterHub();
   constexpr int64_t kMapGuideBit = int64_t{1} << 1;
+  constexpr int kBeside = 4;  // cells
   app().settings().setString(MapStory::storyKey(role().getGUID(), 1), "1");
   for (const Size shape : {Size{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" +
@@ -124,6 +125,7 @@ TEST_F(MapJourney, TheFirstDrivesHintRingsTheRoadBesideTheCar) {
     ASSERT_TRUE(region().grid().contains(ringed));
     EXPECT_EQ(ringed.y, car.y) << "the ring stands on the car's road";
     EXPECT_GT(ringed.x, car.x);
+    EXPECT_LE(ringed.x - car.x, kBeside) << "the ring stands beside the car";
     EXPECT_FALSE(region().grid().at(ringed).blocked);
     auto& director = Director::instance();
     director.injectTouch(TouchPhase::Began, director.worldToWindow(spot));
