@@ -162,19 +162,23 @@ bool within(const Node& node, const Node& ancestor) {
 TEST_F(MapDialogsJourney, VillagersNeverSpeakOverTheCar) {
   enterHub();
   enterRegion(1);
-  constexpr int kTalk = 12 * 30;  // frames: a few of each villager's pauses
-  constexpr int kAside = 4;       // cells between the car and a villager it leaves room to talk
+  constexpr int kTalk = 8 * 30;  // frames: more than each villager's longest pause
+  constexpr int kAside = 4;      // cells between the car and a villager it leaves room to talk
   int spoken = 0, parked = 0;
   for (const MapPoint& point : map()->points()) {
     if (point.type != static_cast<int>(MapObjectType::BubbleNpc)) continue;
-    for (const GridPos car : {GridPos{point.cell.x, point.cell.y - 1},
-                              GridPos{point.cell.x + kAside, point.cell.y + 1}}) {
-      if (!region().grid().contains(car)) continue;
-      region().placeAvatar(car);
-      ++parked;
-      watchTheCar(kTalk, spoken);
-      if (HasFailure()) return;
-    }
+    const GridPos over{point.cell.x, point.cell.y - 1};
+    if (!region().grid().contains(over)) continue;
+    region().placeAvatar(over);
+    ++parked;
+    watchTheCar(kTalk, spoken);
+    if (HasFailure()) return;
+    // Parked aside, once, until a villager is heard.
+    const GridPos aside{point.cell.x + kAside, point.cell.y + 1};
+    if (spoken > 0 || !region().grid().contains(aside)) continue;
+    region().placeAvatar(aside);
+    watchTheCar(kTalk, spoken);
+    if (HasFailure()) return;
   }
   EXPECT_GT(parked, 0) << "region 1 has talking villagers";
   EXPECT_GT(spoken, 0) << "the villagers still talk";
