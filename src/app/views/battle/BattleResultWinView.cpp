@@ -22,7 +22,6 @@ constexpr const char* kWinJingle = "music/effects/win.mp3";
 constexpr float kLeaveAloneX = 480;
 constexpr float kLeaveBesideX = 552;
 constexpr double kStarStep = 0.25;
-constexpr float kBannerScale = 1.5f;
 
 }  // namespace
 
@@ -39,10 +38,7 @@ void BattleResultWinView::onCreate() {
 
 void BattleResultWinView::playBanner() {
   Widget* holder = widget("pnlWin");
-  // At most 1.5 times its pictures' size, so it draws from them and not from their @2x twins:
-  // its rays span most of the window, and the software renderer misreads a quad that large
-  // from the twins' wider sheet (a second crest showed beside the first).
-  if (auto rig = BattleArt::effect("effects/win", kBannerScale)) {
+  if (auto rig = BattleArt::effect("effects/win", 1.6f)) {
     rig->play("animation", false);
     holder->addChild(std::move(rig));
   } else {
