@@ -395,9 +395,10 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
   stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the overview again");
 }
 
-// The painting scrolls under the overview's controls, its words never do: at every window
-// shape and at every offset of the scroll, no castle holder's plate and no boss countdown that
-// shows meets a control, and every holder's plate shows at some offset.
+// The painting scrolls under the overview's controls and past the window's edges, its words
+// never do: at every window shape and at every offset of the scroll, no castle holder's plate
+// and no boss countdown that shows meets a control or the edge, and every holder's plate shows
+// at some offset.
 TEST_F(MapJourney, TheOverviewsWordsNeverPassUnderItsControls) {
   enterHub();
   constexpr float kStep = 8;
@@ -434,6 +435,10 @@ TEST_F(MapJourney, TheOverviewsWordsNeverPassUnderItsControls) {
       for (const Node* word : words) {
         if (!word->visibleInTree()) continue;
         seen.insert(word);
+        const Rect drawn = word->worldBounds();
+        EXPECT_TRUE(drawn.left() >= 0 && drawn.right() <= static_cast<float>(shape.width) &&
+                    drawn.bottom() >= 0 && drawn.top() <= static_cast<float>(shape.height))
+            << word->name() << " cut by the window at offset " << scroll->offset().x;
         for (const char* name : controls) {
           const Widget* control = overview->widget(name);
           if (!control->visibleInTree()) continue;

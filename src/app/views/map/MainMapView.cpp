@@ -211,10 +211,10 @@ void MainMapView::drawHolders() {
   keepLabelsClear();
 }
 
-// The painting scrolls under the screen's own controls, but its words never do: a holder's
-// plate moves under its flag where a control would cover it over the flag, and a plate or a
-// boss's countdown with no clear place hides until the painting moves on. While a page slides
-// in, its words wait for it to stop.
+// The painting scrolls under the screen's own controls and past the window's edges, but its
+// words never do: a holder's plate moves under its flag where a control would cover it over
+// the flag, and a plate or a boss's countdown with no clear and whole place hides until the
+// painting moves on. While a page slides in, its words wait for it to stop.
 void MainMapView::keepLabelsClear() {
   if (holder_ == nullptr) return;
   std::vector<Rect> controls;
@@ -223,10 +223,14 @@ void MainMapView::keepLabelsClear() {
       controls.push_back(control->worldBounds());
     }
   }
-  const auto clear = [&controls](const Node& label) {
+  const Size window = Director::instance().visibleSize();
+  const auto clear = [&controls, window](const Node& label) {
     const Rect drawn = label.worldBounds();
-    return std::none_of(controls.begin(), controls.end(),
-                        [&drawn](const Rect& control) { return control.intersects(drawn); });
+    const bool whole = drawn.left() >= 0 && drawn.bottom() >= 0 && drawn.right() <= window.width &&
+                       drawn.top() <= window.height;
+    return whole && std::none_of(controls.begin(), controls.end(), [&drawn](const Rect& control) {
+             return control.intersects(drawn);
+           });
   };
   for (const Flag& flag : flags(page_)) {
     const Node* area = holder_->child("flag" + std::to_string(flag.region));
