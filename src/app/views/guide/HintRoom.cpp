@@ -10,10 +10,8 @@ namespace hm {
 
 namespace {
 
-constexpr float kMargin = 8;       // kept between the bubble and the screen's edge
-constexpr float kStep = 8;         // the places looked at lie this far apart
-constexpr float kRingHalf = 56;    // half the ring picture
-constexpr float kFingerSize = 84;  // the finger hangs below and right of the spot
+constexpr float kMargin = 8;  // kept between the bubble and the screen's edge
+constexpr float kStep = 8;    // the places looked at lie this far apart
 
 int covered(const std::vector<Rect>& rects, const Rect& place) {
   return static_cast<int>(std::count_if(rects.begin(), rects.end(),
@@ -31,20 +29,21 @@ Vec2 HintRoom::placeFor(Size bubble, Vec2 spot, Size screen) const {
   // near is the one to the right.
   const auto offsets = [](float span) {
     std::vector<float> out{0};
-    for (float d = kStep; d <= span; d += kStep) {
-      out.push_back(d);
-      out.push_back(-d);
+    const int steps = static_cast<int>(span / kStep);
+    for (int i = 1; i <= steps; ++i) {
+      out.push_back(static_cast<float>(i) * kStep);
+      out.push_back(-static_cast<float>(i) * kStep);
     }
     return out;
   };
-  const float span = std::max(screen.width, screen.height);
+  const std::vector<float> around = offsets(std::max(screen.width, screen.height));
   std::tuple<int, int, float> best{1 << 30, 1 << 30, 0};
   Vec2 corner{std::clamp(spot.x - bubble.width / 2, leftmost, std::max(leftmost, rightmost)),
               std::clamp(spot.y + kRingHalf + kMargin, lowest, std::max(lowest, highest))};
-  for (float dy : offsets(span)) {
+  for (float dy : around) {
     const float y = spot.y - bubble.height / 2 + dy;
     if (y < lowest || y > highest) continue;
-    for (float dx : offsets(span)) {
+    for (float dx : around) {
       const float x = spot.x - bubble.width / 2 + dx;
       if (x < leftmost || x > rightmost) continue;
       const Rect place{x, y, bubble.width, bubble.height};

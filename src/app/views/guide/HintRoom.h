@@ -14,6 +14,9 @@ namespace hm {
 class Value;
 
 struct HintRoom {
+  static constexpr float kRingHalf = 56;    // half the ring picture around the spot
+  static constexpr float kFingerSize = 84;  // the finger hangs below and right of the spot
+
   std::vector<Rect> keep;    // never covered while any place leaves them all clear
   std::vector<Rect> rather;  // covered as few as can be, once `keep` is clear
 

@@ -33,9 +33,9 @@ constexpr float kRightSpeakerX = 120;
 constexpr int kLineOrder = 1;  // over the speakers' figures
 constexpr int kFigureTag = 9;
 constexpr float kHintMargin = 8;
-constexpr float kHintTailX = 24;       // where the bubble's tail leaves its lower left corner
-constexpr float kRingHalf = 56;        // half the ring picture
-constexpr float kFingerHeight = 84;    // the finger hangs below and right of the spot
+constexpr float kHintTailX = 24;  // where the bubble's tail leaves its lower left corner
+constexpr float kRingHalf = HintRoom::kRingHalf;
+constexpr float kFingerHeight = HintRoom::kFingerSize;
 constexpr float kHintLineHeight = 28;  // a hint that wraps grows its bubble a line at a time
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 
