@@ -1,6 +1,8 @@
 #include "app/views/guide/NavHelpView.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/BreathingAction.h"
@@ -10,6 +12,7 @@
 #include "app/proxys/login/RoleProxy.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/guide/HintRoom.h"
+#include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
@@ -248,12 +251,21 @@ void NavHelpView::showHint(const Value& npc) {
   const auto lines = static_cast<float>(std::max(1, text->lineCount()));
   bubble->setContentSize({hintSize_.width, hintSize_.height + (lines - 1) * kHintLineHeight});
   bubble->layoutChildren();
-  const HintRoom room = roomOnScreen(npc);
+  HintRoom room = roomOnScreen(npc);
+  if (spotlit_ && room.empty()) {
+    // Over the ring where that covers no words of the screen under the overlay; else the
+    // nearest place that covers none of them.
+    bubble->setPosition(besideSpot(bubble->contentSize()));
+    room.keep = wordsUnder();
+    const Rect over = bubble->boundsInParent();
+    if (std::none_of(room.keep.begin(), room.keep.end(),
+                     [&over](const Rect& words) { return words.intersects(over); })) {
+      room.keep.clear();
+    }
+  }
   if (spotlit_ && !room.empty()) {
     bubble->setPosition(room.placeFor(bubble->contentSize(), spot_, activePanel()->contentSize()));
-  } else if (spotlit_) {
-    bubble->setPosition(besideSpot(bubble->contentSize()));
-  } else {
+  } else if (!spotlit_) {
     bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
   }
 }
@@ -279,6 +291,34 @@ HintRoom NavHelpView::roomOnScreen(const Value& npc) const {
     for (Rect& rect : *rects) rect = toOverlay.applyToRect(rect);
   }
   return room;
+}
+
+// The words the screen just under the overlay shows, in the overlay's points.
+std::vector<Rect> NavHelpView::wordsUnder() const {
+  std::vector<Rect> out;
+  // A fresh overlay fills its first step before it joins the scene, over every screen there.
+  const Node* layer = parent() != nullptr ? parent() : Director::instance().scene();
+  const Node* under = nullptr;
+  if (layer != nullptr) {
+    for (const auto& sibling : layer->children()) {
+      if (sibling.get() == this) break;
+      const auto* view = dynamic_cast<const ViewBase*>(sibling.get());
+      // The marquee and the loading layer come and go by themselves: the screen is below.
+      if (view == nullptr || !view->visible() || view->closing()) continue;
+      if (view->getName() != "MarqueeView" && view->getName() != "LoadingView") under = view;
+    }
+  }
+  if (under == nullptr) return out;
+  const Affine toOverlay = activePanel()->worldTransform().inverse();
+  std::function<void(const Node&)> collect = [&](const Node& node) {
+    if (!node.visible()) return;
+    if (const auto* words = dynamic_cast<const Text*>(&node); words && !words->text().empty()) {
+      out.push_back(toOverlay.applyToRect(words->worldBounds()));
+    }
+    for (const auto& child : node.children()) collect(*child);
+  };
+  collect(*under);
+  return out;
 }
 
 void NavHelpView::showLine(const Value& line) {

@@ -6,6 +6,7 @@
 // would have saved, announces what they would have announced, and closes, so a player is
 // never locked behind it.
 #include <cstddef>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 #include "base/Lifetime.h"
@@ -48,6 +49,7 @@ class NavHelpView : public ViewBase {
   void showHint(const Value& npc);
   Vec2 besideSpot(Size bubble) const;
   HintRoom roomOnScreen(const Value& npc) const;
+  std::vector<Rect> wordsUnder() const;
   void showLine(const Value& line);
   void showSpeaker(const Value& hero);
   void catchEvent(const std::string& name);
