@@ -4,15 +4,20 @@
 // and every point the hub's guides name lands on its control.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/views/battle/GuideValues.h"
 #include "app/views/guide/NavHelpView.h"
 #include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/mainView.h"
 #include "engine/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "realm/CommandContext.h"
 #include "realm/Realm.h"
@@ -284,6 +289,50 @@ TEST_F(HubGuideJourney, TheStageListsFirstVisitGuidePointsAtItsLineUp) {
   const Vec2 spot = overlay()->spotOnScreen();
   EXPECT_TRUE(screen("GladiatorArenaView")->widget("btnTroop")->worldBounds().contains(spot))
       << "the guide points at (" << spot.x << ", " << spot.y << "), off the line-up button";
+}
+
+// Over a screen crowded with words, a hint's bubble leaves its place over the ring for the
+// nearest place that covers none of them: the inn guide's gold draw, at every window shape.
+TEST_F(HubGuideJourney, AHintsBubbleCoversNoneOfTheWordsOfTheScreenUnderIt) {
+  enterHub();
+  const GuideEntry* inn = role().data().content->guides().guide("Inn");
+  ASSERT_NE(inn, nullptr);
+  const Value guideSteps = guideEntryValue(*inn)["dialogue"];
+  Value gold;
+  for (const Value& step : guideSteps.items()) {
+    if (step["circle"]["eventCatch"].text() == "INN_HERO_HIRE_GOLD1") gold = step;
+  }
+  ASSERT_TRUE(gold.present()) << "the inn guide points at the gold draw";
+  for (const Size shape : {Size{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" +
+                 std::to_string(static_cast<int>(shape.height)));
+    Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                         static_cast<int>(shape.height));
+    app().showModal("InnView", Value::record());
+    settle();
+    ViewBase* innView = screen("InnView");
+    ASSERT_NE(innView, nullptr);
+    play(Value::list({gold}));
+    step(2);
+    const Widget* bubble = overlay()->widget("pnlNpc");
+    ASSERT_TRUE(bubble->visibleInTree());
+    const Rect over = bubble->worldBounds();
+    EXPECT_TRUE(inTheWindow(*bubble));
+    int words = 0;
+    std::function<void(const Node&)> check = [&](const Node& node) {
+      if (!node.visible()) return;
+      if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty()) {
+        ++words;
+        EXPECT_FALSE(text->worldBounds().intersects(over)) << "the hint covers " << text->text();
+      }
+      for (const auto& child : node.children()) check(*child);
+    };
+    check(*innView);
+    EXPECT_GT(words, 10) << "the inn shows its cards";
+    overlay()->close();
+    innView->close();
+    settle();
+  }
 }
 
 }  // namespace

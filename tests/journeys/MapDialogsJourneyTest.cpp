@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
+#include "tables/content/MapTables.h"
 
 #include <set>
 #include <utility>
@@ -36,6 +37,8 @@ class MapDialogsJourney : public MapJourney {
     enterRegion(2, others);
     ASSERT_EQ(map()->catalog(), 2);
   }
+  // Steps the frames, counting the villagers' bubbles shown; none may meet the car.
+  void watchTheCar(int frames, int& spoken);
   int64_t treasurePoint(int catalog) {
     int64_t cell = -1;
     const int64_t guid = role().getGUID();
@@ -151,6 +154,49 @@ bool within(const Node& node, const Node& ancestor) {
     if (at == &ancestor) return true;
   }
   return false;
+}
+
+// A villager keeps quiet rather than speak over the player's car and its name: with the car
+// parked on the cell over each talking villager of region 1, no bubble that shows meets it,
+// while the villagers elsewhere go on talking.
+TEST_F(MapDialogsJourney, VillagersNeverSpeakOverTheCar) {
+  enterHub();
+  enterRegion(1);
+  constexpr int kTalk = 8 * 30;  // frames: more than each villager's longest pause
+  constexpr int kAside = 4;      // cells between the car and a villager it leaves room to talk
+  int spoken = 0, parked = 0;
+  for (const MapPoint& point : map()->points()) {
+    if (point.type != static_cast<int>(MapObjectType::BubbleNpc)) continue;
+    const GridPos over{point.cell.x, point.cell.y - 1};
+    if (!region().grid().contains(over)) continue;
+    region().placeAvatar(over);
+    ++parked;
+    watchTheCar(kTalk, spoken);
+    if (HasFailure()) return;
+    // Parked aside, once, until a villager is heard.
+    const GridPos aside{point.cell.x + kAside, point.cell.y + 1};
+    if (spoken > 0 || !region().grid().contains(aside)) continue;
+    region().placeAvatar(aside);
+    watchTheCar(kTalk, spoken);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(parked, 0) << "region 1 has talking villagers";
+  EXPECT_GT(spoken, 0) << "the villagers still talk";
+}
+
+void MapDialogsJourney::watchTheCar(int frames, int& spoken) {
+  for (int frame = 0; frame < frames; frame += 3, step(3)) {
+    const Rect car = region().carOnScreen();
+    for (const auto& [bubble, at] : bubblesUnder(region())) {
+      // A talking villager's bubble: its frame, tail and words; a story mark has none.
+      if (!bubble->visibleInTree() || bubble->children().empty()) continue;
+      const Rect frameBounds = bubble->children().front()->worldBounds();
+      if (frameBounds.width <= 0) continue;
+      ++spoken;
+      EXPECT_FALSE(frameBounds.intersects(car)) << "a villager speaks over the car";
+    }
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(MapDialogsJourney, TheTreasureIsHiddenOnceTheRadarPointsAndADigOnItsCellFindsIt) {

@@ -4,12 +4,16 @@
 // only once the region is explored.
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 #include "app/proxys/guide/NavHelpProxy.h"
+#include "app/views/guide/NavHelpView.h"
 #include "app/views/map/MainMapView.h"
 #include "app/views/map/MapStory.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "journeys/MapJourney.h"
 #include "platform/Settings.h"
@@ -87,6 +91,51 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
   EXPECT_NE(saved, MapView::cellIndex(start, height));
   enterRegion(1);
   EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
+// A new lord's first drive: at every window shape the guide rings the road the car stands on,
+// beside the car, and a touch there sets the car off.
+TEST_F(MapJourney, TheFirstDrivesHintRingsTheRoadBesideTheCar) {
+  enterHub();
+  constexpr int64_t kMapGuideBit = int64_t{1} << 1;
+  constexpr int kBeside = 4;  // cells
+  app().settings().setString(MapStory::storyKey(role().getGUID(), 1), "1");
+  for (const Size shape : {Size{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" +
+                 std::to_string(static_cast<int>(shape.height)));
+    Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                         static_cast<int>(shape.height));
+    setSavedRole("nav", savedRole("nav") & ~kMapGuideBit);
+    role().setNav(role().getNav() & ~kMapGuideBit);
+    // A first arrival: no saved cell, the car at the region's entrance.
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare("UPDATE map_regions SET map_point = -1 WHERE guid = ? AND catalog = 1")
+          .with(role().getGUID())
+          .run();
+    });
+    role().attach("map_car_list", Value::list());
+    app().enterScene("MapView", Value{{"catalog", 1}, {"map_catalog", 1}});
+    stepUntil([this] { return screen("NavHelpView") != nullptr; }, 300, "the map guide");
+    step(2);
+    auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+    ASSERT_NE(hint, nullptr);
+    const GridPos car = region().avatarCell();
+    const Vec2 spot = hint->spotOnScreen();
+    const GridPos ringed = region().cellAtScreen(spot);
+    ASSERT_TRUE(region().grid().contains(ringed));
+    EXPECT_EQ(ringed.y, car.y) << "the ring stands on the car's road";
+    EXPECT_GT(ringed.x, car.x);
+    EXPECT_LE(ringed.x - car.x, kBeside) << "the ring stands beside the car";
+    EXPECT_FALSE(region().grid().at(ringed).blocked);
+    auto& director = Director::instance();
+    director.injectTouch(TouchPhase::Began, director.worldToWindow(spot));
+    step();
+    director.injectTouch(TouchPhase::Ended, director.worldToWindow(spot));
+    step();
+    EXPECT_TRUE(region().walking() || region().avatarCell() != car) << "the car set off";
+    stepUntil([this] { return screen("NavHelpView") == nullptr; }, 60, "the guide let go");
+    settle();
+  }
 }
 
 // The map guide leaves the map usable; leaving it for the hub ends the guide with the map.
@@ -344,6 +393,69 @@ TEST_F(MapJourney, TheOverviewOpensRegionOneAndTheMapReturnsToIt) {
   EXPECT_GT(readStory(), 0) << "the region's story on the first visit";
   tap("btnClose");
   stepUntil([this] { return screen("MainMapView") != nullptr; }, 300, "the overview again");
+}
+
+// The painting scrolls under the overview's controls and past the window's edges, its words
+// never do: at every window shape and at every offset of the scroll, no castle holder's plate
+// and no boss countdown that shows meets a control or the edge, and every holder's plate shows
+// at some offset.
+TEST_F(MapJourney, TheOverviewsWordsNeverPassUnderItsControls) {
+  enterHub();
+  constexpr float kStep = 8;
+  const char* controls[] = {"btnClose", "btnArena", "btnCastle",
+                            "btnLast",  "btnNext",  "downCenterPanel"};
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Director::instance().resizeOffscreen(shape.width, shape.height);
+    app().showModal("MainMapView", Value{{"map_catalog", 1}});
+    settle();
+    step(2);
+    auto* overview = screen("MainMapView");
+    ASSERT_NE(overview, nullptr);
+    std::vector<Node*> words;
+    ScrollView* scroll = nullptr;
+    std::function<void(Node&)> walk = [&](Node& node) {
+      if (auto* view = dynamic_cast<ScrollView*>(&node)) scroll = view;
+      if (node.name() == "holder") words.push_back(&node);
+      if (node.name().starts_with("boss")) {
+        for (const auto& child : node.children()) words.push_back(child.get());
+      }
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*overview);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GE(words.size(), 3u) << "the bots hold castles of page 1";
+    std::set<const Node*> seen;
+    for (float x = 0; x >= scroll->minOffset().x - kStep; x -= kStep) {
+      scroll->setOffset({std::max(x, scroll->minOffset().x), 0});
+      step();
+      for (const Node* word : words) {
+        if (!word->visibleInTree()) continue;
+        seen.insert(word);
+        const Rect drawn = word->worldBounds();
+        EXPECT_TRUE(drawn.left() >= 0 && drawn.right() <= static_cast<float>(shape.width) &&
+                    drawn.bottom() >= 0 && drawn.top() <= static_cast<float>(shape.height))
+            << word->name() << " cut by the window at offset " << scroll->offset().x;
+        for (const char* name : controls) {
+          const Widget* control = overview->widget(name);
+          if (!control->visibleInTree()) continue;
+          EXPECT_FALSE(control->worldBounds().intersects(word->worldBounds()))
+              << word->name() << " under " << name << " at offset " << scroll->offset().x;
+        }
+      }
+      if (HasFailure()) return;
+    }
+    for (const Node* word : words) {
+      if (word->name() == "holder") {
+        EXPECT_TRUE(seen.contains(word)) << "a plate never shown";
+      }
+    }
+    overview->close();
+    step(2);
+  }
 }
 
 // Journey 3: once every stage of region 1 is won, its exit leads into region 2, which the

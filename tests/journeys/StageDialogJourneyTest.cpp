@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/views/guide/NavHelpView.h"
 #include "app/views/heroes/TroopView.h"
+#include "app/views/map/MapDungeonView.h"
 #include "base/Strings.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/TableView.h"
 #include "journeys/MapJourney.h"
 
@@ -37,10 +40,13 @@ class StageDialogJourney : public MapJourney {
     stepUntil([this] { return screen("mainView") != nullptr && map() == nullptr; }, 120, "the hub");
     settle();
     if (level > 0) setSavedRole("level", level);
-    MapItemData* point = role().getMapByCatalog(1)->getItemById(kFirstStage);
+    openDialog();
+  }
+  void openDialog(int stage = kFirstStage) {
+    MapItemData* point = role().getMapByCatalog(1)->getItemById(stage);
     ASSERT_NE(point, nullptr);
     Value info = point->record();
-    info.set("mapid", kFirstStage);
+    info.set("mapid", stage);
     app().showModal("MapDungeonView", Value{{"window", "mainView"},
                                             {"info", info},
                                             {"catalog", 1},
@@ -143,6 +149,82 @@ TEST_F(StageDialogJourney, ANewLordsStandInIsReadySoTheHintRingsTheStart) {
   ASSERT_NE(hint, nullptr) << "no hint at level 8";
   EXPECT_TRUE(dialog->widget("btnStart")->worldBounds().contains(hint->spotOnScreen()));
   EXPECT_FALSE(dialog->widget("btnTroop")->worldBounds().contains(hint->spotOnScreen()));
+}
+
+// The hint's finger stays on the start, and its bubble covers nothing read before the fight at
+// any window shape: no line-up slot, the stage's picture, loot, story or title; where the window
+// leaves room beside the dialog, no other button either.
+TEST_F(StageDialogJourney, TheHintsBubbleLeavesTheLineUpAndTheStageReadable) {
+  openFromTheHub(8, true);
+  struct Shape {
+    int width, height;
+    bool room;  // the window has room for the bubble beside the dialog's buttons
+  };
+  for (const Shape shape :
+       {Shape{960, 640, false}, {960, 720, true}, {1136, 640, false}, {1496, 640, true}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    screen("MapDungeonView")->close();
+    settle();
+    Director::instance().resizeOffscreen(shape.width, shape.height);
+    openDialog();
+    ViewBase* dialog = screen("MapDungeonView");
+    auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(dialog->widget("btnStart")->worldBounds().contains(hint->spotOnScreen()));
+    const Widget* bubble = hint->widget("pnlNpc");
+    ASSERT_TRUE(bubble->visibleInTree());
+    const Rect over = bubble->worldBounds();
+    EXPECT_TRUE(inTheWindow(*bubble));
+    EXPECT_GE(over.left(), 0);
+    EXPECT_LE(over.right(), static_cast<float>(shape.width));
+    std::vector<std::string> read = {"imgMapSmall", "rewardPnl", "lblLevel",
+                                     "lblDesc",     "lblName",   "btnStart"};
+    for (int slot = 1; slot <= kLineUpSlots; ++slot)
+      read.push_back("itemPanel" + std::to_string(slot));
+    if (shape.room) read.insert(read.end(), {"btnTroop", "btnSweep10", "btnClose"});
+    for (const std::string& name : read) {
+      EXPECT_FALSE(dialog->widget(name)->worldBounds().intersects(over))
+          << "the hint covers " << name;
+    }
+  }
+}
+
+// Every enemy of region 1's stages, the five of its last two among them, stands inside the
+// stage's picture through its whole idle loop, weapons and all, at any window shape.
+TEST_F(StageDialogJourney, EveryEnemyStandsInsideTheStagesPicture) {
+  openFromTheHub();
+  constexpr int kLastStage = 7;
+  constexpr float kSlack = 1;  // poses between the fitted samples may sway a point further
+  for (const Size shape : {Size{960, 640}, {960, 720}, {1136, 640}, {1496, 640}}) {
+    Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                         static_cast<int>(shape.height));
+    for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" +
+                   std::to_string(static_cast<int>(shape.height)) + " stage " +
+                   std::to_string(stage));
+      if (ViewBase* open = screen("MapDungeonView")) open->close();
+      settle();
+      openDialog(stage);
+      ViewBase* dialog = screen("MapDungeonView");
+      ASSERT_NE(dialog, nullptr);
+      const Rect picture = dialog->widget("imgMapSmall")->worldBounds();
+      std::vector<SkeletonNode*> figures;
+      for (const auto& child : dialog->widget("npcPanel")->children()) {
+        if (auto* figure = dynamic_cast<SkeletonNode*>(child.get())) figures.push_back(figure);
+      }
+      EXPECT_EQ(figures.size(), static_cast<const MapDungeonView*>(dialog)->enemies().size());
+      EXPECT_GE(figures.size(), stage >= kLastStage - 1 ? 5u : 4u);
+      for (int frame = 0; frame < 60; frame += 5, step(5)) {
+        for (SkeletonNode* figure : figures) {
+          const Rect drawn = figure->worldTransform().applyToRect(figure->poseBounds());
+          EXPECT_GE(drawn.left(), picture.left() - kSlack) << figure->rigName();
+          EXPECT_LE(drawn.right(), picture.right() + kSlack) << figure->rigName();
+          EXPECT_LE(drawn.top(), picture.top() + kSlack) << figure->rigName();
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ HM_REGISTER_SHOT(NavHelpView, [](AppBase& app) -> ViewBase* {
   // The inn guide's first step, over the hub it points into. (The hub calls nothing: the
   // launcher's link may point anywhere, and a failed call would end the guide.)
   app.role().mutableRecord().set("power", app.role().getPower(1));
+  const GuideEntry* inn = app.role().data().content->guides().guide("Inn");
+  if (inn == nullptr) return nullptr;
   ViewBase* hub = app.enterScene("mainView");
-  const Value steps = Value::list(
-      {Value{{"circle", Value{{"pt", Value::list({304, 68})}, {"eventCatch", "INN_VIEW_OPEN"}}},
-             {"npc", Value{{"text", "点击这里进入酒馆"}, {"x", 180}, {"y", 110}}}}});
+  const Value steps = Value::list({guideEntryValue(*inn)["dialogue"][0]});
   return app.showModal("NavHelpView", Value{{"viewName", "NavHelpView"}, {"dialogue", steps}},
                        {.opacity = kTransparentBackdrop, .parent = hub});
 });

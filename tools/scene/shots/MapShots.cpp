@@ -47,10 +47,10 @@ ViewBase* regionMap(AppBase& app) {
 
 }  // namespace
 
-// The first dungeon of region 1, one stage won of none and two stars short of a sweep.
+// Region 1's last dungeon, the fullest of its enemy rows, not yet won.
 HM_REGISTER_SHOT(MapDungeonView, [](AppBase& app) -> ViewBase* {
   talkToTheRealm(app);
-  const Value point{{"map_id", 4}, {"mapid", 4},  {"catalog", 1}, {"type", 3},
+  const Value point{{"map_id", 7}, {"mapid", 7},  {"catalog", 1}, {"type", 3},
                     {"open", 1},   {"star", "0"}, {"data", ""}};
   return app.showModal<MapDungeonView>(
       {.proxy = app.createProxy<MapProxy>(), .info = point, .catalog = 1});

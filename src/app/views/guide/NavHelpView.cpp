@@ -1,6 +1,8 @@
 #include "app/views/guide/NavHelpView.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/BreathingAction.h"
@@ -9,6 +11,8 @@
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "app/proxys/login/RoleProxy.h"
 #include "app/views/battle/BattleArt.h"
+#include "app/views/guide/HintRoom.h"
+#include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
@@ -32,9 +36,9 @@ constexpr float kRightSpeakerX = 120;
 constexpr int kLineOrder = 1;  // over the speakers' figures
 constexpr int kFigureTag = 9;
 constexpr float kHintMargin = 8;
-constexpr float kHintTailX = 24;       // where the bubble's tail leaves its lower left corner
-constexpr float kRingHalf = 56;        // half the ring picture
-constexpr float kFingerHeight = 84;    // the finger hangs below and right of the spot
+constexpr float kHintTailX = 24;  // where the bubble's tail leaves its lower left corner
+constexpr float kRingHalf = HintRoom::kRingHalf;
+constexpr float kFingerHeight = HintRoom::kFingerSize;
 constexpr float kHintLineHeight = 28;  // a hint that wraps grows its bubble a line at a time
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 
@@ -247,9 +251,21 @@ void NavHelpView::showHint(const Value& npc) {
   const auto lines = static_cast<float>(std::max(1, text->lineCount()));
   bubble->setContentSize({hintSize_.width, hintSize_.height + (lines - 1) * kHintLineHeight});
   bubble->layoutChildren();
-  if (spotlit_) {
+  HintRoom room = roomOnScreen(npc);
+  if (spotlit_ && room.empty()) {
+    // Over the ring where that covers no words of the screen under the overlay; else the
+    // nearest place that covers none of them.
     bubble->setPosition(besideSpot(bubble->contentSize()));
-  } else {
+    room.keep = wordsUnder();
+    const Rect over = bubble->boundsInParent();
+    if (std::none_of(room.keep.begin(), room.keep.end(),
+                     [&over](const Rect& words) { return words.intersects(over); })) {
+      room.keep.clear();
+    }
+  }
+  if (spotlit_ && !room.empty()) {
+    bubble->setPosition(room.placeFor(bubble->contentSize(), spot_, activePanel()->contentSize()));
+  } else if (!spotlit_) {
     bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
   }
 }
@@ -265,6 +281,44 @@ Vec2 NavHelpView::besideSpot(Size bubble) const {
   if (above + bubble.height + kHintMargin <= screen.height) return {x, above};
   const float below = spot_.y - kRingHalf - kFingerHeight - kHintMargin - bubble.height;
   return {x, std::max(kHintMargin, below)};
+}
+
+// A step's rooms are in the scene's points; the bubble is placed in the overlay's.
+HintRoom NavHelpView::roomOnScreen(const Value& npc) const {
+  HintRoom room = HintRoom::read(npc["keepClear"], npc["ratherClear"]);
+  const Affine toOverlay = activePanel()->worldTransform().inverse();
+  for (std::vector<Rect>* rects : {&room.keep, &room.rather}) {
+    for (Rect& rect : *rects) rect = toOverlay.applyToRect(rect);
+  }
+  return room;
+}
+
+// The words the screen just under the overlay shows, in the overlay's points.
+std::vector<Rect> NavHelpView::wordsUnder() const {
+  std::vector<Rect> out;
+  // A fresh overlay fills its first step before it joins the scene, over every screen there.
+  const Node* layer = parent() != nullptr ? parent() : Director::instance().scene();
+  const Node* under = nullptr;
+  if (layer != nullptr) {
+    for (const auto& sibling : layer->children()) {
+      if (sibling.get() == this) break;
+      const auto* view = dynamic_cast<const ViewBase*>(sibling.get());
+      // The marquee and the loading layer come and go by themselves: the screen is below.
+      if (view == nullptr || !view->visible() || view->closing()) continue;
+      if (view->getName() != "MarqueeView" && view->getName() != "LoadingView") under = view;
+    }
+  }
+  if (under == nullptr) return out;
+  const Affine toOverlay = activePanel()->worldTransform().inverse();
+  std::function<void(const Node&)> collect = [&](const Node& node) {
+    if (!node.visible()) return;
+    if (const auto* words = dynamic_cast<const Text*>(&node); words && !words->text().empty()) {
+      out.push_back(toOverlay.applyToRect(words->worldBounds()));
+    }
+    for (const auto& child : node.children()) collect(*child);
+  };
+  collect(*under);
+  return out;
 }
 
 void NavHelpView::showLine(const Value& line) {

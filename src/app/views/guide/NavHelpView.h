@@ -6,6 +6,7 @@
 // would have saved, announces what they would have announced, and closes, so a player is
 // never locked behind it.
 #include <cstddef>
+#include <vector>
 
 #include "app/frame/ViewBase.h"
 #include "base/Lifetime.h"
@@ -14,6 +15,7 @@
 namespace hm {
 
 class SkeletonNode;
+struct HintRoom;
 
 // The four blocking panels around a spot: what stays dark of the screen.
 struct GuideHole {
@@ -46,6 +48,8 @@ class NavHelpView : public ViewBase {
   void dimScreen();
   void showHint(const Value& npc);
   Vec2 besideSpot(Size bubble) const;
+  HintRoom roomOnScreen(const Value& npc) const;
+  std::vector<Rect> wordsUnder() const;
   void showLine(const Value& line);
   void showSpeaker(const Value& hero);
   void catchEvent(const std::string& name);

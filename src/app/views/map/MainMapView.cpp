@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/ClassRegistry.h"
@@ -28,11 +29,16 @@ HM_REGISTER_SCREEN(MainMapView);
 namespace {
 
 constexpr float kFlagArea = 60;
+constexpr float kPlateAbove = kFlagArea + 20;  // a holder's plate over its flag
+constexpr float kPlateBelow = -20;             // or under it, where a control covers that place
 constexpr int kFlagZ = 4;
 constexpr double kSlideSeconds = 0.3;
 constexpr const char* kSelectedTab = "images/ui/tab_selected.png";
 constexpr const char* kTab = "images/ui/tab_normal.png";
 constexpr Color kCountdownOutline{58, 38, 24, 255};  // the dark wood of the picture's edges
+// What stands over the painting and must never hide a word of it.
+constexpr const char* kControls[] = {"btnClose", "btnArena", "btnCastle",
+                                     "btnLast",  "btnNext",  "downCenterPanel"};
 
 const char* flagPicture(MainMapView::FlagState state) {
   switch (state) {
@@ -111,6 +117,7 @@ void MainMapView::onCreate() {
   scroll->setBarVisible(false);
   scroll->setInnerSize({kPageWidth * scale, kPageHeight * scale});
   scroll_ = background->addChild(std::move(scroll), 5);
+  scroll_->onScroll([this](ScrollView&) { keepLabelsClear(); });
   for (int page = 1; page <= kPages; ++page) {
     auto* button = widget<Button>("btnChangeMap" + std::to_string(page));
     button->setTitle(std::to_string(page));
@@ -172,7 +179,7 @@ void MainMapView::drawHolders() {
     if (flag == nullptr || flag->child("holder") != nullptr) continue;
     auto* plate = flag->add<ImageView>("images/map/name_plate.png");
     plate->setName("holder");
-    plate->setPosition({kFlagArea / 2, kFlagArea + 20});
+    plate->setPosition({kFlagArea / 2, kPlateAbove});
     auto* name = plate->add<Text>();
     name->setText(castle["name"].text());
     name->setTextColor(Color::white());
@@ -201,6 +208,39 @@ void MainMapView::drawHolders() {
     onTap(*area, [this, id] { openBoss(id); });
   }
   tickBosses();
+  keepLabelsClear();
+}
+
+// The painting scrolls under the screen's own controls and past the window's edges, but its
+// words never do: a holder's plate moves under its flag where a control would cover it over
+// the flag, and a plate or a boss's countdown with no clear and whole place hides until the
+// painting moves on. While a page slides in, its words wait for it to stop.
+void MainMapView::keepLabelsClear() {
+  if (holder_ == nullptr) return;
+  std::vector<Rect> controls;
+  for (const char* name : kControls) {
+    if (const Widget* control = widget(name); control->visibleInTree()) {
+      controls.push_back(control->worldBounds());
+    }
+  }
+  const Size window = Director::instance().visibleSize();
+  const auto clear = [&controls, window](const Node& label) {
+    const Rect drawn = label.worldBounds();
+    const bool whole = drawn.left() >= 0 && drawn.bottom() >= 0 && drawn.right() <= window.width &&
+                       drawn.top() <= window.height;
+    return whole && std::none_of(controls.begin(), controls.end(), [&drawn](const Rect& control) {
+             return control.intersects(drawn);
+           });
+  };
+  for (const Flag& flag : flags(page_)) {
+    const Node* area = holder_->child("flag" + std::to_string(flag.region));
+    Node* plate = area ? area->child("holder") : nullptr;
+    if (plate == nullptr) continue;
+    plate->setPosition({kFlagArea / 2, kPlateAbove});
+    if (!clear(*plate)) plate->setPosition({kFlagArea / 2, kPlateBelow});
+    plate->setVisible(!sliding_ && clear(*plate));
+  }
+  for (auto& [label, boss] : bosses_) label->setVisible(!sliding_ && clear(*label));
 }
 
 // Within its window a boss counts down to the window's end (even once it is slain), before
@@ -302,8 +342,12 @@ void MainMapView::showPage(int page) {
   holder_ = content.addChild(std::move(holder));
   if (previous != 0 && old != nullptr) {
     holder_->setPosition({kPageWidth * scale, 0});
-    holder_->runAction(sequence(easeOut(moveTo(kSlideSeconds, {0, 0}), 1.5f),
-                                call([old] { old->removeFromParent(); })));
+    sliding_ = true;
+    holder_->runAction(sequence(easeOut(moveTo(kSlideSeconds, {0, 0}), 1.5f), call([this, old] {
+                                  old->removeFromParent();
+                                  sliding_ = false;
+                                  keepLabelsClear();
+                                })));
   } else if (old != nullptr) {
     old->removeFromParent();
   }

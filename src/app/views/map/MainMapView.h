@@ -65,6 +65,7 @@ class MainMapView : public ViewBase {
   // The world bosses of the page and the holders of its castles, from the last castle reply.
   void drawHolders();
   void tickBosses();
+  void keepLabelsClear();
   void openBoss(int64_t id);
   void openScreen(std::string_view name, Value data);
 
@@ -75,6 +76,7 @@ class MainMapView : public ViewBase {
   ScrollView* scroll_ = nullptr;
   Node* holder_ = nullptr;
   int page_ = 0;
+  bool sliding_ = false;  // a page is sliding in over the one before
 };
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include "app/frame/WeakNode.h"
 #include "app/models/MapData.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/common/Portraits.h"
 #include "app/views/map/MainMapView.h"
 #include "app/views/map/MapEventKind.h"
@@ -367,7 +368,7 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
   Node* shown = map_.addMarker(cell, std::move(bubble), {0, kBubbleUp}, kBubbleZ);
   Random& random = scene_.app().random();
   const auto seconds = static_cast<double>(random.between(kShortestTalk, kLongestTalk));
-  shown->every(seconds, [shown, frame, words, npc, &random] {
+  shown->every(seconds, [this, shown, frame, words, npc, &random] {
     const int64_t line = random.between(0, 2);
     const std::string& text = npc->dialogue[static_cast<size_t>(std::max<int64_t>(line, 1) - 1)];
     if (line == 0 || text.empty()) {
@@ -380,8 +381,17 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
     words->setPosition({0, kBubbleMargin});
     frame->setPosition({0, 0});
     frame->setContentSize({size.width + 2 * kBubbleMargin, size.height + 2 * kBubbleMargin});
-    shown->setVisible(keepOnScreen(*frame, *words));
+    shown->setVisible(keepOnScreen(*frame, *words) && !inTheWay(frame->worldBounds()));
   });
+}
+
+// A villager keeps quiet rather than speak over the player's car and its name, or under a
+// tutorial hint's words.
+bool MapCellObjects::inTheWay(const Rect& bubble) const {
+  if (bubble.intersects(map_.carOnScreen())) return true;
+  const ViewBase* hint = scene_.app().sharedProxy<NavHelpProxy>().getView();
+  const Widget* words = hint ? hint->optionalWidget("pnlNpc") : nullptr;
+  return words != nullptr && words->visibleInTree() && bubble.intersects(words->worldBounds());
 }
 
 void MapCellObjects::balanceLines(Text& words, float widest) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/views/map/MapGrid.h"
+#include "engine/Geometry.h"
 
 namespace hm {
 
@@ -68,6 +69,7 @@ class MapCellObjects {
   void eventFigure(const MapPoint& point, const MapRandomRow* event);
   void pictureOf(const MapPoint& point, const char* picture);
   void startBubbles(GridPos cell, int npcId);
+  bool inTheWay(const Rect& bubble) const;
   void holder(GridPos cell, bool castle);
 
   MapView& scene_;

@@ -1,6 +1,8 @@
 #include "app/views/map/MapDungeonView.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "app/models/RewardEntry.h"
@@ -19,7 +21,9 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/guide/HintRoom.h"
 #include "app/views/heroes/TroopView.h"
+#include "app/views/map/StandReach.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
@@ -56,6 +60,7 @@ constexpr float kEnemyFrontY = 20;
 constexpr float kEnemyBackY = 30;
 constexpr float kEnemyRigScale = 1.2f;
 constexpr float kEnemyScale = 0.6f;
+constexpr float kEnemyMargin = 4;  // room kept between a figure and the picture's edge
 constexpr float kSunkenDrop = 80;  // the one figure drawn from below its feet
 constexpr const char* kSunkenSkin = "Desperate";
 // Checkpoint places by the dungeon's stage count.
@@ -174,9 +179,25 @@ void MapDungeonView::showHint() {
   for (int slot = 1; slot <= TroopString::kSlots; ++slot) placed += lineUp_.at(slot) > 0 ? 1 : 0;
   const int owned = static_cast<int>(role().getHeros().size());
   const bool fill = placed < TroopString::kSlots && placed < owned;
-  const Vec2 spot = widget(fill ? "btnTroop" : "btnStart")->worldBounds().center();
+  const char* pointed = fill ? "btnTroop" : "btnStart";
+  const Vec2 spot = widget(pointed)->worldBounds().center();
   const Size screen = Director::instance().visibleSize();
   const float dy = (screen.height - kDesignHeight) / 2;
+  // The bubble keeps off what the player reads before the fight, and off the other buttons
+  // where the window leaves room beside the dialog.
+  const auto bounds = [this](std::initializer_list<const char*> names) {
+    std::vector<Rect> out;
+    for (const char* name : names) {
+      if (const Widget* shown = widget(name); shown->visibleInTree()) {
+        out.push_back(shown->worldBounds());
+      }
+    }
+    return out;
+  };
+  const std::vector<Rect> keep = bounds({"troopPnl", "imgMapSmall", "npcPanel", "rewardPnl",
+                                         "lblLevel", "lblDesc", "pnlTop", pointed});
+  const std::vector<Rect> rather =
+      bounds({fill ? "btnStart" : "btnTroop", "btnSweep10", "btnClose", "pnlTrack"});
   const Value point{
       {"circle",
        Value{{"eventCatch", "VIEW_OPEN"},
@@ -184,7 +205,9 @@ void MapDungeonView::showHint() {
              {"pt", Value::list({static_cast<double>(spot.x), static_cast<double>(spot.y)})}}},
       {"npc", Value{{"text", texts().msg(fill ? "HELP_TROOP_SETUP" : "HELP_BATTLE")},
                     {"x", 0},
-                    {"y", static_cast<double>(fill ? dy + kTroopHintY : kBattleHintY)}}}};
+                    {"y", static_cast<double>(fill ? dy + kTroopHintY : kBattleHintY)},
+                    {"keepClear", HintRoom::write(keep)},
+                    {"ratherClear", HintRoom::write(rather)}}}};
   auto& guide = app().sharedProxy<NavHelpProxy>();
   guide.setData(Value::list({Value{{"viewName", "NavHelpView"},
                                    {"dialogue", Value::list({point, Value{{"close", true}}})}}}));
@@ -288,6 +311,7 @@ void MapDungeonView::showEnemies() {
   }
   const Node* stand = widget("imgNpcStand");
   const auto count = static_cast<float>(units.size());
+  std::vector<Enemy> placed;
   for (size_t i = 1; i <= units.size(); ++i) {
     const HeroRow& unit = *units[i - 1];
     enemies_.push_back(unit.getId());
@@ -307,6 +331,44 @@ void MapDungeonView::showEnemies() {
     figure->setScale(-kEnemyScale, kEnemyScale);
     figure->setPosition({at.x, sunken ? at.y - kSunkenDrop : at.y});
     figure->setLocalZ(z);
+    placed.push_back({figure, shadow});
+  }
+  fitEnemies(placed);
+}
+
+// Five enemies with their weapons raised stand wider than the picture, and a tall one may
+// reach over its top: the row shrinks about its middle, feet kept on their ground, and moves
+// back inside the picture, by what the figures draw through their whole idle loop.
+void MapDungeonView::fitEnemies(const std::vector<Enemy>& row) {
+  const Rect picture = widget("imgMapSmall")->boundsInParent();
+  const Rect origin = widget("npcPanel")->boundsInParent();
+  const Rect room{picture.x - origin.x + kEnemyMargin, picture.y - origin.y,
+                  picture.width - 2 * kEnemyMargin, picture.height - kEnemyMargin};
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  float fit = 1;
+  for (const Enemy& enemy : row) {
+    const Rect drawn = enemy.figure->parentTransform().applyToRect(standReach(*enemy.figure));
+    if (drawn.width <= 0) continue;
+    left = std::min(left, drawn.left());
+    right = std::max(right, drawn.right());
+    const float feet = enemy.figure->position().y;
+    if (drawn.top() > room.top() && feet < room.top()) {
+      fit = std::min(fit, (room.top() - feet) / (drawn.top() - feet));
+    }
+  }
+  if (right <= left) return;
+  fit = std::min(fit, room.width / (right - left));
+  const float middle = (left + right) / 2;
+  const float half = (right - left) * fit / 2;
+  float shift = 0;
+  if (middle + half > room.right()) shift = room.right() - (middle + half);
+  if (middle - half + shift < room.left()) shift = room.left() - (middle - half);
+  for (const Enemy& enemy : row) {
+    for (Node* node : {static_cast<Node*>(enemy.figure), enemy.shadow}) {
+      node->setScale(node->scaleX() * fit, node->scaleY() * fit);
+      node->setPosition({middle + (node->position().x - middle) * fit + shift, node->position().y});
+    }
   }
 }
 

@@ -20,6 +20,8 @@ namespace hm {
 
 class DoorProxy;
 class MapProxy;
+class Node;
+class SkeletonNode;
 class TroopProxy;
 
 class MapDungeonView : public ViewBase {
@@ -63,6 +65,11 @@ class MapDungeonView : public ViewBase {
   void fillStage();
   void showLineUp();
   void showEnemies();
+  struct Enemy {
+    SkeletonNode* figure;
+    Node* shadow;
+  };
+  void fitEnemies(const std::vector<Enemy>& row);
   void showHint();
   void showLoot();
   void showCheckpoints();

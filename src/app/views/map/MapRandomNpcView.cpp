@@ -13,10 +13,10 @@
 #include "app/views/battle/BattleStartData.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/common/ItemIcon.h"
+#include "app/views/map/StandReach.h"
 #include "base/Strings.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -35,7 +35,6 @@ constexpr int kHeroes = 3;
 constexpr float kHeroScale = 1.1f;
 constexpr float kFigureScale = 0.55f;  // a rigged hero, standing in its card
 constexpr const char* kStand = "stand";
-constexpr int kReachSamples = 8;  // poses of the stand clip looked at for its reach
 constexpr float kCardMargin = 4;  // room kept between a figure and its card's edge
 constexpr const char* kUnknownItem = "images/popup/icon_gear.png";
 
@@ -63,33 +62,12 @@ void MapRandomNpcView::onCreate() {
   onTap("btnBattle", [this] { proxy().random_battle_npc(catalog(), widget("btnBattle")); });
 }
 
-Rect MapRandomNpcView::reach(SkeletonNode& figure) {
-  Rect box = figure.poseBounds();
-  float duration = 0;
-  if (figure.skeleton()) {
-    for (const Clip& clip : figure.skeleton()->data().clips) {
-      if (clip.name == kStand) duration = clip.duration;
-    }
-  }
-  for (int sample = 1; sample <= kReachSamples && duration > 0; ++sample) {
-    figure.advance(duration / kReachSamples);
-    const Rect now = figure.poseBounds();
-    if (now.width <= 0 || now.height <= 0) continue;
-    const float left = std::min(box.left(), now.left());
-    const float bottom = std::min(box.bottom(), now.bottom());
-    box = {left, bottom, std::max(box.right(), now.right()) - left,
-           std::max(box.top(), now.top()) - bottom};
-  }
-  figure.play(kStand, true);
-  return box;
-}
-
 void MapRandomNpcView::standInCard(SkeletonNode& figure) {
   figure.play(kStand, true);
   figure.setScale(-1, 1);
   figure.setPosition({0, 0});
   const Size card = figure.parent()->contentSize();
-  const Rect drawn = figure.parentTransform().applyToRect(reach(figure));
+  const Rect drawn = figure.parentTransform().applyToRect(standReach(figure));
   if (drawn.width <= 0 || drawn.height <= 0) {
     figure.setPosition({card.width / 2, 0});
     return;

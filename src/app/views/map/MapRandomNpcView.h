@@ -24,10 +24,6 @@ class MapRandomNpcView : public MapEventDialog {
   // draws, its lowest point on the card's floor.
   static void standInCard(SkeletonNode& figure);
 
- private:
-  // The box the figure draws over the whole stand clip, in its own points.
-  static Rect reach(SkeletonNode& figure);
-
  protected:
   void fill() override;
   void listenTo(const std::shared_ptr<MapProxy>& proxy) override;

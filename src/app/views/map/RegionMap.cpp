@@ -195,6 +195,21 @@ Node* RegionMap::carPlate() const {
   return car_->childByTag(kNamePlateTag);
 }
 
+Rect RegionMap::carOnScreen() const {
+  Rect box = car_->worldBounds();
+  if (carFigure_ != nullptr) {
+    box = carFigure_->worldTransform().applyToRect(carFigure_->poseBounds());
+  }
+  if (const Node* plate = carPlate()) {
+    const Rect named = plate->worldBounds();
+    const float left = std::min(box.left(), named.left());
+    const float bottom = std::min(box.bottom(), named.bottom());
+    box = {left, bottom, std::max(box.right(), named.right()) - left,
+           std::max(box.top(), named.top()) - bottom};
+  }
+  return box;
+}
+
 void RegionMap::setCarName(const std::string& name) {
   if (Node* old = car_->childByTag(kNamePlateTag)) old->removeFromParent();
   auto plate = std::make_unique<ImageView>(kNamePlate);

@@ -82,6 +82,8 @@ class RegionMap : public Node {
   void setCarName(const std::string& name);
   // The plate, or nothing before a name is given.
   Node* carPlate() const;
+  // What the car and its plate draw, in the scene's points.
+  Rect carOnScreen() const;
   // Puts the car on a cell's centre and the camera on the car.
   void placeAvatar(GridPos cell);
   // Carries the car straight to a cell in one step's time, over whatever lies between (a
