@@ -113,6 +113,11 @@ TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshe
   TableView* offers = list()->panel()->widget<TableView>("svItems");
   stepUntil([&] { return offers->cellAt(0) != nullptr; }, 60, "the offers");
   EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "10/10");
+  // The restock countdown follows its label, which is longer in traditional characters.
+  auto* label = list()->panel()->widget<Text>("lblDescTime");
+  label->setText("距離下次重新整理：");
+  step(35);
+  EXPECT_GT(list()->panel()->widget("lblTime")->worldBounds().left(), label->worldBounds().right());
   const int64_t stone = role().getStone();
   const int64_t price = std::stoll(offers->cellAt(0)->find<Text>("lblPrice")->text());
   tapInRow(0, "imgBg");
