@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/ShowTips.h"
@@ -273,6 +274,20 @@ TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
 // the five-second check and the claim of the second hero.
 TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheButtons) {
   enterHub();
+  // Where no app market opens (the desktop's answer), the touch says so and sends nothing.
+  app().showModal("ActivityFiveStarsView");
+  settle();
+  tap("btnZan");
+  settle();
+  ASSERT_NE(screen("AlertView"), nullptr) << "the tip that no market opens";
+  EXPECT_EQ(screen("AlertView")->widget<Text>("lblText")->text(),
+            app().texts().tip("FIVE_STARS_NO_MARKET"));
+  EXPECT_EQ(stored(8).data, "") << "no visit was recorded";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  screen("ActivityFiveStarsView")->close();
+  settle();
+
   bridge().setAnswer("launchAppMarket", BridgeAnswer{true, R"({"result":"success"})"});
   const auto setRating = [this](const char* sql) {
     realm().transact([&](realm::CommandContext& context) {
@@ -291,7 +306,7 @@ TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheB
   settle();
   tap("btnZan");
   settle();
-  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 2u) << "the button still works";
+  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 3u) << "the button still works";
   tap(screen("AlertView")->widget("btnClose"));
   settle();
 
