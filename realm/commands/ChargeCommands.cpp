@@ -29,6 +29,15 @@ std::string payFirst(CommandContext& context) {
   st.with(context.guid);
   std::string flags = st.step() ? st.text(0) : std::string();
   flags.resize(std::max(flags.size(), length), '0');
+  // A package without a first top-up bonus, the month card, has none to offer: its flag
+  // reads as taken, so that the top-up screen promises it no bonus. (The first package never
+  // shows a bonus line, whatever its flag.)
+  for (const Value& package : chargeRules(context)["packages"].items()) {
+    const int64_t sku = package["sku"].integer();
+    if (sku > 1 && static_cast<size_t>(sku) <= flags.size() && package["first"].integer() == 0) {
+      flags[static_cast<size_t>(sku - 1)] = '1';
+    }
+  }
   return flags;
 }
 

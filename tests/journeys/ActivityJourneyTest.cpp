@@ -55,7 +55,11 @@ TEST_F(ActivityJourney, TheCalendarSignsTodayAndAVipDayTwice) {
   tapCell(2);  // closed now: nothing is sent
   EXPECT_EQ(screen("GetItemsListView"), nullptr);
   EXPECT_EQ(role().getStone(), stone + 40);
-  EXPECT_TRUE(find("cell1")->find<Widget>("imgSignedMark_1")->visibleInTree());
+  // A signed day's seal leaves the day's count readable.
+  const Widget* seal = find("cell1")->find<Widget>("imgSignedMark_1");
+  EXPECT_TRUE(seal->visibleInTree());
+  const Widget* count = find("cell1")->find<Widget>("lblAmount");
+  EXPECT_FALSE(seal->worldBounds().intersects(count->worldBounds()));
 }
 
 TEST_F(ActivityJourney, AGiftCodeWorksOnce) {

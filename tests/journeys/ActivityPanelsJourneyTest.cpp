@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/ShowTips.h"
@@ -113,6 +114,11 @@ TEST_F(ActivityPanelsJourney, TheEquipmentShopSellsAfterAConfirmationAndRefreshe
   TableView* offers = list()->panel()->widget<TableView>("svItems");
   stepUntil([&] { return offers->cellAt(0) != nullptr; }, 60, "the offers");
   EXPECT_EQ(offers->cellAt(0)->find<Text>("lblNumber")->text(), "10/10");
+  // The restock countdown follows its label, which is longer in traditional characters.
+  auto* label = list()->panel()->widget<Text>("lblDescTime");
+  label->setText("距離下次重新整理：");
+  step(35);
+  EXPECT_GT(list()->panel()->widget("lblTime")->worldBounds().left(), label->worldBounds().right());
   const int64_t stone = role().getStone();
   const int64_t price = std::stoll(offers->cellAt(0)->find<Text>("lblPrice")->text());
   tapInRow(0, "imgBg");
@@ -268,6 +274,20 @@ TEST_F(ActivityPanelsJourney, ADailyTopUpTierIsReachedByPayingAndClaimed) {
 // the five-second check and the claim of the second hero.
 TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheButtons) {
   enterHub();
+  // Where no app market opens (the desktop's answer), the touch says so and sends nothing.
+  app().showModal("ActivityFiveStarsView");
+  settle();
+  tap("btnZan");
+  settle();
+  ASSERT_NE(screen("AlertView"), nullptr) << "the tip that no market opens";
+  EXPECT_EQ(screen("AlertView")->widget<Text>("lblText")->text(),
+            app().texts().tip("FIVE_STARS_NO_MARKET"));
+  EXPECT_EQ(stored(8).data, "") << "no visit was recorded";
+  tap(screen("AlertView")->widget("btnClose"));
+  settle();
+  screen("ActivityFiveStarsView")->close();
+  settle();
+
   bridge().setAnswer("launchAppMarket", BridgeAnswer{true, R"({"result":"success"})"});
   const auto setRating = [this](const char* sql) {
     realm().transact([&](realm::CommandContext& context) {
@@ -286,7 +306,7 @@ TEST_F(ActivityPanelsJourney, RatingTheAppGivesTheChosenHeroAndARefusalFreesTheB
   settle();
   tap("btnZan");
   settle();
-  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 2u) << "the button still works";
+  EXPECT_EQ(bridge().callsTo("launchAppMarket").size(), 3u) << "the button still works";
   tap(screen("AlertView")->widget("btnClose"));
   settle();
 

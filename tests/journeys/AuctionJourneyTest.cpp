@@ -1,11 +1,12 @@
 // A region's map shop and the auction house against the real local realm: the region's two
 // goods of the day and a purchase that leaves the sold mark; a bot's piece bought at the
 // house, put up for sale again at a price whose fee the screen shows, found among the
-// player's own listings and withdrawn; and a listing sold to someone else meanwhile, whose
-// purchase is refused with a tip and reloads the page.
+// player's own listings and withdrawn, after which the empty list says so; and a listing
+// sold to someone else meanwhile, whose purchase is refused with a tip and reloads the page.
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/models/Equip.h"
 #include "app/models/Role.h"
 #include "app/proxys/shop/AuctionProxy.h"
@@ -208,10 +209,15 @@ TEST_F(AuctionJourney, APieceBoughtIsListedAgainAndWithdrawn) {
   ASSERT_TRUE(house.ownListings());
   ASSERT_EQ(house.listings().size(), 1u);
   EXPECT_EQ(house.listings()[0]["price_stone"].integer(), 500);
+  auto* none = view()->widget("shopAcListPanel")->find<Text>("lblNone");
+  EXPECT_FALSE(none->visibleInTree());
   tapInRow(0, "btnCancelAc");
   settle();
   EXPECT_EQ(role().getEquips().size(), pieces + 1);
   EXPECT_TRUE(house.listings().empty());
+  // An empty list says why it is empty and where a piece is put up.
+  EXPECT_TRUE(none->visibleInTree());
+  EXPECT_EQ(none->text(), app().texts().tip("AUCTION_NONE_MINE"));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM auction_listings WHERE seller = ? AND ? = 0"), 0);
 }
 

@@ -123,6 +123,15 @@ TEST_F(ChallengeJourney, ATowerWinMovesTheStripOnAndTheBossRests) {
   stepUntil([this] { return screen("TowerView") != nullptr; }, 120, "the tower, reopened");
   settle();
   EXPECT_EQ(textOf("lblNextFloor"), won ? "第14层奖励" : "第13层奖励");
+  // Once the strip has slid on, each of its six floors lies whole inside its panel.
+  step(30);
+  ViewBase* tower = screen("TowerView");
+  const Rect floors = tower->widget("pnlFloors")->worldBounds();
+  for (int i = 1; i <= 6; ++i) {
+    const Rect plate = tower->widget("item" + std::to_string(i))->worldBounds();
+    EXPECT_GE(plate.bottom(), floors.bottom()) << "floor " << i;
+    EXPECT_LE(plate.top(), floors.top()) << "floor " << i;
+  }
 
   // The boss, as the world map opens it.
   Value info = bossInfo();

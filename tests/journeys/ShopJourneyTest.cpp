@@ -18,6 +18,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "net/RemoteTransport.h"
@@ -138,7 +139,14 @@ TEST_F(ShopJourney, APurchasePaysOnceAndLeavesTheSoldMark) {
   EXPECT_EQ(role().getGold(), gold + 20000);
   EXPECT_EQ(headerGold(), std::to_string(gold + 20000));
   EXPECT_EQ(bought(firstSlot), 1);
-  EXPECT_NE(find("img_sell"), nullptr) << "the sold mark";
+  // The sold mark is stamped on the good, clear of its name and its description.
+  TableCell* sold = shop()->widget<TableView>("svItems")->cellAt(0);
+  ASSERT_NE(sold, nullptr);
+  const Widget* mark = sold->find<Widget>("img_sell");
+  EXPECT_TRUE(mark->visibleInTree()) << "the sold mark";
+  for (const char* words : {"lblName", "lblDesc"}) {
+    EXPECT_FALSE(mark->worldBounds().intersects(sold->find<Widget>(words)->worldBounds())) << words;
+  }
 
   // A sold good opens nothing.
   tapInRow(0, "imgBg");

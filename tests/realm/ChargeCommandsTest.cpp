@@ -31,7 +31,9 @@ TEST_F(ChargeCommandsTest, TheListNamesEveryPackageAndItsFirstTopUpFlag) {
   ASSERT_EQ(list["pay_list"].size(), 7u);
   EXPECT_EQ(list["pay_list"][0]["sku"].integer(), 1);
   EXPECT_EQ(list["pay_list"][3]["recommend"].truthy(), true);
-  EXPECT_EQ(list["info"]["pay_first"].text(), std::string(37, '0'));
+  // Every bonus is still offered, but the month card has none to offer.
+  EXPECT_EQ(list["pay_list"][6]["sku"].integer(), 7);
+  EXPECT_EQ(list["info"]["pay_first"].text(), std::string(6, '0') + "1" + std::string(30, '0'));
 }
 
 // The names and lines of the packages are words of the caller's language.

@@ -23,6 +23,7 @@ HM_REGISTER_SCREEN(ActivityEquipShopView);
 
 namespace {
 constexpr int kCellsAcross = 2;
+constexpr float kTimeGap = 8;  // between the restock label and its countdown
 }  // namespace
 
 void ActivityEquipShopView::onCreate() {
@@ -111,9 +112,14 @@ void ActivityEquipShopView::refresh() {
                    }});
 }
 
+// The countdown follows its label, whose words are longer in some languages.
 void ActivityEquipShopView::showTime() {
   const int64_t left = secondsToRestock(config().now(), config().clock().dayStart(), true);
-  widget<Text>("lblTime")->setText(hm::countdownText(left));
+  const Widget* label = widget("lblDescTime");
+  auto* time = widget<Text>("lblTime");
+  time->setText(hm::countdownText(left));
+  time->setPosition(label->position().x + label->contentSize().width + kTimeGap,
+                    time->position().y);
 }
 
 }  // namespace hm

@@ -91,7 +91,13 @@ void ActivityFiveStarsView::show() {
 
 void ActivityFiveStarsView::goToMarket() {
   if (busy_) return;
-  if (proxy_->activity_five_stars_click()) busy_ = true;
+  if (proxy_->activity_five_stars_click()) {
+    busy_ = true;
+    return;
+  }
+  // Where the platform opens no app market (the desktop build), the touch says so instead of
+  // doing nothing.
+  app().showTips(texts().tip("FIVE_STARS_NO_MARKET"));
 }
 
 void ActivityFiveStarsView::check() {

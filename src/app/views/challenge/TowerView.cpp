@@ -31,7 +31,7 @@ namespace {
 constexpr int kFrontSlots = 3;
 constexpr float kLootGap = 5;
 constexpr double kSlideSeconds = 0.6;
-constexpr float kSlideDown = -96;
+constexpr float kSlideDown = -86;
 // Figures are read at 1.2 times and shown at most at 0.6 of that; a figure too wide for its lane
 // or too tall for the stage is shown smaller. Neighbours in a line stand staggered in depth, so
 // they may overlap their lanes a little. The tall one stands lower.

@@ -249,6 +249,9 @@ void AuctionTabs::drawListings() {
   listPanel_->find<Button>(typeButton(typeShown_))->setSelected(false);
   typeShown_ = proxy_->select_type_;
   listPanel_->find<Button>(typeButton(typeShown_))->setSelected(true);
+  auto* none = listPanel_->find<Text>("lblNone");
+  none->setVisible(listings_.empty());
+  none->setText(screen_.texts().tip(own_ ? "AUCTION_NONE_MINE" : "AUCTION_NONE_LISTED"));
 }
 
 void AuctionTabs::fillListing(TableCell& cell, size_t index) {
