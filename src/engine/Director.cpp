@@ -257,6 +257,7 @@ void Director::forceRedraw() {
 void Director::run() {
   const Uint64 frameMs = static_cast<Uint64>(kFrameSeconds * 1000);
   Uint64 next = SDL_GetTicks64();
+  paced_ = true;
   while (!quitting_) {
     step();
     next += frameMs;
@@ -267,6 +268,7 @@ void Director::run() {
       next = now;  // fell far behind (a stall): do not race to catch up
     }
   }
+  paced_ = false;
 }
 
 void Director::render() {

@@ -92,6 +92,9 @@ class Director {
   void step();
   // Runs frames at 30 a second, sleeping between them, until quit() or the window closes.
   void run();
+  // Whether run() paces the frames to the clock; frames stepped one by one (tests, shots)
+  // come as fast as the machine allows.
+  bool paced() const { return paced_; }
   void quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
   uint64_t frameCount() const { return frames_; }
@@ -192,6 +195,7 @@ class Director {
   TextInputClient* textInput_ = nullptr;
 
   bool quitting_ = false;
+  bool paced_ = false;
   bool forceRedraw_ = true;
   uint64_t frames_ = 0;
   uint64_t drawn_ = 0;

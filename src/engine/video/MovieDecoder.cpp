@@ -36,6 +36,7 @@ void MovieDecoder::setFailed(std::string why) {
   std::lock_guard lock(mutex_);
   error_ = std::move(why);
   state_.store(State::Failed);
+  progress_.notify_all();
 }
 
 void MovieDecoder::run() {
@@ -52,8 +53,9 @@ void MovieDecoder::run() {
     for (int i = 0; i < kPicturesAhead; ++i) {
       spare_.emplace_back(static_cast<size_t>(info_.width) * info_.height * 4);
     }
+    state_.store(State::Open);
   }
-  state_.store(State::Open);
+  progress_.notify_all();
   std::vector<int16_t> scratch(size_t{kAudioChunkFrames} * 2);
   for (;;) {
     {
@@ -110,21 +112,25 @@ bool MovieDecoder::decodeOne(void* movie) {
     endSeconds_ = due + info_.frameSeconds;
     ready_.push_back({std::move(buffer), due});
     decoded_.fetch_add(1);
+    progress_.notify_all();
     return true;
   }
   spare_.push_back(std::move(buffer));
   if (got < 0) {
     error_ = "a picture could not be decoded";
     state_.store(State::Failed);
+    progress_.notify_all();
     return false;
   }
   if (!loop_) {
     videoEnded_ = true;
+    progress_.notify_all();
     return false;
   }
   if (module_.rewind(movie) != 0) {
     error_ = "it cannot be played again from the start";
     state_.store(State::Failed);
+    progress_.notify_all();
     return false;
   }
   lapOffset_ = endSeconds_;
@@ -170,6 +176,19 @@ void MovieDecoder::attachAudio(std::shared_ptr<PcmStream> stream) {
     audio_ = std::move(stream);
   }
   wake_.notify_all();
+}
+
+void MovieDecoder::awaitOpen(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  progress_.wait_for(lock, limit, [this] { return state_.load() != State::Opening; });
+}
+
+void MovieDecoder::awaitPictures(double seconds, std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  progress_.wait_for(lock, limit, [this, seconds] {
+    return state_.load() != State::Open || paused_ || videoEnded_ || spare_.empty() ||
+           endSeconds_ > seconds;
+  });
 }
 
 void MovieDecoder::setPaused(bool paused) {

@@ -3,7 +3,10 @@
 // frame loop never waits on a decoder: the loop takes the newest picture that is due and hands
 // the buffer back. The sound track, once a stream is attached, is fed from the same thread.
 // Opening the file also happens there; the loop learns of it, or of a failure, by asking.
+// Frames stepped without the clock's pacing may wait for the decoder instead (awaitOpen,
+// awaitPictures), so that a movie lasts its own length in frames however busy the machine.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -51,6 +54,12 @@ class MovieDecoder {
   void attachAudio(std::shared_ptr<PcmStream> stream);
   void setPaused(bool paused);
 
+  // Block until the file is open or has failed, for at most `limit`.
+  void awaitOpen(std::chrono::milliseconds limit);
+  // Block until every picture due by `seconds` is decoded (or the movie has ended, failed or
+  // is paused, or every buffer waits to be taken), for at most `limit`.
+  void awaitPictures(double seconds, std::chrono::milliseconds limit);
+
  private:
   void run();
   bool pumpAudio(void* movie, std::vector<int16_t>& scratch);
@@ -64,7 +73,8 @@ class MovieDecoder {
   HmMovieInfo info_{};
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_;      // the decoder's thread: a buffer is free, or stop
+  std::condition_variable progress_;  // the frame loop: opened, a picture decoded, the end
   std::deque<Frame> ready_;
   std::vector<std::vector<uint8_t>> spare_;
   std::shared_ptr<PcmStream> audio_;

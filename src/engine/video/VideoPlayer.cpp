@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/Log.h"
 #include "base/SearchPaths.h"
@@ -17,6 +18,9 @@ namespace hm {
 namespace {
 
 constexpr const char* kWhere = "video";
+// Frames stepped without pacing wait this long at most for a picture: a bound on a decoder
+// that has stopped, never reached by one that is merely slow.
+constexpr auto kLongestWait = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -144,7 +148,12 @@ void VideoPlayer::showDue() {
 }
 
 void VideoPlayer::update(double dt) {
+  // Paced to the clock, the game never waits on the decoder: a late picture is skipped. Frames
+  // stepped as fast as they come (tests, shots) would outrun it, and the movie would last as
+  // many frames as the machine is busy; there the frame waits for its picture instead.
+  const bool unpaced = !Director::instance().paced();
   if (phase_ == Phase::Opening) {
+    if (unpaced) decoder_->awaitOpen(kLongestWait);
     switch (decoder_->state()) {
       case MovieDecoder::State::Opening:
         break;
@@ -157,6 +166,7 @@ void VideoPlayer::update(double dt) {
     }
   } else if (phase_ == Phase::Playing) {
     clock_ += dt;
+    if (unpaced) decoder_->awaitPictures(clock_, kLongestWait);
     showDue();
     if (decoder_->state() == MovieDecoder::State::Failed) {
       fail(decoder_->error(), false);

@@ -91,6 +91,25 @@ TEST_F(VideoPlayerTest, ATinyBakedClipDecodesEveryPictureAndCompletesOnce) {
   EXPECT_EQ(movie->movieSize(), (Size{64, 48}));
 }
 
+// Tests and shots step frames as fast as they come, far faster than a decoder on a busy
+// machine: there a movie waits for its pictures, opens on its first frame and lasts its own
+// length in frames, so that a journey's frame budget does not depend on the machine's load.
+TEST_F(VideoPlayerTest, SteppedWithoutPacingAMovieLastsItsOwnLengthInFrames) {
+  bakeClip(scratch_.path() / "mov" / "tiny.mp4", 0);
+  ASSERT_FALSE(Director::instance().paced());
+  VideoPlayer* movie = player("mov/tiny.mp4");
+  movie->play();
+  Director::instance().step();
+  EXPECT_EQ(events_, std::vector{VideoEvent::Playing}) << "the file opens on the first frame";
+  int frames = 1;
+  for (; movie->isPlaying() && frames < 10 * kFrames; ++frames) Director::instance().step();
+  EXPECT_EQ(events_, (std::vector{VideoEvent::Playing, VideoEvent::Completed}));
+  EXPECT_GE(frames, kFrames);
+  EXPECT_LE(frames, kFrames + 2);
+  // The first picture is already old when the clock first moves, and the last ends the movie.
+  EXPECT_GE(movie->framesShown(), kFrames - 2) << "pictures are waited for, not skipped";
+}
+
 TEST_F(VideoPlayerTest, PicturesAreShownInTurnAndStretchedOverTheNode) {
   bakeClip(scratch_.path() / "mov" / "tiny.mp4", 0);
   VideoPlayer* movie = player("mov/tiny.mp4");
