@@ -36,8 +36,7 @@ class TextureCacheTest : public ::testing::TestWithParam<int> {
     writeFileAtomically(folder_ / "sheets/kit.json",
                         R"({"image": "kit.png", "density": 1, "frames": {
                              "images/ui/panel.png": {"x": 10, "y": 4, "w": 40, "h": 20,
-                                                     "slice": [8, 6, 8, 6]},
-                             "images/fx/rays.png": {"x": 0, "y": 0, "w": 400, "h": 400}}})");
+                                                     "slice": [8, 6, 8, 6]}}})");
     const int scale = GetParam();
     Director::create({.width = 960 * scale, .height = 640 * scale, .offscreen = true});
     Director::instance().paths().prependRoot(folder_);
@@ -66,8 +65,7 @@ TEST_P(TextureCacheTest, SheetFramesFollowTheDensityOfTheLoadedTwin) {
   }
 }
 
-// A picture drawn enlarged takes its twin at any density; one drawn near its size, one drawn
-// hundreds of pixels across (the software renderer misdraws those from a large sheet), or one
+// A picture drawn enlarged takes its twin at any density; one drawn near its size, or one
 // without a twin, keeps the window's choice. Points never change.
 TEST_P(TextureCacheTest, AnEnlargedPictureTakesItsSharperTwin) {
   const float scale = static_cast<float>(GetParam());
@@ -83,7 +81,6 @@ TEST_P(TextureCacheTest, AnEnlargedPictureTakesItsSharperTwin) {
       {"images/ui/panel.png", 2.4f, 2},
       {"images/ui/panel.png", 1.4f, scale},
       {"images/ui/panel.png", 1, scale},
-      {"images/fx/rays.png", 1.6f, scale},  // 640 pixels across
       {"lone.png", 3, 1},
   };
   for (const auto& c : cases) {

@@ -18,11 +18,6 @@ namespace {
 constexpr float kHighDensityFrom = 1.25f;
 // A picture drawn larger than this many times its size takes its @2x twin at any density.
 constexpr float kEnlargedFrom = 1.5f;
-// ... unless it is then drawn wider or taller than this many pixels. The software renderer
-// misdraws a textured triangle some 800 pixels across taken from a sheet 2048 pixels wide (it
-// samples another picture of the sheet), and pictures that large are glows and rays, which the
-// twin makes no sharper.
-constexpr float kLargestEnlargedTwin = 512;
 // Decoded pictures kept for their other look: the last few, each at most 256 by 256 pixels.
 constexpr size_t kRecentDecodes = 16;
 constexpr size_t kMostDecodedPixels = size_t{256} * 256;
@@ -163,13 +158,7 @@ SpriteFrame TextureCache::frame(std::string_view name) {
 }
 
 SpriteFrame TextureCache::frame(std::string_view name, float enlargement) {
-  bool sharp = enlargement > kEnlargedFrom && pixelsPerPoint_ <= kHighDensityFrom;
-  if (auto sheet = sheetFrames_.find(std::string(name)); sharp && sheet != sheetFrames_.end()) {
-    const SheetFrame& f = sheet->second;
-    const float largest = std::max(f.region.width, f.region.height) / f.density;
-    sharp = largest * enlargement * pixelsPerPoint_ <= kLargestEnlargedTwin;
-  }
-  return lookUp(name, false, sharp);
+  return lookUp(name, false, enlargement > kEnlargedFrom && pixelsPerPoint_ <= kHighDensityFrom);
 }
 
 SpriteFrame TextureCache::greyFrame(std::string_view name) {
