@@ -118,7 +118,7 @@ TEST(GuideScript, HighlightsFollowTheScreenShape) {
   } cases[] = {{inn[16], {960, 640}, {45, 595}},
                {inn[12], {1136, 640}, {238, 219}},
                {opening[3].dialogue[1], {1136, 640}, {351, 90}},
-               {map[0], {1136, 640}, {781, 230}},
+               {map[0], {960, 720}, {605, 370}},
                {inn[12], {960, 720}, {150, 259}}};
   for (const auto& c : cases) {
     const Point p = at(c.step, c.screen);

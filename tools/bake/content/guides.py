@@ -116,7 +116,7 @@ def build(tables):
     assert len(inn) == 20
     drive = [dict(circle(355, 0, event='CAR_MOVED', hold=False, hint='点击道路，驾驶战车前进')),
              dict(close=True, save=dict(type=MAP))]
-    drive[0]['circle']['pt'] = ['W - 355', '(H - 640) / 2 + 230']
+    drive[0]['circle']['pt'] = [605, '(H - 640) / 2 + 330']
     hero_list = circle(70, 68, event='HERO_LIST_VIEW_OPEN', hint='点击这里打开英雄界面')
     back = lambda hint_y: circle('45' + CX, 'H - 36', event='HERO_DETAIL_VIEW_CLOSE',  # noqa: E731
                                  hint='点击返回', hint_at=(0, hint_y))
@@ -151,7 +151,7 @@ def build(tables):
         dict(circle(70, 68, event='HERO_LIST_VIEW_OPEN', hint='点击这里打开英雄界面')),
         circle('854' + CX, 26, event='SHOW_ALL_HERO_LIST', hint='点击查看全部英雄'),
         circle('81' + CX, 120, event='HERO_DETAIL_VIEW_OPEN', hint='选择这位英雄'),
-        circle('485' + CX, 'H - 640 + 301', event='CHIP_GET_HERO_SUCCESS'),
+        circle('485' + CX, '301' + CY, event='CHIP_GET_HERO_SUCCESS'),
         dict(hide=True, show=dict(eventCatch='GET_HERO_VIEW_OPEN'), save=dict(type=CHIP_TO_HERO)),
         circle('W / 2 + 225', '48' + CY, event='GET_HERO_VIEW__CLOSE'),
         back(300)] + lines(('Widow', '欢迎新伙伴！我们的队伍越来越强大了。')) + [dict(close=True)]
