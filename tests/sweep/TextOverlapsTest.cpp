@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -99,6 +100,22 @@ TEST_F(TextOverlaps, NamesWordsOverWordsCoveredCutAndPastTheirBox) {
   EXPECT_TRUE(naming(all, "lblWrapped").empty()) << ::testing::PrintToString(all);
   EXPECT_TRUE(naming(all, "lblClean").empty()) << ::testing::PrintToString(all);
   EXPECT_EQ(all.size(), 5u) << ::testing::PrintToString(all);
+}
+
+// A figure is judged by what its pose draws, which reaches past its rig's own box.
+TEST_F(TextOverlaps, NamesAFigureOverWords) {
+  label(*screen_, "lblBadge", "+1", {480, 330});
+  label(*screen_, "lblAside", "远处的字", {150, 100});
+  auto* bear = screen_->add<SkeletonNode>("map/bear_guard");
+  ASSERT_TRUE(bear->valid());
+  bear->setName("figBear");
+  bear->setPosition({480, 300});
+  const Rect pose = bear->poseBounds();
+  ASSERT_GT(pose.width, 0);
+  const std::vector<std::string> all = findings();
+  ASSERT_EQ(all.size(), 1u) << ::testing::PrintToString(all);
+  EXPECT_NE(all[0].find("lblBadge in screen \"+1\" is covered by figBear"), std::string::npos)
+      << all[0];
 }
 
 // Text boxes that touch are no finding when their glyphs do not: the ink decides.
