@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/skeleton/SkeletonNode.h"
@@ -82,21 +83,19 @@ TEST_F(TextOverlaps, NamesWordsOverWordsCoveredCutAndPastTheirBox) {
   label(*screen_, "lblClean", "独自一行", {480, 300});
 
   const std::vector<std::string> all = findings();
-  const auto over = naming(all, "lblFirst");
-  ASSERT_EQ(over.size(), 1u) << ::testing::PrintToString(all);
-  EXPECT_NE(over[0].find("lies under the text lblSecond"), std::string::npos) << over[0];
-  const auto covered = naming(all, "lblUnder");
-  ASSERT_EQ(covered.size(), 1u) << ::testing::PrintToString(all);
-  EXPECT_NE(covered[0].find("is covered by plateOver"), std::string::npos) << covered[0];
-  const auto cut = naming(all, "lblCut");
-  ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(all);
-  EXPECT_NE(cut[0].find("is cut by the edge of panelClip"), std::string::npos) << cut[0];
-  const auto edge = naming(all, "lblEdge");
-  ASSERT_EQ(edge.size(), 1u) << ::testing::PrintToString(all);
-  EXPECT_NE(edge[0].find("is cut by the window's edge"), std::string::npos) << edge[0];
-  const auto boxedFound = naming(all, "fldBoxed");
-  ASSERT_EQ(boxedFound.size(), 1u) << ::testing::PrintToString(all);
-  EXPECT_NE(boxedFound[0].find("runs past its box"), std::string::npos) << boxedFound[0];
+  // Each faulty widget in one finding, saying what is wrong with it.
+  const std::pair<const char*, const char*> expected[] = {
+      {"lblFirst", "lies under the text lblSecond"},
+      {"lblUnder", "is covered by plateOver"},
+      {"lblCut", "is cut by the edge of panelClip"},
+      {"lblEdge", "is cut by the window's edge"},
+      {"fldBoxed", "runs past its box"},
+  };
+  for (const auto& [name, fault] : expected) {
+    const auto some = naming(all, name);
+    ASSERT_EQ(some.size(), 1u) << name << ": " << ::testing::PrintToString(all);
+    EXPECT_NE(some[0].find(fault), std::string::npos) << some[0];
+  }
   EXPECT_TRUE(naming(all, "lblWrapped").empty()) << ::testing::PrintToString(all);
   EXPECT_TRUE(naming(all, "lblClean").empty()) << ::testing::PrintToString(all);
   EXPECT_EQ(all.size(), 5u) << ::testing::PrintToString(all);
