@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -57,8 +58,7 @@ struct Drawn {
   Node* node = nullptr;
   DrawState state;
   Rect clip;                     // what the window and the clipping containers leave visible
-  Rect cut;                      // what the clipping containers leave visible
-  const Node* cutter = nullptr;  // the innermost of them; nullptr for none
+  const Node* cutter = nullptr;  // the innermost of those containers; nullptr for none
   bool scrollsX = false;         // inside a list that scrolls across
   bool scrollsY = false;         // inside a list that scrolls up and down
   Rect box;                      // its own rectangle, in world points
@@ -427,52 +427,10 @@ bool isBackdrop(const Drawn& d, const Rect& window, Probe& probe) {
   return painted * 10 >= kSamples * kSamples * 9;
 }
 
-}  // namespace
-
-std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size window,
-                                      const std::function<void()>& nextFrame) {
-  const Rect whole{0, 0, window.width, window.height};
-  // Where each text stands now, to tell after the next frame which ones move.
-  std::vector<std::pair<LifetimeWatch, Vec2>> before;
-  if (nextFrame) {
-    Walk first(screen);
-    first.visit(scene, DrawState{Affine(), Color::white()}, {.clip = whole});
-    for (const Drawn& d : first.drawn) {
-      if (!d.words.empty()) before.emplace_back(LifetimeWatch(d.node->lifetime()), d.box.center());
-    }
-    nextFrame();
-  }
-  Walk walk(screen);
-  walk.visit(scene, DrawState{Affine(), Color::white()}, {.clip = whole});
-  for (Drawn& d : walk.drawn) {
-    if (d.words.empty()) continue;
-    for (const auto& [watch, at] : before) {
-      if (watch.boundTo(d.node->lifetime()) && (at - d.box.center()).length() > 0.5f) {
-        d.moving = true;
-      }
-    }
-  }
-  std::vector<std::string> found;
-  if (walk.screenFrom < 0) return found;
-  std::vector<Drawn>& drawn = walk.drawn;
-  Probe probe;
-
-  // A later node that paints the whole window hides, or dims, what came before it.
-  int lookFrom = walk.screenFrom;
-  for (const Drawn& d : drawn) {
-    if (d.order > lookFrom && isBackdrop(d, whole, probe)) {
-      lookFrom = d.order;
-    }
-  }
-
-  // The texts a player sees, and where their glyphs fall.
-  std::vector<Drawn*> texts;
-  for (Drawn& d : drawn) {
-    if (d.order < lookFrom || d.words.empty() || isEmpty(d.clip)) continue;
-    measureInk(d, whole, probe);
-    if (!d.seen.empty()) texts.push_back(&d);  // not scrolled away, nor off the window
-  }
-
+// Texts cut by the window or a container, and texts wider than their box.
+void cutOrSpilt(const std::vector<Drawn*>& texts, const Rect& whole,
+                std::vector<std::string>& found) {
+  const Rect window = grown(whole, -kSlack);
   for (const Drawn* text : texts) {
     const Drawn& t = *text;
     // A list's edge along its scrolling direction cuts rows by design, wherever it stands.
@@ -481,7 +439,6 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
              (!t.scrollsY && (line.y < edge.y || line.top() > edge.top()));
     };
     // What lies past the window was never drawn: a line reaching its edge is cut there.
-    const Rect window = grown(whole, -kSlack);
     const bool byWindow = std::any_of(t.seen.begin(), t.seen.end(),
                                       [&](const Rect& line) { return past(line, window); });
     const Rect container = grown(t.clip, kSlack);
@@ -494,9 +451,13 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
     }
     if (t.spills) found.push_back("the text " + describe(t) + " runs past its box");
   }
+}
 
-  // Words over words.
-  std::set<std::pair<const Node*, const Node*>> touching;
+using Pairs = std::set<std::pair<const Node*, const Node*>>;
+
+// Words over words, neither text inside the other; the pairs found, the earlier drawn first.
+Pairs wordsOverWords(const std::vector<Drawn*>& texts, std::vector<std::string>& found) {
+  Pairs touching;
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const Drawn& a = *texts[i];
@@ -513,8 +474,14 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
       found.push_back("the text " + describe(a) + " lies under the text " + describe(b));
     }
   }
+  return touching;
+}
 
-  // Words under a picture or a figure drawn after them.
+// Words under a picture, a plate or a figure drawn after them (from `lookFrom` on), each
+// cover drawn alone once for all the texts it meets.
+void wordsUnderCovers(const std::vector<Drawn>& drawn, int lookFrom,
+                      const std::vector<Drawn*>& texts, const Pairs& touching, Probe& probe,
+                      std::vector<std::string>& found) {
   for (const Drawn& cover : drawn) {
     if (cover.order <= lookFrom || onlyWords(*cover.node) || !paints(*cover.node)) continue;
     const Rect seen = cover.bounds.intersection(cover.clip);
@@ -539,10 +506,57 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
       const bool hidden = std::any_of(lines.begin(), lines.end(), [&](const Rect& line) {
         return probe.worstSquare(line) >= kHiddenShare;
       });
-      if (hidden)
+      if (hidden) {
         found.push_back("the text " + describe(*text) + " is covered by " + describe(cover));
+      }
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size window,
+                                      const std::function<void()>& nextFrame) {
+  const Rect whole{0, 0, window.width, window.height};
+  const DrawState root{Affine(), Color::white()};
+  // Where each text stands now, to tell after the next frame which ones move.
+  std::map<const Node*, std::pair<LifetimeWatch, Vec2>> before;
+  if (nextFrame) {
+    Walk first(screen);
+    first.visit(scene, root, {.clip = whole});
+    for (const Drawn& d : first.drawn) {
+      if (!d.words.empty()) before[d.node] = {LifetimeWatch(d.node->lifetime()), d.box.center()};
+    }
+    nextFrame();
+  }
+  Walk walk(screen);
+  walk.visit(scene, root, {.clip = whole});
+  std::vector<std::string> found;
+  if (walk.screenFrom < 0) return found;
+  std::vector<Drawn>& drawn = walk.drawn;
+  Probe probe;
+
+  // A later node that paints the whole window hides, or dims, what came before it.
+  int lookFrom = walk.screenFrom;
+  for (const Drawn& d : drawn) {
+    if (d.order > lookFrom && isBackdrop(d, whole, probe)) lookFrom = d.order;
+  }
+
+  // The texts a player sees, and where their glyphs fall.
+  std::vector<Drawn*> texts;
+  for (Drawn& d : drawn) {
+    if (d.order < lookFrom || d.words.empty() || isEmpty(d.clip)) continue;
+    measureInk(d, whole, probe);
+    if (d.seen.empty()) continue;  // scrolled away, or off the window
+    const auto was = before.find(d.node);
+    d.moving = was != before.end() && was->second.first.boundTo(d.node->lifetime()) &&
+               (was->second.second - d.box.center()).length() > 0.5f;
+    texts.push_back(&d);
+  }
+
+  cutOrSpilt(texts, whole, found);
+  const Pairs touching = wordsOverWords(texts, found);
+  wordsUnderCovers(drawn, lookFrom, texts, touching, probe, found);
   return found;
 }
 

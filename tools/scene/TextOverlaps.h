@@ -1,8 +1,9 @@
 #pragma once
 // What a player cannot read on a screen as drawn: words over other words, words under a
 // picture or a figure drawn after them, words cut by the window's edge or by the panel that
-// clips them, and words that run past the box they are set in. Texts are measured by what
-// their glyphs cover, not by their widgets' boxes.
+// clips them, and lines wider than the box they are fitted to. Texts are measured by what
+// their glyphs cover, read back from their own pixels, not by their widgets' boxes; a cover
+// by its opaque pixels (a figure's reach past its rig's box included).
 //
 // It looks at the scene as the last frame drew it, from `screen` on (what stands under a
 // screen is what the screen covers), and leaves out what a player does not see:
@@ -10,8 +11,9 @@
 // - texts scrolled out of a list's view, and texts wholly outside the window;
 // - texts under a backdrop: a node drawn later that paints the whole window (a dialog's dim,
 //   a full-screen page) hides or dims what lies under it on purpose;
-// - a cover that lets the words show through: only pixels at least half opaque hide a text,
-//   so a translucent plate over words is no finding;
+// - a cover that lets the words show through: only pixels at least 3/4 opaque hide a text,
+//   so a translucent plate or a guide's shade over words is no finding, and a cover must
+//   hide a fifth of one character's square (a frame grazing a line's foot is none);
 // - a list's edge along its scrolling direction: a row half scrolled in is cut by design;
 // - a moving text's cut: given `nextFrame`, texts are looked at after it and those that moved
 //   in it (a ticker running through its window) are not cut by a fault;
