@@ -165,5 +165,36 @@ TEST_F(TextOverlaps, LooksFromTheLastBackdropOn) {
   EXPECT_NE(all[0].find("lblDialog "), std::string::npos) << all[0];
 }
 
+// A button under a touch-taking widget of its own screen is dead; under another screen's
+// wall it is covered on purpose, and a button in the clear is reached.
+TEST_F(TextOverlaps, NamesButtonsAnotherWidgetOfTheirScreenKeepsFromATouch) {
+  auto button = [&](const std::string& name, Vec2 at) {
+    auto* b = screen_->add<Button>();
+    b->setName(name);
+    b->setTitle("确定");
+    b->setPosition(at);
+    return b;
+  };
+  button("btnUnder", {200, 300});
+  button("btnUnderDialog", {600, 300});
+  button("btnClear", {400, 100});
+  auto* wall = plate("pnlWall", {150, 250, 100, 100}, {0, 0, 0, 0});
+  wall->setTouchEnabled(true);
+  auto* dialog = scene_->add<Panel>(Size{100, 100});
+  dialog->setName("dialog");
+  dialog->setAnchor({0, 0});
+  dialog->setPosition({550, 250});
+  dialog->setTouchEnabled(true);
+  step();
+  // The screen a node is part of: the dialog stands apart from the screen.
+  auto screenOf = [&](const Node& node) -> const Node* {
+    return &node == dialog || dialog->isAncestorOf(&node) ? dialog : screen_;
+  };
+  const std::vector<std::string> found =
+      coveredButtons(*screen_, Director::instance().visibleSize(), screenOf);
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("btnUnder in screen lies under pnlWall"), std::string::npos) << found[0];
+}
+
 }  // namespace
 }  // namespace hm

@@ -78,6 +78,14 @@ void unreachableButtons(const Node& node, Size window, std::vector<std::string>&
   for (const auto& child : node.children()) unreachableButtons(*child, window, found);
 }
 
+// The screen a node belongs to: its nearest view.
+const Node* viewOf(const Node& node) {
+  for (const Node* up = &node; up; up = up->parent()) {
+    if (dynamic_cast<const ViewBase*>(up)) return up;
+  }
+  return nullptr;
+}
+
 // The frames a screen runs after opening before it is looked at: long enough for its calls
 // and their spinner, and for the time its shot opener asks for.
 int settleFrames(const std::string& screen) {
@@ -428,8 +436,8 @@ std::string withoutWords(const std::string& finding) {
   return key;
 }
 
-// The texts hard to read, each written with the words first seen for it.
-struct Unreadable {
+// What a player cannot read or reach, each written with the words first seen for it.
+struct Spoilt {
   std::map<std::pair<std::string, std::string>, std::string> shown;
   Places places;
   void add(const std::string& screen, const std::string& finding, const std::string& where) {
@@ -450,7 +458,7 @@ SweepFindings SceneLauncher::sweep(const SweepScope& scope) {
   if (!realm_) return {.missing = {"the realm did not open"}};
   // What each screen logged as an error, with where it was seen.
   Places found;
-  Unreadable hardToRead;
+  Spoilt spoilt;
   std::string current;
   std::string where;
   LogSink previous = setLogSink([&](LogLevel level, std::string_view, std::string_view message) {
@@ -488,10 +496,13 @@ SweepFindings SceneLauncher::sweep(const SweepScope& scope) {
         // Looked at as the last frame drew it, from the screen on: what lies under it is what
         // it covers.
         if (viewAlive.alive()) {
+          const Size window = Director::instance().visibleSize();
           for (const std::string& text :
-               textOverlaps(*Director::instance().scene(), *view,
-                            Director::instance().visibleSize(), [this] { step(1); })) {
-            hardToRead.add(screen, text, where);
+               textOverlaps(*Director::instance().scene(), *view, window, [this] { step(1); })) {
+            spoilt.add(screen, text, where);
+          }
+          for (const std::string& button : coveredButtons(*view, window, viewOf)) {
+            spoilt.add(screen, button, where);
           }
         }
         std::vector<std::string> outside;
@@ -513,7 +524,7 @@ SweepFindings SceneLauncher::sweep(const SweepScope& scope) {
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
   setLogSink(std::move(previous));
-  return {.missing = byScreen(found), .hardToRead = hardToRead.lines()};
+  return {.missing = byScreen(found), .spoilt = spoilt.lines()};
 }
 
 }  // namespace hm

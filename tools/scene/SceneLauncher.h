@@ -5,7 +5,8 @@
 // screen in both languages at four window shapes and lists what a screen asked for and did
 // not find (a picture, a widget, a text), the buttons it shows outside the window, the words
 // its layout writes that the text tables do not give, and apart from those the texts a
-// player cannot read whole (covered, cut, or over other words).
+// player cannot read whole (covered, cut, or over other words) and the buttons another
+// widget of their screen keeps from a touch.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,8 +55,10 @@ struct SweepScope {
 
 // One line per screen and finding, with the languages and shapes it was seen in.
 struct SweepFindings {
-  std::vector<std::string> missing;     // what a screen asked for and did not find, and more
-  std::vector<std::string> hardToRead;  // texts covered, cut, or over other words
+  std::vector<std::string> missing;  // what a screen asked for and did not find, and more
+  // Texts a player cannot read whole (covered, cut, over other words, past their box) and
+  // buttons a touch cannot reach (another widget of their screen takes it).
+  std::vector<std::string> spoilt;
 };
 
 class SceneLauncher {

@@ -513,7 +513,33 @@ void wordsUnderCovers(const std::vector<Drawn>& drawn, int lookFrom,
   }
 }
 
+void coveredButtons(const Node& node, Rect clip,
+                    const std::function<const Node*(const Node&)>& screenOf,
+                    std::vector<std::string>& found) {
+  if (!node.visible() || node.opacity() == 0) return;
+  if (const auto* button = dynamic_cast<const Button*>(&node);
+      button && button->enabledInTree() && button->touchEnabled()) {
+    const Vec2 middle = button->worldBounds().center();
+    const Node* target =
+        clip.contains(middle) ? Director::instance().touchTargetAt(middle) : nullptr;
+    if (target && target != button && !button->isAncestorOf(target) &&
+        screenOf(*target) == screenOf(*button)) {
+      found.push_back("the button " + nameOf(*button) + " lies under " + nameOf(*target) +
+                      ", which takes a touch at its middle");
+    }
+  }
+  if (clips(node)) clip = clip.intersection(node.worldBounds());
+  for (const auto& child : node.children()) coveredButtons(*child, clip, screenOf, found);
+}
+
 }  // namespace
+
+std::vector<std::string> coveredButtons(const Node& screen, Size window,
+                                        const std::function<const Node*(const Node&)>& screenOf) {
+  std::vector<std::string> found;
+  coveredButtons(screen, {0, 0, window.width, window.height}, screenOf, found);
+  return found;
+}
 
 std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size window,
                                       const std::function<void()>& nextFrame) {

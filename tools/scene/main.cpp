@@ -10,7 +10,8 @@
 //                                 find, the buttons it shows outside the window, and the
 //                                 words its layout writes that the text tables do not give,
 //                                 failing on any; then the texts a player cannot read whole
-//                                 (covered, cut, over other words), reported
+//                                 (covered, cut, over other words) and the buttons a touch
+//                                 cannot reach, reported
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -128,8 +129,8 @@ int main(int argc, char** argv) {
     const hm::SweepFindings found = launcher.sweep(*scope);
     for (const std::string& line : found.missing) std::printf("%s\n", line.c_str());
     std::printf("%zu things missing\n", found.missing.size());
-    for (const std::string& line : found.hardToRead) std::printf("%s\n", line.c_str());
-    std::printf("%zu texts hard to read\n", found.hardToRead.size());
+    for (const std::string& line : found.spoilt) std::printf("%s\n", line.c_str());
+    std::printf("%zu texts hard to read or buttons out of reach\n", found.spoilt.size());
     return found.missing.empty() ? 0 : 1;
   }
   if (first.empty() || first[0] == '-') {
