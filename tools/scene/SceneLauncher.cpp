@@ -59,9 +59,13 @@ bool onSignInRoad(std::string_view screen) {
   return kSignInRoad.contains(screen);
 }
 
-// The window shapes a screen must hold: 4:3, 3:2, 16:9 and 21:9.
-constexpr SweepShape kShapes[] = {
-    {"4:3", 960, 720}, {"3:2", 960, 640}, {"16:9", 1136, 640}, {"21:9", 1512, 648}};
+// The window shapes a screen must hold: 4:3, 3:2, 16:9 and 21:9, and 21:9 once more at a
+// scale just over one pixel a point, where lines break and pictures meet a little otherwise.
+const SweepShape kShapes[] = {{"4:3", 960, 720},
+                              {"3:2", 960, 640},
+                              {"16:9", 1136, 640},
+                              {"21:9", 1496, 640},
+                              {"21:9 scaled", 1512, 648}};
 constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
 
 // The buttons a player cannot reach: shown and enabled, but with their middle outside the

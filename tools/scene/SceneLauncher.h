@@ -2,7 +2,7 @@
 // Opens screens of the game on a prepared save: the real application with the real realm in
 // this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
 // a picture of every registered screen, each filled with real data; `sweep` opens every
-// screen in both languages at four window shapes and lists what a screen asked for and did
+// screen in both languages at five window shapes and lists what a screen asked for and did
 // not find (a picture, a widget, a text), the buttons it shows outside the window, the words
 // its layout writes that the text tables do not give, and apart from those the texts a
 // player cannot read whole (covered, cut, or over other words) and the buttons another
@@ -71,7 +71,7 @@ class SceneLauncher {
   // DIR/<ScreenClass>.png for every screen; the number of pictures written.
   int shoot(const std::filesystem::path& folder);
   SweepFindings sweep(const SweepScope& scope = {});
-  // 4:3, 3:2, 16:9 and 21:9.
+  // 4:3, 3:2, 16:9 and 21:9 (twice: at one pixel a point and a little over).
   static std::vector<SweepShape> sweepShapes();
 
   // For the bench's long runs: the game started and signed in to the veteran; then screens
