@@ -505,9 +505,11 @@ SweepFindings SceneLauncher::sweep(const SweepScope& scope) {
                textOverlaps(*Director::instance().scene(), *view, window, [this] { step(1); })) {
             spoilt.add(screen, text, where);
           }
-          for (const std::string& button : coveredButtons(*view, window, viewOf)) {
-            spoilt.add(screen, button, where);
-          }
+          // The look stepped a frame: the screen may have closed itself in it.
+          const std::vector<std::string> covered = viewAlive.alive()
+                                                       ? coveredButtons(*view, window, viewOf)
+                                                       : std::vector<std::string>{};
+          for (const std::string& button : covered) spoilt.add(screen, button, where);
         }
         std::vector<std::string> outside;
         unreachableButtons(*Director::instance().scene(), Director::instance().visibleSize(),
