@@ -14,6 +14,7 @@
 
 #include "base/Strings.h"
 #include "engine/Director.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -513,6 +514,19 @@ void wordsUnderCovers(const std::vector<Drawn>& drawn, int lookFrom,
   }
 }
 
+// The node a touch beginning at `world` would go to, asked without side effects; nullptr when
+// nothing takes it or a node in the way can only tell by taking it.
+const Node* touchTaker(Vec2 world) {
+  Touch probe;
+  probe.world = probe.startWorld = probe.previousWorld = world;
+  for (Node* node : Director::instance().nodesAt(world)) {
+    const TouchHandler* handler = node->touchHandler();
+    if (!handler->wouldClaim) return nullptr;
+    if (handler->wouldClaim(probe)) return node;
+  }
+  return nullptr;
+}
+
 void coveredButtons(const Node& node, Rect clip,
                     const std::function<const Node*(const Node&)>& screenOf,
                     std::vector<std::string>& found) {
@@ -520,8 +534,7 @@ void coveredButtons(const Node& node, Rect clip,
   if (const auto* button = dynamic_cast<const Button*>(&node);
       button && button->enabledInTree() && button->touchEnabled()) {
     const Vec2 middle = button->worldBounds().center();
-    const Node* target =
-        clip.contains(middle) ? Director::instance().touchTargetAt(middle) : nullptr;
+    const Node* target = clip.contains(middle) ? touchTaker(middle) : nullptr;
     if (target && target != button && !button->isAncestorOf(target) &&
         screenOf(*target) == screenOf(*button)) {
       found.push_back("the button " + nameOf(*button) + " lies under " + nameOf(*target) +

@@ -34,8 +34,9 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
 
 // The buttons of `screen` that show, enabled and inside the window, but that a touch at their
 // middle does not reach: another widget of the same screen (as `screenOf` tells) takes it.
-// Another screen over a button (a dialog, a guide's wall) covers it on purpose; a button
-// scrolled out of its list, or whose own picture is open in the middle, is not looked at.
+// Another screen over a button (a dialog, a guide's wall) covers it on purpose. Touches are
+// only asked about, never given: a button scrolled out of its list, whose own picture is open
+// in the middle, or under a node that can tell only by taking the touch, is not looked at.
 std::vector<std::string> coveredButtons(const Node& screen, Size window,
                                         const std::function<const Node*(const Node&)>& screenOf);
 
