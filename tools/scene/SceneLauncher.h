@@ -4,9 +4,9 @@
 // a picture of every registered screen, each filled with real data; `sweep` opens every
 // screen in both languages at five window shapes and lists what a screen asked for and did
 // not find (a picture, a widget, a text), the buttons it shows outside the window, the words
-// its layout writes that the text tables do not give, and apart from those the texts a
-// player cannot read whole (covered, cut, or over other words) and the buttons another
-// widget of their screen keeps from a touch.
+// its layout writes that the text tables do not give, the texts a player cannot read whole
+// (covered, cut, or over other words) and the buttons another widget of their screen keeps
+// from a touch.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -7,11 +7,10 @@
 // hearthmarch-scene --sweep [--lang zh_TW] [--size 960x640,1496x640] [--only A,B]
 //                                 every screen in both languages at 4:3, 3:2, 16:9 and 21:9
 //                                 (or those given): what a screen asked for and did not
-//                                 find, the buttons it shows outside the window, and the
-//                                 words its layout writes that the text tables do not give,
-//                                 failing on any; then the texts a player cannot read whole
-//                                 (covered, cut, over other words) and the buttons a touch
-//                                 cannot reach, reported
+//                                 find, the buttons it shows outside the window, the words
+//                                 its layout writes that the text tables do not give, the
+//                                 texts a player cannot read whole (covered, cut, over other
+//                                 words) and the buttons a touch cannot reach; fails on any
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
     std::printf("%zu things missing\n", found.missing.size());
     for (const std::string& line : found.spoilt) std::printf("%s\n", line.c_str());
     std::printf("%zu texts hard to read or buttons out of reach\n", found.spoilt.size());
-    return found.missing.empty() ? 0 : 1;
+    return found.missing.empty() && found.spoilt.empty() ? 0 : 1;
   }
   if (first.empty() || first[0] == '-') {
     std::fprintf(stderr,
