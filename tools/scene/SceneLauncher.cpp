@@ -40,6 +40,7 @@
 #include "realm/Realm.h"
 #include "realm/RealmSaves.h"
 #include "scene/ShotRegistry.h"
+#include "scene/TextOverlaps.h"
 
 namespace hm {
 
@@ -58,13 +59,13 @@ bool onSignInRoad(std::string_view screen) {
   return kSignInRoad.contains(screen);
 }
 
-// The window shapes a screen must hold: 4:3, 3:2 and 21:9.
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"4:3", 960, 720}, {"3:2", 960, 640}, {"21:9", 1512, 648}};
+// The window shapes a screen must hold: 4:3, 3:2, 16:9 and 21:9, and 21:9 once more at a
+// scale just over one pixel a point, where lines break and pictures meet a little otherwise.
+const SweepShape kShapes[] = {{"4:3", 960, 720},
+                              {"3:2", 960, 640},
+                              {"16:9", 1136, 640},
+                              {"21:9", 1496, 640},
+                              {"21:9 scaled", 1512, 648}};
 constexpr const char* kLanguages[] = {"zh_CN", "zh_TW"};
 
 // The buttons a player cannot reach: shown and enabled, but with their middle outside the
@@ -79,6 +80,14 @@ void unreachableButtons(const Node& node, Size window, std::vector<std::string>&
     }
   }
   for (const auto& child : node.children()) unreachableButtons(*child, window, found);
+}
+
+// The screen a node belongs to: its nearest view.
+const Node* viewOf(const Node& node) {
+  for (const Node* up = &node; up; up = up->parent()) {
+    if (dynamic_cast<const ViewBase*>(up)) return up;
+  }
+  return nullptr;
 }
 
 // The frames a screen runs after opening before it is looked at: long enough for its calls
@@ -401,10 +410,59 @@ int SceneLauncher::shoot(const std::filesystem::path& folder) {
 
 namespace hm {
 
-std::vector<std::string> SceneLauncher::sweep() {
-  if (!realm_) return {"the realm did not open"};
+std::vector<SweepShape> SceneLauncher::sweepShapes() {
+  return {std::begin(kShapes), std::end(kShapes)};
+}
+
+namespace {
+
+// "Screen: what (zh_CN 4:3, zh_TW 21:9)", one line per screen and finding.
+using Places = std::map<std::pair<std::string, std::string>, std::set<std::string>>;
+std::vector<std::string> byScreen(const Places& found) {
+  std::vector<std::string> lines;
+  for (const auto& [key, places] : found) {
+    std::string line = key.first + ": " + key.second + " (";
+    for (const std::string& place : places) line += (line.back() == '(' ? "" : ", ") + place;
+    lines.push_back(line + ")");
+  }
+  return lines;
+}
+
+// A finding with its words left out: a timer, a rival's name or a row's item changes from
+// one shape to the next, and the same widget in the same fault is one finding.
+std::string withoutWords(const std::string& finding) {
+  std::string key;
+  bool quoted = false;
+  for (const char c : finding) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c != '"') key += c;
+  }
+  return key;
+}
+
+// What a player cannot read or reach, each written with the words first seen for it.
+struct Spoilt {
+  std::map<std::pair<std::string, std::string>, std::string> shown;
+  Places places;
+  void add(const std::string& screen, const std::string& finding, const std::string& where) {
+    const std::pair<std::string, std::string> key{screen, withoutWords(finding)};
+    shown.try_emplace(key, finding);
+    places[key].insert(where);
+  }
+  std::vector<std::string> lines() const {
+    Places written;
+    for (const auto& [key, where] : places) written[{key.first, shown.at(key)}] = where;
+    return byScreen(written);
+  }
+};
+
+}  // namespace
+
+SweepFindings SceneLauncher::sweep(const SweepScope& scope) {
+  if (!realm_) return {.missing = {"the realm did not open"}};
   // What each screen logged as an error, with where it was seen.
-  std::map<std::pair<std::string, std::string>, std::set<std::string>> found;
+  Places found;
+  Spoilt spoilt;
   std::string current;
   std::string where;
   LogSink previous = setLogSink([&](LogLevel level, std::string_view, std::string_view message) {
@@ -415,22 +473,44 @@ std::vector<std::string> SceneLauncher::sweep() {
   startGame();
   signInToVeteran();
   for (const char* language : kLanguages) {
+    if (!scope.languages.empty() && std::find(scope.languages.begin(), scope.languages.end(),
+                                              language) == scope.languages.end()) {
+      continue;
+    }
     speak(language);
     std::vector<std::string> unspoken;
     activitiesSpoken(language, unspoken);
     for (const std::string& line : unspoken) found[{"(configuration)", line}].insert(language);
-    for (const Shape& shape : kShapes) {
+    for (const SweepShape& shape : scope.shapes.empty() ? sweepShapes() : scope.shapes) {
       Director::instance().resizeOffscreen(shape.width, shape.height);
       where = std::string(language) + " " + shape.name;
       for (const std::string& screen : ScreenRegistry::names()) {
+        const auto& only = scope.only;
+        if (!only.empty() && std::find(only.begin(), only.end(), screen) == only.end()) continue;
         current = screen;
         Director::instance().replaceScene(std::make_unique<Scene>());
         step(1);
-        if (!show(screen, kNoBackdrop)) {
+        ViewBase* view = show(screen, kNoBackdrop);
+        if (!view) {
           found[{screen, "the screen did not open"}].insert(where);
           continue;
         }
+        LifetimeWatch viewAlive(view->lifetime());
         step(settleFrames(screen));
+        // Looked at as the last frame drew it, from the screen on: what lies under it is what
+        // it covers.
+        if (viewAlive.alive()) {
+          const Size window = Director::instance().visibleSize();
+          for (const std::string& text :
+               textOverlaps(*Director::instance().scene(), *view, window, [this] { step(1); })) {
+            spoilt.add(screen, text, where);
+          }
+          // The look stepped a frame: the screen may have closed itself in it.
+          const std::vector<std::string> covered = viewAlive.alive()
+                                                       ? coveredButtons(*view, window, viewOf)
+                                                       : std::vector<std::string>{};
+          for (const std::string& button : covered) spoilt.add(screen, button, where);
+        }
         std::vector<std::string> outside;
         unreachableButtons(*Director::instance().scene(), Director::instance().visibleSize(),
                            outside);
@@ -450,13 +530,7 @@ std::vector<std::string> SceneLauncher::sweep() {
   Director::instance().replaceScene(std::make_unique<Scene>());
   step(1);
   setLogSink(std::move(previous));
-  std::vector<std::string> lines;
-  for (const auto& [key, places] : found) {
-    std::string line = key.first + ": " + key.second + " (";
-    for (const std::string& place : places) line += (line.back() == '(' ? "" : ", ") + place;
-    lines.push_back(line + ")");
-  }
-  return lines;
+  return {.missing = byScreen(found), .spoilt = spoilt.lines()};
 }
 
 }  // namespace hm

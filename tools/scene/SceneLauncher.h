@@ -2,9 +2,11 @@
 // Opens screens of the game on a prepared save: the real application with the real realm in
 // this process, signed in to a veteran. `open` shows one screen in a window; `shoot` writes
 // a picture of every registered screen, each filled with real data; `sweep` opens every
-// screen in both languages at three window shapes and lists what a screen asked for and did
-// not find (a picture, a widget, a text), the buttons it shows outside the window, and the
-// words its layout writes that the text tables do not give.
+// screen in both languages at five window shapes and lists what a screen asked for and did
+// not find (a picture, a widget, a text), the buttons it shows outside the window, the words
+// its layout writes that the text tables do not give, the texts a player cannot read whole
+// (covered, cut, or over other words) and the buttons another widget of their screen keeps
+// from a touch.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +39,28 @@ struct LaunchOptions {
   std::vector<std::string> only;  // the screens `shoot` writes; empty: every one
 };
 
+// A window shape the sweep opens every screen in.
+struct SweepShape {
+  std::string name;  // "4:3"
+  int width = 0;     // window pixels
+  int height = 0;
+};
+
+// What the sweep looks at: every language, shape and screen, or only those named.
+struct SweepScope {
+  std::vector<std::string> languages;
+  std::vector<SweepShape> shapes;
+  std::vector<std::string> only;
+};
+
+// One line per screen and finding, with the languages and shapes it was seen in.
+struct SweepFindings {
+  std::vector<std::string> missing;  // what a screen asked for and did not find, and more
+  // Texts a player cannot read whole (covered, cut, over other words, past their box) and
+  // buttons a touch cannot reach (another widget of their screen takes it).
+  std::vector<std::string> spoilt;
+};
+
 class SceneLauncher {
  public:
   explicit SceneLauncher(const LaunchOptions& options);
@@ -46,8 +70,9 @@ class SceneLauncher {
   bool open(const std::string& screen);
   // DIR/<ScreenClass>.png for every screen; the number of pictures written.
   int shoot(const std::filesystem::path& folder);
-  // One line per screen and missing thing, with the languages and shapes it was missing in.
-  std::vector<std::string> sweep();
+  SweepFindings sweep(const SweepScope& scope = {});
+  // 4:3, 3:2, 16:9 and 21:9 (twice: at one pixel a point and a little over).
+  static std::vector<SweepShape> sweepShapes();
 
   // For the bench's long runs: the game started and signed in to the veteran; then screens
   // opened one at a time, each on a scene of its own, and frames stepped at 1/30 s.

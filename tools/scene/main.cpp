@@ -4,10 +4,13 @@
 //                                 DIR/<ScreenClass>.png for every screen (or those listed),
 //                                 in that language and window size (zh_CN at 960 x 640 by
 //                                 default)
-// hearthmarch-scene --sweep       every screen in both languages at 4:3, 3:2 and 21:9: what
-//                                 a screen asked for and did not find, the buttons it shows
-//                                 outside the window, and the words its layout writes that
-//                                 the text tables do not give; fails on any
+// hearthmarch-scene --sweep [--lang zh_TW] [--size 960x640,1496x640] [--only A,B]
+//                                 every screen in both languages at 4:3, 3:2, 16:9 and 21:9
+//                                 (or those given): what a screen asked for and did not
+//                                 find, the buttons it shows outside the window, the words
+//                                 its layout writes that the text tables do not give, the
+//                                 texts a player cannot read whole (covered, cut, over other
+//                                 words) and the buttons a touch cannot reach; fails on any
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -62,6 +65,30 @@ std::optional<hm::LaunchOptions> shotOptions(int argc, char** argv) {
   return options;
 }
 
+// The options after "--sweep"; nullopt on one it does not know.
+std::optional<hm::SweepScope> sweepScope(int argc, char** argv) {
+  hm::SweepScope scope;
+  if ((argc - 2) % 2 != 0) return std::nullopt;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const std::string value = argv[i + 1];
+    if (option == "--lang" && (value == "zh_CN" || value == "zh_TW")) {
+      scope.languages.push_back(value);
+    } else if (option == "--only") {
+      scope.only = hm::split(value, ',');
+    } else if (option == "--size") {
+      for (const std::string& size : hm::split(value, ',')) {
+        hm::LaunchOptions window;
+        if (!readSize(size, window)) return std::nullopt;
+        scope.shapes.push_back({size, window.width, window.height});
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  return scope;
+}
+
 int openShowcase(const std::string& name) {
   hm::Director& director = hm::Director::create({.title = "Hearthmarch: " + name});
   director.paths().setRoots(
@@ -90,11 +117,20 @@ int main(int argc, char** argv) {
     return written > 0 ? 0 : 1;
   }
   if (first == "--sweep") {
+    const std::optional<hm::SweepScope> scope = sweepScope(argc, argv);
+    if (!scope) {
+      std::fprintf(stderr,
+                   "usage: hearthmarch-scene --sweep [--lang zh_CN|zh_TW] [--size WxH,WxH] "
+                   "[--only A,B]\n");
+      return 2;
+    }
     hm::SceneLauncher launcher({.offscreen = true});
-    const std::vector<std::string> missing = launcher.sweep();
-    for (const std::string& line : missing) std::printf("%s\n", line.c_str());
-    std::printf("%zu things missing\n", missing.size());
-    return missing.empty() ? 0 : 1;
+    const hm::SweepFindings found = launcher.sweep(*scope);
+    for (const std::string& line : found.missing) std::printf("%s\n", line.c_str());
+    std::printf("%zu things missing\n", found.missing.size());
+    for (const std::string& line : found.spoilt) std::printf("%s\n", line.c_str());
+    std::printf("%zu texts hard to read or buttons out of reach\n", found.spoilt.size());
+    return found.missing.empty() && found.spoilt.empty() ? 0 : 1;
   }
   if (first.empty() || first[0] == '-') {
     std::fprintf(stderr,
