@@ -280,11 +280,16 @@ ViewBase* Journey::screen(std::string_view name) const {
 }
 
 // A player waits for the answer of a call before the next tap, and looks at the screen only
-// once a frame has drawn what the last touch or reply did; so does the driver.
+// once a frame has drawn what the last touch or reply did; so does the driver. A call that
+// failed on the way keeps its loading layer up behind the alert that asks whether to try
+// again: that alert is the player's to answer.
 void Journey::settle() {
   step();
-  stepUntil([this] { return transport_.waiting() == 0 && !screen("LoadingView"); }, 300,
-            "the calls under way");
+  stepUntil(
+      [this] {
+        return transport_.waiting() == 0 && (!screen("LoadingView") || screen("AlertView"));
+      },
+      300, "the calls under way");
 }
 
 void Journey::followHint(int maxFrames) {
