@@ -100,10 +100,12 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
 // Over the hub the banner stands under the top bar; a full-screen view puts its tabs and
 // buttons there, and the banner covers none of them at any window shape.
 class HubMarqueeShapeJourney : public HubMarqueeJourney,
-                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+                               public ::testing::WithParamInterface<Size> {};
 
 TEST_P(HubMarqueeShapeJourney, TheBannerLeavesAFullScreenViewsTitleAndButtonsClear) {
-  Director::instance().resizeOffscreen(GetParam().first, GetParam().second);
+  const Size shape = GetParam();
+  Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                       static_cast<int>(shape.height));
   signIn(Save::veteran());
   stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
   post("", "城堡今晚举行庆典，领主们请到广场集合！");
@@ -137,13 +139,8 @@ TEST_P(HubMarqueeShapeJourney, TheBannerLeavesAFullScreenViewsTitleAndButtonsCle
   EXPECT_EQ(banner()->band().y, home.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubMarqueeShapeJourney,
-                         ::testing::Values(std::pair{960, 640}, std::pair{960, 720},
-                                           std::pair{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubMarqueeShapeJourney, ::testing::ValuesIn(kWindowShapes),
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

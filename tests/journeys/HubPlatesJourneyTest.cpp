@@ -86,13 +86,7 @@ TEST_P(HubPlatesJourney, EveryPlateInViewStandsWholeAndClearOfTheButtons) {
   EXPECT_GE(checkPlates(*hub, " scrolled to the right"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney,
-                         ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
-                                           Size{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney, ::testing::ValuesIn(kWindowShapes), ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

@@ -55,10 +55,7 @@ TEST_P(SocialChatJourney, TheFriendsButtonAnswersAClickFromTheHubAndTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SocialChatJourney,
                          ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

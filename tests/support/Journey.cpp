@@ -61,6 +61,15 @@ Scene& runningScene() {
 
 }  // namespace
 
+std::string ShapeName::operator()(const ::testing::TestParamInfo<Size>& info) const {
+  return std::to_string(static_cast<int>(info.param.width)) + "x" +
+         std::to_string(static_cast<int>(info.param.height));
+}
+
+std::string ShapeName::operator()(const ::testing::TestParamInfo<std::pair<int, int>>& info) const {
+  return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
+
 Journey::Journey() {
   Director::create({.offscreen = true});
   openRealm();

@@ -18,11 +18,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/frame/AppBase.h"
 #include "app/models/Account.h"
 #include "base/Clock.h"
 #include "base/Lifetime.h"
+#include "engine/Geometry.h"
 #include "net/HttpClient.h"
 #include "realm/RealmSaves.h"
 #include "scene/RealmTransport.h"
@@ -46,6 +48,17 @@ class Widget;
 }  // namespace hm
 
 namespace hm::test {
+
+// The window shapes a player may have: 3:2, 4:3, 16:9 and 21:9.
+inline constexpr Size kWindowShapes[] = {{960, 640}, {960, 720}, {1136, 640}, {1496, 640}};
+
+// Names each run of a journey by its window shape, "960x720":
+//   INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney, ::testing::ValuesIn(kWindowShapes),
+//                            ShapeName{});
+struct ShapeName {
+  std::string operator()(const ::testing::TestParamInfo<Size>& info) const;
+  std::string operator()(const ::testing::TestParamInfo<std::pair<int, int>>& info) const;
+};
 
 // What the realm holds before a journey signs in.
 struct Save {
