@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,13 @@ class Role;
 class ScriptedBridge;
 class ViewBase;
 class Widget;
+}  // namespace hm
+
+namespace hm {
+// A window shape as a test's parameter reads, "960x720".
+inline void PrintTo(Size shape, std::ostream* out) {
+  *out << static_cast<int>(shape.width) << "x" << static_cast<int>(shape.height);
+}
 }  // namespace hm
 
 namespace hm::test {
