@@ -2,8 +2,6 @@
 // the hub without taking a touch; when the last has passed, the banner goes.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -120,30 +118,6 @@ double contrast(Color a, Color b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The band as drawn over the hub, along its middle where no announcement has come in yet.
-std::vector<Color> bandAsDrawn(const Widget& clip) {
-  Director& director = Director::instance();
-  director.forceRedraw();
-  director.step();
-  const Size pixels = director.windowPixels();
-  const int width = static_cast<int>(pixels.width);
-  std::vector<uint32_t> frame(static_cast<size_t>(width) * static_cast<size_t>(pixels.height));
-  EXPECT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                 frame.data(), width * 4),
-            0);
-  const Rect band = clip.worldBounds();
-  std::vector<Color> found;
-  for (int i = 0; i < 24; ++i) {
-    const Vec2 at = director.worldToWindow(
-        {band.left() + band.width * 0.7f * static_cast<float>(i) / 23, band.y + band.height / 2});
-    const uint32_t argb =
-        frame[static_cast<size_t>(at.y) * static_cast<size_t>(width) + static_cast<size_t>(at.x)];
-    found.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                     static_cast<uint8_t>(argb), 255});
-  }
-  return found;
-}
-
 // Every piece of every template the realm words its announcements with, and a plain
 // announcement, reads clearly on the band: at least 4.5 to 1 against each of its colours.
 TEST_F(HubMarqueeJourney, EveryTemplatesColoursReadClearlyOnTheBand) {
@@ -154,7 +128,10 @@ TEST_F(HubMarqueeJourney, EveryTemplatesColoursReadClearlyOnTheBand) {
   stepUntil([this] { return banner() != nullptr; }, 400, "the banner");
   // Fully faded in, and the announcement not yet past the band's right part.
   step(35);
-  const std::vector<Color> band = bandAsDrawn(*banner()->widget("marqueeClip"));
+  // The band as drawn over the hub, along its middle where no announcement has come in yet.
+  const Rect clip = banner()->widget("marqueeClip")->worldBounds();
+  const std::vector<Color> band =
+      drawnIn({clip.left(), clip.y + clip.height / 2, clip.width * 0.7f, 0});
 
   std::vector<Value> entries{Value{{"type", ""}, {"text", "城堡今晚举行庆典！"}}};
   const Value& templates = app().config().data()["marquee"];

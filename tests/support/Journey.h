@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/frame/AppBase.h"
 #include "app/models/Account.h"
@@ -154,6 +155,8 @@ class Journey : public ::testing::Test {
   void type(std::string_view field, const std::string& text);
   std::string textOf(std::string_view name) const;
   void screenshot(const std::filesystem::path& file);
+  // The colours of the frame drawn now within a rectangle of world points, row by row.
+  std::vector<Color> drawnIn(const Rect& world);
 
   AppBase& app() const;
   Role& role() const;
