@@ -7,6 +7,7 @@
 #include "SocialJourney.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
@@ -61,6 +62,15 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   EXPECT_EQ(applications->shownApplications().size(), 1u);
   // The newcomer is counted at once, here and on the home screen under it.
   EXPECT_EQ(textOf("lblAmount"), "2" + cap);
+  // Refusing the other leaves the list empty, and says so in words that show.
+  tapInRow(0, "btnRefuse");
+  settle();
+  EXPECT_TRUE(applications->shownApplications().empty());
+  ASSERT_TRUE(showing("lblNullApplyList"));
+  const std::vector<Color> drawn = drawnIn(find("lblNullApplyList")->worldBounds());
+  EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](Color c) {
+    return c.r + c.g + c.b < 300;
+  })) << "nothing drawn of the words for an empty list";
   screen("GuildApplyListView")->close();
   step(2);
   EXPECT_EQ(home()->shownMembers(), 2u);
