@@ -383,10 +383,7 @@ TEST_P(FirstHourJourney, FromTheOpeningThroughRegionOneIntoRegionTwo) {
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstHourJourney,
                          ::testing::Values(std::pair{960, 640}, std::pair{1136, 640},
                                            std::pair{960, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
-                         });
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

@@ -126,7 +126,7 @@ TEST_P(HeroesEquipPopupJourney, BothPiecesPopupsStandInsideTheTabClearOfTheirLin
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroesEquipPopupJourney,
                          ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
                                            Size{1496, 640}),
-                         namedByShape);
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

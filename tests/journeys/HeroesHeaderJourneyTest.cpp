@@ -155,7 +155,7 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroesHeaderJourney,
                          ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
                                            Size{1496, 640}),
-                         namedByShape);
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

@@ -2,9 +2,15 @@
 // the hub without taking a touch; when the last has passed, the banner goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "app/frame/AppBase.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Account.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/hub/MarqueeProxy.h"
 #include "app/proxys/inventory/EquipProxy.h"
@@ -51,9 +57,9 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   const auto pieces = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[0]);
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[0].text, "远方的旅人");
-  EXPECT_EQ(pieces[0].color, (Color{255, 214, 120, 255}));
+  EXPECT_EQ(pieces[0].color, (Color{136, 78, 0, 255}));
   EXPECT_EQ(pieces[1].text, "在酒馆招募到了");
-  EXPECT_EQ(pieces[1].color, (Color{169, 134, 130, 255}));
+  EXPECT_EQ(pieces[1].color, (Color{112, 72, 66, 255}));
   EXPECT_EQ(pieces[2].text, "火焰法师");
   const auto plain = banner()->pieces(app().sharedProxy<MarqueeProxy>().getList()[1]);
   ASSERT_EQ(plain.size(), 1u);
@@ -97,13 +103,69 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   EXPECT_TRUE(app().sharedProxy<MarqueeProxy>().getList().empty());
 }
 
+// How far apart two colours lie in lightness, as the web's readability rules measure it:
+// from 1 (the same) to 21 (black on white).
+double contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto channel = [](uint8_t value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every piece of every template the realm words its announcements with, and a plain
+// announcement, reads clearly on the band: at least 4.5 to 1 against each of its colours.
+TEST_F(HubMarqueeJourney, EveryTemplatesColoursReadClearlyOnTheBand) {
+  signIn(Save::veteran());
+  stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
+  settle();
+  post("", "城堡今晚举行庆典！");
+  stepUntil([this] { return banner() != nullptr; }, 400, "the banner");
+  // Fully faded in, and the announcement not yet past the band's right part.
+  step(35);
+  // The band as drawn over the hub, along its middle where no announcement has come in yet.
+  const Rect clip = banner()->widget("marqueeClip")->worldBounds();
+  const std::vector<Color> band =
+      drawnIn({clip.left(), clip.y + clip.height / 2, clip.width * 0.7f, 0});
+
+  std::vector<Value> entries{Value{{"type", ""}, {"text", "城堡今晚举行庆典！"}}};
+  const Value& templates = app().config().data()["marquee"];
+  ASSERT_GE(templates.size(), 2u);
+  for (const auto& [type, pieces] : templates.fields()) {
+    Value text = Value::record();
+    for (const Value& piece : pieces.items()) {
+      if (piece["key"].present()) text.set(piece["key"].text(), "远方的旅人");
+    }
+    entries.push_back(Value{{"type", type}, {"text", text}});
+  }
+  for (const Value& entry : entries) {
+    for (const MarqueeView::Piece& piece : banner()->pieces(entry)) {
+      // The band's least favourable colour under this piece.
+      const Color under = *std::min_element(band.begin(), band.end(), [&](Color a, Color b) {
+        return contrast(piece.color, a) < contrast(piece.color, b);
+      });
+      EXPECT_GE(contrast(piece.color, under), 4.5)
+          << entry["type"].text() << " \"" << piece.text << "\" in (" << int{piece.color.r} << ", "
+          << int{piece.color.g} << ", " << int{piece.color.b} << ") on (" << int{under.r} << ", "
+          << int{under.g} << ", " << int{under.b} << ")";
+    }
+  }
+}
+
 // Over the hub the banner stands under the top bar; a full-screen view puts its tabs and
 // buttons there, and the banner covers none of them at any window shape.
 class HubMarqueeShapeJourney : public HubMarqueeJourney,
-                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+                               public ::testing::WithParamInterface<Size> {};
 
 TEST_P(HubMarqueeShapeJourney, TheBannerLeavesAFullScreenViewsTitleAndButtonsClear) {
-  Director::instance().resizeOffscreen(GetParam().first, GetParam().second);
+  const Size shape = GetParam();
+  Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                       static_cast<int>(shape.height));
   signIn(Save::veteran());
   stepUntil([this] { return screen("mainView") != nullptr; }, 600, "the hub");
   post("", "城堡今晚举行庆典，领主们请到广场集合！");
@@ -137,13 +199,8 @@ TEST_P(HubMarqueeShapeJourney, TheBannerLeavesAFullScreenViewsTitleAndButtonsCle
   EXPECT_EQ(banner()->band().y, home.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubMarqueeShapeJourney,
-                         ::testing::Values(std::pair{960, 640}, std::pair{960, 720},
-                                           std::pair{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubMarqueeShapeJourney, ::testing::ValuesIn(kWindowShapes),
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

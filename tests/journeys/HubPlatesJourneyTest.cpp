@@ -19,11 +19,12 @@ namespace hm::test {
 namespace {
 
 // What lies over the panorama and must not cover a plate: every shown button with the caption
-// under it, and the player's and the currencies' panels.
+// under it, the player's and the currencies' panels, and the chat ticker.
 void coverings(const Node& node, const HubPanorama& panorama,
                std::vector<std::pair<std::string, Rect>>& found) {
   if (!node.visible() || &node == &panorama) return;
-  const bool panel = node.name() == "userInfoPanel" || node.name() == "userDataPanel";
+  const bool panel = node.name() == "userInfoPanel" || node.name() == "userDataPanel" ||
+                     node.name() == "pnlChatroom";
   if (panel || dynamic_cast<const Button*>(&node)) {
     found.emplace_back(node.name(), node.worldBounds());
     if (panel) return;
@@ -75,6 +76,9 @@ TEST_P(HubPlatesJourney, EveryPlateInViewStandsWholeAndClearOfTheButtons) {
   settle();
   auto* hub = dynamic_cast<mainView*>(screen("mainView"));
   ASSERT_NE(hub, nullptr);
+  // The realm's chatter reaches the ticker with a heartbeat.
+  stepUntil([hub] { return hub->widget("pnlChatroom")->visible(); }, 600, "a line on the ticker");
+  step(2);
   EXPECT_GE(checkPlates(*hub, " as the hub opens"), 4) << "the hub opens on named buildings";
   // Scrolled to either end, the plates that come into view find their places too.
   ScrollView& surface = hub->panorama().surface();
@@ -86,13 +90,7 @@ TEST_P(HubPlatesJourney, EveryPlateInViewStandsWholeAndClearOfTheButtons) {
   EXPECT_GE(checkPlates(*hub, " scrolled to the right"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney,
-                         ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
-                                           Size{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney, ::testing::ValuesIn(kWindowShapes), ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

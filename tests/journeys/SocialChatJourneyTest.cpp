@@ -55,7 +55,7 @@ TEST_P(SocialChatJourney, TheFriendsButtonAnswersAClickFromTheHubAndTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SocialChatJourney,
                          ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1496, 640}),
-                         namedByShape);
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

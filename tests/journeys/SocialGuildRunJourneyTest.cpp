@@ -7,6 +7,7 @@
 #include "SocialJourney.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
@@ -16,6 +17,7 @@
 #include "app/views/guild/GuildMemberListView.h"
 #include "base/Strings.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 namespace hm::test {
 namespace {
@@ -53,13 +55,26 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   auto* applications = dynamic_cast<GuildApplyListView*>(screen("GuildApplyListView"));
   ASSERT_EQ(applications->shownApplications().size(), 2u);
   const std::string applicant = applications->shownApplications()[0].charName;
+  const std::string cap = textOf("lblAmount").substr(textOf("lblAmount").find('/'));
+  EXPECT_EQ(textOf("lblAmount"), "1" + cap);
   tapInRow(0, "btnAgree");
   settle();
   EXPECT_EQ(applications->shownApplications().size(), 1u);
+  // The newcomer is counted at once, here and on the home screen under it.
+  EXPECT_EQ(textOf("lblAmount"), "2" + cap);
+  // Refusing the other leaves the list empty, and says so in words that show.
+  tapInRow(0, "btnRefuse");
+  settle();
+  EXPECT_TRUE(applications->shownApplications().empty());
+  ASSERT_TRUE(showing("lblNullApplyList"));
+  const std::vector<Color> drawn = drawnIn(find("lblNullApplyList")->worldBounds());
+  EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](Color c) {
+    return c.r + c.g + c.b < 300;
+  })) << "nothing drawn of the words for an empty list";
   screen("GuildApplyListView")->close();
   step(2);
-  tap("btnPage2");
   EXPECT_EQ(home()->shownMembers(), 2u);
+  EXPECT_EQ(home()->widget("pnlInfo")->find<Text>("lblAmount")->text(), "2" + cap);
 
   // Promote, then kick, the new member.
   tap("btnManage");
@@ -86,6 +101,7 @@ TEST_F(SocialGuildRunJourney, FoundAcceptPromoteKickDonateAndLearn) {
   list->close();
   step(2);
   EXPECT_EQ(home()->shownMembers(), 1u) << "the kicked member left the home screen at once";
+  EXPECT_EQ(home()->widget("pnlInfo")->find<Text>("lblAmount")->text(), "1" + cap);
 
   // Three diamond donations to talent 2 reach its level 1.
   tap("btnPage4");

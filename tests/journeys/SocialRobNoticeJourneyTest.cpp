@@ -47,13 +47,8 @@ TEST_P(SocialRobNoticeJourney, TheHintBubbleCoversNoneOfTheNoticesWords) {
   EXPECT_EQ(textOf("lblLevel"), "等级：24");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SocialRobNoticeJourney,
-                         ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
-                                           Size{1496, 640}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, SocialRobNoticeJourney, ::testing::ValuesIn(kWindowShapes),
+                         ShapeName{});
 
 }  // namespace
 }  // namespace hm::test

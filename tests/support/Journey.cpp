@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
@@ -29,10 +31,6 @@ namespace hm::test {
 std::string shapeName(Size shape) {
   return std::to_string(static_cast<int>(shape.width)) + "x" +
          std::to_string(static_cast<int>(shape.height));
-}
-
-std::string namedByShape(const ::testing::TestParamInfo<Size>& info) {
-  return shapeName(info.param);
 }
 
 namespace {
@@ -69,6 +67,14 @@ Scene& runningScene() {
 }
 
 }  // namespace
+
+std::string ShapeName::operator()(const ::testing::TestParamInfo<Size>& info) const {
+  return shapeName(info.param);
+}
+
+std::string ShapeName::operator()(const ::testing::TestParamInfo<std::pair<int, int>>& info) const {
+  return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
 
 Journey::Journey() {
   Director::create({.offscreen = true});
@@ -405,6 +411,33 @@ std::string Journey::textOf(std::string_view name) const {
 void Journey::screenshot(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
   EXPECT_TRUE(Director::instance().screenshot(file)) << file;
+}
+
+std::vector<Color> Journey::drawnIn(const Rect& world) {
+  Director& director = Director::instance();
+  director.forceRedraw();
+  director.step();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(director.sdlRenderer(), &width, &height);
+  std::vector<uint32_t> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
+  EXPECT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                 frame.data(), width * 4),
+            0);
+  const Vec2 a = director.worldToWindow({world.left(), world.top()});
+  const Vec2 b = director.worldToWindow({world.right(), world.bottom()});
+  const auto column = [width](float x) { return std::clamp(static_cast<int>(x), 0, width - 1); };
+  const auto row = [height](float y) { return std::clamp(static_cast<int>(y), 0, height - 1); };
+  std::vector<Color> colours;
+  for (int y = row(std::min(a.y, b.y)); y <= row(std::max(a.y, b.y)); ++y) {
+    for (int x = column(std::min(a.x, b.x)); x <= column(std::max(a.x, b.x)); ++x) {
+      const uint32_t argb =
+          frame[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      colours.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                         static_cast<uint8_t>(argb), 255});
+    }
+  }
+  return colours;
 }
 
 AppBase& Journey::app() const {

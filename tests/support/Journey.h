@@ -16,8 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/frame/AppBase.h"
 #include "app/models/Account.h"
@@ -46,7 +49,27 @@ class ViewBase;
 class Widget;
 }  // namespace hm
 
+namespace hm {
+// A window shape as a test's parameter reads, "960x720".
+inline void PrintTo(Size shape, std::ostream* out) {
+  *out << static_cast<int>(shape.width) << "x" << static_cast<int>(shape.height);
+}
+}  // namespace hm
+
 namespace hm::test {
+
+// The window shapes a player may have: 3:2, 4:3, 16:9 and 21:9.
+inline constexpr Size kWindowShapes[] = {{960, 640}, {960, 720}, {1136, 640}, {1496, 640}};
+
+// Names each run of a journey by its window shape, "960x720":
+//   INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney, ::testing::ValuesIn(kWindowShapes),
+//                            ShapeName{});
+// A window shape as its tests and pictures are named: "960x640".
+std::string shapeName(Size shape);
+struct ShapeName {
+  std::string operator()(const ::testing::TestParamInfo<Size>& info) const;
+  std::string operator()(const ::testing::TestParamInfo<std::pair<int, int>>& info) const;
+};
 
 // What the realm holds before a journey signs in.
 struct Save {
@@ -60,12 +83,6 @@ struct Save {
     return {Kind::Veteran, std::move(name), "secret"};
   }
 };
-
-// A window shape as its tests and pictures are named: "960x640".
-std::string shapeName(Size shape);
-// Names each test of a suite over window shapes after its shape: the last argument of
-// INSTANTIATE_TEST_SUITE_P.
-std::string namedByShape(const ::testing::TestParamInfo<Size>& info);
 
 class Journey : public ::testing::Test {
  protected:
@@ -140,6 +157,8 @@ class Journey : public ::testing::Test {
   void type(std::string_view field, const std::string& text);
   std::string textOf(std::string_view name) const;
   void screenshot(const std::filesystem::path& file);
+  // The colours of the frame drawn now within a rectangle of world points, row by row.
+  std::vector<Color> drawnIn(const Rect& world);
 
   AppBase& app() const;
   Role& role() const;

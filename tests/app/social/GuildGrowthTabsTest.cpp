@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,23 @@ class GuildGrowthTabsTest : public ServiceTest {
     answer();
     return home;
   }
+  // Opens the guild's home on `tab` at the narrow and then the wide window, hands it to `look`
+  // with the window's name ("960x640"), and closes it.
+  void atEachWidth(int tab, const std::function<void(GuildDetailView&, const std::string&)>& look) {
+    for (const Size window : {Size{960, 640}, Size{1496, 640}}) {
+      Director::instance().resizeOffscreen(static_cast<int>(window.width),
+                                           static_cast<int>(window.height));
+      const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
+                               std::to_string(static_cast<int>(window.height));
+      GuildDetailView* home = openHome();
+      ASSERT_NE(home, nullptr) << size;
+      home->showTab(tab);
+      step(2);
+      look(*home, size);
+      home->close();
+      step(2);
+    }
+  }
   void shootTab(const std::string& name) {
     screenshot(std::filesystem::path(HM_BAKED_DIR).parent_path() / "shots" / "guild" / name);
   }
@@ -103,18 +121,9 @@ class GuildGrowthTabsTest : public ServiceTest {
 };
 
 TEST_F(GuildGrowthTabsTest, SkillsShowTheirPricesAndWhatTheGuildsTalentsHoldBack) {
-  struct Window {
-    int width, height;
-  };
   fillGuild();
-  for (const Window window : {Window{960, 640}, {1496, 640}}) {
-    Director::instance().resizeOffscreen(window.width, window.height);
-    const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
-    GuildDetailView* home = openHome();
-    ASSERT_NE(home, nullptr);
-    home->showTab(3);
-    step(2);
-    Widget* skills = home->widget("pnlSkills");
+  atEachWidth(3, [this](GuildDetailView& home, const std::string& size) {
+    Widget* skills = home.widget("pnlSkills");
     auto* up = skills->find<Widget>("pnlUpgrade")->find<Button>("btnUp");
     // Skill 1 at 12 needs the health talent at 2; the guild has it at 1.
     EXPECT_FALSE(up->enabled()) << size;
@@ -142,27 +151,16 @@ TEST_F(GuildGrowthTabsTest, SkillsShowTheirPricesAndWhatTheGuildsTalentsHoldBack
               app().texts().tip("FULL_LEVEL"));
     EXPECT_TRUE(up->enabled()) << size;
     // The activities beside them: the boss's card with its figure.
-    home->showTab(5);
+    home.showTab(5);
     step(2);
     shootTab("activities_" + size + ".png");
-    home->close();
-    step(2);
-  }
+  });
 }
 
 TEST_F(GuildGrowthTabsTest, TalentsShowTheirExperienceAndTheTwoWaysToDonate) {
-  struct Window {
-    int width, height;
-  };
   fillGuild();
-  for (const Window window : {Window{960, 640}, {1496, 640}}) {
-    Director::instance().resizeOffscreen(window.width, window.height);
-    const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
-    GuildDetailView* home = openHome();
-    ASSERT_NE(home, nullptr);
-    home->showTab(4);
-    step(2);
-    Widget* talents = home->widget("pnlTalent");
+  atEachWidth(4, [this](GuildDetailView& home, const std::string& size) {
+    Widget* talents = home.widget("pnlTalent");
     auto* list = talents->find<TableView>("svTalents");
     ASSERT_NE(list->cellAt(0), nullptr) << size;
     EXPECT_EQ(list->cellAt(0)->find<Text>("lblPb")->text(), "420/1292");
@@ -187,9 +185,7 @@ TEST_F(GuildGrowthTabsTest, TalentsShowTheirExperienceAndTheTwoWaysToDonate) {
     EXPECT_EQ(talents->find<Widget>("pnlDetail")->find<Text>("lblDesc2")->text(),
               app().texts().tip("FULL_LEVEL"));
     shootTab("talents_top_" + size + ".png");
-    home->close();
-    step(2);
-  }
+  });
 }
 
 }  // namespace

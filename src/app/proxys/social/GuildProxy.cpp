@@ -21,11 +21,13 @@ std::vector<PlayerSummary> applicationsOf(const Value& list) {
   return rows;
 }
 
-// Removes the first row of that id; the scan stops there.
+// Removes the first row of that id; the scan stops there. True when a row went.
 template <class Row, class Id>
-void eraseFirst(std::vector<Row>& rows, int64_t id, Id idOf) {
+bool eraseFirst(std::vector<Row>& rows, int64_t id, Id idOf) {
   auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return idOf(r) == id; });
-  if (found != rows.end()) rows.erase(found);
+  if (found == rows.end()) return false;
+  rows.erase(found);
+  return true;
 }
 
 }  // namespace
@@ -133,6 +135,8 @@ void GuildProxy::agree(int64_t applicationId, Node* sender) {
                     [](const PlayerSummary& row) { return row.id; });
          if (reply.retval()["role"].present()) {
            members_.push_back(GuildMember::fromValue(reply.retval()["role"]));
+           // The guild's head count follows its members, so every screen counts the newcomer.
+           if (guild_) ++guild_->number;
          }
          dispatch(GuildApplyAgreeSuccess{reply.retval()});
        },
@@ -142,8 +146,9 @@ void GuildProxy::agree(int64_t applicationId, Node* sender) {
 void GuildProxy::kick(int64_t playerGuid, Node* sender) {
   call("guild.kick", {{"playerguid", playerGuid}},
        [this](const Reply& reply) {
-         eraseFirst(members_, reply.retval()["d_guid"].integer(),
-                    [](const GuildMember& m) { return m.player.id; });
+         const bool left = eraseFirst(members_, reply.retval()["d_guid"].integer(),
+                                      [](const GuildMember& m) { return m.player.id; });
+         if (left && guild_) --guild_->number;
          dispatch(GuildKickSuccess{reply.retval()});
        },
        {.sender = sender});

@@ -24,20 +24,27 @@ void GuildApplyListView::onCreate() {
 }
 
 void GuildApplyListView::onGuild() {
-  listen(guild(), [this](const GuildApplyAgreeSuccess& agreed) { removeHandled(agreed.retval); });
+  listen(guild(), [this](const GuildApplyAgreeSuccess& agreed) {
+    removeHandled(agreed.retval);
+    showCount();
+  });
   listen(guild(),
          [this](const GuildApplyRejectSuccess& rejected) { removeHandled(rejected.retval); });
 }
 
 void GuildApplyListView::refresh() {
+  showCount();
+  shown_ = guild().applications();
+  widget("lblNullApplyList")->setVisible(shown_.empty());
+  table_->reload(false);
+}
+
+void GuildApplyListView::showCount() {
   if (const auto& record = guild().guild()) {
     widget<Text>("lblAmount")
         ->setText(std::to_string(record->number) + "/" +
                   std::to_string(SocialRows::memberCap(role().data(), record->talent)));
   }
-  shown_ = guild().applications();
-  widget("lblNullApplyList")->setVisible(shown_.empty());
-  table_->reload(false);
 }
 
 void GuildApplyListView::fillRow(Widget& row, const PlayerSummary& application) {

@@ -24,6 +24,7 @@ class GuildApplyListView : public GuildDialog {
  private:
   void fillRow(Widget& row, const PlayerSummary& application);
   void removeHandled(const Value& reply);
+  void showCount();
 
   TableView* table_ = nullptr;
   std::vector<PlayerSummary> shown_;

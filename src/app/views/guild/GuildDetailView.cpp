@@ -132,7 +132,7 @@ void GuildDetailView::listenToGuild() {
     list_ = proxy_->list();
     guilds_->reload(false);
   });
-  // Title changes reach the shown rows; joins show once the tab is shown again.
+  // Title changes reach the shown rows; a newcomer joins them at once (below), counted.
   const auto retitle = [this] {
     for (GuildMember& shown : members_) {
       for (const GuildMember& kept : proxy_->members()) {
@@ -141,7 +141,11 @@ void GuildDetailView::listenToGuild() {
     }
     memberTable_->reload();
   };
-  listen(guild, [retitle](const GuildApplyAgreeSuccess&) { retitle(); });
+  listen(guild, [this](const GuildApplyAgreeSuccess&) {
+    members_ = proxy_->members();
+    memberTable_->reload();
+    fillDetail();
+  });
   listen(guild, [retitle](const GuildTitleUpSuccess&) { retitle(); });
   listen(guild, [retitle](const GuildTitleDownSuccess&) { retitle(); });
   listen(guild, [this](const GuildKickSuccess& kicked) {

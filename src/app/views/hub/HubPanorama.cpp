@@ -38,15 +38,16 @@ const std::array<HubLayer, 9> kLayers = {{
 }};
 
 // Plate offsets fit our pictures: the gate's plate stands on its battlements, clear of the
-// door, and the shop's and the tower's, whose buildings open the view at the right edge, stay
-// clear of the button column there.
+// door, the hall's on its roof, the only part of it the hills in front leave in view, and the
+// shop's and the tower's, whose buildings open the view at the right edge, stay clear of the
+// button column there.
 const std::array<HubBuilding, 12> kBuildings = {{
     {1, "mc_backdoor", 3, 0, {698, 379}, {0, 62}, nullptr},
     {2, "mc_lab", 2, 0, {97, 431}, {0, 0}, nullptr},
     {3, "mc_arena", 5, 2, {290, 290}, {0, -20}, "l_arena"},
     {4, "mc_training", 5, 2, {1444, 319}, {0, -20}, nullptr},
     {5, "mc_timedoor", 4, 2, {1174, 305}, {-30, -45}, "l_door"},
-    {6, "mc_hero", 6, 3, {635, 150}, {-15, -40}, nullptr},
+    {6, "mc_hero", 6, 3, {635, 150}, {-15, 24}, nullptr},
     {7, "mc_guild", 6, 2, {490, 227}, {0, 0}, "l_guild"},
     {8, "mc_shop", 6, 2, {1287, 198}, {-125, -40}, nullptr},
     {9, "mc_castle", 4, 2, {922, 307}, {0, 0}, nullptr},

@@ -19,7 +19,8 @@ HM_REGISTER_SCREEN(MarqueeView);
 
 namespace {
 
-constexpr Color kPieceColor{169, 134, 130, 255};
+// A piece without a colour of its own: a dark rose brown that reads on the light band.
+constexpr Color kPieceColor{112, 72, 66, 255};
 constexpr Color kPlainColor{0, 0, 0, 255};
 constexpr float kFontSize = 20;
 constexpr float kLineY = 15;

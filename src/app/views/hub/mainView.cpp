@@ -199,9 +199,10 @@ void mainView::buildPanorama() {
   panorama_->keepPlatesClearOf([this](std::vector<Rect>& areas) { coveredAreas(areas); });
 }
 
-// The hub's own buttons and its player and currency panels, where they stand now.
+// The hub's own buttons, its player and currency panels and the chat ticker once a line has
+// come, where they stand now.
 void mainView::coveredAreas(std::vector<Rect>& areas) const {
-  for (const char* name : {"userInfoPanel", "userDataPanel"}) {
+  for (const char* name : {"userInfoPanel", "userDataPanel", "pnlChatroom"}) {
     if (const Widget* panel = activePanel()->find<Widget>(name); panel && panel->visible()) {
       areas.push_back(panel->worldBounds());
     }
