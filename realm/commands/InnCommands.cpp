@@ -11,7 +11,9 @@
 #include "realm/Roles.h"
 #include "realm/commands/ActivityWindow.h"
 #include "realm/commands/Families.h"
+#include "realm/commands/OwnedHeroes.h"
 #include "realm/commands/Payout.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::realm {
 
@@ -19,7 +21,8 @@ namespace {
 
 enum class DrawKind { Gold = 1, Stone = 3 };
 constexpr int64_t kTen = 10;
-constexpr int64_t kFullPrice = 10;  // discount factors are in tenths
+constexpr int64_t kAnnouncedStar = 4;  // the inn's rarest heroes are announced
+constexpr int64_t kFullPrice = 10;     // discount factors are in tenths
 
 struct InnRecord {
   int64_t gold = 0;
@@ -156,6 +159,17 @@ class Draw {
                        .integer();
     if (lesson) hero = context_.content().rules()["inn"]["first_gold_hero"].integer(hero);
     payout_.pay(RewardItem{RewardItem::Kind::Hero, hero, 1});
+    announce(hero);
+  }
+
+  // A four-star hero is news for the whole realm: the banner names who drew it.
+  void announce(int64_t hero) {
+    const HeroCatalog& heroes = context_.content().heroes();
+    const HeroRow* row = heroes.hero(static_cast<int>(hero));
+    if (!row || !context_.realm || OwnedHeroes::joiningStar(heroes, hero) < kAnnouncedStar) return;
+    postMarquee(context_, context_.realm->id, "hero",
+                Value{{"name", Roles(context_.store).text(context_.guid, "char_name")},
+                      {"hero", row->getName()}});
   }
 
   void payItem() {

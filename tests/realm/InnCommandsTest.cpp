@@ -1,10 +1,12 @@
 // The inn: free draws and their wait, paid draws and their prices, the sure hero of the
-// first gold draw, of a ten-draw and of the tenth diamond draw, and refusals that change
-// nothing.
+// first gold draw, of a ten-draw and of the tenth diamond draw, refusals that change nothing,
+// and the realm's news of a great hero drawn.
 #include <vector>
 
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
+#include "realm/commands/OwnedHeroes.h"
+#include "tables/HeroCatalog.h"
 
 namespace hm::realm::test {
 
@@ -86,6 +88,47 @@ TEST_F(InnCommandsTest, TheTenthDiamondDrawIsASureHero) {
   }
   EXPECT_TRUE(hero);
   EXPECT_EQ(roleText(player, "ten_pump"), "0 0");
+}
+
+// A four-star hero drawn at the inn is the realm's news: the next heartbeat of anyone there
+// announces who drew whom, once for each such hero and for no other.
+TEST_F(InnCommandsTest, AFourStarHeroDrawnIsAnnouncedToTheRealm) {
+  const Player drawer = newRole();
+  const Player other = veteran();
+  const auto announced = [&] {
+    return retval(onRealm(other, "heartbeat.read", {{"marqueeIdx", 0}}))["marquee"]["list"];
+  };
+  EXPECT_EQ(announced().size(), 0u);
+  const HeroCatalog& heroes = realm().content().heroes();
+  const int64_t before = count(drawer, "SELECT COALESCE(MAX(id), 0) FROM heroes WHERE guid = ?");
+  // The lesson's three-star hero of the first gold draw, then sure diamond draws until one
+  // brings a four-star hero.
+  ok(drawer, "inn.twisted_free", {{"catalog", 1}});
+  std::vector<std::string> great;
+  for (int draw = 0; draw < 30 && great.empty(); ++draw) {
+    realm().transact([&](CommandContext& context) {
+      Roles(context.store).setText(drawer.guid, "ten_pump", "0 9");
+    });
+    setRoleNumber(drawer, "stone", 1000);
+    ok(drawer, "inn.twisted", {{"catalog", 3}, {"times", 1}});
+    realm().transact([&](CommandContext& context) {
+      auto st = context.store.prepare("SELECT hero_id FROM heroes WHERE guid = ? AND id > ?");
+      st.with(drawer.guid, before);
+      great.clear();
+      while (st.step()) {
+        const int64_t hero = st.integer(0);
+        if (OwnedHeroes::joiningStar(heroes, hero) == 4) {
+          great.push_back(heroes.hero(static_cast<int>(hero))->getName());
+        }
+      }
+    });
+  }
+  ASSERT_EQ(great.size(), 1u);
+  const Value news = announced();
+  ASSERT_EQ(news.size(), 1u) << "lesser heroes make no news";
+  EXPECT_EQ(news[0]["type"].text(), "hero");
+  EXPECT_EQ(news[0]["text"]["name"].text(), "晨风");
+  EXPECT_EQ(news[0]["text"]["hero"].text(), great[0]);
 }
 
 // The inn shows base × factor / 10 as it comes out, fractions and all; the realm charges whole
