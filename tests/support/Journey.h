@@ -61,11 +61,12 @@ namespace hm::test {
 // The window shapes a player may have: 3:2, 4:3, 16:9 and 21:9.
 inline constexpr Size kWindowShapes[] = {{960, 640}, {960, 720}, {1136, 640}, {1496, 640}};
 
+// A window shape as its tests and pictures are named: "960x640".
+std::string shapeName(Size shape);
+
 // Names each run of a journey by its window shape, "960x720":
 //   INSTANTIATE_TEST_SUITE_P(Shapes, HubPlatesJourney, ::testing::ValuesIn(kWindowShapes),
 //                            ShapeName{});
-// A window shape as its tests and pictures are named: "960x640".
-std::string shapeName(Size shape);
 struct ShapeName {
   std::string operator()(const ::testing::TestParamInfo<Size>& info) const;
   std::string operator()(const ::testing::TestParamInfo<std::pair<int, int>>& info) const;
