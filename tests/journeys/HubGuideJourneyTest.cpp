@@ -150,11 +150,12 @@ TEST_F(HubGuideJourney, ANewLordMeetsTheInnGuideBeforeAnyReturnDataIsReplayed) {
   const Vec2 at = overlay()->spotOnScreen();
   EXPECT_TRUE(inn.contains(at)) << at.x << "," << at.y;
   EXPECT_TRUE(showing("pnlNpc"));
-  // The hint sits beside its finger, just over the ring, at any screen width.
+  // The hint sits beside its finger, over the ring: just over it, or as near above it as the
+  // hub's words leave clear (the plates over the buildings), at any screen width.
   const Rect bubble = find("pnlNpc")->worldBounds();
   EXPECT_TRUE(bubble.x <= at.x && at.x <= bubble.right()) << bubble.x << " " << at.x;
   EXPECT_GT(bubble.y, at.y);
-  EXPECT_LT(bubble.y - at.y, 2 * GuideHole::kHalf) << bubble.y << " " << at.y;
+  EXPECT_LT(bubble.y - at.y, 3 * GuideHole::kHalf) << bubble.y << " " << at.y;
 
   // A language change refreshes the hub and starts nothing new.
   guide().clearView();
