@@ -23,6 +23,7 @@
 #include "realm/Realm.h"
 #include "realm/Statement.h"
 #include "realm/Store.h"
+#include "support/StoreWrite.h"
 #include "tables/HeroExtraRows.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/EquipTables.h"
@@ -218,12 +219,8 @@ TEST_F(HeroesScreenJourney, RefiningAWornPieceRaisesItsStageOrSaysItFailed) {
 
 TEST_F(HeroesScreenJourney, AnOwnedSkinIsWornFromThePicker) {
   enterHub();
-  const int64_t guid = role().getGUID();
-  realm().transact([guid](realm::CommandContext& context) {
-    context.store.prepare("UPDATE heroes SET skin_list = '1' WHERE guid = ? AND hero_id = ?")
-        .with(guid, kDressed)
-        .run();
-  });
+  writeStore(realm(), "UPDATE heroes SET skin_list = '1' WHERE guid = ? AND hero_id = ?",
+             role().getGUID(), kDressed);
   reload<HeroProxy, HeroGetListSuccess>("the heroes loaded again");
   openHeroes();
   selectHero(kDressed);

@@ -123,9 +123,7 @@ TEST_P(HeroesEquipPopupJourney, BothPiecesPopupsStandInsideTheTabClearOfTheirLin
       << describe(worn->worldBounds()) << " over " << describe(bag->worldBounds());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HeroesEquipPopupJourney,
-                         ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
-                                           Size{1496, 640}),
+INSTANTIATE_TEST_SUITE_P(Shapes, HeroesEquipPopupJourney, ::testing::ValuesIn(kWindowShapes),
                          ShapeName{});
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "realm/Realm.h"
 #include "realm/Statement.h"
 #include "realm/Store.h"
+#include "support/StoreWrite.h"
 
 namespace hm::test {
 namespace {
@@ -63,12 +64,8 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
   Director::instance().resizeOffscreen(static_cast<int>(size.width), static_cast<int>(size.height));
   enterHub();
   // The bear's worn pieces refined once, so that each slot shows its "+1".
-  const int64_t guid = role().getGUID();
-  realm().transact([guid](realm::CommandContext& context) {
-    context.store.prepare("UPDATE equips SET equip_stage = 1 WHERE guid = ? AND equip_hero = ?")
-        .with(guid, kGearedHero)
-        .run();
-  });
+  writeStore(realm(), "UPDATE equips SET equip_stage = 1 WHERE guid = ? AND equip_hero = ?",
+             role().getGUID(), kGearedHero);
   reloadEquipment();
   openHeroes();
   selectHero(kGearedHero);
@@ -152,9 +149,7 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
   EXPECT_GT(looked, 20) << "the heroes' figures were found";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HeroesHeaderJourney,
-                         ::testing::Values(Size{960, 640}, Size{960, 720}, Size{1136, 640},
-                                           Size{1496, 640}),
+INSTANTIATE_TEST_SUITE_P(Shapes, HeroesHeaderJourney, ::testing::ValuesIn(kWindowShapes),
                          ShapeName{});
 
 }  // namespace

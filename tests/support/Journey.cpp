@@ -1,7 +1,5 @@
 #include "support/Journey.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "app/frame/AppBase.h"
@@ -24,6 +22,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Gateway.h"
 #include "realm/Realm.h"
+#include "support/DrawnFrame.h"
 #include "support/OffscreenGame.h"
 
 namespace hm::test {
@@ -414,16 +413,11 @@ void Journey::screenshot(const std::filesystem::path& file) {
 }
 
 std::vector<Color> Journey::drawnIn(const Rect& world) {
+  const DrawnFrame drawn = drawNextFrame();
+  const int width = drawn.width;
+  const int height = drawn.height;
+  const std::vector<uint32_t>& frame = drawn.argb;
   Director& director = Director::instance();
-  director.forceRedraw();
-  director.step();
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(director.sdlRenderer(), &width, &height);
-  std::vector<uint32_t> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
-  EXPECT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                 frame.data(), width * 4),
-            0);
   const Vec2 a = director.worldToWindow({world.left(), world.top()});
   const Vec2 b = director.worldToWindow({world.right(), world.bottom()});
   const auto column = [width](float x) { return std::clamp(static_cast<int>(x), 0, width - 1); };

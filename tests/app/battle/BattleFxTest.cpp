@@ -3,8 +3,6 @@
 // alike.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,6 +10,7 @@
 #include "app/views/battle/BattleFx.h"
 #include "engine/Director.h"
 #include "engine/scene/Node.h"
+#include "support/DrawnFrame.h"
 
 namespace hm {
 namespace {
@@ -19,19 +18,7 @@ namespace {
 class BattleFxTest : public test::OffscreenSceneTest {
  protected:
   // The screen after one more frame, as 0xAARRGGBB.
-  std::vector<uint32_t> frame() {
-    Director& director = Director::instance();
-    director.forceRedraw();
-    director.step();
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(director.sdlRenderer(), &w, &h);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w * h));
-    EXPECT_EQ(SDL_RenderReadPixels(director.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                   pixels.data(), w * 4),
-              0);
-    return pixels;
-  }
+  std::vector<uint32_t> frame() { return test::drawNextFrame().argb; }
 
   // The largest colour difference of a pixel of `b` from the nearest match among the pixel
   // of `a` at its place and its neighbours: pictures placed on whole pixels may sit one pixel
