@@ -1,8 +1,23 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace hm {
+
+double contrastRatio(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto channel = [](uint8_t value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 Color Color::fromHex(const char* hex) {
   if (!hex || hex[0] != '#') return white();

@@ -61,6 +61,10 @@ struct Color {
   static Color fromHex(const char* hex);
 };
 
+// How far apart two colours lie in lightness, as the web's readability rules measure it: from
+// 1 (the same) to 21 (black on white). Body text wants at least 4.5.
+double contrastRatio(Color a, Color b);
+
 // x' = a x + c y + tx ; y' = b x + d y + ty
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

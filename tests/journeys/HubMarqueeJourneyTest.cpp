@@ -103,21 +103,6 @@ TEST_F(HubMarqueeJourney, AnAnnouncementScrollsByOverTheHubAndBlocksNothing) {
   EXPECT_TRUE(app().sharedProxy<MarqueeProxy>().getList().empty());
 }
 
-// How far apart two colours lie in lightness, as the web's readability rules measure it:
-// from 1 (the same) to 21 (black on white).
-double contrast(Color a, Color b) {
-  const auto luminance = [](Color c) {
-    const auto channel = [](uint8_t value) {
-      const double v = value / 255.0;
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Every piece of every template the realm words its announcements with, and a plain
 // announcement, reads clearly on the band: at least 4.5 to 1 against each of its colours.
 TEST_F(HubMarqueeJourney, EveryTemplatesColoursReadClearlyOnTheBand) {
@@ -147,9 +132,9 @@ TEST_F(HubMarqueeJourney, EveryTemplatesColoursReadClearlyOnTheBand) {
     for (const MarqueeView::Piece& piece : banner()->pieces(entry)) {
       // The band's least favourable colour under this piece.
       const Color under = *std::min_element(band.begin(), band.end(), [&](Color a, Color b) {
-        return contrast(piece.color, a) < contrast(piece.color, b);
+        return contrastRatio(piece.color, a) < contrastRatio(piece.color, b);
       });
-      EXPECT_GE(contrast(piece.color, under), 4.5)
+      EXPECT_GE(contrastRatio(piece.color, under), 4.5)
           << entry["type"].text() << " \"" << piece.text << "\" in (" << int{piece.color.r} << ", "
           << int{piece.color.g} << ", " << int{piece.color.b} << ") on (" << int{under.r} << ", "
           << int{under.g} << ", " << int{under.b} << ")";

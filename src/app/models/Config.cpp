@@ -138,6 +138,19 @@ Color Config::starColor(int quality) {
   return kQualityColours[static_cast<size_t>(quality - 1)];
 }
 
+Color Config::starColorOnPaper(int quality) {
+  constexpr Color kInk{58, 36, 24, 255};  // the palette's text_dark
+  constexpr double kReadable = 4.5;
+  if (quality <= 1 || quality > kQualityClasses) return kInk;
+  Color colour = starColor(quality);
+  // Darkened a twentieth at a time keeps the hue; a few steps reach the ratio.
+  while (contrastRatio(colour, kLightestPaper) < kReadable) {
+    colour = {static_cast<uint8_t>(colour.r * 19 / 20), static_cast<uint8_t>(colour.g * 19 / 20),
+              static_cast<uint8_t>(colour.b * 19 / 20), colour.a};
+  }
+  return colour;
+}
+
 const StageLook* Config::stageColor(int stage) {
   if (stage < 1 || stage > kStages) return nullptr;
   return &stageLooks()[static_cast<size_t>(stage - 1)];

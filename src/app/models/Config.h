@@ -85,6 +85,11 @@ class Config {
 
   // ---- Looks ----
   static Color starColor(int quality);
+  // The same quality for a name written on the light parchment of panels and rows: the
+  // colour darkened until it reads at 4.5 to 1 on the lightest paper, the plain ink for
+  // the first class, whose colour is white.
+  static Color starColorOnPaper(int quality);
+  static constexpr Color kLightestPaper{253, 243, 220, 255};  // the palette's parchment_light
   // Nothing above the last stage.
   static const StageLook* stageColor(int stage);
   // The pictures of a castle hero condition's values; none for code 1 (the level).

@@ -17,6 +17,10 @@ namespace {
 constexpr int64_t kMailBadge = 10;
 }
 
+HeartBeatProxy* HeartBeatProxy::ofSignedIn(AppBase& app) {
+  return app.isLogin() ? &app.sharedProxy<HeartBeatProxy>() : nullptr;
+}
+
 void HeartBeatProxy::start() {
   if (armed_) return;
   armed_ = true;
@@ -64,8 +68,11 @@ void HeartBeatProxy::onNews(const Value& news) {
   if (const Value& guild = news["guild"]; guild.present()) {
     const std::string tmpl =
         texts().listItem(TextTable::Msg, "GUILD_STATUS_CHANGE", guild["type"].integer() + 1);
-    app().showAlert(
-        {.text = formatText(tmpl, {guild["guild_name"]}), .btnClose = {.hidden = true}});
+    // The open guild screens follow the news once the player has read it.
+    GuildStatusChanged change{guild["type"].integer(), guild["guild_name"].text()};
+    app().showAlert({.text = formatText(tmpl, {guild["guild_name"]}),
+                     .callback = [this, change](bool) { dispatch(change); },
+                     .btnClose = {.hidden = true}});
   }
   auto& society = app().sharedProxy<AssociationProxy>();
   if (news["rob"].present()) society.writeLog(news["rob"]);
@@ -74,6 +81,7 @@ void HeartBeatProxy::onNews(const Value& news) {
   if (news["mails"].truthy()) {
     role().events().dispatch(TipsEvent{{{"bOk", 1}, {"idx", kMailBadge}}});
   }
+  dispatch(HeartbeatRead{});
 }
 
 void HeartBeatProxy::addPayOrder(const Value& order) {

@@ -3,7 +3,9 @@
 // for as long as the player is signed in, and hands each part of the answer to its owner:
 // the marquee, the chat, the society's robbing log, top-up orders, the guild status alert and
 // the mail badge. Calls never overlap; a reply that arrives after `stop` is ignored, since
-// the state the next call would read has been emptied.
+// the state the next call would read has been emptied. Each reply read is announced on the
+// shared instance, so that an open screen showing what other players change (friends, guild
+// members, listings) can look again while it is open.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,10 +15,28 @@
 
 namespace hm {
 
+// A heartbeat reply was read and its news handed on.
+struct HeartbeatRead {
+  static constexpr const char* kName = "HEARTBEAT_READ";
+};
+// The player's guild status changed (joined, left, kicked, dismissed, made leader), as the
+// guild news says; announced when the player answers the alert that tells it.
+struct GuildStatusChanged {
+  static constexpr const char* kName = "GUILD_STATUS_CHANGED";
+  enum Type : int64_t { Joined = 0, Left = 1, Kicked = 2, Dismissed = 3, Leader = 4 };
+  int64_t type = 0;
+  std::string guildName;
+  bool inGuild() const { return type == Joined || type == Leader; }
+};
+
 class HeartBeatProxy : public ProxyBase {
  public:
   static constexpr const char* kClass = "HeartBeatProxy";
   static constexpr double kIntervalSeconds = 5;
+
+  // The signed-in player's heartbeat, for a screen to listen to; none before sign-in, where
+  // asking for the shared instance would start one.
+  static HeartBeatProxy* ofSignedIn(AppBase& app);
 
   void onCreate() override { start(); }
   void start();

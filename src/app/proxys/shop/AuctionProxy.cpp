@@ -21,6 +21,18 @@ void AuctionProxy::getList(int64_t reqLevel, int64_t listPage, int type) {
       [this](const CallFailure& failure) { loadFailed(failure); });
 }
 
+void AuctionProxy::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  call(
+      "auction.getList", {{"req_level", equip_level_}, {"page", page}, {"type", select_type_}},
+      [this](const Reply& reply) {
+        refreshing_ = false;
+        dispatch(AuctionListRefreshed{reply.retval()});
+      },
+      [this](const CallFailure&) { refreshing_ = false; }, {.silent = true, .loading = false});
+}
+
 void AuctionProxy::loadFailed(const CallFailure& failure) {
   showRefusal(failure);
   dispatch(AuctionLoadFailed{});

@@ -19,6 +19,8 @@ HM_AUCTION_EVENT(AuctionGetListSuccess, "AUCTION_GETLIST_SUCCESS")
 HM_AUCTION_EVENT(AuctionBuySuccess, "AUCTION_BUY_SUCCESS")
 HM_AUCTION_EVENT(AuctionSellSuccess, "AUCTION_SELL_SUCCESS")
 HM_AUCTION_EVENT(AuctionCancelSuccess, "AUCTION_CANCEL_SUCCESS")
+// The stored page looked at again, quietly, while it is shown: others list and buy meanwhile.
+HM_AUCTION_EVENT(AuctionListRefreshed, "AUCTION_LIST_REFRESHED")
 #undef HM_AUCTION_EVENT
 
 // A list did not load (after the tip or alert of the server link): the screen keeps what it
@@ -36,6 +38,8 @@ class AuctionProxy : public ProxyBase {
   void getList(int64_t reqLevel, int64_t page, int type);
   // The stored request again.
   void reload() { getList(equip_level_, page, select_type_); }
+  // The stored request without the loading layer or an alert; one at a time.
+  void refresh();
   void buy(int64_t id);
   void sell(int64_t equipGuid, double price);
   void cancel(int64_t id);
@@ -48,6 +52,8 @@ class AuctionProxy : public ProxyBase {
 
  private:
   void loadFailed(const CallFailure& failure);
+
+  bool refreshing_ = false;
 };
 
 }  // namespace hm

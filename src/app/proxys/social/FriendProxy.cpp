@@ -95,6 +95,27 @@ void FriendProxy::battle(int64_t guid) {
        [this](const Reply& reply) { dispatch(FriendBattleSuccess{reply.retval()}); });
 }
 
+void FriendProxy::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const CallOptions quiet{.silent = true, .loading = false};
+  const auto failed = [this](const CallFailure&) { refreshing_ = false; };
+  call(
+      "friend.getList", Value::record(),
+      [this, quiet, failed](const Reply& reply) {
+        friendList_ = summaries(reply.retval()["list"], kFriendId);
+        call(
+            "friend.getApply", Value::record(),
+            [this](const Reply& applies) {
+              refreshing_ = false;
+              applyList_ = summaries(applies.retval()["list"], kApplyId);
+              dispatch(FriendListsRefreshed{});
+            },
+            failed, quiet);
+      },
+      failed, quiet);
+}
+
 bool FriendProxy::isFriend(int64_t guid) const {
   return friendList_ && std::any_of(friendList_->begin(), friendList_->end(),
                                     [guid](const PlayerSummary& row) { return row.id == guid; });

@@ -44,6 +44,11 @@ struct FriendApplySendSuccess {
   static constexpr const char* kName = "FRIEND_APPLY_SEND_SUCCESS";
   int64_t dGuid = 0;
 };
+// A quiet look at the friends and the applications while the screen is open: other players
+// accept, apply and remove meanwhile.
+struct FriendListsRefreshed {
+  static constexpr const char* kName = "FRIEND_LISTS_REFRESHED";
+};
 // The decided fight, as the battle scene replays a recorded one.
 struct FriendBattleSuccess {
   static constexpr const char* kName = "FRIEND_BATTLE_SUCCESS";
@@ -66,6 +71,9 @@ class FriendProxy : public ProxyBase {
   void deleteFriend(int64_t guid);
   void sendApply(int64_t guid);
   void battle(int64_t guid);
+  // Both lists again, without the loading layer or an alert; FriendListsRefreshed follows the
+  // second reply. One look at a time.
+  void refresh();
 
   bool isFriend(int64_t guid) const;
   void deleteByGuid(int64_t guid);
@@ -77,6 +85,7 @@ class FriendProxy : public ProxyBase {
  private:
   std::optional<std::vector<PlayerSummary>> friendList_;
   std::optional<std::vector<PlayerSummary>> applyList_;
+  bool refreshing_ = false;
 };
 
 }  // namespace hm

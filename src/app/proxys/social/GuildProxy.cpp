@@ -90,6 +90,25 @@ void GuildProxy::getInfo() {
       });
 }
 
+void GuildProxy::refreshMembers() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  call(
+      "guild.getInfo", Value::record(),
+      [this](const Reply& reply) {
+        refreshing_ = false;
+        const Value& retval = reply.retval();
+        // The title's text is the sign-in's; the record keeps it.
+        std::string titleName = guild_ ? guild_->titleName : std::string();
+        takeGuild(retval["info"], false);
+        if (guild_) guild_->titleName = std::move(titleName);
+        members_ = rowsOf<GuildMember>(retval["members"]);
+        apply_ = applicationsOf(retval["apply"]);
+        dispatch(GuildMembersRefreshed{});
+      },
+      [this](const CallFailure&) { refreshing_ = false; }, {.silent = true, .loading = false});
+}
+
 void GuildProxy::getList(const std::string& guildName) {
   call("guild.getList", {{"guild_name", guildName}}, [this](const Reply& reply) {
     list_ = rowsOf<GuildListRow>(reply.retval()["list"]);

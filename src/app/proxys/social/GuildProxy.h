@@ -35,6 +35,11 @@ struct GuildGetListSuccess {
   static constexpr const char* kName = "GUILD_GET_LIST_SUCCESS";
   std::vector<GuildListRow> list;
 };
+// A quiet look at the guild while its screen is open: the record, members and applications
+// as the realm now has them (other players join and leave meanwhile).
+struct GuildMembersRefreshed {
+  static constexpr const char* kName = "GUILD_MEMBERS_REFRESHED";
+};
 // The icon chosen in the picker before a guild is founded; the picker sends it, the lobby
 // listens.
 struct GuildChangeIconByCreate {
@@ -77,6 +82,9 @@ class GuildProxy : public ProxyBase {
   void init() override;
   void clearData() override;
   void getInfo();
+  // "guild.getInfo" without the loading layer or an alert; dispatches GuildMembersRefreshed
+  // rather than GUILD_GET_INFO_SUCCESS, which opens screens. One at a time.
+  void refreshMembers();
   void getList(const std::string& guildName = {});
   void createGuild(const std::string& guildName, int icon);
   void apply(int64_t guildId, Node* sender = nullptr);
@@ -121,6 +129,7 @@ class GuildProxy : public ProxyBase {
   std::vector<PlayerSummary> apply_;  // `id` is the application's id
   std::vector<GuildListRow> list_;
   bool hasList_ = false;
+  bool refreshing_ = false;
   int64_t bossStart_ = 0;
 };
 

@@ -37,6 +37,7 @@ struct GuildMember {
   int64_t lastLogin = 0;  // `lastlogin_time`, server time in seconds
 
   static GuildMember fromValue(const Value& row);
+  bool operator==(const GuildMember&) const = default;
 };
 
 // A row of a guild list.

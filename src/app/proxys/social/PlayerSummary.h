@@ -18,6 +18,8 @@ struct PlayerSummary {
   int head = 0;   // a `basic_head` row
   int frame = 0;  // a `basic_frame` row
 
+  bool operator==(const PlayerSummary&) const = default;
+
   static PlayerSummary fromValue(const Value& row, std::string_view idField) {
     return {row[idField].integer(), row["char_name"].text(), row["level"].integer(),
             row["power"].integer(), row["head"].toInt(),     row["frame"].toInt()};

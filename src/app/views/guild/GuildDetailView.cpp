@@ -6,6 +6,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/HeartBeatProxy.h"
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildBossView.h"
 #include "app/views/guild/GuildGrowthTabs.h"
@@ -160,6 +161,19 @@ void GuildDetailView::listenToGuild() {
   listen(guild, [this](const GuildChangeIconSuccess&) { fillDetail(); });
   listen(guild, [this](const GuildChangeNameSuccess&) { fillDetail(); });
   listen(guild, [this](const GuildDismissSuccess&) { close(); });
+  // Others join, leave and are kicked while the screen is open: each heartbeat looks again,
+  // and the members and their count follow. A player who is no longer in the guild has had
+  // the heartbeat's alert; the screen goes.
+  if (auto* heartbeat = HeartBeatProxy::ofSignedIn(app())) {
+    listen(*heartbeat, [this](const HeartbeatRead&) {
+      if (proxy_->guild()) proxy_->refreshMembers();
+    });
+  }
+  listen(guild, [this](const GuildMembersRefreshed&) {
+    if (!proxy_->guild()) return close();
+    fillDetail();
+    if (tab_ == 2 && members_ != proxy_->members()) showMembers(true);
+  });
   listen(guild, [this](const GuildTalentUpSuccess&) { growth_->showTalents(false); });
   listen(guild, [this](const GuildSkillUpSuccess& skilled) {
     role().mutableRecord().set("guild_skill", skilled.retval["guild_skill"].text());
@@ -214,9 +228,9 @@ void GuildDetailView::showTab(int tab) {
   }
 }
 
-void GuildDetailView::showMembers() {
+void GuildDetailView::showMembers(bool keepPosition) {
   members_ = proxy_->members();
-  memberTable_->reload(false);
+  memberTable_->reload(keepPosition);
 }
 
 void GuildDetailView::fillGuild(Widget& row, const GuildListRow& guild) {

@@ -46,7 +46,7 @@ class GuildDetailView : public ViewBase {
  private:
   void listenToGuild();
   void fillDetail();
-  void showMembers();
+  void showMembers(bool keepPosition = false);
   void fillMember(Widget& row, const GuildMember& member);
   void fillGuild(Widget& row, const GuildListRow& guild);
   void setBadge();

@@ -5,6 +5,7 @@
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/HeartBeatProxy.h"
 #include "app/proxys/social/GuildProxy.h"
 #include "app/views/guild/GuildChangeIconView.h"
 #include "app/views/guild/GuildDetailView.h"
@@ -60,6 +61,13 @@ void GuildView::update(const Value& data) {
   listen(proxy, [this](const GuildGetInfoFailed&) {
     if (!widget("guildPanel")->visible()) close();
   });
+  // Accepted by a guild meanwhile (the heartbeat's alert says so): the lobby gives way to the
+  // guild's own screen.
+  if (auto* heartbeat = HeartBeatProxy::ofSignedIn(app())) {
+    listen(*heartbeat, [this](const GuildStatusChanged& change) {
+      if (change.inGuild() && proxy_) proxy_->getInfo();
+    });
+  }
   take(proxy);
   proxy_->getInfo();
 }

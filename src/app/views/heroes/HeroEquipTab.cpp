@@ -123,7 +123,7 @@ void HeroEquipTab::fillCandidate(TableCell& cell, size_t index) {
   showPiece(content, &piece);
   auto* name = content.find<Text>("lblName");
   name->setText(piece.getName());
-  name->setTextColor(Config::starColor(piece.getClass()));
+  name->setTextColor(Config::starColorOnPaper(piece.getClass()));
   content.find("imgSelected")->setVisible(selected_ && selected_->getId() == piece.getId());
 }
 

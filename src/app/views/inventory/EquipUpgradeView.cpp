@@ -169,7 +169,7 @@ void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
   auto* name = panel.find<Text>("lblName");
   name->setText(piece.getName() +
                 (piece.getStage() > 0 ? "+" + std::to_string(piece.getStage()) : ""));
-  name->setTextColor(Config::starColor(piece.getClass()));
+  name->setTextColor(Config::starColorOnPaper(piece.getClass()));
   panel.find<ImageView>("imgIcon")->setPicture("images/equip/" +
                                                std::to_string(piece.getBasicData().icon) + ".png");
   panel.find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece.getClass()));
@@ -235,7 +235,7 @@ void EquipUpgradeView::showRefine() {
   auto* name = fm->find<Text>("lblName");
   name->setText(piece.getName() +
                 (piece.getStage() > 0 ? "+" + std::to_string(piece.getStage()) : ""));
-  name->setTextColor(Config::starColor(piece.getClass()));
+  name->setTextColor(Config::starColorOnPaper(piece.getClass()));
   fm->find<ImageView>("imgIcon")->setPicture("images/equip/" +
                                              std::to_string(piece.getBasicData().icon) + ".png");
   fm->find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece.getClass()));

@@ -264,7 +264,7 @@ void MeltingView::showExchange() {
     showPiece(*card, piece.get());
     auto* name = card->find<Text>("lblName");
     name->setText(piece->getName());
-    name->setTextColor(Config::starColor(piece->getClass()));
+    name->setTextColor(Config::starColorOnPaper(piece->getClass()));
     card->find<Text>("lblPrice")->setText(std::to_string(row->melting));
     card->find("imgTaken")->setVisible(offer.isBuy != 0);
     auto* button = card->find<Widget>("btn_change");

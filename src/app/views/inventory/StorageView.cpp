@@ -223,7 +223,7 @@ void StorageView::showEquipDetail(const Equip& piece) {
   auto* detail = widget("detailPanel");
   auto* name = detail->find<Text>("lblName");
   name->setText(piece.getName());
-  name->setTextColor(Config::starColor(piece.getClass()));
+  name->setTextColor(Config::starColorOnPaper(piece.getClass()));
   detail->find<ImageView>("imgIcon")->setPicture(pieceIcon(piece));
   detail->find<ImageView>("imgFrame")->setPicture(HeroArt::itemFrame(piece.getClass()));
   detail->find("lblLevel")->setVisible(true);

@@ -11,6 +11,7 @@
 #include "app/models/Config.h"
 #include "app/models/Equip.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/HeartBeatProxy.h"
 #include "app/proxys/shop/AuctionProxy.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/common/TemplateCell.h"
@@ -71,7 +72,7 @@ void drawFacts(Widget& root, const Equip& piece, const std::string& rowPrefix,
   auto* name = root.find<Text>("lblName");
   const int stage = piece.getStage();
   name->setText(piece.getName() + (stage > 0 ? "+" + std::to_string(stage) : std::string()));
-  name->setTextColor(Config::starColor(piece.getClass()));
+  name->setTextColor(Config::starColorOnPaper(piece.getClass()));
   auto* req = root.find<Text>("lblReq");
   const HeroRow* hero = piece.getBasicHero();
   req->setVisible(hero != nullptr);
@@ -180,6 +181,25 @@ AuctionTabs::AuctionTabs(MapShopView& screen, std::shared_ptr<AuctionProxy> prox
   screen_.listen(
       proxy_, [this](const AuctionCancelSuccess&) { own_ ? proxy_->getInfo() : proxy_->reload(); });
   screen_.listen(proxy_, [this](const AuctionLoadFailed&) { screen_.restoreTab(); });
+  // A level's page follows what others list and buy while it is shown, at each heartbeat.
+  if (auto* heartbeat = HeartBeatProxy::ofSignedIn(screen_.app())) {
+    screen_.listen(*heartbeat, [this](const HeartbeatRead&) {
+      if (showingLevelList()) proxy_->refresh();
+    });
+  }
+  screen_.listen(proxy_, [this](const AuctionListRefreshed& e) {
+    const Value& list = e.retval["list"];
+    // An emptied page past the first waits for the player to turn back.
+    if (!showingLevelList() || !list.isList() || list == listings_) return;
+    if (list.empty() && proxy_->page > 1) return;
+    listings_ = list;
+    drawListings();
+    listTable_->reload();
+  });
+}
+
+bool AuctionTabs::showingLevelList() const {
+  return !own_ && screen_.currentTab() == MapShopView::kListTab && listPanel_->visible();
 }
 
 // A level's pages hold still; the player's own short list may bounce.

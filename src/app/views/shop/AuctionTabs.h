@@ -47,6 +47,7 @@ class AuctionTabs {
   static int64_t fee(const MapCatalogRow& region, double price);
 
  private:
+  bool showingLevelList() const;
   void listed(const Value& retval);
   void ownListed(const Value& retval);
   void drawListings();

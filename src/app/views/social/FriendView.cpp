@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/HeartBeatProxy.h"
 #include "app/proxys/social/FriendProxy.h"
 #include "app/views/battle/battleView.h"
 #include "app/views/social/SocialRows.h"
@@ -18,8 +19,8 @@ HM_REGISTER_SCREEN(FriendView);
 
 namespace {
 // A friend's row has the duel above the delete button; a found player's request stands
-// alone in the middle of the row's right side.
-constexpr Vec2 kBattleBesideDelete{330, 60};
+// alone in the middle of the row's right side, and once sent the row says so in its place.
+constexpr Vec2 kBattleAboveDelete{384, 66};
 constexpr Vec2 kApplyAlone{370, 46};
 }  // namespace
 
@@ -57,6 +58,17 @@ void FriendView::listenToFriends() {
   listen(friends, [this](const FriendApplySendSuccess& sent) {
     sent_.insert(sent.dGuid);
     table_->reload();
+  });
+  // A friend accepted, an application received or a removal by the other side shows at the
+  // next heartbeat; the search tab is the player's own and stays as it is.
+  if (auto* heartbeat = HeartBeatProxy::ofSignedIn(app())) {
+    listen(*heartbeat, [this](const HeartbeatRead&) {
+      if (tab_ != Tab::Search) friends_->refresh();
+    });
+  }
+  listen(friends, [this](const FriendListsRefreshed&) {
+    const auto& list = tab_ == Tab::Friends ? friends_->friends() : friends_->applies();
+    if (tab_ != Tab::Search && list && *list != shown_) show(*list);
   });
   listen(friends, [this](const FriendBattleSuccess& fought) {
     auto* battle = static_cast<battleView*>(app().enterScene("battleView"));
@@ -110,10 +122,12 @@ void FriendView::fillRow(Widget& row, const PlayerSummary& player) {
   refuse->setVisible(tab_ == Tab::Applications);
   remove->setVisible(tab_ == Tab::Friends);
   const int64_t id = player.id;
+  const bool sent = tab_ == Tab::Search && sent_.contains(id) && !friends_->isFriend(id);
+  row.find<Text>("lblSent")->setVisible(sent);
   switch (tab_) {
     case Tab::Friends:
       battle->setVisible(true);
-      battle->setPosition(kBattleBesideDelete);
+      battle->setPosition(kBattleAboveDelete);
       battle->setTitle(texts().msg("FRIEND_BUTTON_BATTLE"));
       battle->onTap([this, id] { friends_->battle(id); });
       remove->onTap([this, id] { friends_->deleteFriend(id); });
