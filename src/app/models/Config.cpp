@@ -144,7 +144,7 @@ Color Config::starColorOnPaper(int quality) {
   if (quality <= 1 || quality > kQualityClasses) return kInk;
   Color colour = starColor(quality);
   // Darkened a twentieth at a time keeps the hue; a few steps reach the ratio.
-  while (contrastRatio(colour, kLightestPaper) < kReadable) {
+  while (contrastRatio(colour, kParchment) < kReadable) {
     colour = {static_cast<uint8_t>(colour.r * 19 / 20), static_cast<uint8_t>(colour.g * 19 / 20),
               static_cast<uint8_t>(colour.b * 19 / 20), colour.a};
   }

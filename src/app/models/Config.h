@@ -85,11 +85,11 @@ class Config {
 
   // ---- Looks ----
   static Color starColor(int quality);
-  // The same quality for a name written on the light parchment of panels and rows: the
-  // colour darkened until it reads at 4.5 to 1 on the lightest paper, the plain ink for
-  // the first class, whose colour is white.
+  // The same quality for a name written on the parchment of panels and rows: the colour
+  // darkened until it reads at 4.5 to 1 on plain parchment (and so on the lighter cream of
+  // rows), the plain ink for the first class, whose colour is white.
   static Color starColorOnPaper(int quality);
-  static constexpr Color kLightestPaper{253, 243, 220, 255};  // the palette's parchment_light
+  static constexpr Color kParchment{243, 224, 181, 255};  // the palette's parchment
   // Nothing above the last stage.
   static const StageLook* stageColor(int stage);
   // The pictures of a castle hero condition's values; none for code 1 (the level).

@@ -2,6 +2,8 @@
 // activity windows, and the fixed look tables.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/models/Config.h"
 #include "base/Clock.h"
 #include "support/LogCheck.h"
@@ -130,6 +132,25 @@ TEST_F(ConfigTest, StagesNameTheirQualityColourAndSuffix) {
   EXPECT_EQ(Config::starColor(3), (Color{97, 197, 239, 255}));
   EXPECT_EQ(Config::castleIcons(3).size(), 3u);
   EXPECT_TRUE(Config::castleIcons(1).empty());
+}
+
+// A piece's name on the cream of a row or panel reads at 4.5 to 1, as body text should, and
+// keeps its quality's hue: orange stays orange, only darker.
+TEST_F(ConfigTest, QualityNamesOnParchmentReadClearly) {
+  EXPECT_NEAR(contrastRatio(Color::black(), Color::white()), 21.0, 1e-9);
+  const Color papers[] = {Config::kParchment, Color::fromHex("#fdf3dc")};
+  for (int quality = 1; quality <= Config::kQualityClasses; ++quality) {
+    const Color shown = Config::starColorOnPaper(quality);
+    for (const Color paper : papers) {
+      EXPECT_GE(contrastRatio(shown, paper), 4.5) << "class " << quality;
+    }
+    if (quality == 1) continue;
+    const Color plain = Config::starColor(quality);
+    const auto order = [](Color c) { return std::array{c.r >= c.g, c.g >= c.b, c.r >= c.b}; };
+    EXPECT_EQ(order(shown), order(plain)) << "class " << quality << " keeps its hue";
+  }
+  EXPECT_LT(contrastRatio(Config::starColor(5), Config::kParchment), 4.5)
+      << "the plain orange is the one that needed it";
 }
 
 }  // namespace
