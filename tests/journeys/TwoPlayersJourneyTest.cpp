@@ -20,6 +20,7 @@
 #include "app/views/shop/AuctionTabs.h"
 #include "app/views/shop/MapShopView.h"
 #include "app/views/social/FriendView.h"
+#include "app/views/social/MailView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "realm/CommandContext.h"
@@ -281,6 +282,37 @@ TEST_F(TwoPlayersJourney, APieceListedMeanwhileShowsAndItsSalePaysTheSeller) {
   EXPECT_EQ(birch.on("mail.getList")["list"].size(), static_cast<size_t>(letters + 1))
       << "the seller's letter";
   EXPECT_EQ(count("SELECT COUNT(*) FROM auction_listings WHERE id = ?", listing), 0);
+}
+
+TEST_F(TwoPlayersJourney, ALetterThatArrivesWhileTheMailboxIsOpenJoinsIt) {
+  meetTheOtherPlayer();
+  OtherPlayer birch(realm(), "birch");
+  // A piece of the first player's already at the auction house.
+  const EquipRow& piece =
+      *std::find_if(realm().content().tables().equipment().equipment().begin(),
+                    realm().content().tables().equipment().equipment().end(),
+                    [](const EquipRow& row) { return row.class_ == AuctionTabs::kSaleClass; });
+  int64_t listing = 0;
+  realm().transact([&](realm::CommandContext& context) {
+    context.store
+        .prepare(
+            "INSERT INTO auction_listings (seller, realm, equip_id, equip_enchant, equip_stage, "
+            "equip_type, level, price_stone, expire_stamp, bot) "
+            "VALUES (?, 1, ?, '', 0, ?, ?, 400, ?, 0)")
+        .with(role().getGUID(), piece.id, piece.type, piece.level, context.now() + 86400)
+        .run();
+    listing = context.store.lastInsertId();
+  });
+
+  tap("btnMail");
+  stepUntil([this] { return screen("MailView") != nullptr; }, 60, "the mailbox");
+  settle();
+  auto* mailbox = dynamic_cast<MailView*>(screen("MailView"));
+  const size_t before = mailbox->shownMails();
+  birch.on("auction.buy", Value{{"id", listing}});
+  awaitOneHeartbeat([&] { return mailbox->shownMails() == before + 1; },
+                    "the seller's letter in the open mailbox");
+  EXPECT_FALSE(showing("LoadingView")) << "the letter came quietly";
 }
 
 }  // namespace

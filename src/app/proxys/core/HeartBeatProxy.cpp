@@ -80,6 +80,7 @@ void HeartBeatProxy::onNews(const Value& news) {
   for (const Value& order : news["orders"].items()) addPayOrder(order);
   if (news["mails"].truthy()) {
     role().events().dispatch(TipsEvent{{{"bOk", 1}, {"idx", kMailBadge}}});
+    dispatch(MailArrived{});
   }
   dispatch(HeartbeatRead{});
 }

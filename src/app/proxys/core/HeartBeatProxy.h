@@ -19,6 +19,10 @@ namespace hm {
 struct HeartbeatRead {
   static constexpr const char* kName = "HEARTBEAT_READ";
 };
+// New mail arrived: the mail badge is raised, and an open mail list looks again.
+struct MailArrived {
+  static constexpr const char* kName = "MAIL_ARRIVED";
+};
 // The player's guild status changed (joined, left, kicked, dismissed, made leader), as the
 // guild news says; announced when the player answers the alert that tells it.
 struct GuildStatusChanged {

@@ -40,11 +40,13 @@ void MailProxy::clearData() {
   list_.emplace();
 }
 
-void MailProxy::getList() {
-  call("mail.getList", Value::record(), [this](const Reply& reply) {
-    list_ = mailsOf(reply.retval());
-    dispatch(MailGetListSuccess{*list_});
-  });
+void MailProxy::getList(bool quietly) {
+  call("mail.getList", Value::record(),
+       [this](const Reply& reply) {
+         list_ = mailsOf(reply.retval());
+         dispatch(MailGetListSuccess{*list_});
+       },
+       {.silent = quietly, .loading = !quietly});
 }
 
 void MailProxy::read_mail(int64_t id) {

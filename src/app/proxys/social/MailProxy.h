@@ -38,7 +38,8 @@ class MailProxy : public ProxyBase {
 
   void init() override;
   void clearData() override;
-  void getList();
+  // Quietly: without the loading layer or an alert, for news that came by itself.
+  void getList(bool quietly = false);
   void read_mail(int64_t id);
   // `sender`, when given, stays disabled until the reply.
   void getReward(int64_t id, Node* sender = nullptr);

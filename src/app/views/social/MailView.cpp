@@ -4,6 +4,7 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/proxys/core/HeartBeatProxy.h"
 #include "app/proxys/hub/ShowTips.h"
 #include "app/proxys/social/MailProxy.h"
 #include "app/views/common/ItemIcon.h"
@@ -48,6 +49,14 @@ void MailView::update(const Value& /*data*/) {
       show();
       app().showModal("MailDetailView", Value{{"id", read.id}});
     });
+    // A letter that arrives while the list is open joins it; the player is reading mail, so
+    // the badge the news raised goes again.
+    if (auto* heartbeat = HeartBeatProxy::ofSignedIn(app())) {
+      listen(*heartbeat, [this](const MailArrived&) {
+        role().events().dispatch(TipsEvent{ShowTips::single(Badge::Mail, 0)});
+        mail_->getList(true);
+      });
+    }
   }
   show();
   mail_->getList();
