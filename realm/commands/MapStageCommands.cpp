@@ -23,7 +23,7 @@ namespace hm::realm {
 namespace {
 
 constexpr int kSweepStars = 3;
-// The most passes one sweep runs: the stage dialog asks for five; ten is the larger offer.
+// The most passes one sweep runs; the stage dialog asks for five at a time.
 constexpr int64_t kMostSweeps = 10;
 constexpr int64_t kFightPrice = 6;
 // Each region has creatures of its own: NPC ids catalog * 54 onwards, one every 6 ids.

@@ -148,12 +148,21 @@ class ReplyFieldsTest : public FamilyTest {
         continue;
       }
       seen_.insert({command, path});
-      for (const Value& row : rows->items()) {
-        for (const std::string& field : listed->second) {
-          EXPECT_TRUE(row.has(field))
-              << command << " " << path << " lacks `" << field << "`: " << describe(row);
-        }
-      }
+      for (const Value& row : rows->items()) expectFields(command, path, row, listed->second);
+    }
+    // The team's experience, whichever command pays it.
+    if (retval["role_exp_ret"].present()) {
+      seen_.insert({"", "role_exp_ret"});
+      expectFields(command, "role_exp_ret", retval["role_exp_ret"],
+                   {"add_exp", "level", "exp", "action_point", "ap_stamp", "bUp"});
+    }
+  }
+
+  static void expectFields(const std::string& command, const std::string& path, const Value& row,
+                           const Fields& fields) {
+    for (const std::string& field : fields) {
+      EXPECT_TRUE(row.has(field)) << command << " " << path << " lacks `" << field
+                                  << "`: " << describe(row);
     }
   }
 
@@ -196,11 +205,11 @@ TEST_F(ReplyFieldsTest, RowsOfRequestsThatChangeTheRoleCarryTheirFieldsToo) {
   play("hall.getLog", {});
   play("auction.sell", {{"id", givePiece(player, 361)}, {"price", 100}});
   play("auction.getInfo", {});
-  for (const RowsAt& rows :
-       {RowsAt{"map.dungeons", "hero_exp_ret.list"},
-        RowsAt{"hero.add_exp_by_item", "hero_exp_ret.list"},
-        RowsAt{"map.sweep_dungeons", "loot_list"}, RowsAt{"arena.getLog", "list"},
-        RowsAt{"hall.getLog", "list"}, RowsAt{"auction.getInfo", "my_list"}}) {
+  for (const RowsAt& rows : {RowsAt{"map.dungeons", "hero_exp_ret.list"},
+                             RowsAt{"hero.add_exp_by_item", "hero_exp_ret.list"},
+                             RowsAt{"map.sweep_dungeons", "loot_list"},
+                             RowsAt{"arena.getLog", "list"}, RowsAt{"hall.getLog", "list"},
+                             RowsAt{"auction.getInfo", "my_list"}, RowsAt{"", "role_exp_ret"}}) {
     EXPECT_EQ(seen_.count(rows), 1u) << rows.command << " " << rows.path << " was not played";
   }
 }
