@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "realm/Outcome.h"
 
@@ -46,6 +47,8 @@ class CommandRegistry {
   void addSignedIn(std::initializer_list<Named> commands);
   const Command* find(std::string_view name) const;
   size_t size() const { return commands_.size(); }
+  // Every command's name, sorted.
+  std::vector<std::string> names() const;
 
  private:
   std::unordered_map<std::string, Command> commands_;

@@ -31,7 +31,9 @@ void putList(Value& reply, const char* field, const std::vector<std::string>& en
 ResourceDelta::ResourceDelta(CommandContext& context) : context_(context) {}
 
 bool ResourceDelta::spend(std::string_view field, int64_t amount, int64_t& spent) {
-  if (amount <= 0) return true;
+  // A cost below 0 would pay the role; it is refused, as a cost the role cannot afford.
+  if (amount < 0) return false;
+  if (amount == 0) return true;
   Roles roles(context_.store);
   if (roles.number(context_.guid, field) < amount) return false;
   roles.add(context_.guid, field, -amount);
@@ -109,7 +111,8 @@ void ResourceDelta::addItem(int64_t itemId, int64_t amount, int64_t fromHero) {
 }
 
 bool ResourceDelta::spendItem(int64_t itemId, int64_t amount) {
-  if (amount <= 0) return true;
+  if (amount < 0) return false;
+  if (amount == 0) return true;
   if (itemAmount(itemId) < amount) return false;
   context_.store.prepare("UPDATE items SET amount = amount - ? WHERE guid = ? AND item_id = ?")
       .with(amount, context_.guid, itemId)

@@ -1,8 +1,9 @@
 #pragma once
 // The resource changes of one command: each change is written to the store at once and noted,
 // and `writeInto` puts the notes into the reply in the fields the client applies (`inc_gold`,
-// `dec_item`, `inc_equip`, …). A spend that the role cannot afford changes nothing and answers
-// false, so that the handler can refuse and the transaction rolls back.
+// `dec_item`, `inc_equip`, …). A spend that the role cannot afford, or of less than nothing,
+// changes nothing and answers false, so that the handler can refuse and the transaction rolls
+// back.
 //
 //   ResourceDelta delta(context);
 //   if (!delta.spendStone(price, "inn")) return Outcome::refuse(Refusal::NotEnoughStone);

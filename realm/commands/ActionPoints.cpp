@@ -34,6 +34,7 @@ int64_t ActionPoints::current() {
 }
 
 bool ActionPoints::spend(int64_t points, ResourceDelta& delta) {
+  if (points < 0) return false;
   const int64_t now = current();
   if (points > now) return false;
   Roles roles(context_.store);

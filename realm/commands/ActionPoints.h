@@ -16,7 +16,7 @@ class ActionPoints {
 
   // The points now, with the regeneration written to the store.
   int64_t current();
-  // Spends points; false (nothing changed) when there are not enough.
+  // Spends points; false (nothing changed) when there are not enough, or fewer than none.
   bool spend(int64_t points, ResourceDelta& delta);
   void add(int64_t points, ResourceDelta& delta);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Strings.h"
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
@@ -375,12 +376,13 @@ Outcome exchange(CommandContext& context) {
   counts.resize(rows.size(), "0");
   const auto index = static_cast<size_t>(row - rows.begin());
   const int64_t used = toInteger(counts[index], 0);
-  if (used + times > row->max_times) return Outcome::refuse(Refusal::ExchangesUsed);
+  if (times > row->max_times - used) return Outcome::refuse(Refusal::ExchangesUsed);
   const auto price = parseRewards(row->sell);
   Payout payout(context);
   for (const RewardItem& cost : price) {
-    if (cost.kind != RewardItem::Kind::Item ||
-        !payout.delta().spendItem(cost.id, cost.amount * times)) {
+    const auto amount = checkedProduct(cost.amount, times);
+    if (cost.kind != RewardItem::Kind::Item || !amount ||
+        !payout.delta().spendItem(cost.id, *amount)) {
       return Outcome::refuse(Refusal::NotEnoughItems);
     }
   }

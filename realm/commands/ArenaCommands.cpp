@@ -14,6 +14,7 @@
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/Statement.h"
+#include "realm/commands/Bots.h"
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Mailbox.h"
@@ -47,9 +48,10 @@ struct Standing {
   std::string offered;
 };
 
-// Another player's score starts from its level, so the ladder spreads over the whole range.
+// Every player starts at the one score; a bot's start follows its level, so that the ladder a
+// newcomer meets spreads over the whole range.
 int64_t startScore(CommandContext& context, int64_t guid) {
-  if (guid == context.guid) return kStartScore;
+  if (!Bots(context).isBot(guid)) return kStartScore;
   return 700 + 25 * Roles(context.store).number(guid, "level");
 }
 
@@ -99,7 +101,7 @@ Value standingRecord(const Standing& s, int64_t now) {
 // A new set of opponents: a few of the players whose scores lie nearest the role's.
 std::string offer(CommandContext& context, int64_t integral) {
   std::vector<std::pair<int64_t, int64_t>> near;
-  for (int64_t guid : otherRoles(context)) {
+  for (int64_t guid : rankedRivals(context, RankedMode::Arena)) {
     near.emplace_back(std::llabs(load(context, guid).integral - integral), guid);
   }
   std::sort(near.begin(), near.end());
@@ -290,10 +292,13 @@ void settleSeason(CommandContext& context, int64_t guid) {
 
 }  // namespace
 
-// The arena board: every player's score, best first.
+// The arena board: the score of every player who opened the arena and of every bot, best
+// first. A player who never opened it is not on the board, and looking does not put it there.
 Value arenaBoard(CommandContext& context, size_t most, int64_t& place, int64_t& own) {
-  for (int64_t guid : otherRoles(context)) load(context, guid);
-  own = load(context, context.guid).integral;
+  for (int64_t guid : rankedRivals(context, RankedMode::Arena)) load(context, guid);
+  auto mine = context.store.prepare("SELECT integral FROM arena WHERE guid = ?");
+  mine.with(context.guid);
+  own = mine.step() ? mine.integer(0) : 0;
   auto st = context.store.prepare(
       "SELECT a.guid, a.integral FROM arena a JOIN roles r ON r.guid = a.guid "
       "WHERE r.realm_id = ? ORDER BY a.integral DESC, a.guid");

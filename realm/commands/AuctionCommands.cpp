@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/ReplyRows.h"
 #include "realm/commands/Bots.h"
@@ -89,13 +90,16 @@ Value listingRows(Statement& st) {
                         {"equip_type"}});
 }
 
+// Listings are shown newest first, so that a new one stands on the first page.
+constexpr const char* kNewestFirst = "ORDER BY id DESC";
+
 constexpr const char* kListingFields =
     "SELECT id, equip_id, equip_enchant, equip_stage, price_stone, seller, realm, expire_stamp, "
     "equip_type FROM auction_listings ";
 
 Outcome getInfo(CommandContext& context) {
-  auto st = context.store.prepare(std::string(kListingFields) +
-                                  "WHERE seller = ? AND realm = ? ORDER BY id");
+  auto st = context.store.prepare(std::string(kListingFields) + "WHERE seller = ? AND realm = ? " +
+                                  kNewestFirst);
   st.with(context.guid, realmId(context));
   return Outcome::reply(Value{{"my_list", listingRows(st)}});
 }
@@ -104,6 +108,9 @@ Outcome getList(CommandContext& context) {
   const int64_t level = context.request["req_level"].integer();
   const int64_t page = std::max<int64_t>(1, context.request["page"].integer());
   const int64_t type = context.request["type"].integer();
+  // A page beyond any the house could hold is empty.
+  const auto skipped = checkedProduct(page - 1, kPageSize);
+  if (!skipped) return Outcome::reply(Value{{"list", Value::list()}});
   // The hub's auction house lists every level: bots keep each region's level stocked.
   if (level == 0) {
     for (const MapCatalogRow& row : context.content().tables().maps().regions()) {
@@ -114,9 +121,9 @@ Outcome getList(CommandContext& context) {
   }
   auto st = context.store.prepare(std::string(kListingFields) +
                                   "WHERE realm = ? AND expire_stamp > ? AND (? = 0 OR level = ?) "
-                                  "AND (? = 0 OR equip_type = ?) ORDER BY id LIMIT ? OFFSET ?");
-  st.with(realmId(context), context.now(), level, level, type, type, kPageSize,
-          (page - 1) * kPageSize);
+                                  "AND (? = 0 OR equip_type = ?) " +
+                                  kNewestFirst + " LIMIT ? OFFSET ?");
+  st.with(realmId(context), context.now(), level, level, type, type, kPageSize, *skipped);
   return Outcome::reply(Value{{"list", listingRows(st)}});
 }
 
@@ -179,7 +186,10 @@ Outcome sell(CommandContext& context) {
   }
   const MapCatalogRow* region = feeRegion(context, row->level);
   if (!region) return Outcome::refuse(Refusal::NotForSale);
-  const int64_t fee = std::max<int64_t>(region->auction_fee, price * region->auction_fee_Per / 100);
+  // A price too large to take its share of is no price.
+  const auto share = checkedPercent(price, region->auction_fee_Per);
+  if (!share) return Outcome::refuse(Refusal::BadPrice);
+  const int64_t fee = std::max<int64_t>(region->auction_fee, *share);
   if (fee >= price) return Outcome::refuse(Refusal::BadPrice);
   auto mine =
       context.store.prepare("SELECT COUNT(*) FROM auction_listings WHERE seller = ? AND realm = ?");

@@ -95,39 +95,13 @@ std::vector<int64_t> ownHeroes(CommandContext& context, const Value& record) {
   return out;
 }
 
-// Experience for each hero: levels rise while a level's need is reached, never past the
-// team's level; the rows say what each gained, and where it now stands.
+// Experience for each hero; the rows say what each gained, and where it now stands.
 Value giveHeroExp(CommandContext& context, const std::vector<int64_t>& ids, int64_t gained) {
   Value rows = Value::list();
   if (gained <= 0) return rows;
   OwnedHeroes heroes(context);
-  const ProfileTables& profile = context.content().tables().profile();
-  const int64_t teamLevel = Roles(context.store).number(context.guid, "level");
   for (int64_t id : ids) {
-    const auto hero = heroes.find(id);
-    if (!hero) continue;
-    int64_t level = (*hero)["level"].integer();
-    const int64_t before = (*hero)["exp"].integer();
-    int64_t exp = before + gained;
-    int64_t points = (*hero)["skill_points"].integer();
-    int64_t added = gained;
-    for (const ExpRow* row = profile.exp(static_cast<int>(level)); row && row->hero > 0;
-         row = profile.exp(static_cast<int>(level))) {
-      if (level >= teamLevel) {
-        const int64_t capped = std::min<int64_t>(exp, row->hero - 1);
-        added -= exp - capped;
-        exp = capped;
-        break;
-      }
-      if (exp < row->hero) break;
-      exp -= row->hero;
-      ++level;
-      ++points;
-    }
-    heroes.set(id, "level", level);
-    heroes.set(id, "exp", exp);
-    heroes.set(id, "skill_points", points);
-    rows.push(Value{{"hero_id", id}, {"level", level}, {"exp", exp}, {"addExp", added}});
+    if (auto row = heroes.gainExp(id, gained)) rows.push(std::move(*row));
   }
   return rows;
 }

@@ -48,7 +48,9 @@ int64_t placeOf(CommandContext& context, int64_t guid) {
 void seed(CommandContext& context) {
   std::vector<std::pair<int64_t, int64_t>> byLevel;
   Roles roles(context.store);
-  for (int64_t guid : otherRoles(context)) byLevel.emplace_back(-roles.number(guid, "level"), guid);
+  for (int64_t guid : rankedRivals(context, RankedMode::Hall)) {
+    byLevel.emplace_back(-roles.number(guid, "level"), guid);
+  }
   std::sort(byLevel.begin(), byLevel.end());
   for (const auto& [level, guid] : byLevel) placeOf(context, guid);
 }
@@ -82,7 +84,14 @@ int64_t lastPlace(CommandContext& context) {
   return st.integer(0);
 }
 
+// The hall opens at a team level; below it the role is on no place.
+bool locked(CommandContext& context) {
+  return Roles(context.store).number(context.guid, "level") <
+         context.config()["open_level_limit_new"]["l_hall"].integer();
+}
+
 Outcome info(CommandContext& context) {
+  if (locked(context)) return Outcome::refuse(Refusal::FeatureLocked);
   seed(context);
   const int64_t own = placeOf(context, context.guid);
   Roles roles(context.store);
@@ -103,6 +112,7 @@ Outcome info(CommandContext& context) {
 }
 
 Outcome fight(CommandContext& context) {
+  if (locked(context)) return Outcome::refuse(Refusal::FeatureLocked);
   seed(context);
   const int64_t own = placeOf(context, context.guid);
   const int64_t target = context.request["rank"].integer();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/Strings.h"
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
@@ -194,8 +195,7 @@ Outcome addExpByItem(CommandContext& context) {
   const auto hero = heroes.find(heroId);
   if (!hero) return Outcome::refuse(Refusal::UnknownHero);
   const int64_t teamLevel = Roles(context.store).number(context.guid, "level");
-  int64_t level = (*hero)["level"].integer();
-  if (level >= teamLevel) return Outcome::refuse(Refusal::HeroAtLimit);
+  if ((*hero)["level"].integer() >= teamLevel) return Outcome::refuse(Refusal::HeroAtLimit);
 
   const auto counts = split(context.request["item_amount"].text(), ',');
   if (counts.size() > kExperienceItems.size()) return Outcome::refuse(Refusal::NotEnoughItems);
@@ -209,31 +209,15 @@ Outcome addExpByItem(CommandContext& context) {
     if (!delta.spendItem(kExperienceItems[k], count)) {
       return Outcome::refuse(Refusal::NotEnoughItems);
     }
-    gained += count * toInteger(item->effect);
+    const auto worth = checkedProduct(count, toInteger(item->effect));
+    const auto sum = worth ? checkedSum(gained, *worth) : std::nullopt;
+    if (!sum) return Outcome::refuse(Refusal::NotEnoughItems);
+    gained = *sum;
   }
   if (gained <= 0) return Outcome::refuse(Refusal::NotEnoughItems);
 
-  const ProfileTables& profile = context.content().tables().profile();
-  int64_t exp = (*hero)["exp"].integer() + gained;
-  int64_t points = (*hero)["skill_points"].integer();
-  for (const ExpRow* row = profile.exp(static_cast<int>(level)); row && row->hero > 0;
-       row = profile.exp(static_cast<int>(level))) {
-    if (level >= teamLevel) {
-      exp = std::min<int64_t>(exp, row->hero - 1);
-      break;
-    }
-    if (exp < row->hero) break;
-    exp -= row->hero;
-    ++level;
-    ++points;
-  }
-  heroes.set(heroId, "level", level);
-  heroes.set(heroId, "exp", exp);
-  heroes.set(heroId, "skill_points", points);
-  Value retval{{"hero_exp_ret", Value{{"list", Value::list({Value{{"hero_id", heroId},
-                                                                  {"level", level},
-                                                                  {"exp", exp},
-                                                                  {"skill_points", points}}})}}}};
+  const auto row = heroes.gainExp(heroId, gained);
+  Value retval{{"hero_exp_ret", Value{{"list", Value::list({*row})}}}};
   return reply(std::move(retval), delta);
 }
 

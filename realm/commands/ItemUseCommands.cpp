@@ -2,6 +2,7 @@
 // opens boxes (their contents are the realm's `item_boxes`) or eats food for action points.
 // Using is limited to the usable items of the bag and to the counts the bag's popups offer.
 #include "base/Strings.h"
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "realm/commands/Families.h"
@@ -21,10 +22,11 @@ Outcome sell(CommandContext& context) {
   const int64_t amount = context.request["amount"].integer();
   const ItemRow* row = context.content().tables().items().item(static_cast<int>(itemId));
   if (!row || row->price <= 0) return Outcome::refuse(Refusal::NotForSale);
-  if (amount <= 0) return Outcome::refuse(Refusal::NotEnoughItems);
+  const auto gold = checkedProduct(amount, row->price);
+  if (amount <= 0 || !gold) return Outcome::refuse(Refusal::NotEnoughItems);
   ResourceDelta delta(context);
   if (!delta.spendItem(itemId, amount)) return Outcome::refuse(Refusal::NotEnoughItems);
-  delta.addGold(amount * row->price);
+  delta.addGold(*gold);
   Value retval = Value::record();
   delta.writeInto(retval);
   return Outcome::reply(std::move(retval));

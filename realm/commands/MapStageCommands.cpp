@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Strings.h"
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/commands/BattleFights.h"
 #include "realm/commands/CombatData.h"
@@ -22,6 +23,8 @@ namespace hm::realm {
 namespace {
 
 constexpr int kSweepStars = 3;
+// The most passes one sweep runs; the stage dialog asks for five at a time.
+constexpr int64_t kMostSweeps = 10;
 constexpr int64_t kFightPrice = 6;
 // Each region has creatures of its own: NPC ids catalog * 54 onwards, one every 6 ids.
 constexpr int64_t kIdsPerRegion = 54;
@@ -143,30 +146,33 @@ Outcome recruitStart(CommandContext& context) {
 Outcome sweepDungeons(CommandContext& context) {
   MapPoints points(context);
   const auto at = points.requested();
-  const int64_t times = context.request["times"].integer();
-  if (!at || at->type != MapPoints::Dungeon || !at->row || times < 1) {
+  const auto passes = countWithin(context.request["times"].integer(), 1, kMostSweeps);
+  if (!at || at->type != MapPoints::Dungeon || !at->row || !passes) {
     return Outcome::refuse(Refusal::UnknownPoint);
   }
+  const int64_t times = *passes;
   if (toInteger(at->star, 0) < kSweepStars) return Outcome::refuse(Refusal::NotSweepable);
   const auto* stages =
       context.content().tables().maps().dungeon(static_cast<int>(toInteger(at->row->effect, 0)));
   if (!stages || stages->empty()) return Outcome::refuse(Refusal::UnknownPoint);
   const DungeonLevelRow& last = stages->back();
+  const auto cost = checkedProduct(last.action_point, times);
+  if (!cost) return Outcome::refuse(Refusal::NotEnoughActionPoints);
   Payout total(context);
-  if (auto refused = points.spendActionPoints(last.action_point * times, total.delta())) {
+  if (auto refused = points.spendActionPoints(*cost, total.delta())) {
     return Outcome::refuse(*refused);
   }
   const Value pays = MapPoints::stagePays(last.show_loots, last.level);
-  Value passes = Value::list();
+  Value report = Value::list();
   for (int64_t i = 0; i < times; ++i) {
     const ResourceDelta::GainMark mark = total.delta().gainMark();
     total.pay(pays["loots"].text(), 1, "sweep");
     Value pass{{"add_exp", pays["role_exp"]}, {"inc_gold", MapPoints::kGoldPerLevel * last.level}};
     total.delta().writeGainsSince(mark, pass);
-    passes.push(std::move(pass));
+    report.push(std::move(pass));
   }
-  total.addTeamExp(pays["role_exp"].integer() * times);
-  Value reply{{"catalog", at->catalog}, {"map_id", at->mapid}, {"loot_list", std::move(passes)}};
+  total.addTeamExp(checkedProduct(pays["role_exp"].integer(), times).value_or(0));
+  Value reply{{"catalog", at->catalog}, {"map_id", at->mapid}, {"loot_list", std::move(report)}};
   total.writeInto(reply);
   return Outcome::reply(std::move(reply));
 }

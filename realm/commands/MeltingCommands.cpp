@@ -17,7 +17,8 @@ namespace hm::realm {
 namespace {
 
 constexpr int kOfferCount = 4;
-constexpr int kMostMelted = 6;
+constexpr size_t kMostMelted = 6;
+constexpr size_t kSwapped = 2;
 constexpr int kSwapClass = 5;
 constexpr int kRefineStone = 2001;
 // Swapped pieces cost their levels' sum over this in refine stones, rounded up.
@@ -131,10 +132,13 @@ struct BagPiece {
   const EquipRow* row = nullptr;
 };
 
-// The bag pieces a request names, each once; nothing when one is worn, unknown or repeated.
-std::vector<BagPiece> bagPieces(CommandContext& context, std::string_view ids) {
+// The bag pieces a request names, each once, at most `most` of them; nothing when one is
+// worn, unknown or repeated, or when the request names more.
+std::vector<BagPiece> bagPieces(CommandContext& context, std::string_view ids, size_t most) {
+  const std::vector<std::string> words = split(ids, ',');
+  if (words.size() > most) return {};
   std::vector<BagPiece> pieces;
-  for (const std::string& word : split(ids, ',')) {
+  for (const std::string& word : words) {
     const int64_t id = toInteger(word, -1);
     auto st =
         context.store.prepare("SELECT equip_id, equip_hero FROM equips WHERE guid = ? AND id = ?");
@@ -151,8 +155,8 @@ std::vector<BagPiece> bagPieces(CommandContext& context, std::string_view ids) {
 }
 
 Outcome melt(CommandContext& context) {
-  const auto pieces = bagPieces(context, context.request["equip"].text());
-  if (pieces.empty() || pieces.size() > kMostMelted) return Outcome::refuse(Refusal::UnknownEquip);
+  const auto pieces = bagPieces(context, context.request["equip"].text(), kMostMelted);
+  if (pieces.empty()) return Outcome::refuse(Refusal::UnknownEquip);
   ResourceDelta delta(context);
   int64_t points = 0;
   for (const BagPiece& piece : pieces) {
@@ -169,8 +173,8 @@ Outcome melt(CommandContext& context) {
 // Two class-5 pieces become a new class-5 piece of a slot drawn at random, at the level of
 // the better of the two.
 Outcome swap(CommandContext& context) {
-  const auto pieces = bagPieces(context, context.request["equip"].text());
-  if (pieces.size() != 2) return Outcome::refuse(Refusal::UnknownEquip);
+  const auto pieces = bagPieces(context, context.request["equip"].text(), kSwapped);
+  if (pieces.size() != kSwapped) return Outcome::refuse(Refusal::UnknownEquip);
   int64_t levels = 0;
   int level = 0;
   for (const BagPiece& piece : pieces) {

@@ -7,8 +7,10 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/Roles.h"
 #include "realm/Store.h"
 #include "tables/HeroCatalog.h"
+#include "tables/content/ContentTables.h"
 
 namespace hm::realm {
 
@@ -82,6 +84,38 @@ void OwnedHeroes::set(int64_t heroId, std::string_view field, int64_t value) {
       .prepare("UPDATE heroes SET " + std::string(field) + " = ? WHERE guid = ? AND hero_id = ?")
       .with(value, context_.guid, heroId)
       .run();
+}
+
+std::optional<Value> OwnedHeroes::gainExp(int64_t heroId, int64_t gained) {
+  const auto hero = find(heroId);
+  if (!hero) return std::nullopt;
+  const ProfileTables& profile = context_.content().tables().profile();
+  const int64_t teamLevel = Roles(context_.store).number(context_.guid, "level");
+  int64_t level = (*hero)["level"].integer();
+  int64_t exp = (*hero)["exp"].integer() + std::max<int64_t>(0, gained);
+  int64_t points = (*hero)["skill_points"].integer();
+  int64_t added = std::max<int64_t>(0, gained);
+  for (const ExpRow* row = profile.exp(static_cast<int>(level)); row && row->hero > 0;
+       row = profile.exp(static_cast<int>(level))) {
+    if (level >= teamLevel) {
+      const int64_t capped = std::min<int64_t>(exp, row->hero - 1);
+      added -= exp - capped;
+      exp = capped;
+      break;
+    }
+    if (exp < row->hero) break;
+    exp -= row->hero;
+    ++level;
+    ++points;
+  }
+  set(heroId, "level", level);
+  set(heroId, "exp", exp);
+  set(heroId, "skill_points", points);
+  return Value{{"hero_id", heroId},
+               {"level", level},
+               {"exp", exp},
+               {"skill_points", points},
+               {"addExp", added}};
 }
 
 std::vector<int64_t> OwnedHeroes::heroIds() {

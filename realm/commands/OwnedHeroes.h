@@ -30,6 +30,12 @@ class OwnedHeroes {
   // The hero ids the role owns, in the order it gained them.
   std::vector<int64_t> heroIds();
 
+  // Gives an owned hero experience: levels rise while a level's need is reached, each with a
+  // skill point, never past the team's level, where less than a full level is kept. The
+  // hero's row of a reply's `hero_exp_ret` list ({`hero_id`, `level`, `exp`, `skill_points`,
+  // `addExp`}, what the hero now holds and what it took); nothing when the role lacks it.
+  std::optional<Value> gainExp(int64_t heroId, int64_t gained);
+
   // The star a hero joins a role at, however it comes (role creation, a draw, a reward, a
   // summon): its definition's base star, and 1 for a hero the tables lack.
   static int64_t joiningStar(const HeroCatalog& heroes, int64_t heroId);

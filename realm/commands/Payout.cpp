@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Strings.h"
+#include "realm/Amounts.h"
 #include "realm/CommandContext.h"
 #include "realm/Roles.h"
 #include "tables/content/ContentTables.h"
@@ -79,7 +80,10 @@ void Payout::pay(std::string_view rewards, int64_t times, std::string_view reaso
 }
 
 void Payout::pay(const RewardItem& item, int64_t times, std::string_view reason) {
-  const int64_t amount = item.amount * times;
+  // Callers bound `times` by their feature's limit; a product beyond the range pays nothing.
+  const auto total = checkedProduct(item.amount, times);
+  if (!total) return;
+  const int64_t amount = *total;
   switch (item.kind) {
     case RewardItem::Kind::Item:
       return delta_.addItem(item.id, amount);

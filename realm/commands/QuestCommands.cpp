@@ -105,7 +105,9 @@ Outcome updateDaily(CommandContext& context) {
   QuestRecord record = loadRecord(context);
   int64_t& count = record.daily[static_cast<size_t>(row->id - 1)];
   const int64_t require = toInteger(row->require, 0);
-  count = std::min(require, count + std::max<int64_t>(0, context.request["amount"].integer()));
+  // Counted up to what the quest needs; an amount beyond that only fills it.
+  const int64_t amount = std::max<int64_t>(0, context.request["amount"].integer());
+  count = amount >= require - count ? std::max(require, count) : count + amount;
   saveRecord(context, record);
   return Outcome::reply(Value{{"daily_quest", joinIntegers(record.daily)}});
 }

@@ -39,6 +39,24 @@ std::vector<int64_t> otherRoles(CommandContext& context) {
   return guids;
 }
 
+std::vector<int64_t> rankedRivals(CommandContext& context, RankedMode mode) {
+  // A player has opened a mode once the mode keeps a row for it.
+  const char* joined = mode == RankedMode::Arena ? "SELECT 1 FROM arena WHERE guid = ?"
+                                                 : "SELECT 1 FROM hall WHERE guid = ?";
+  Bots bots(context);
+  std::vector<int64_t> ranked;
+  for (int64_t guid : otherRoles(context)) {
+    if (bots.isBot(guid)) {
+      ranked.push_back(guid);
+      continue;
+    }
+    auto st = context.store.prepare(joined);
+    st.with(guid);
+    if (st.step()) ranked.push_back(guid);
+  }
+  return ranked;
+}
+
 std::string logStamp(const CommandContext& context, int64_t seconds) {
   const LocalTime t = civilFromEpochSeconds(seconds + context.clock().utcOffsetSeconds(seconds));
   char text[32];

@@ -26,6 +26,12 @@ const VipDataRow* vipRowOf(CommandContext& context);
 // Every role of the calling role's realm but the caller, bots made first; by role id.
 std::vector<int64_t> otherRoles(CommandContext& context);
 
+// The modes that rank the realm's players.
+enum class RankedMode { Arena, Hall };
+// The other roles a ranked mode ranks: the realm's bots, who stand on it from the start, and
+// the players who have opened the mode themselves; by role id.
+std::vector<int64_t> rankedRivals(CommandContext& context, RankedMode mode);
+
 // A fight's time as a log line shows it: "MM-DD HH:MM" in the realm's local time.
 std::string logStamp(const CommandContext& context, int64_t seconds);
 

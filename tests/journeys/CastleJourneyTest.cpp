@@ -188,6 +188,42 @@ TEST_F(CastleJourney, TakeHoldBePaidAndLeave) {
   EXPECT_EQ(list->held(), vip->castle_battle - 1);
 }
 
+// A greyed "攻占" still takes a tap and says why: the castle's region is not reached yet, or
+// the team stands above the castle's level cap. Neither opens the picker.
+TEST_F(CastleJourney, AGreyAttackButtonSaysWhyWhenTapped) {
+  sql("UPDATE castles SET holder = 0 WHERE id = 1");
+  const int catalog = static_cast<int>(castle(1, "catalog"));
+  ASSERT_EQ(role().getMapByCatalog(catalog), nullptr) << "the first castle's region is ahead";
+  const MapCatalogRow* region = role().data().content->maps().region(catalog);
+  ASSERT_NE(region, nullptr);
+  auto* list = openList();
+  ASSERT_NE(list, nullptr);
+  const int64_t cap = list->rows()[0]["max_level"].integer();
+  const auto tapAndRead = [&] {
+    auto* button = dynamic_cast<Button*>(row(0, "btnAction"));
+    EXPECT_NE(button, nullptr);
+    if (!button) return std::string();
+    EXPECT_TRUE(button->dimmed()) << "greyed";
+    tap(button);
+    settle();
+    EXPECT_EQ(screen("CastleTroopView"), nullptr);
+    if (!screen("AlertView")) return std::string();
+    std::string text = textOf("lblText");
+    screen("AlertView")->close();
+    step(2);
+    return text;
+  };
+  EXPECT_EQ(tapAndRead(), "抵达【" + region->name + "】后才能攻占这座领主塔");
+
+  list->close();
+  step(2);
+  reach(1);
+  setLordLevel(static_cast<int>(cap) + 1);
+  list = openList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(tapAndRead(), "战队等级高于" + std::to_string(cap) + "级，不能攻占这座领主塔");
+}
+
 TEST_F(CastleJourney, AFightFromTheRegionsDialogEndsAsTheRealmDecided) {
   const int64_t guid = role().getGUID();
   const int64_t holder = castle(2, "holder");

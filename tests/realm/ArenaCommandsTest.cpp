@@ -116,6 +116,7 @@ TEST_F(ArenaCommandsTest, TheHallClimbsByPlacesAndLogsFromTheAttackersSide) {
 
 TEST_F(ArenaCommandsTest, BoardsRankTheRealmAndShowTheOwnPlace) {
   const Player player = veteran();
+  ok(player, "arena.info");  // the arena board ranks those who opened the arena
   const Value arena = ok(player, "ladder.arena");
   ASSERT_GE(arena["list"].size(), 12u);
   EXPECT_GE(arena["list"][0]["val"].integer(), arena["list"][1]["val"].integer());
@@ -128,6 +129,47 @@ TEST_F(ArenaCommandsTest, BoardsRankTheRealmAndShowTheOwnPlace) {
   EXPECT_GT(tower["list"][1]["val"].integer(), 0) << "the bots who may climb have climbed";
   EXPECT_GT(ok(player, "ladder.honor")["list"].size(), 0u);
   EXPECT_GT(ok(player, "ladder.power")["list"].size(), 0u);
+}
+
+// A real player stands on a ranking only from the first time it opens that mode, and every
+// real player starts the arena at the same score; the seeded bots keep their own starts, and
+// the hall ranks nobody for whom it is still locked.
+TEST_F(ArenaCommandsTest, RealPlayersJoinEachRankingWhenTheyFirstOpenIt) {
+  const Player first = veteran();
+  const Player second = seasoned("second", "次席", 32);
+  const auto rows = [&](const Player& who, const char* table) {
+    return count(who, std::string("SELECT COUNT(*) FROM ") + table + " WHERE guid = ?");
+  };
+  ok(first, "arena.info");
+  for (int i = 0; i < 5; ++i) {
+    const Value offered = ok(first, "arena.refresh")["list"];
+    for (const Value& rival : offered.items()) {
+      EXPECT_NE(rival["playerguid"].integer(), second.guid) << "offered before it opened";
+    }
+  }
+  ok(first, "ladder.arena");
+  ok(first, "hall.info");
+  EXPECT_EQ(rows(second, "arena"), 0);
+  EXPECT_EQ(rows(second, "hall"), 0);
+
+  const Value board = ok(second, "ladder.arena");
+  EXPECT_EQ(board["my_ladder"].integer(), 0) << "not on the board before opening the arena";
+  EXPECT_EQ(rows(second, "arena"), 0);
+  EXPECT_EQ(ok(second, "arena.info")["arena"]["integral"].integer(), 1000);
+  std::set<int64_t> botScores;
+  const Value ranked = ok(second, "ladder.arena")["list"];
+  for (const Value& row : ranked.items()) {
+    botScores.insert(row["val"].integer());
+  }
+  EXPECT_GT(botScores.size(), 2u) << "the bots keep their spread of scores";
+
+  const int64_t last = count(second, "SELECT MAX(rank) FROM hall WHERE ? > 0");
+  EXPECT_EQ(ok(second, "hall.info")["info"]["rank"].integer(), last + 1) << "joins at the bottom";
+
+  const Player locked = seasoned("locked", "未启", 20);
+  refused(locked, "hall.info", {}, Refusal::FeatureLocked);
+  refused(locked, "hall.fight", {{"rank", 1}}, Refusal::FeatureLocked);
+  EXPECT_EQ(rows(locked, "hall"), 0);
 }
 
 // A season ends on Sunday at midnight: at the first command of the new week a role that

@@ -85,6 +85,29 @@ TEST_F(AuctionCommandsTest, APieceIsListedForItsFeeWithdrawnAndBoughtByAnother) 
   EXPECT_EQ(count(player_, "SELECT COUNT(*) FROM mails WHERE guid = ? AND reward = '3 2 100'"), 1);
 }
 
+// A new listing stands first on the first page, above the older ones, and the seller's own
+// list shows it first too.
+TEST_F(AuctionCommandsTest, NewListingsComeFirst) {
+  const int64_t older = givePiece(player_, 361);
+  const int64_t newer = givePiece(player_, 361);
+  setRoleNumber(player_, "stone", 1000);
+  page(player_, 10);
+  const int64_t first =
+      ok(player_, "auction.sell", {{"id", older}, {"price", 100}})["id"].integer();
+  const int64_t second =
+      ok(player_, "auction.sell", {{"id", newer}, {"price", 120}})["id"].integer();
+  const Value listed = page(player_, 10);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_EQ(listed[0]["id"].integer(), second);
+  EXPECT_EQ(listed[1]["id"].integer(), first);
+  for (size_t i = 1; i < listed.size(); ++i) {
+    EXPECT_GT(listed[i - 1]["id"].integer(), listed[i]["id"].integer()) << "newest first";
+  }
+  const Value mine = ok(player_, "auction.getInfo")["my_list"];
+  ASSERT_EQ(mine.size(), 2u);
+  EXPECT_EQ(mine[0]["id"].integer(), second);
+}
+
 // Two days on, the bots' listings that ran out make way for new ones, while a player's own
 // listing that ran out stays among theirs, no longer for sale, until it is withdrawn.
 TEST_F(AuctionCommandsTest, ListingsThatRanOutLeaveTheHouse) {

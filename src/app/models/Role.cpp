@@ -291,9 +291,16 @@ void Role::handleResult(Value& retval) {
     gains.currency(GainCurrency::Honor, amount("inc_honor"));
   }
   for (const Value& entry : retval["hero_exp_ret"]["list"].items()) {
+    // A field the row does not carry keeps the hero's own value: a missing number is no 0.
     if (Hero* hero = getHeroByHeroId(entry["hero_id"].toInt())) {
-      hero->updateLevel(entry["level"].toInt(), entry["exp"].integer());
-      hero->mutableRecord().set("skill_points", entry["skill_points"].integer());
+      if (entry.has("level") || entry.has("exp")) {
+        hero->updateLevel(
+            entry.has("level") ? entry["level"].toInt() : hero->getLevel(),
+            entry.has("exp") ? entry["exp"].integer() : hero->record()["exp"].integer());
+      }
+      if (entry.has("skill_points")) {
+        hero->mutableRecord().set("skill_points", entry["skill_points"].integer());
+      }
     }
   }
   if (has("inc_skin")) {

@@ -77,6 +77,8 @@ TEST_F(ChallengeServicesTest, AnArenaReplyReachesOnlyTheInstanceThatAsked) {
 
 TEST_F(ChallengeServicesTest, BoardsAreKeptForTheRoleThatFetchedThem) {
   signInAndLoad();
+  service<ArenaProxy>()->getInfo();  // the arena board ranks those who opened the arena
+  answer();
   auto& ladder = app().sharedProxy<LadderProxy>();
   EXPECT_EQ(ladder.cached("arena"), nullptr);
   auto boards = record<GetListByNameSuccess>(ladder);

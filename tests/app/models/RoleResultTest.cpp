@@ -50,7 +50,8 @@ class RoleResultTest : public test::ModelsFixture {
     for (int piece : {11, 12}) {
       role_.addEquip(Equip::create({{"id", piece}, {"equip_id", 1}}, data_));
     }
-    role_.addHero(std::make_shared<Hero>(role_, Value{{"hero_id", 5}, {"level", 9}}));
+    role_.addHero(std::make_shared<Hero>(
+        role_, Value{{"hero_id", 5}, {"level", 9}, {"exp", 2}, {"skill_points", 4}}));
   }
 
   // "type:id:amount" for each gain, in order.
@@ -216,6 +217,28 @@ TEST_F(RoleResultTest, EachFieldChangesItsStateAnnouncesItsEventsAndCollectsItsG
          EXPECT_EQ(r.getHeroByHeroId(5)->getLevel(), 12);
          EXPECT_EQ(r.getHeroByHeroId(5)->getSkillPoints(), 3);
          EXPECT_EQ(r.getHeroByHeroId(99), nullptr);
+       }},
+      {"a hero experience row without skill points keeps the hero's points",
+       {{"hero_exp_ret",
+         {{"list",
+           Value::list({Value{{"hero_id", 5}, {"level", 10}, {"exp", 8}, {"addExp", 30}}})}}}},
+       {},
+       {},
+       [](const Role& r, const Value&) {
+         const Hero* hero = r.getHeroByHeroId(5);
+         EXPECT_EQ(hero->getLevel(), 10);
+         EXPECT_EQ(hero->record()["exp"].integer(), 8);
+         EXPECT_EQ(hero->getSkillPoints(), 4) << "an absent field is not a 0";
+       }},
+      {"a hero experience row of skill points alone keeps the level",
+       {{"hero_exp_ret", {{"list", Value::list({Value{{"hero_id", 5}, {"skill_points", 6}}})}}}},
+       {},
+       {},
+       [](const Role& r, const Value&) {
+         const Hero* hero = r.getHeroByHeroId(5);
+         EXPECT_EQ(hero->getLevel(), 9);
+         EXPECT_EQ(hero->record()["exp"].integer(), 2);
+         EXPECT_EQ(hero->getSkillPoints(), 6);
        }},
       {"a skin",
        {{"inc_skin", "5 2"}},

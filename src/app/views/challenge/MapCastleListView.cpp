@@ -156,12 +156,26 @@ void MapCastleListView::fillRow(Widget& row, size_t index) {
   challenge::showCastleIcons(*row.find<Widget>("pnlIcon"), castle["condition"].text(), 0.8f);
   row.find<Text>("lblWin")->setText(std::to_string(castle["win"].integer()));
   row.find<Text>("lblFee")->setText(castle["fee"].text());
-  const bool tooHigh = role().getLevel() > castle["max_level"].integer();
-  button->setEnabled(!tooHigh && reached(castle));
+  // Greyed, the button still takes a tap, to say why the castle cannot be attacked.
+  button->setDimmed(!unavailable(castle).empty());
+}
+
+std::string MapCastleListView::unavailable(const Value& castle) const {
+  const int64_t cap = castle["max_level"].integer();
+  if (role().getLevel() > cap) return texts().formatMsg("CASTLE_LEVEL_ABOVE", {cap});
+  if (!reached(castle)) {
+    const MapCatalogRow* region = role().data().content->maps().region(castle["catalog"].toInt());
+    return texts().formatMsg("CASTLE_REACH_REGION", {region ? region->name : std::string()});
+  }
+  return {};
 }
 
 void MapCastleListView::act(size_t index) {
-  if (index >= rows_.size() || !reached(rows_[index])) return;
+  if (index >= rows_.size()) return;
+  if (const std::string why = unavailable(rows_[index]); !why.empty()) {
+    app().showTips(why);
+    return;
+  }
   selected_ = rows_[index];
   if (CastleLook::own(selected_, role().getGUID(), realmId())) {
     const int64_t id = selected_["id"].integer();

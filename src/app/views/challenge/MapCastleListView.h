@@ -4,6 +4,7 @@
 // (through the castle troop picker) or, on the player's own castle, leaves it. The list takes
 // its rows once and then follows only its own attack and leave replies.
 #include <memory>
+#include <string>
 
 #include "app/frame/ViewBase.h"
 
@@ -36,6 +37,9 @@ class MapCastleListView : public ViewBase {
   void fillRow(Widget& row, size_t index);
   void act(size_t index);
   bool reached(const Value& castle) const;
+  // Why the castle cannot be attacked from the list (above its level cap, or its region not
+  // reached yet); empty when it can.
+  std::string unavailable(const Value& castle) const;
   int64_t realmId() const;
 
   std::shared_ptr<MapProxy> proxy_;

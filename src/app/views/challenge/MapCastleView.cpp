@@ -24,7 +24,13 @@ void MapCastleView::onCreate() {
   createUILayer("challenge/mapCastle");
   initTopPanel();
   onTap("btnClose", [this] { closeToRegion(); });
-  onTap("btnChallenge", [this] { openPicker(); });
+  onTap("btnChallenge", [this] {
+    // Greyed above the castle's level cap, the button says so when tapped.
+    const int64_t cap = castle_["max_level"].integer();
+    if (role().getLevel() > cap)
+      return app().showTips(texts().formatMsg("CASTLE_LEVEL_ABOVE", {cap}));
+    openPicker();
+  });
   onTap("btnTroop", [this] { openPicker(); });
   onTap("btnLeave", [this] { leave(); });
 }
@@ -85,7 +91,7 @@ void MapCastleView::showCastle() {
   const bool own = mine();
   widget("btnLeave")->setVisible(own);
   widget("btnChallenge")->setVisible(!own);
-  widget<Button>("btnChallenge")->setEnabled(role().getLevel() <= castle_["max_level"].integer());
+  widget<Button>("btnChallenge")->setDimmed(role().getLevel() > castle_["max_level"].integer());
   widget<Text>("lblWin")->setText(std::to_string(castle_["win"].integer()));
   std::vector<RewardEntry> rewards = config().itemStrToList(castle_["time_reward"].text());
   auto* period = widget<ImageView>("imgPeriod");
