@@ -180,7 +180,9 @@ class BattleUnitBase {
     double damage = 0;
   };
   bool doHurt(const HurtObject& hurt, int type, BattleUnitBase* attacker);
-  bool doHurt(double amount, int type, BattleUnitBase* attacker);
+  // A plain loss of `amount` (thorns, side effects); `skill` is the attacker's skill it came
+  // from, which the record names so that a replay pays the attacker the same.
+  bool doHurt(double amount, int type, BattleUnitBase* attacker, const SkillBase* skill = nullptr);
   HurtResult reckonHurt(const HurtObject& hurt, BattleUnitBase* attacker);
   double deepenHurt(const std::optional<HurtBonus>& bonus) const;
   double getReduceHurtRatio(int type);

@@ -94,7 +94,8 @@ double BattleUnitBase::afterShields(double damage, HitWords& words) {
   return damage;
 }
 
-bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacker) {
+bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacker,
+                            const SkillBase* skill) {
   if (die_) return false;
   const bool live = !replayed() && !recordingQuiet();
   HitWords words;
@@ -106,7 +107,7 @@ bool BattleUnitBase::doHurt(double amount, int /*type*/, BattleUnitBase* attacke
     return false;
   }
   addAngry(damage, true);
-  doDecHp(damage, attacker, false, nullptr, words);
+  doDecHp(damage, attacker, false, skill, words);
   return true;
 }
 

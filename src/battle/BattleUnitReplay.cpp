@@ -46,8 +46,9 @@ bool BattleUnitBase::unpack(int frame) {
         if (SkillBase* skill = getSkillById(e.skillId)) doSkill(*skill, &e);
         break;
       case RouteKind::Hit: {
-        BattleUnitBase* attacker = soleUnit(fight(), e.other);
-        SkillBase* skill = attacker && e.skillId > 0 ? attacker->getSkillById(e.skillId) : nullptr;
+        // A hit that names no skill has no attacker: it pays no kill bonus to anyone.
+        BattleUnitBase* attacker = e.skillId > 0 ? soleUnit(fight(), e.other) : nullptr;
+        SkillBase* skill = attacker ? attacker->getSkillById(e.skillId) : nullptr;
         if (skill) skill->showHitAnimation(*this, e);
         if (e.amount > 0) {
           addAngry(e.amount, false);

@@ -477,7 +477,8 @@ void SkillBase::eventOnHurt(int type, double damage, BattleUnitBase* attacker) {
   for (const Target& t : targets) {
     if (!t.unit) continue;
     if (has(SkillType::Thorns) && hurt > 0) {
-      t.unit->doHurt(floorExact(damage * hurt / 100), hero_->getBasicData().getHurtType(), hero_);
+      t.unit->doHurt(floorExact(damage * hurt / 100), hero_->getBasicData().getHurtType(), hero_,
+                     this);
     }
     if (has(SkillType::Buff)) setupBuff(Presence::Battle, *t.unit);
   }

@@ -4,6 +4,7 @@
 
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/ProxyBase.h"
+#include "app/frame/TeamLevelUpHelper.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
@@ -23,6 +24,10 @@ class EchoProxy : public ProxyBase {
     call(
         command, {{"n", 1}}, [this](const Reply& reply) { replies.push_back(reply.whole()); },
         std::move(onFailure), std::move(options));
+  }
+  // A call that wants nothing back.
+  void sendWithoutHandler(const std::string& command) {
+    ProxyBase::send({command, {{"n", 1}}, ReplyHandler(), FailureHandler(), {}});
   }
   std::vector<Value> replies;
   std::vector<CallFailure> failures;
@@ -183,6 +188,29 @@ TEST_F(RemoteClientTest, AGoodReplyUpdatesTheRoleBeforeTheCaller) {
   goldSeen = context_->role().getGold();
   EXPECT_EQ(goldSeen, 150);
   EXPECT_EQ(probe->replies.size(), 1u);
+}
+
+TEST_F(RemoteClientTest, ACallWithoutAHandlerLeavesTheLevelUpToTheNextCall) {
+  context_->role().init({{"guid", 1}, {"level", 4}});
+  const Value upTo5{{"role_exp_ret", {{"add_exp", 30}, {"level", 5}, {"exp", 2}, {"bUp", true}}}};
+  const Value noUp{{"role_exp_ret", {{"add_exp", 1}, {"level", 5}, {"exp", 3}}}};
+  transport_.answer("echo.up", upTo5);
+  transport_.answer("echo.more", noUp);
+  auto& levelUp = app().sharedProxy<TeamLevelUpHelper>();
+
+  echo_->sendWithoutHandler("echo.up");
+  step(3);
+  EXPECT_EQ(context_->role().getLevel(), 5);
+  EXPECT_EQ(screen("LevelUpView"), nullptr);
+  EXPECT_TRUE(levelUp.pending());
+
+  // The next call whose handler returns nothing shows it, on the frame after its reply.
+  echo_->send("echo.more");
+  step();
+  EXPECT_EQ(echo_->replies.size(), 1u);
+  EXPECT_FALSE(levelUp.pending());
+  step(2);
+  EXPECT_NE(screen("LevelUpView"), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "battle/BuffBase.h"
 #include "battle/SkillBase.h"
 #include "battle/support/Arena.h"
+#include "tables/HeroRow.h"
+#include "tables/SkillRow.h"
 
 namespace hm {
 namespace {
@@ -72,22 +74,35 @@ TEST(Replay, KindsActAtTheirFramesInListOrder) {
   EXPECT_EQ(unit.getHp(), 740);
 }
 
+// A lethal hit kills on its frame, and pays the kill bonus only to an attacker it names
+// through one of that attacker's skills: a hit with skill id 0 has no attacker.
 TEST(Replay, ALethalHitKillsAndALaterDeathChangesNothing) {
-  Arena arena(
-      {ArenaUnit{
-           .id = 1, .side = 1, .x = 100, .attrs = {{31, 0}}, .routes = std::vector<RouteEntry>{}},
-       ArenaUnit{.id = 2,
-                 .side = 2,
-                 .x = 900,
-                 .attrs = {{1, 300}},
-                 .routes = std::vector<RouteEntry>{hit(5, 500), entry(RouteKind::Death, 9)}},
-       ArenaUnit{.id = 3, .side = 2, .x = 950, .routes = std::vector<RouteEntry>{}}},
-      BattleType::Arena, 1, false);
-  arena.frames(5);
-  EXPECT_TRUE(arena.unit(2, 1).isDie());
-  EXPECT_EQ(arena.unit(1, 1).getAngry(), arena.fight().config().angryKilled);
-  arena.frames(10);
-  EXPECT_EQ(arena.unit(2, 1).getHp(), -200);
+  const int mainSkill = test::catalog().hero(1)->getMainSkill()->getId();
+  const struct {
+    const char* name;
+    int skillId;
+    bool paid;
+  } cases[] = {{"named by the attacker's skill", mainSkill, true}, {"skill id 0", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RouteEntry lethal = hit(5, 500);
+    lethal.skillId = c.skillId;
+    Arena arena(
+        {ArenaUnit{
+             .id = 1, .side = 1, .x = 100, .attrs = {{31, 0}}, .routes = std::vector<RouteEntry>{}},
+         ArenaUnit{.id = 2,
+                   .side = 2,
+                   .x = 900,
+                   .attrs = {{1, 300}},
+                   .routes = std::vector<RouteEntry>{lethal, entry(RouteKind::Death, 9)}},
+         ArenaUnit{.id = 3, .side = 2, .x = 950, .routes = std::vector<RouteEntry>{}}},
+        BattleType::Arena, 1, false);
+    arena.frames(5);
+    EXPECT_TRUE(arena.unit(2, 1).isDie());
+    EXPECT_EQ(arena.unit(1, 1).getAngry(), c.paid ? arena.fight().config().angryKilled : 0);
+    arena.frames(10);
+    EXPECT_EQ(arena.unit(2, 1).getHp(), -200);
+  }
 }
 
 TEST(Replay, EachUnitStepsOnceAFrameWhenItSwapsDuringItsOwnStep) {

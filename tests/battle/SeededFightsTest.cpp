@@ -31,6 +31,28 @@ bool finite(const BattleUnitBase& unit) {
          std::isfinite(unit.picture().x) && std::isfinite(unit.picture().y);
 }
 
+// Hits that name one attacker but no skill: a replay pays such an attacker nothing, so every
+// hit that paid its attacker in the fight must name the skill it came from.
+void countBareHits(const BattleUnitRecord& unit, int& bare) {
+  if (!unit.routes) return;
+  for (const RouteEntry& e : *unit.routes) {
+    if (e.kind == RouteKind::Hit && e.other.index > 0 && e.skillId == 0) ++bare;
+    for (const BattleUnitRecord& summon : e.summons) countBareHits(summon, bare);
+  }
+}
+
+int bareHits(const BattleRecord& record) {
+  int bare = 0;
+  for (const auto* lines : {&record.attacks, &record.defences}) {
+    for (const BattleLineRecord& line : *lines) {
+      for (const auto* units : {&line.list, &line.backup}) {
+        for (const BattleUnitRecord& unit : *units) countBareHits(unit, bare);
+      }
+    }
+  }
+  return bare;
+}
+
 Outcome play(const BattleRecord& record, BattleType type, uint64_t seed) {
   Outcome out;
   const FightCore* watched = nullptr;
@@ -83,6 +105,7 @@ TEST(SeededFights, EndCleanlyRepeatAndReplay) {
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     auto recorded = BattleRecord::fromValue(*decoded);
     ASSERT_TRUE(recorded.ok()) << recorded.error();
+    EXPECT_EQ(bareHits(*recorded), 0);
     // A replay draws nothing that matters: another seed gives the same fight.
     const Outcome replay = play(*recorded, up.type, static_cast<uint64_t>(seed) + 7777);
     EXPECT_EQ(replay.outcome, live.outcome);

@@ -78,6 +78,42 @@ TEST_F(HeroesScreenJourney, SkillPointsAreSpentRefusedWhenShortAndRefundedByARes
   EXPECT_EQ(textOf("lblPoint"), "5");
 }
 
+// The selected skill's description takes the values of the level the hero holds; an unlearned
+// skill shows level 1's, and a level without a row shows 0 in every placeholder.
+TEST_F(HeroesScreenJourney, TheSkillDescriptionTakesTheValuesOfTheLevelHeld) {
+  enterHub();
+  openHeroes();
+  Hero& hero = *heroes()->hero();
+  const SkillRow& skill = *hero.getBasicData()->getMainSkill();
+  ASSERT_NE(skill.getDesc().find("{1}"), std::string::npos);
+  auto filled = [&skill](const std::vector<std::string>& values) {
+    std::string text = skill.getDesc();
+    for (size_t i = 0; i < values.size(); ++i) {
+      const std::string mark = "{" + std::to_string(i + 1) + "}";
+      for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), values[i]);
+      }
+    }
+    return text;
+  };
+  auto valuesOf = [&skill](int level) {
+    std::vector<std::string> values;
+    for (int i = 1; i <= 4; ++i) values.push_back(skill.getLevelBasicData(level)->getDesc(i));
+    return values;
+  };
+  const struct {
+    int level;
+    std::vector<std::string> values;
+  } cases[] = {{0, valuesOf(1)}, {3, valuesOf(3)}, {6, {"0", "0", "0", "0"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    hero.mutableRecord().set("mskill_level", c.level);
+    tap("skillCell2");
+    tap("skillCell1");
+    EXPECT_EQ(textOf("lblSkillDesc"), filled(c.values));
+  }
+}
+
 // The attribute sheet: the four growths, each in its main attribute's colour, then every
 // attribute above zero but the fight's own 5 to 8; its close button hides it.
 TEST_F(HeroesScreenJourney, TheAttributeSheetListsGrowthsThenTheAttributesHeld) {

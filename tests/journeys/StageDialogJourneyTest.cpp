@@ -2,6 +2,8 @@
 // shows its stage, leads to the heroes, the inn and the bag, follows the troop editor's saved
 // line-up, and starts the fight through a map service of its own.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/views/guide/NavHelpView.h"
 #include "app/views/heroes/TroopView.h"
 #include "app/views/map/MapDungeonView.h"
+#include "base/SearchPaths.h"
 #include "base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/TableView.h"
@@ -224,6 +227,60 @@ TEST_F(StageDialogJourney, EveryEnemyStandsInsideTheStagesPicture) {
         if (HasFailure()) return;
       }
     }
+  }
+}
+
+// An enemy id that names no hero leaves its place in the row empty: the others stand where
+// they would beside it, in front or behind by their own place in the list, all shrunk alike.
+TEST_F(StageDialogJourney, AnEnemyWithoutAHeroLeavesItsPlaceEmpty) {
+  openFromTheHub();
+  const std::string shown =
+      static_cast<const MapDungeonView*>(screen("MapDungeonView"))->stage()->show_npc;
+  std::vector<std::string> ids;
+  for (const std::string& wave : split(shown, ',')) {
+    for (const std::string& id : splitWords(wave)) ids.push_back(id);
+  }
+  ASSERT_GE(ids.size(), 3u);
+  // The second of four places names an NPC the game has no row for.
+  const std::string patched = ids[0] + " 999999," + ids[1] + " " + ids[2];
+  const std::string table = "languages/zh_CN/tables/basic_maps_instance.json";
+  std::string text = readFile(std::filesystem::path(HM_SOURCE_DIR) / table).value_or("");
+  const std::string from = "\"show_npc\": \"" + shown + "\"";
+  ASSERT_NE(text.find(from), std::string::npos);
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), "\"show_npc\": \"" + patched + "\"");
+  }
+  const std::filesystem::path copy = cachesFolder() / "files" / table;
+  std::filesystem::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary) << text;
+  screen("MapDungeonView")->close();
+  signInAgain();
+  closeCalendar();
+  openDialog();
+
+  auto* dialog = static_cast<MapDungeonView*>(screen("MapDungeonView"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->stage()->show_npc, patched);
+  std::vector<const SkeletonNode*> figures;
+  for (const auto& child : dialog->widget("npcPanel")->children()) {
+    if (auto* figure = dynamic_cast<const SkeletonNode*>(child.get())) figures.push_back(figure);
+  }
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_EQ(dialog->enemies().size(), 3u);
+  std::ranges::sort(figures, {}, [](const SkeletonNode* f) { return f->position().x; });
+  // Places 1, 3 and 4 of four: 120 and 60 apart before the row is shrunk, the first two in
+  // front, the last behind.
+  const float x1 = figures[0]->position().x;
+  const float x3 = figures[1]->position().x;
+  const float x4 = figures[2]->position().x;
+  ASSERT_GT(x3, x1);
+  EXPECT_NEAR((x4 - x3) / (x3 - x1), 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(figures[0]->scaleY(), figures[2]->scaleY());
+  for (const auto& [figure, front] :
+       {std::pair{figures[0], true}, std::pair{figures[1], true}, std::pair{figures[2], false}}) {
+    if (figure->rigName().find("Desperate") != std::string::npos) continue;
+    EXPECT_EQ(figure->localZ(), front ? 2 : 1) << figure->rigName();
+    EXPECT_FLOAT_EQ(figure->position().y, front ? 20.0f : 30.0f) << figure->rigName();
   }
 }
 

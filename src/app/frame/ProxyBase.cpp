@@ -11,7 +11,9 @@ void ProxyBase::send(ServerCall call) {
   if (call.onReply) {
     call.onReply = [self, fn = std::move(call.onReply)](Reply& reply) { return fn(reply); };
   } else {
-    call.onReply = [self](Reply&) { return AfterReply::ShowLevelUp; };
+    // Nobody reads the reply: a team level-up it carries stays pending for the next call
+    // whose handler leaves the popup to the link.
+    call.onReply = [self](Reply&) { return AfterReply::CallerShowsLevelUp; };
   }
   if (call.onFailure || failureWatcher_) {
     call.onFailure = [self, fn = std::move(call.onFailure)](const CallFailure& failure) {

@@ -133,8 +133,10 @@ void RemoteClient::succeed(Value whole) {
     const Value& expReturn = reply.retval()["role_exp_ret"];
     if (expReturn["bUp"].truthy()) levelUp.enable(expReturn["level"].integer());
   }
-  const AfterReply after = call_.onReply ? call_.onReply(reply) : AfterReply::ShowLevelUp;
-  if (after == AfterReply::ShowLevelUp && reply.retval()["role_exp_ret"].present()) {
+  // A call without a handler leaves a level-up pending for the next handler that leaves
+  // the popup to the link.
+  if (!call_.onReply) return;
+  if (call_.onReply(reply) == AfterReply::ShowLevelUp && reply.retval()["role_exp_ret"].present()) {
     levelUp.showView();
   }
 }

@@ -8,7 +8,8 @@
 //   3. a server error or 4. a command error: the failure handler, else a tip with the
 //      server's message;
 //   5. success: the player state takes the reply's resource changes, a team level-up is
-//      noted, the reply handler runs, and the level-up popup opens unless it took charge.
+//      noted, the reply handler runs, and the level-up popup opens unless it took charge
+//      (a call without a handler leaves it pending).
 // Every failure is announced to the tutorial as "HTTP_CONNECT_ERROR". The link lives until
 // its reply has been handled, and nothing of it runs once the application has gone.
 #include <memory>

@@ -6,6 +6,7 @@
 
 #include "BattleSceneFixture.h"
 #include "app/frame/AppBase.h"
+#include "app/frame/WeakNode.h"
 #include "app/models/Role.h"
 #include "app/views/battle/BattleSettlement.h"
 #include "base/Strings.h"
@@ -39,18 +40,24 @@ class BattleOutcome : public BattleScene {
                                                 : 0;
   }
 
+  // A touch on a widget, down for a frame and lifted, without waiting for anything after.
+  void touch(const Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    auto& director = Director::instance();
+    const Vec2 pixels = director.worldToWindow(widget->worldBounds().center());
+    director.injectTouch(TouchPhase::Began, pixels);
+    step();
+    director.injectTouch(TouchPhase::Ended, pixels);
+  }
+
   // Taps a button of a result window and keeps the data the battle leaves with.
   Value leaveWith(std::string_view button) {
     battleView* view = battle();
     Widget* widget = find(button);
     EXPECT_NE(widget, nullptr) << button;
     if (!widget) return {};
-    auto& director = Director::instance();
-    const Vec2 pixels = director.worldToWindow(widget->worldBounds().center());
-    director.injectTouch(TouchPhase::Began, pixels);
-    step();
     // The answer reaches the battle with the touch; the scene changes at the end of the frame.
-    director.injectTouch(TouchPhase::Ended, pixels);
+    touch(widget);
     Value data = view->startData().value();
     stepUntil([this] { return screen("mainView") != nullptr; }, 120, "the hub");
     step(5);
@@ -146,6 +153,61 @@ TEST_F(BattleOutcome, ALostSubmissionIsAskedAgainAndGoesOnWhenTheRealmIsBack) {
   EXPECT_EQ(stored("SELECT star FROM map_points WHERE guid = ? AND catalog = 1 AND map_id = 7"), 3);
   EXPECT_EQ(stored("SELECT COUNT(*) FROM battle_fights WHERE guid = ?"), 0);
   EXPECT_EQ(leaveWith("btnClose")["catalog"].integer(), 1);
+}
+
+// A submission whose reply raises the team's level: the time door's and the challenge map's
+// show the level-up with their reply, so the return carries no `bLevelUp`; the map fight's
+// handler leaves it to the battle, which shows it as it leaves and returns with `bLevelUp`.
+TEST_F(BattleOutcome, ALevelUpFromASubmissionComesWithItsReplyOrAsTheFightLeaves) {
+  constexpr int64_t kTeamExp = 100000;  // several levels' worth
+  const struct {
+    const char* name;
+    BattleType type;
+    FightKind kind;
+    std::string key;
+    Value start;
+    bool withReply;
+  } cases[] = {
+      {"time door", BattleType::TimeDoor, FightKind::TimeDoor, pointKey(1, 1),
+       Value{{"door_id", 1}, {"sort", 1}}, true},
+      {"challenge map stage", BattleType::GladiatorChallengeNPC, FightKind::ChallengeNpc,
+       pointKey(1, 1) + ":1", Value{{"catalog", 1}, {"mapid", 1}, {"sort", 1}}, true},
+      {"map fight", BattleType::NPC, FightKind::MapNpc, pointKey(1, 5),
+       Value{{"catalog", 1}, {"mapid", 5}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t level = role().getLevel();
+    const BattleRecord record = duel({1, 2, 3}, {300}, 40, 1);
+    fightStarted(c.kind, c.key, record,
+                 Value{{"instance_id", 6}, {"ceng", 1}, {"role_exp", kTeamExp}});
+    enter(c.type, record, c.start, "mainView", Value{{"background", 2}});
+    waitForLoading();
+    fightToTheEnd();
+    ASSERT_EQ(battle()->settlement()->win(), 1);
+    stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 600, "the win window");
+    EXPECT_GT(role().getLevel(), level) << "the reply raised the team's level";
+    EXPECT_EQ(screen("LevelUpView") != nullptr, c.withReply) << "the level-up with the reply";
+    step(10);
+    if (c.withReply) {
+      if (c.type == BattleType::TimeDoor) shoot("door_level_up.png");
+      EXPECT_FALSE(leaveWith("btnClose")["bLevelUp"].present());
+      continue;
+    }
+    // The leave button brings the level-up first; closing it returns with `bLevelUp`.
+    const WeakNode<ViewBase> view(battle());
+    tap("btnClose");
+    stepUntil([this] { return screen("LevelUpView") != nullptr; }, 30, "the level-up");
+    step(10);
+    touch(find("levelUpPanel"));
+    Value data;
+    for (int frame = 0; frame < 120 && screen("mainView") == nullptr; ++frame) {
+      if (auto* battle = static_cast<battleView*>(view.get())) data = battle->startData().value();
+      step();
+    }
+    EXPECT_TRUE(data["bLevelUp"].truthy());
+    step(5);
+  }
 }
 
 // The time door counts a won run, the challenge map every stage fought, won or lost; the

@@ -1,5 +1,6 @@
 // The region map on screen: the car starts on its cell, drives there along the path
-// finder's route a cell at a time, a tap sends it, and the camera never shows past the edge.
+// finder's route a straight run at a time, a tap sends it, and the camera never shows past the
+// edge.
 #include "app/views/map/RegionMap.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,80 @@ TEST_F(RegionMapTest, TheCarDrivesTheRouteCellByCellAndTheCameraStaysOnTheMap) {
   EXPECT_EQ(map->avatarCell(), tapped);
   EXPECT_TRUE(
       Director::instance().screenshot(std::filesystem::temp_directory_path() / "hm_region_1.png"));
+}
+
+// A straight run of the route is one step, timed by its length: a touch during it stops the
+// car at the run's end, not at the next cell. A cell that holds an object ends a run, and a
+// walk stopped there has not arrived: the scene hears it halted.
+TEST_F(RegionMapTest, EachStraightRunIsOneStepAndATouchStopsAtItsEnd) {
+  RegionMap* map = open(1);
+  ASSERT_NE(map, nullptr);
+  MapGrid& grid = map->mutableGrid();
+  constexpr int kRun = 6;  // cells of the open row the test drives along
+  std::optional<GridPos> from;
+  for (int y = 0; y < grid.height() && !from; ++y) {
+    for (int x = 0; x + kRun < grid.width() && !from; ++x) {
+      bool open = true;
+      for (int i = 0; i <= kRun && open; ++i) {
+        const MapItem& cell = grid.at({x + i, y});
+        open = !cell.blocked && !cell.hasObject();
+      }
+      if (open) from = GridPos{x, y};
+    }
+  }
+  ASSERT_TRUE(from.has_value()) << "no open row of " << kRun + 1 << " cells";
+  const GridPos start = *from;
+  const GridPos target{start.x + kRun, start.y};
+  std::vector<GridPos> entered;
+  std::optional<GridPos> arrived;
+  std::optional<GridPos> halted;
+  map->onStep([&](GridPos cell) { entered.push_back(cell); });
+  map->onArrive([&](GridPos cell) { arrived = cell; });
+  map->onHalt([&](GridPos cell) { halted = cell; });
+  const auto stopDuring = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) Director::instance().step();
+    ASSERT_TRUE(map->walking());
+    map->requestStop();  // as a touch during the walk does
+    stepUntilStill(*map);
+  };
+  const struct {
+    const char* name;
+    std::optional<int> objectAt;  // a column of the row holding an object
+    GridPos stops;
+    bool arrives;
+  } cases[] = {
+      {"one straight run", std::nullopt, target, true},
+      {"a run cut at an object", start.x + 2, {start.x + 2, start.y}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    map->placeAvatar(start);
+    if (c.objectAt) grid.at({*c.objectAt, start.y}).objectType = MapObjectType::TreasureBox;
+    entered.clear();
+    arrived.reset();
+    halted.reset();
+    ASSERT_TRUE(map->walkTo(target));
+    stopDuring(8);  // past the first cell's centre, before the second's
+    EXPECT_EQ(map->avatarCell(), c.stops);
+    EXPECT_EQ(arrived.has_value(), c.arrives);
+    EXPECT_EQ(halted.has_value(), !c.arrives);
+    EXPECT_EQ(c.arrives ? *arrived : *halted, c.stops);
+    // Every cell of the way is still entered, one after another.
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), c.stops);
+    EXPECT_EQ(static_cast<int>(entered.size()), c.stops.x - start.x);
+    if (c.objectAt) grid.at({*c.objectAt, start.y}).objectType.reset();
+  }
+
+  // Six cells in a straight line take six cells' time, as one move.
+  map->placeAvatar(start);
+  ASSERT_TRUE(map->walkTo(target));
+  int frames = 0;
+  while (map->walking() && frames < 300) {
+    Director::instance().step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, kRun * 0.2 * 30, 1);
 }
 
 // The car slips behind cover as soon as the cell ahead of it is covered, while it still

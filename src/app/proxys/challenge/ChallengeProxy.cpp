@@ -83,11 +83,12 @@ void ChallengeProxy::fight_end(int64_t catalog, int64_t mapid, int64_t sort, int
   Value request = stageRequest(catalog, mapid, sort);
   request.set("win", win);
   request.set("star", star);
+  // The stage was fought on this screen, so its result is no secret: a level-up it brought
+  // shows with this reply.
   call("challenge.fight_end", std::move(request), [this](Reply& reply) {
     writeOutcome(reply.retval(), Outcome::Fight);
     reportStage();
     dispatch(ChallengeSubmitSuccess{reply.retval()});
-    return AfterReply::CallerShowsLevelUp;
   });
 }
 

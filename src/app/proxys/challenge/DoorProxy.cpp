@@ -23,10 +23,10 @@ void DoorProxy::combat_start(int doorId, int sort, Node* sender) {
 }
 
 // The result window opens from the event; the counts, the quest and the badge follow only
-// when the run counted.
+// when the run counted. A level-up the run brought shows with this reply.
 void DoorProxy::door_submit(int doorId, int sort, int win, int star) {
   call("door.combat_end", Value{{"door_id", doorId}, {"sort", sort}, {"win", win}, {"star", star}},
-       [this](Reply& reply) {
+       [this](const Reply& reply) {
          const Value& result = reply.retval();
          dispatch(DoorSubmitSuccess{result});
          if (result["timedoor"].present()) {
@@ -35,7 +35,6 @@ void DoorProxy::door_submit(int doorId, int sort, int win, int star) {
            ShowTips tips(app());
            tips.raise(Badge::TimeDoor, tips.TimeDoor());
          }
-         return AfterReply::CallerShowsLevelUp;
        });
 }
 

@@ -148,8 +148,9 @@ void HeroSkillsTab::selectSkillByIdx(int position) {
   const SkillLevelRow* row = skill->getLevelBasicData(level == 0 ? 1 : level);
   std::string name = skill->getSkillName();
   if (level == 0) name += screen_.texts().tip("NOT_LEARN");
+  // A level the skill has no row for (above its last) shows 0 in every placeholder.
   std::vector<Value> values;
-  for (int i = 1; i <= 4; ++i) values.emplace_back(row ? row->getDesc(i) : std::string());
+  for (int i = 1; i <= 4; ++i) values.emplace_back(row ? row->getDesc(i) : std::string("0"));
   screen_.widget<Text>("lblSkillName")->setText(name);
   screen_.widget<Text>("lblSkillDesc")->setText(StringFormator::format(skill->getDesc(), values));
   screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_SKILLS_DETAIL");

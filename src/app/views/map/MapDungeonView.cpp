@@ -293,7 +293,8 @@ void MapDungeonView::showLineUp() {
   }
 }
 
-// Every enemy of the stage, wave after wave, standing on the stage's picture.
+// Every enemy of the stage, wave after wave, standing on the stage's picture. Each id keeps
+// its place in the row, so an id whose hero is unknown leaves its place empty.
 void MapDungeonView::showEnemies() {
   Node* row = widget("npcPanel");
   row->removeAllChildren();
@@ -304,15 +305,14 @@ void MapDungeonView::showEnemies() {
   for (const std::string& wave : split(stage_->show_npc, ',')) {
     for (const std::string& id : splitWords(wave)) {
       const int hero = maps.npcHero(static_cast<int>(toInteger(id, 0)));
-      if (const HeroRow* unit = hero > 0 ? role().data().heroes->hero(hero) : nullptr) {
-        units.push_back(unit);
-      }
+      units.push_back(hero > 0 ? role().data().heroes->hero(hero) : nullptr);
     }
   }
   const Node* stand = widget("imgNpcStand");
   const auto count = static_cast<float>(units.size());
   std::vector<Enemy> placed;
   for (size_t i = 1; i <= units.size(); ++i) {
+    if (units[i - 1] == nullptr) continue;
     const HeroRow& unit = *units[i - 1];
     enemies_.push_back(unit.getId());
     const bool front = i % 2 == 1;
@@ -337,8 +337,9 @@ void MapDungeonView::showEnemies() {
 }
 
 // Five enemies with their weapons raised stand wider than the picture, and a tall one may
-// reach over its top: the row shrinks about its middle, feet kept on their ground, and moves
-// back inside the picture, by what the figures draw through their whole idle loop.
+// reach over its top: the row shrinks about the middle of its places, feet kept on their
+// ground, and moves back inside the picture, by what the figures draw through their whole idle
+// loop. Every figure shrinks alike, so each stays in its own place.
 void MapDungeonView::fitEnemies(const std::vector<Enemy>& row) {
   const Rect picture = widget("imgMapSmall")->boundsInParent();
   const Rect origin = widget("npcPanel")->boundsInParent();
@@ -359,11 +360,13 @@ void MapDungeonView::fitEnemies(const std::vector<Enemy>& row) {
   }
   if (right <= left) return;
   fit = std::min(fit, room.width / (right - left));
-  const float middle = (left + right) / 2;
-  const float half = (right - left) * fit / 2;
+  // About the middle of the places, not of the figures: an empty place stays a place.
+  const float middle = kEnemySpan / 2 + kEnemyLeft;
+  const float fittedLeft = middle + (left - middle) * fit;
+  const float fittedRight = middle + (right - middle) * fit;
   float shift = 0;
-  if (middle + half > room.right()) shift = room.right() - (middle + half);
-  if (middle - half + shift < room.left()) shift = room.left() - (middle - half);
+  if (fittedRight > room.right()) shift = room.right() - fittedRight;
+  if (fittedLeft + shift < room.left()) shift = room.left() - fittedLeft;
   for (const Enemy& enemy : row) {
     for (Node* node : {static_cast<Node*>(enemy.figure), enemy.shadow}) {
       node->setScale(node->scaleX() * fit, node->scaleY() * fit);

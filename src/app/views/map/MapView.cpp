@@ -177,6 +177,7 @@ void MapView::build(const Value& reply) {
   map_->placeAvatar(startCell(reply["info"]["map_point"].toInt()));
   map_->onStep([this](GridPos cell) { entered(cell); });
   map_->onArrive([this](GridPos cell) { arrived(cell); });
+  map_->onHalt([this](GridPos cell) { halted(cell); });
   map_->onWalk([this] { app().announceGuideEvent("CAR_MOVED"); });
   map_->onTapOwnCell([this](GridPos cell) {
     if (pointAt(cell) != nullptr && !actions_->act(cell)) saveCell(cell);
@@ -287,15 +288,21 @@ void MapView::saveCell(GridPos cell) {
   proxy_->update(catalog_, cellIndex(cell, map_->grid().height()));
 }
 
-// A battle creature at a random event point stops the car on the cell it stands on.
+bool MapView::battleAt(GridPos cell) const {
+  const MapPoint* point = pointAt(cell);
+  if (point == nullptr || point->type != static_cast<int>(MapObjectType::RandomEvent)) {
+    return false;
+  }
+  const MapRandomRow* event = actions_->eventOf(point->mapid);
+  return event != nullptr && eventKind(*event) == MapEventKind::Battle;
+}
+
+// A battle creature at a random event point stops the car on the cell it stands on (a cell
+// with an object always ends a run).
 void MapView::entered(GridPos cell) {
   ++runTimes_;
   features_->forget();
-  const MapPoint* point = pointAt(cell);
-  if (point != nullptr && point->type == static_cast<int>(MapObjectType::RandomEvent)) {
-    const MapRandomRow* event = actions_->eventOf(point->mapid);
-    if (event != nullptr && eventKind(*event) == MapEventKind::Battle) map_->requestStop();
-  }
+  if (battleAt(cell)) map_->requestStop();
 }
 
 void MapView::arrived(GridPos cell) {
@@ -303,6 +310,14 @@ void MapView::arrived(GridPos cell) {
   const bool acted = pointAt(cell) != nullptr && pointAt(cell)->type.has_value();
   if (!actions_->act(cell)) saveCell(map_->avatarCell());
   countWalk(acted);
+}
+
+// A walk stopped short of its target is no arrival: only a battle creature there is met;
+// anything else on the cell waits for a walk that ends on it, and the cells walked count on
+// towards the next encounter test.
+void MapView::halted(GridPos cell) {
+  cells_->updateNovice(cell);
+  if (!battleAt(cell) || !actions_->act(cell)) saveCell(map_->avatarCell());
 }
 
 // ---- Random encounters ----

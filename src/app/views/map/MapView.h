@@ -87,9 +87,11 @@ class MapView : public ViewBase {
   void showBanner();
   void showCar();
 
-  // The car entered a cell, and stopped on one.
+  // The car entered a cell, reached its target, or halted short of it at the end of a run.
   void entered(GridPos cell);
   void arrived(GridPos cell);
+  void halted(GridPos cell);
+  bool battleAt(GridPos cell) const;
   // The encounter test at the end of a walk.
   void countWalk(bool acted);
   void removePoint(int mapid);

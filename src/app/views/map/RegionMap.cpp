@@ -128,7 +128,8 @@ void RegionMap::coverTest(Vec2 from) {
 
 void RegionMap::placeAvatar(GridPos cell) {
   if (!board_.grid.contains(cell)) return;
-  route_.clear();
+  legs_.clear();
+  stopAsked_ = false;
   board_.looks->clear();
   carRuns(false);
   avatar_ = cell;
@@ -140,7 +141,9 @@ void RegionMap::placeAvatar(GridPos cell) {
 bool RegionMap::glideTo(GridPos cell) {
   if (!board_.grid.contains(cell)) return false;
   board_.looks->clear();
-  route_.assign(1, cell);
+  legs_.assign(1, {1, cell});
+  legStart_ = avatar_;
+  legEntered_ = 0;
   progress_ = 0;
   gliding_ = true;
   carRuns(true);
@@ -157,14 +160,20 @@ Vec2 RegionMap::avatarPosition() const {
 
 bool RegionMap::walkTo(GridPos target) {
   if (!board_.grid.contains(target)) return false;
-  std::vector<GridPos> path = board_.finder.findPath(avatar_, target);
+  const std::vector<GridPos> path = board_.finder.findPath(avatar_, target);
   if (path.empty()) return false;
-  path.pop_back();  // the cell the car stands on
-  route_ = std::move(path);
-  progress_ = 0;
-  carRuns(!route_.empty());
-  if (route_.empty() && onArrive_) onArrive_(avatar_);
+  setOff(path);
   return true;
+}
+
+void RegionMap::setOff(const std::vector<GridPos>& path) {
+  legs_ = MapCarSprite::legsOf(path, board_.grid);
+  legStart_ = avatar_;
+  legEntered_ = 0;
+  progress_ = 0;
+  stopAsked_ = false;
+  carRuns(!legs_.empty());
+  if (legs_.empty() && onArrive_) onArrive_(avatar_);
 }
 
 void RegionMap::tapped(const Touch& touch) {
@@ -269,8 +278,9 @@ bool RegionMap::beginPath(GridPos target) {
     board_.looks->showNoMove(target);
     return false;
   }
-  if (!walkTo(target)) return false;
-  board_.looks->mark(target, route_);
+  setOff(path);
+  path.pop_back();  // the cell the car stands on
+  board_.looks->mark(target, path);
   if (onWalk_) onWalk_();
   return true;
 }
@@ -313,40 +323,74 @@ void RegionMap::removeMarker(GridPos cell, const Node* node) {
   looks.erase(found);
 }
 
+// A run takes kStep for each cell it covers. The car enters each cell of it as it reaches the
+// cell's centre; at the run's end it goes on with the next run, unless a stop was asked.
 void RegionMap::drive(double seconds) {
-  if (route_.empty()) return;
-  progress_ += seconds / kStep;
-  while (progress_ >= 1 && !route_.empty()) {
-    progress_ -= 1;
-    avatar_ = route_.back();
-    route_.pop_back();
-    if (gliding_) continue;
-    board_.looks->passed(avatar_);
-    if (onStep_) onStep_(avatar_);
-    if (stopAsked_) route_.clear();
+  if (legs_.empty()) return;
+  progress_ += seconds / (kStep * legs_.back().cells);
+  bool halted = false;
+  while (!legs_.empty()) {
+    const MapCarSprite::Leg leg = legs_.back();
+    enterCells(leg);
+    if (progress_ < 1) break;
+    // The run is over: what is left of the frame goes into the next one.
+    legs_.pop_back();
+    avatar_ = leg.to;
+    legStart_ = leg.to;
+    legEntered_ = 0;
+    if (stopAsked_ && !legs_.empty()) {
+      legs_.clear();
+      halted = true;
+    }
+    progress_ = legs_.empty() ? 0 : (progress_ - 1) * leg.cells / legs_.back().cells;
   }
-  const Vec2 from = centreOf(avatar_, board_.grid.height());
-  if (route_.empty()) {
-    car_->setPosition(from);
-    progress_ = 0;
-    stopAsked_ = false;
-    board_.looks->finished();
-    carRuns(false);
-    coverTest(from);
-    follow();
-    if (std::exchange(gliding_, false)) return;
-    if (onArrive_) onArrive_(avatar_);
-    return;
-  }
-  const Vec2 to = centreOf(route_.back(), board_.grid.height());
+  if (legs_.empty()) return standStill(halted);
+  const int height = board_.grid.height();
+  const Vec2 from = centreOf(legStart_, height);
+  const Vec2 to = centreOf(legs_.back().to, height);
   const float t = static_cast<float>(progress_);
   car_->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   if (to.x != from.x && carFigure_ != nullptr) {
     facing_ = to.x < from.x ? -1.0f : 1.0f;
     carFigure_->setScale(facing_, 1.0f);
   }
-  coverTest(from);
+  coverTest(centreOf(avatar_, height));
   follow();
+}
+
+// The cells of the run whose centres the car has reached, one after another.
+void RegionMap::enterCells(const MapCarSprite::Leg& leg) {
+  if (gliding_) return;  // a glide enters nothing on the way
+  const auto toward = [](int from, int to) { return to > from ? 1 : to < from ? -1 : 0; };
+  const GridPos way{toward(legStart_.x, leg.to.x), toward(legStart_.y, leg.to.y)};
+  constexpr double kSlack = 1e-6;  // a frame's time summed up may fall short by a rounding
+  const int reached = std::min(leg.cells, static_cast<int>(progress_ * leg.cells + kSlack));
+  while (legEntered_ < reached) {
+    ++legEntered_;
+    avatar_ = legEntered_ == leg.cells
+                  ? leg.to
+                  : GridPos{legStart_.x + way.x * legEntered_, legStart_.y + way.y * legEntered_};
+    board_.looks->passed(avatar_);
+    if (onStep_) onStep_(avatar_);
+  }
+}
+
+// The walk is over: at its target, or `halted` at the end of a run short of it.
+void RegionMap::standStill(bool halted) {
+  const Vec2 at = centreOf(avatar_, board_.grid.height());
+  car_->setPosition(at);
+  progress_ = 0;
+  stopAsked_ = false;
+  board_.looks->finished();
+  carRuns(false);
+  coverTest(at);
+  follow();
+  if (std::exchange(gliding_, false)) return;
+  if (halted) {
+    if (onHalt_) onHalt_(avatar_);
+  } else if (onArrive_) {
+    onArrive_(avatar_);
+  }
 }
 
 void RegionMap::follow() {

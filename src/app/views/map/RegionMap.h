@@ -1,8 +1,8 @@
 #pragma once
 // The map of one region on screen: its tile map at scale 1.5, the walking grid and path
-// finder, the player's car that drives cell by cell along the route of a tap, the camera
-// that keeps the car centred unless the map's edge would show, and the darkness whose clear
-// spot follows the car.
+// finder, the player's car that drives along the route of a tap a straight run at a time
+// (a cell holding an object always ends a run), the camera that keeps the car centred unless
+// the map's edge would show, and the darkness whose clear spot follows the car.
 //
 //   auto map = RegionMap::load(1, Director::instance().visibleSize());
 //   if (!map) return;
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/views/map/MapBoard.h"
+#include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapGrid.h"
 #include "engine/scene/Node.h"
 
@@ -98,8 +99,9 @@ class RegionMap : public Node {
   // A walk the player asked for by a tap: refused (with the no-move marker) when the target
   // is blocked, unreachable, or the route leaves the screen-sized window around the car.
   bool beginPath(GridPos target);
-  bool walking() const { return !route_.empty(); }
-  // Stops at the next cell the car enters, which then counts as the walk's end.
+  bool walking() const { return !legs_.empty(); }
+  // Stops at the end of the run the car is driving (a touch during a walk asks this); short
+  // of the target, the walk has halted there rather than arrived.
   void requestStop() { stopAsked_ = walking(); }
   // The screen-sized window of cells a tapped walk may cross, shifted inwards at the map's
   // edges: {first column, last column, first row, last row}.
@@ -119,9 +121,11 @@ class RegionMap : public Node {
   T* addOnMap(std::unique_ptr<T> node, int z) {
     return static_cast<T*>(addNodeOnMap(std::move(node), z));
   }
-  // Told each time the car has entered a cell, and when it has stopped.
+  // Told each time the car has entered a cell, when it has reached its target, and when a
+  // stop asked for left it at the end of a run short of the target.
   void onStep(std::function<void(GridPos)> fn) { onStep_ = std::move(fn); }
   void onArrive(std::function<void(GridPos)> fn) { onArrive_ = std::move(fn); }
+  void onHalt(std::function<void(GridPos)> fn) { onHalt_ = std::move(fn); }
   // A walk was accepted, tapped for or asked by the navigation (the map guide waits for one).
   void onWalk(std::function<void()> fn) { onWalk_ = std::move(fn); }
   // Where the map node stands for the car at a map point: the camera rule.
@@ -138,7 +142,11 @@ class RegionMap : public Node {
   ~RegionMap() override;
 
  private:
+  // Sets off along a path (target first, the car's cell last).
+  void setOff(const std::vector<GridPos>& path);
   void drive(double seconds);
+  void enterCells(const MapCarSprite::Leg& leg);
+  void standStill(bool halted);
   void follow();
   void tapped(const Touch& touch);
   Node* addNodeOnMap(std::unique_ptr<Node> node, int z);
@@ -153,8 +161,10 @@ class RegionMap : public Node {
   DarknessOverlay* darkness_ = nullptr;
   std::vector<PlacedObject> objects_;
   GridPos avatar_;
-  std::vector<GridPos> route_;  // cells still to enter, next last
-  double progress_ = 0;         // of the step into route_.back(), 0..1
+  std::vector<MapCarSprite::Leg> legs_;  // runs still to drive, the next one last
+  GridPos legStart_;                     // the cell the current run set out from
+  int legEntered_ = 0;                   // cells of the current run entered so far
+  double progress_ = 0;                  // of the current run, 0..1
   int playerDown_ = kPlayerDown;
   bool stopAsked_ = false;
   bool gliding_ = false;
@@ -163,6 +173,7 @@ class RegionMap : public Node {
   std::function<bool(GridPos)> onTapCell_;
   std::function<void(GridPos)> onStep_;
   std::function<void(GridPos)> onArrive_;
+  std::function<void(GridPos)> onHalt_;
   std::function<void()> onWalk_;
 };
 
