@@ -217,11 +217,11 @@ TEST_F(RoleResultTest, EachFieldChangesItsStateAnnouncesItsEventsAndCollectsItsG
          EXPECT_EQ(r.getHeroByHeroId(5)->getSkillPoints(), 3);
          EXPECT_EQ(r.getHeroByHeroId(99), nullptr);
        }},
-      {"a skin",
+      {"a skin the skin table doesn't know",
        {{"inc_skin", "5 2"}},
        {},
        {},
-       [](const Role& r, const Value&) { EXPECT_TRUE(r.getHeroByHeroId(5)->ownsSkin(2)); }},
+       [](const Role& r, const Value&) { EXPECT_FALSE(r.getHeroByHeroId(5)->ownsSkin(2)); }},
       {"heroes; one already owned still shows",
        {{"inc_hero", "77 5 1,78 6 1"}},
        {},
