@@ -14,7 +14,8 @@ std::string Realm::handle(std::string_view bytes) {
     return encodeAmfPacket(AmfPacket::reply("/1", fault, ReplyKind::Status));
   }
   AmfPacket replies;
-  replies.version = packet->version;
+  // The answer is AMF3 whatever the request declared: that is how its values are written.
+  replies.version = AmfPacket::kAmf3Version;
   for (const AmfMessage& message : packet->messages) {
     AmfPacket reply = AmfPacket::reply(
         message.response, call(message.target, firstArgument(message)), ReplyKind::Result);

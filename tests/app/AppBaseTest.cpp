@@ -9,9 +9,11 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/DialogTitles.h"
 #include "app/frame/ViewBase.h"
+#include "app/models/Config.h"
 #include "app/models/Role.h"
 #include "app/proxys/guide/NavHelpProxy.h"
 #include "engine/Director.h"
+#include "engine/ui/Text.h"
 #include "platform/Settings.h"
 #include "support/AppTestBase.h"
 
@@ -238,6 +240,38 @@ TEST_F(AppBaseTest, ClosingOneScreenDoesNotForgetAnotherOfTheSameClass) {
 
 namespace hm {
 namespace {
+
+// An activity row without a daily window runs all day; the player hears of the fault once
+// while the tip stands, however often the row is tested, and again after it has gone.
+TEST_F(AppBaseTest, AFaultyActivityRowIsToldOnceWhileTheTipStands) {
+  start();
+  step();
+  app().config().init(
+      Value{{"system_activity_config", Value::list({Value{{"id", "bare"}, {"startTime", ""}}})}});
+  const std::string text = "错误的活动配置！";
+  const auto showing = [this, &text] {
+    int count = 0;
+    for (const auto& child : Director::instance().scene()->children()) {
+      auto* view = dynamic_cast<ViewBase*>(child.get());
+      if (view && view->getName() == "AlertView" && !view->closing() &&
+          view->widget<Text>("lblText")->text() == text) {
+        ++count;
+      }
+    }
+    return count;
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(app().config().checkActivityOpened(app().config().getActivityById("bare")));
+    step();
+  }
+  ASSERT_EQ(showing(), 1);
+  screen("AlertView")->close();
+  step();
+  EXPECT_EQ(showing(), 0);
+  app().config().checkActivityOpened(app().config().getActivityById("bare"));
+  step();
+  EXPECT_EQ(showing(), 1);
+}
 
 TEST(BreathingAction, AnArrowSwaysTowardTheMiddleOnceHoweverOftenItIsAsked) {
   Director::create({.offscreen = true});

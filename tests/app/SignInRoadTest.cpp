@@ -419,5 +419,44 @@ TEST_F(PlatformSignInTest, ARefusedServerSignInAlsoLeavesTheEnterButton) {
   EXPECT_EQ(screen("AlertView")->widget<Text>("lblText")->text(), "账号被冻结");
 }
 
+// After a refused server sign-in the screen offers what its list allows: a list the platform
+// named with its automatic service stays as it was, and a one-name list whose first try came
+// back empty is offered again in place of the enter button.
+TEST_F(PlatformSignInTest, ARefusedServerSignInAfterAListOffersTheList) {
+  struct Case {
+    const char* name;
+    Value list;
+    const char* storedSdk;
+    bool firstTryEmpty;
+  };
+  const Case cases[] = {
+      {"automatic with a list", Value{{"auto", "qq"}, {"list", Value::list({Value("qq")})}}, "",
+       false},
+      {"one name, empty first try", Value::list({Value("qq")}), "qq", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.expect("images/platforms/qq.png");  // the desktop ships no sign-in services' pictures
+    transport_.answer("account.login", Value{{"errorno", 3}, {"msg", "账号被冻结"}});
+    app().settings().setString("sdk", c.storedSdk);
+    ViewBase* login = app().showModal("LoginView", {{"list", c.list}}, {.opacity = kNoBackdrop});
+    step();
+    if (c.firstTryEmpty) {
+      ASSERT_TRUE(bridge_->finishCall("invokePlatformLogin", {Value(""), Value(), Value("{}")}));
+      step();
+      ASSERT_TRUE(login->widget("btnEnter")->visible());
+      tap(login->widget("btnEnter"));
+    }
+    ASSERT_TRUE(bridge_->finishCall("invokePlatformLogin",
+                                    {Value("uid-7"), Value("push"), Value("{\"openid\": 7}")}));
+    step(2);
+    EXPECT_FALSE(login->widget("btnEnter")->visible());
+    EXPECT_TRUE(login->widget("platformListPanel")->visible());
+    EXPECT_FALSE(login->widget("loginPanel")->visible());
+    login->close();
+    step();
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -166,6 +166,15 @@ namespace hm::bake {
 
 Result<SvgDocument> readArtSvg(const BakeContext& context, const std::string& file,
                                const std::map<std::string, std::string>* roles) {
+  Result<std::string> svg = readArtSvgText(context, file, roles);
+  if (!svg) return fail(svg.error());
+  Result<SvgDocument> doc = SvgDocument::parse(*svg, file);
+  if (!doc) return fail(file + ": " + doc.error());
+  return doc;
+}
+
+Result<std::string> readArtSvgText(const BakeContext& context, const std::string& file,
+                                   const std::map<std::string, std::string>* roles) {
   const auto text = readFile(context.source / file);
   if (!text) return fail(file + ": unreadable");
   std::string svg = *text;
@@ -179,9 +188,7 @@ Result<SvgDocument> readArtSvg(const BakeContext& context, const std::string& fi
     if (!coloured) return fail(file + ": " + coloured.error());
     svg = std::move(*coloured);
   }
-  Result<SvgDocument> doc = SvgDocument::parse(svg, file);
-  if (!doc) return fail(file + ": " + doc.error());
-  return doc;
+  return svg;
 }
 
 }  // namespace hm::bake

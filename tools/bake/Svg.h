@@ -64,5 +64,8 @@ struct BakeContext;
 // palette's colours, and parses it.
 Result<SvgDocument> readArtSvg(const BakeContext& context, const std::string& file,
                                const std::map<std::string, std::string>* roles = nullptr);
+// The same source as text, its colours filled in, for stages that look at its elements.
+Result<std::string> readArtSvgText(const BakeContext& context, const std::string& file,
+                                   const std::map<std::string, std::string>* roles = nullptr);
 
 }  // namespace hm::bake

@@ -18,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "platform/DesktopPlatform.h"
 
 namespace hm {
@@ -69,6 +70,24 @@ void AppBase::construct(AppContext& context, AppHost& host, AppConfigs configs) 
   }
   onCreate();
   if (versionCode() > kEventsVersionCode) registerAccountSwitch();
+  // A faulty activity row is tested on every redraw; the player is told once while the tip
+  // stands.
+  config().events().on<ActivityConfigError>(lifetime_, [this](const ActivityConfigError& e) {
+    if (!e.text.empty() && !tipShowing(e.text)) showTips(e.text);
+  });
+}
+
+bool AppBase::tipShowing(const std::string& text) const {
+  Scene* scene = Director::instance().scene();
+  if (!scene) return false;
+  for (const auto& child : scene->children()) {
+    auto* view = dynamic_cast<ViewBase*>(child.get());
+    if (!view || view->getName() != "AlertView" || view->closing()) continue;
+    if (auto* label = view->optionalWidget<Text>("lblText"); label && label->text() == text) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The platform's own account switch signs out without a platform logout and starts anew.

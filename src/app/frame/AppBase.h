@@ -114,6 +114,8 @@ class AppBase {
   // ---- Popups ----
   // An alert with only its close button, on a transparent background.
   void showTips(std::string text, Backdrop opacity = kTransparentBackdrop);
+  // Whether a tip or alert with this text is on screen.
+  bool tipShowing(const std::string& text) const;
   ViewBase* showAlert(AlertParams params);
   void showFlyText(const std::vector<FlyText>& texts, Vec2 at);
   void showMarquee(Value entry = {});

@@ -123,9 +123,10 @@ bool Config::checkActivityOpened(const ActivityConfig* activity) const {
     return false;
   }
   if (activity->startTime.empty() || activity->endTime.empty()) {
-    logWarning("Config",
-               "activity \"" + activity->id + "\" has no daily window: " +
-                   (tables().texts ? tables().texts->tip("ACTIVITY_CONFIG_ERROR") : std::string()));
+    const std::string text =
+        tables().texts ? tables().texts->tip("ACTIVITY_CONFIG_ERROR") : std::string();
+    logWarning("Config", "activity \"" + activity->id + "\" has no daily window: " + text);
+    events_.dispatch(ActivityConfigError{text});
     return true;
   }
   return insideDailyWindow(clock_, *activity, now);

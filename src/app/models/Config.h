@@ -18,6 +18,7 @@
 #include "app/models/GameData.h"
 #include "app/models/RewardEntry.h"
 #include "app/models/ServerClock.h"
+#include "base/Events.h"
 #include "base/Value.h"
 #include "engine/Geometry.h"
 
@@ -42,6 +43,12 @@ struct AttributeLine {
   std::string prefix;          // `add_F`, before the name
   std::string str;             // a text line's text
   std::optional<float> size;   // a text line's font size
+};
+
+// An activity row that cannot be run as it stands; `text` is what the player is told.
+struct ActivityConfigError {
+  static constexpr const char* kName = "ACTIVITY_CONFIG_ERROR";
+  std::string text;
 };
 
 class Config {
@@ -76,8 +83,11 @@ class Config {
   // ---- Activities ----
   const std::vector<ActivityConfig>& getActivity() const { return activities_; }
   const ActivityConfig* getActivityById(std::string_view id) const;
-  // Whether the activity runs now (server time); every bound counts as inside.
+  // Whether the activity runs now (server time); every bound counts as inside. A row without
+  // a daily window runs all day and raises `ActivityConfigError`.
   bool checkActivityOpened(const ActivityConfig* activity) const;
+  // Where `ActivityConfigError` is heard: the application tells the player.
+  EventHub& events() const { return events_; }
   // The epoch seconds of a local "year-month-day hour:minute:second" text.
   std::optional<int64_t> getTimeTableByString(std::string_view text) const {
     return clock_.parseDateTime(text);
@@ -108,6 +118,7 @@ class Config {
   ServerClock clock_;
   Value data_;
   std::vector<ActivityConfig> activities_;
+  mutable EventHub events_;
   mutable std::shared_ptr<const GameData> tables_;
   mutable GameDataLoader loader_;
 };

@@ -99,7 +99,8 @@ Hero::Hero(Role& role, Value record) : role_(role), record_(std::move(record)) {
   }
   for (const Value& sort : record_["skin_list"].items()) addSkin(sort.toInt());
   attributeDiffer();  // the hero as built is the baseline
-  wornSkin_ = record_["skin"].toInt();
+  const int worn = record_["skin"].toInt();
+  wornSkin_ = worn == 0 || skinRow(worn) ? worn : 0;
 }
 
 void Hero::updateLevel(int level, int64_t exp) {
@@ -132,8 +133,18 @@ double Hero::getAtkRange() const {
 
 // ---- Skins ----
 
+// A sort the skin table doesn't know has no figure to show: it is neither owned nor worn.
 void Hero::addSkin(int sort) {
-  if (!ownsSkin(sort)) skins_.push_back(sort);
+  if (!ownsSkin(sort) && skinRow(sort)) skins_.push_back(sort);
+}
+
+const SkinRow* Hero::skinRow(int sort) const {
+  const auto& heroes = role_.data().heroes;
+  if (!heroes) return nullptr;
+  for (const SkinRow& skin : heroes->skins(heroId_)) {
+    if (skin.sort == sort) return &skin;
+  }
+  return nullptr;
 }
 
 bool Hero::ownsSkin(int sort) const {
@@ -141,12 +152,7 @@ bool Hero::ownsSkin(int sort) const {
 }
 
 const SkinRow* Hero::getSkinBySort(int sort) const {
-  const auto& heroes = role_.data().heroes;
-  if (!heroes || !ownsSkin(sort)) return nullptr;
-  for (const SkinRow& skin : heroes->skins(heroId_)) {
-    if (skin.sort == sort) return &skin;
-  }
-  return nullptr;
+  return ownsSkin(sort) ? skinRow(sort) : nullptr;
 }
 
 void Hero::setSkin(int sort) {

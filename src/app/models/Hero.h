@@ -134,6 +134,7 @@ class Hero {
   std::vector<SkillSlot> skillSlots(const HeroRow& row) const;
   int fateLevel(int fate) const;
   Relation relation(int relationId) const;
+  const SkinRow* skinRow(int sort) const;  // the table's row, owned or not
 
   Role& role_;
   Value record_;

@@ -1,9 +1,10 @@
 #pragma once
 // The server's clock as the client sees it: the device clock plus `fix_time`, the offset
 // measured when the configuration arrived. Every countdown, daily reset and activity window
-// reads it. Calendar texts ("2026-12-28 05:00:00") and days are in the device's time zone:
-// a new day begins at the device's local midnight, which in server time is that midnight
-// plus `fix_time`.
+// reads it. Days are the calendar dates of server time in the device's time zone: a day
+// begins at the local midnight of server time, so the client's day turns when the realm's
+// does, however far the device's own clock is off. Daily hours (05:00 for the daily quests)
+// count from that midnight, and weekdays are those of server time.
 //
 //   if (clock.dayStart() > record.stamp) offerTodaysClaim();
 #include <cstdint>
@@ -27,12 +28,14 @@ class ServerClock {
   int64_t now() const { return device_.nowSeconds() + fixTime_; }
   // The calendar date and time of a server time, in the device's time zone.
   LocalTime local(int64_t serverSeconds) const { return device_.local(serverSeconds); }
-  // The start of today, in server time: the device's local midnight plus `fix_time`.
-  int64_t dayStart() const { return device_.localMidnight(device_.nowSeconds()) + fixTime_; }
-  // The last local `hour`:00 of the device, in server time (daily quests renew at 05:00).
-  int64_t lastResetAt(int hour) const {
-    return device_.lastLocalHour(device_.nowSeconds(), hour) + fixTime_;
-  }
+  // The start of the day holding a server time: its local midnight.
+  int64_t midnightOf(int64_t serverSeconds) const { return device_.localMidnight(serverSeconds); }
+  // The start of today, in server time.
+  int64_t dayStart() const { return midnightOf(now()); }
+  // Today's weekday, 0 Sunday to 6 Saturday.
+  int weekday() const { return local(now()).weekday; }
+  // The last local `hour`:00 of server time (daily quests renew at 05:00).
+  int64_t lastResetAt(int hour) const { return device_.lastLocalHour(now(), hour); }
   // A daily claim stamped at `stamp` is open again once today began after it.
   bool newDaySince(int64_t stamp) const { return dayStart() > stamp; }
 

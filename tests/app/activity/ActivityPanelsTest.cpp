@@ -126,9 +126,9 @@ TEST_F(ActivityPanelsTest, StockNeverShowsBelowZeroAndHeroWeekdaysRead) {
   EXPECT_EQ(ActivityChargeHeroView::weekText({0}, texts), "周日");
 }
 
-// The day's offer is the device's weekday's, even when the server's clock stands on another
-// day.
-TEST_F(ActivityPanelsTest, TheDailyHeroOfferFollowsTheDevicesWeekday) {
+// The day's offer is the one of the server's weekday, which the realm sells, even when the
+// device's clock stands on another day.
+TEST_F(ActivityPanelsTest, TheDailyHeroOfferFollowsTheServersWeekday) {
   signInAndLoad();
   Config& config = app().config();
   const int device = config.clock().local(clock().nowSeconds()).weekday;
@@ -137,15 +137,15 @@ TEST_F(ActivityPanelsTest, TheDailyHeroOfferFollowsTheDevicesWeekday) {
   message.set("fix_time", clock().nowSeconds() + 86400);
   config.init(message);
   ASSERT_EQ(config.clock().local(config.now()).weekday, server);
-  int64_t wanted = -1, other = -1;
+  int64_t deviceAsks = -1, serverAsks = -1;
   for (const ActivityChargeHeroRow& row : role().data().content->activities().chargeHero()) {
-    if (row.week == device) wanted = row.require;
-    if (row.week == server) other = row.require;
+    if (row.week == device) deviceAsks = row.require;
+    if (row.week == server) serverAsks = row.require;
   }
-  ASSERT_GE(wanted, 0);
+  ASSERT_GE(serverAsks, 0);
   std::unique_ptr<ViewBase> view = app().createView("ActivityChargeHeroView");
-  EXPECT_EQ(view->widget<Text>("lblReqStone")->text(), std::to_string(wanted))
-      << "the server's weekday asks " << other;
+  EXPECT_EQ(view->widget<Text>("lblReqStone")->text(), std::to_string(serverAsks))
+      << "the device's weekday asks " << deviceAsks;
 }
 
 // The rate-the-app buttons by record: the claim buttons stand only while `sort` is 0.

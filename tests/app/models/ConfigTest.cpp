@@ -44,18 +44,41 @@ TEST_F(ConfigTest, ServerTimeRunsAheadOfTheDeviceByTheOffsetMeasuredAtLoading) {
   EXPECT_EQ(config_.maxActionPoint(), 60);
 }
 
-TEST_F(ConfigTest, TheDayBeginsAtTheDevicesMidnightShiftedByTheOffset) {
-  // The device reads 00:30 on the 11th while the server is an hour ahead.
+TEST_F(ConfigTest, TheDayBeginsAtTheLocalMidnightOfServerTime) {
+  // The device reads 00:30 on the 11th while the server is an hour ahead, at 01:30.
   load(at(2027, 3, 11, 1, 30), 3600);
-  const int64_t midnight = at(2027, 3, 11) + 3600;
+  const int64_t midnight = at(2027, 3, 11);
   EXPECT_EQ(config_.clock().dayStart(), midnight);
   EXPECT_TRUE(config_.clock().newDaySince(midnight - 1));  // claimed yesterday: open again
   EXPECT_FALSE(config_.clock().newDaySince(midnight));     // claimed at the turn: not yet
   EXPECT_FALSE(config_.clock().newDaySince(midnight + 60));
   // Daily quests turn at five in the morning: before it, the last turn was yesterday's.
-  EXPECT_EQ(config_.clock().lastResetAt(5), at(2027, 3, 10, 5) + 3600);
+  EXPECT_EQ(config_.clock().lastResetAt(5), at(2027, 3, 10, 5));
   device_.advanceSeconds(int64_t{24} * 3600);
   EXPECT_TRUE(config_.clock().newDaySince(midnight + 60));
+}
+
+// The realm counts days by its own clock, which is server time: whatever the device's clock
+// says, the client's day, daily hour and weekday are the realm's.
+TEST_F(ConfigTest, TheDayTurnsWhenTheRealmsDoesHoweverFarTheDeviceIsOff) {
+  const struct {
+    int64_t server;
+    int64_t deviceBehind;
+  } cases[] = {
+      {at(2027, 3, 14, 0, 0, 1), 3 * 3600},         // the device still on Saturday evening
+      {at(2027, 3, 13, 23, 59, 59), -90 * 60},      // the device already on Sunday
+      {at(2027, 3, 14, 4, 59, 59), 1},              // a second before the daily quests turn
+      {at(2027, 3, 14, 5, 0, 0), 26 * 3600 + 17},   // a day and more behind
+      {at(2027, 3, 14, 12, 0, 0), -86400 * 2 + 5},  // days ahead
+  };
+  const ManualClock realm{0, kEightHours};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deviceBehind);
+    load(c.server, c.deviceBehind);
+    EXPECT_EQ(config_.clock().dayStart(), realm.localMidnight(c.server));
+    EXPECT_EQ(config_.clock().lastResetAt(5), realm.lastLocalHour(c.server, 5));
+    EXPECT_EQ(config_.clock().local(config_.now()).weekday, realm.local(c.server).weekday);
+  }
 }
 
 TEST_F(ConfigTest, DateTextsReadAsLocalTimeAndMalformedOnesReadAsNothing) {

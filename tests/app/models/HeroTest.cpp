@@ -169,6 +169,31 @@ TEST_F(HeroTest, SkinsNameTheFigureAndOnlyOwnedOnesCanBeWorn) {
   EXPECT_EQ(arcane.getPower(), plain.getPower());
 }
 
+// A sort the skin table doesn't know has no figure: it is neither owned nor worn, whether
+// the hero's record names it or a reply's `inc_skin` brings it.
+TEST_F(HeroTest, ASkinSortWithoutATableRowIsNeitherOwnedNorWorn) {
+  const std::string figure = heroes()->hero(3)->getSkin();
+  const Hero unknown(
+      role_, {{"hero_id", 3}, {"level", 1}, {"skin_list", Value::list({1, 7})}, {"skin", 7}});
+  EXPECT_EQ(unknown.getSkinSorts(), std::vector<int>{1});
+  EXPECT_EQ(unknown.getWornSkin(), 0);
+  EXPECT_EQ(unknown.getSkin(), figure);
+  const Hero known(role_,
+                   {{"hero_id", 3}, {"level", 1}, {"skin_list", Value::list({1})}, {"skin", 1}});
+  EXPECT_EQ(known.getSkin(), figure + "_1");
+
+  auto gained = std::make_shared<Hero>(role_, Value{{"hero_id", 3}, {"level", 1}});
+  role_.addHero(gained);
+  Value unknownSkin{{"inc_skin", "3 7"}};
+  role_.handleResult(unknownSkin);
+  EXPECT_FALSE(gained->ownsSkin(7));
+  gained->setSkin(7);
+  EXPECT_EQ(gained->getWornSkin(), 0);
+  Value knownSkin{{"inc_skin", "3 1"}};
+  role_.handleResult(knownSkin);
+  EXPECT_TRUE(gained->ownsSkin(1));
+}
+
 TEST_F(HeroTest, ARelationNamesItsHeroesInTheColourOfOwnership) {
   auto bearHero = std::make_shared<Hero>(role_, bear());
   role_.addHero(bearHero);

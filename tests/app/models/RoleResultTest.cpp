@@ -240,11 +240,11 @@ TEST_F(RoleResultTest, EachFieldChangesItsStateAnnouncesItsEventsAndCollectsItsG
          EXPECT_EQ(hero->record()["exp"].integer(), 2);
          EXPECT_EQ(hero->getSkillPoints(), 6);
        }},
-      {"a skin",
+      {"a skin the skin table doesn't know",
        {{"inc_skin", "5 2"}},
        {},
        {},
-       [](const Role& r, const Value&) { EXPECT_TRUE(r.getHeroByHeroId(5)->ownsSkin(2)); }},
+       [](const Role& r, const Value&) { EXPECT_FALSE(r.getHeroByHeroId(5)->ownsSkin(2)); }},
       {"heroes; one already owned still shows",
        {{"inc_hero", "77 5 1,78 6 1"}},
        {},

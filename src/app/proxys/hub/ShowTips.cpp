@@ -107,10 +107,9 @@ int ShowTips::QuestDaily() const {
     } else if (row->catalog == kDailyMonthCard) {
       const int64_t start = role_.record()["month_start"].integer();
       if (start <= 0) continue;
-      const auto cardDay = clock.timeOnDay("00:00:00", start);
-      const int64_t today = clock.dayStart() - clock.fixTime();
-      if (!cardDay || now() >= *cardDay + kMonthCardSeconds) continue;
-      const int64_t day = (today - *cardDay) / kDaySeconds + 1;
+      const int64_t cardDay = clock.midnightOf(start);
+      if (now() >= cardDay + kMonthCardSeconds) continue;
+      const int64_t day = (clock.dayStart() - cardDay) / kDaySeconds + 1;
       const std::string taken = role_.record()["month_get"].text();
       if (day >= 1 && day <= static_cast<int64_t>(taken.size()) &&
           taken[static_cast<size_t>(day - 1)] == '0') {
@@ -138,7 +137,7 @@ int ShowTips::Association() const {
 int ShowTips::TimeDoor() const {
   const Value& limits = config_.data();
   if (role_.getLevel() < limits["open_level_limit_new"]["l_door"].integer()) return 0;
-  const int weekday = config_.clock().local(now() - config_.fixTime()).weekday;
+  const int weekday = config_.clock().weekday();
   const auto runs = splitIntegers(role_.record()["timedoor"].text());
   const Value& open = limits["timedoor_open"];
   if (listHas(open[0], weekday) && integerAt(runs, 0) < kDoorRunsPerDay) return 1;

@@ -57,8 +57,8 @@ void ActivityChargeHeroView::onCreate() {
   proxy_ = app().createProxy<ActivityRewardProxy>(true);
   charge_ = app().createProxy<ChargeProxy>(true);
   const ActivityTables& tables = role().data().content->activities();
-  // The offer follows the device's own weekday.
-  const int weekday = config().clock().local(config().now() - config().fixTime()).weekday;
+  // The offer is the one of the day the realm sells it on.
+  const int weekday = config().clock().weekday();
   for (const ActivityChargeHeroRow& row : tables.chargeHero()) {
     if (row.week == weekday) today_ = &row;  // the last of several wins
   }

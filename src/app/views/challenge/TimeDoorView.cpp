@@ -20,8 +20,8 @@ bool TimeDoorView::openOn(const Value& openDays, int door, int weekday) {
 void TimeDoorView::onCreate() {
   createUILayer("challenge/timeDoorView");
   onTap("btnClose", [this] { close(); });
-  // The doors follow the device's own day, not the server's clock.
-  const int weekday = config().clock().local(config().now() - config().fixTime()).weekday;
+  // The doors open on the days the realm opens them.
+  const int weekday = config().clock().weekday();
   for (int door = 1; door <= kDoors; ++door) {
     const bool isOpen = openOn(config().data()["timedoor_open"], door, weekday);
     open_[static_cast<size_t>(door - 1)] = isOpen;

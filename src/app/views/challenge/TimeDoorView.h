@@ -1,5 +1,5 @@
 #pragma once
-// The two time doors, each open on its days of the week by the device's clock: an open door
+// The two time doors, each open on its days of the week by server time: an open door
 // leads to its difficulties, a closed one is drawn grey and only says when it opens.
 #include <array>
 

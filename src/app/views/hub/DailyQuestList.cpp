@@ -23,12 +23,6 @@ int64_t toNumber(const std::string& text) {
   return value;
 }
 
-// Midnight of the local date that holds a server time.
-int64_t midnightOf(const ServerClock& clock, int64_t at) {
-  const LocalTime local = clock.local(at);
-  return at - (local.hour * 3600 + local.minute * 60 + local.second);
-}
-
 bool insideWindow(const DailyQuestRow& row, const ServerClock& clock) {
   const std::vector<std::string> bounds = split(row.require, ',');
   if (bounds.size() != 2) return false;
@@ -43,9 +37,9 @@ DailyQuestEntry monthCard(const DailyQuestRow& row, const DailyQuestFacts& facts
                           const ServerClock& clock) {
   DailyQuestEntry entry{&row, DailyState::InProgress, 0, toNumber(row.require)};
   if (facts.monthStart <= 0) return entry;
-  const int64_t first = midnightOf(clock, facts.monthStart);
+  const int64_t first = clock.midnightOf(facts.monthStart);
   if (clock.now() >= first + DailyQuestList::kMonthCardDays * kDay) return entry;
-  const int64_t today = midnightOf(clock, clock.now());
+  const int64_t today = clock.dayStart();
   const int64_t day = (today - first) / kDay + 1;
   const auto at = static_cast<size_t>(day - 1);
   if (day >= 1 && at < facts.monthGet.size() && facts.monthGet[at] == '0') {

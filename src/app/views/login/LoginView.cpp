@@ -42,17 +42,18 @@ void LoginView::onCreate() {
     app().showModal("RegisterView", {}, {.opacity = kNoBackdrop});
     close();
   });
-  onTap("btnEnter", [this] { signInWithPlatform(autoSdk_); });
+  onTap("btnEnter", [this] { signInWithPlatform(retrySdk_); });
 }
 
 void LoginView::update(const Value& data) {
   const Value& list = data["list"];
   if (list.isRecord() && list["auto"].present()) {
-    autoSdk_ = list["auto"].text();
+    automatic_ = true;
+    retrySdk_ = list["auto"].text();
     fail_ = list["fail"].text();
     for (const Value& sdk : list["list"].items()) sdks_.push_back(sdk.text());
     if (!sdks_.empty()) showSdkList();
-    return signInWithPlatform(autoSdk_);
+    return signInWithPlatform(list["auto"].text());
   }
   if (list.isList()) {
     for (const Value& sdk : list.items()) sdks_.push_back(sdk.text());
@@ -93,7 +94,7 @@ void LoginView::signInWithPlatform(const std::string& sdk) {
           if (!sdks_.empty() && (sdks_.size() > 1 || fail_ == "showList")) {
             showSdkList();
           } else {
-            autoSdk_ = sdk;
+            retrySdk_ = sdk;
             widget("btnEnter")->setVisible(true);
           }
           return std::string();
@@ -119,9 +120,10 @@ void LoginView::listenTo(const std::shared_ptr<AccountProxy>& accounts) {
 
 void LoginView::onSignInFailed() {
   closeLoadingView();
-  if (!autoSdk_.empty()) {
-    // The automatic platform sign-in failed: the enter button tries it again.
-    widget("btnEnter")->setVisible(true);
+  if (automatic_) {
+    // The list, when the platform gave one, stays open; without one the enter button is
+    // the only way to try again.
+    if (sdks_.empty()) widget("btnEnter")->setVisible(true);
   } else if (!sdks_.empty()) {
     showSdkList();
   } else {
@@ -138,6 +140,7 @@ void LoginView::showAccountPanel() {
 // One picture button per service, in a row, 60 points apart and from the panel's ends.
 void LoginView::showSdkList() {
   widget("loginPanel")->setVisible(false);
+  widget("btnEnter")->setVisible(false);
   auto* panel = widget<Panel>("platformListPanel");
   panel->setVisible(true);
   for (const auto& child : panel->children()) {

@@ -28,7 +28,8 @@ class LoginView : public ViewBase {
 
   std::string token_;
   std::vector<std::string> sdks_;
-  std::string autoSdk_;
+  bool automatic_ = false;  // the platform named the service to sign in with
+  std::string retrySdk_;    // what the enter button tries again
   std::string fail_;
 };
 
