@@ -97,12 +97,6 @@ void EquipUpgradeView::show(int slot, std::shared_ptr<Equip> candidate) {
   updateShow();
 }
 
-void EquipUpgradeView::redraw() {
-  if (worn_ && !screen_.role().getEquipById(worn_->getId())) worn_.reset();
-  if (storage_ && !screen_.role().getEquipById(storage_->getId())) storage_.reset();
-  updateShow();
-}
-
 void EquipUpgradeView::updateShow() {
   area_.setVisible(true);
   auto* worn = area_.find("pnlEquip");
@@ -123,11 +117,14 @@ void EquipUpgradeView::updateShow() {
   worn->find("btnUpgradeEquip")
       ->setVisible(!storage_ && worn_ && worn_->getStage() < equipment.maxStage(worn_->getClass()));
   bag->setVisible(storage_ != nullptr);
-  if (!storage_) return;
-  if (worn_) showComparison();
-  showDetail(*bag, *storage_);
-  bag->find("btnUpgrade")
-      ->setVisible(storage_->getStage() < equipment.maxStage(storage_->getClass()));
+  if (storage_) {
+    if (worn_) showComparison();
+    showDetail(*bag, *storage_);
+    bag->find("btnUpgrade")
+        ->setVisible(storage_->getStage() < equipment.maxStage(storage_->getClass()));
+  }
+  // Once for the details drawn together, so that the guide moves on by one step.
+  if (worn_ || storage_) screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
 
 namespace {
@@ -187,7 +184,6 @@ void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
     lines.push_back(texts.msg("EQUIP_LIMIT") + hero->getName());
   showAttributeLines(panel, lines);
   panel.find<Text>("lblPower")->setText(std::to_string(static_cast<int64_t>(piece.getPower())));
-  screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
 
 // Tries the bag piece on the model only, reads what changed, and puts the worn one back so

@@ -26,7 +26,6 @@ class EquipUpgradeView {
   // Shows the slot's worn piece and, when given, a bag piece to compare; on the refine panel
   // a given piece takes the refine panel's place instead.
   void show(int slot, std::shared_ptr<Equip> candidate);
-  void redraw();
   // Called before the panel asks to be dropped.
   void onClose(std::function<void()> fn) { onClose_ = std::move(fn); }
   bool refining() const { return fm_ != nullptr; }
