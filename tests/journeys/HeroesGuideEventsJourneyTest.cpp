@@ -64,6 +64,14 @@ class HeroesGuideEventsJourney : public HeroesScreenJourney {
     }
   }
 
+  // A touch on a widget, with the frame after it.
+  std::function<void()> touch(std::string name) {
+    return [this, name = std::move(name)] {
+      tap(name);
+      step(2);
+    };
+  }
+
   Lifetime tally_;
   std::map<std::string, int> counts_;
 };
@@ -79,39 +87,16 @@ TEST_F(HeroesGuideEventsJourney, EachTouchAnnouncesEachOfItsEventsOnce) {
        {{"HERO_LIST_VIEW_OPEN", 1},
         {"HERO_DETAIL_VIEW_OPEN", 1},
         {"HERO_DETAIL_SHOW_SKILLS_DETAIL", 1}}},
-      {"the catalog of all heroes",
-       [this] {
-         tap("btn_team_5");
-         step(2);
-       },
-       {{"SHOW_ALL_HERO_LIST", 1}}},
+      {"the catalog of all heroes", touch("btn_team_5"), {{"SHOW_ALL_HERO_LIST", 1}}},
       {"selecting a hero",
        [this] { selectHero(kGearedHero); },
        {{"HERO_DETAIL_VIEW_OPEN", 1}, {"HERO_DETAIL_SHOW_SKILLS_DETAIL", 1}}},
-      {"the stage-up tab",
-       [this] {
-         tap("btn_upgrade");
-         step(2);
-       },
-       {{"HERO_DETAIL_SHOW_UPGRADE_DETAIL", 1}}},
-      {"the fates tab",
-       [this] {
-         tap("btn_fate");
-         step(2);
-       },
-       {{"SHOW_FATE_SUCCESS", 1}}},
+      {"the stage-up tab", touch("btn_upgrade"), {{"HERO_DETAIL_SHOW_UPGRADE_DETAIL", 1}}},
+      {"the fates tab", touch("btn_fate"), {{"SHOW_FATE_SUCCESS", 1}}},
       {"a worn slot",
-       [this] {
-         tap("equip1");
-         step(2);
-       },
+       touch("equip1"),
        {{"SHOW_EQUIP_LIST_SUCCESS", 1}, {"HERO_DETAIL_SHOW_EQUIPMENT_DETAIL", 1}}},
-      {"the refine button",
-       [this] {
-         tap("btnUpgradeEquip");
-         step(2);
-       },
-       {{"SHOW_EQUIP_UPGRADE_SUCCESS", 1}}},
+      {"the refine button", touch("btnUpgradeEquip"), {{"SHOW_EQUIP_UPGRADE_SUCCESS", 1}}},
       {"a refine",
        [this, &refined] {
          tap("btnOk");
@@ -154,12 +139,7 @@ TEST_F(HeroesGuideEventsJourney, EachTouchAnnouncesEachOfItsEventsOnce) {
          settleCalls();
        },
        {{"EQUIP_CHANGE_SUCCESS", 1}}},
-      {"the skills tab",
-       [this] {
-         tap("btn_skill");
-         step(2);
-       },
-       {{"HERO_DETAIL_SHOW_SKILLS_DETAIL", 1}}},
+      {"the skills tab", touch("btn_skill"), {{"HERO_DETAIL_SHOW_SKILLS_DETAIL", 1}}},
       {"closing the screen",
        [this] {
          tap(find("topStrip")->find("btnClose"));
