@@ -213,6 +213,21 @@ TEST_F(ChallengeJourney, TheTowerFrontLineFollowsTheEditorsSave) {
   EXPECT_EQ(towerFront(), after) << "the save redrew the tower's front line";
 }
 
+// A line-up 1 never saved leaves the tower's front line empty: no stand-in of the strongest
+// heroes takes its place.
+TEST_F(ChallengeJourney, ATowerLineUpNeverSavedStandsEmpty) {
+  realm().transact([this](realm::CommandContext& context) {
+    context.store.prepare("DELETE FROM troops WHERE guid = ? AND idx = 1")
+        .with(role().getGUID())
+        .run();
+  });
+  signInAgain();
+  closeCalendar();
+  ASSERT_EQ(role().getTroopByIdx(TowerView::kLineUp), "0 0 0 0 0 0");
+  openTheTower();
+  EXPECT_EQ(towerFront(), (std::vector<std::string>{"", "", ""}));
+}
+
 // The two front lines keep to their own halves of the tower's stage at every window shape: no
 // figure, measured as drawn through its idle loop, reaches over the middle where the VS stands.
 TEST_F(ChallengeJourney, TheTowerFrontLinesStandApartAtEveryWindowShape) {

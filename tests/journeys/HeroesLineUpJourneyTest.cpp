@@ -3,8 +3,6 @@
 // hero list until its line-up is full.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "HeroesScreenJourney.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Hero.h"
@@ -20,7 +18,6 @@
 #include "realm/Realm.h"
 #include "realm/Statement.h"
 #include "realm/Store.h"
-#include "realm/commands/CombatData.h"
 
 namespace hm::test {
 namespace {
@@ -82,57 +79,48 @@ TEST_F(HeroesLineUpJourney, ALineUpEditedByTouchesIsSavedAndKeptAcrossASignIn) {
   EXPECT_EQ(role().getPower(2), power);
 }
 
-// Before line-up 2 is ever saved its fights take the realm's stand-in of the strongest heroes:
-// the hero screen's line-up page and the troop editor show exactly those, and closing the
-// editor saves them.
-TEST_F(HeroesScreenJourney, AnUnsavedLineUpShowsTheHeroesItsFightsTake) {
+// A line-up never saved is the empty one on the hero screen's line-up page and in the troop
+// editor, which refuses to close on it; the player places a hero, and only then is it saved.
+TEST_F(HeroesScreenJourney, ALineUpNeverSavedIsEmptyUntilTheEditorSavesAPlacedHero) {
   enterHub();
-  std::vector<int> fighting;
   realm().transact([&](realm::CommandContext& context) {
-    context.guid = role().getGUID();
     context.store.prepare("DELETE FROM troops WHERE guid = ? AND idx = 2")
         .with(role().getGUID())
         .run();
-    const BattleLineRecord line = realm::CombatData(context).playerLine(2);
-    for (const auto* units : {&line.list, &line.backup}) {
-      for (const BattleUnitRecord& unit : *units) fighting.push_back(static_cast<int>(unit.id));
-    }
   });
-  ASSERT_FALSE(fighting.empty());
   signInAgain();
   ASSERT_EQ(role().getTroopByIdx(2), "0 0 0 0 0 0");
   openHeroes();
-  std::vector<int> page;
   for (const auto& entry : heroes()->roster().entries()) {
-    if (!entry.troopCell) page.push_back(entry.hero->getHeroId());
+    EXPECT_TRUE(entry.troopCell) << "hero " << entry.hero->getHeroId() << " on an empty page";
   }
-  EXPECT_EQ(page, fighting) << "the line-up page shows who fights, in the realm's order";
 
   tap("btnTroop");
   stepUntil([this] { return screen("TroopView") != nullptr; }, 120, "the troop editor");
   auto* editor = dynamic_cast<TroopView*>(screen("TroopView"));
   ASSERT_EQ(editor->lineUp(), 2);
-  std::vector<int> shown;
-  for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
-    if (editor->current().at(slot) != 0) shown.push_back(editor->current().at(slot));
-  }
-  std::vector<int> sortedShown = shown;
-  std::vector<int> sortedFighting = fighting;
-  std::sort(sortedShown.begin(), sortedShown.end());
-  std::sort(sortedFighting.begin(), sortedFighting.end());
-  EXPECT_EQ(sortedShown, sortedFighting) << "the editor starts from the same heroes";
-  const std::string arranged = editor->current().text();
+  EXPECT_EQ(editor->current().text(), "0 0 0 0 0 0") << "no default of the strongest heroes";
+  tap("btnClose");
+  settleCalls();
+  EXPECT_NE(screen("TroopView"), nullptr) << "an empty line-up is not left";
+  EXPECT_NE(screen("AlertView"), nullptr) << "the tip says why";
+  EXPECT_EQ(role().getTroopByIdx(2), "0 0 0 0 0 0") << "and it is not saved";
+  tap("btnClose");  // the tip's
+  settle();
+  tapCell(*editor->widget<TableView>("tvHeroes"), 0);
+  const std::string placed = editor->current().text();
+  ASSERT_NE(placed, "0 0 0 0 0 0");
   tap("btnClose");
   settleCalls();
   EXPECT_EQ(screen("TroopView"), nullptr);
-  EXPECT_EQ(role().getTroopByIdx(2), arranged) << "closing saved the heroes shown";
+  EXPECT_EQ(role().getTroopByIdx(2), placed);
   std::string stored;
   realm().transact([&](realm::CommandContext& context) {
     auto st = context.store.prepare("SELECT troop FROM troops WHERE guid = ? AND idx = 2");
     st.with(role().getGUID());
     if (st.step()) stored = st.text(0);
   });
-  EXPECT_EQ(stored, arranged);
+  EXPECT_EQ(stored, placed);
 }
 
 // A castle that takes two heroes of level 28 or lower, of any formation row.

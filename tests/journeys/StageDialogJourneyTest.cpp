@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/models/Hero.h"
+#include "app/models/Role.h"
 #include "app/views/guide/NavHelpView.h"
 #include "app/views/heroes/TroopView.h"
 #include "app/views/map/MapDungeonView.h"
@@ -25,15 +27,27 @@ constexpr int kLineUpSlots = 6;
 
 class StageDialogJourney : public MapJourney {
  protected:
-  // Hub first, with region 1 laid out by the realm; a `level` given becomes the team's. An
-  // unsaved line-up 2 is a new lord's, who has saved only line-up 1.
-  void openFromTheHub(int64_t level = 0, bool unsavedLineUp = false) {
+  // Line-up 2 as the veteran saved it, never saved (a new lord's, who has saved only line-up
+  // 1), or saved with every hero owned up to six.
+  enum class LineUp { Saved, Unsaved, Full };
+  // Hub first, with region 1 laid out by the realm; a `level` given becomes the team's.
+  void openFromTheHub(int64_t level = 0, LineUp lineUp = LineUp::Saved) {
     enterHub();
-    if (unsavedLineUp) {
+    if (lineUp != LineUp::Saved) {
+      std::vector<std::string> ids;
+      for (const auto& hero : role().getHeros()) {
+        if (ids.size() < kLineUpSlots) ids.push_back(std::to_string(hero->getHeroId()));
+      }
+      while (ids.size() < kLineUpSlots) ids.push_back("0");
       realm().transact([&](realm::CommandContext& context) {
         context.store.prepare("DELETE FROM troops WHERE guid = ? AND idx = 2")
             .with(role().getGUID())
             .run();
+        if (lineUp == LineUp::Full) {
+          context.store.prepare("INSERT INTO troops (guid, idx, troop) VALUES (?, 2, ?)")
+              .with(role().getGUID(), join(ids, " "))
+              .run();
+        }
       });
       signInAgain();
       closeCalendar();
@@ -136,29 +150,25 @@ TEST_F(StageDialogJourney, AYoungLordsHintRingsWhatComesNextAndGoesWithTheDialog
   EXPECT_EQ(screen("NavHelpView"), nullptr) << "the hint goes with the dialog";
 }
 
-// A new lord's line-up 2 is the stand-in that fields every hero owned, up to six: the dialog
-// shows them all, so its hint sends the player into the fight, not to an editor with nobody
-// left to place.
-TEST_F(StageDialogJourney, ANewLordsStandInIsReadySoTheHintRingsTheStart) {
-  openFromTheHub(8, true);
+// A new lord's line-up 2, never saved, is empty: the dialog shows no hero, and its hint sends
+// the player to the troop editor to place them.
+TEST_F(StageDialogJourney, ANewLordsEmptyLineUpSendsTheHintToTheTroopButton) {
+  openFromTheHub(8, LineUp::Unsaved);
   ViewBase* dialog = screen("MapDungeonView");
   ASSERT_NE(dialog, nullptr);
-  for (const std::string& id : splitWords(role().getTroopByIdx(2))) {
-    ASSERT_EQ(id, "0") << "line-up 2 stays unsaved";
-  }
-  const int owned = static_cast<int>(role().getHeros().size());
-  EXPECT_EQ(drawnHeroes(), std::min(owned, kLineUpSlots)) << "the stand-in is shown";
+  ASSERT_EQ(role().getTroopByIdx(2), "0 0 0 0 0 0") << "line-up 2 stays unsaved";
+  EXPECT_EQ(drawnHeroes(), 0) << "no stand-in is shown";
   auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
   ASSERT_NE(hint, nullptr) << "no hint at level 8";
-  EXPECT_TRUE(dialog->widget("btnStart")->worldBounds().contains(hint->spotOnScreen()));
-  EXPECT_FALSE(dialog->widget("btnTroop")->worldBounds().contains(hint->spotOnScreen()));
+  EXPECT_TRUE(dialog->widget("btnTroop")->worldBounds().contains(hint->spotOnScreen()));
+  EXPECT_FALSE(dialog->widget("btnStart")->worldBounds().contains(hint->spotOnScreen()));
 }
 
 // The hint's finger stays on the start, and its bubble covers nothing read before the fight at
 // any window shape: no line-up slot, the stage's picture, loot, story or title; where the window
 // leaves room beside the dialog, no other button either.
 TEST_F(StageDialogJourney, TheHintsBubbleLeavesTheLineUpAndTheStageReadable) {
-  openFromTheHub(8, true);
+  openFromTheHub(8, LineUp::Full);
   struct Shape {
     int width, height;
     bool room;  // the window has room for the bubble beside the dialog's buttons

@@ -4,6 +4,7 @@
 
 #include "app/frame/TextTables.h"
 #include "app/models/GameData.h"
+#include "base/Strings.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -34,6 +35,26 @@ double basePower(const std::map<int, double>& values) {
 }
 
 }  // namespace
+
+std::shared_ptr<Equip> Equip::fromGainEntry(std::string_view entry,
+                                            std::shared_ptr<const GameData> data) {
+  const size_t bar = entry.find('|');
+  const std::vector<std::string> ids = splitWords(entry.substr(0, bar));
+  if (ids.size() < 2) return nullptr;
+  std::string enchant;
+  int stage = 0;
+  if (bar != std::string_view::npos) {
+    const std::vector<std::string> rest = split(entry.substr(bar + 1), '*');
+    if (!rest.empty()) enchant = rest[0];
+    if (rest.size() > 1 && !trim(rest[1]).empty()) stage = Value(trim(rest[1])).toInt();
+  }
+  return create({{"id", Value(ids[0]).toInt()},
+                 {"equip_id", Value(ids[1]).toInt()},
+                 {"equip_enchant", enchant},
+                 {"equip_stage", stage},
+                 {"equip_hero", 0}},
+                std::move(data));
+}
 
 std::shared_ptr<Equip> Equip::create(const Value& record, std::shared_ptr<const GameData> data) {
   if (!data) return nullptr;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/models/AttributeList.h"
@@ -31,6 +32,10 @@ class Equip {
   // From an EquipRecord {id, equip_id, equip_stage, equip_enchant, equip_hero}; nothing when
   // the definition has no row.
   static std::shared_ptr<Equip> create(const Value& record, std::shared_ptr<const GameData> data);
+  // From one entry of a reply's `inc_equip`: "pieceId equipId|enchantment*stage", in the bag;
+  // the stage is 0 when "*" or what follows it is missing. Nothing for a malformed entry.
+  static std::shared_ptr<Equip> fromGainEntry(std::string_view entry,
+                                              std::shared_ptr<const GameData> data);
 
   int getId() const { return id_; }
   int getEquipId() const { return equipId_; }

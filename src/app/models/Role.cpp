@@ -372,22 +372,7 @@ void Role::addItems(std::string_view list, GainList* gains) {
 // Entries "pieceId equipId|enchantment*stage" joined by ":".
 void Role::addEquipment(std::string_view list, GainList& gains) {
   for (const std::string& entry : split(list, ':')) {
-    const size_t bar = entry.find('|');
-    const std::vector<std::string> ids = splitWords(entry.substr(0, bar));
-    if (ids.size() < 2) continue;
-    std::string enchant;
-    int stage = 0;
-    if (bar != std::string::npos) {
-      const std::vector<std::string> rest = split(std::string_view(entry).substr(bar + 1), '*');
-      if (!rest.empty()) enchant = rest[0];
-      if (rest.size() > 1 && !trim(rest[1]).empty()) stage = numberOf(rest[1]);
-    }
-    auto piece = Equip::create({{"id", numberOf(ids[0])},
-                                {"equip_id", numberOf(ids[1])},
-                                {"equip_enchant", enchant},
-                                {"equip_stage", stage},
-                                {"equip_hero", 0}},
-                               sharedData());
+    auto piece = Equip::fromGainEntry(entry, sharedData());
     if (!piece) continue;
     gains.equipment(*piece);
     addEquip(std::move(piece));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/frame/TextTables.h"
+#include "app/models/ModelsFixture.h"
 #include "app/views/challenge/ArenaView.h"
 #include "app/views/challenge/CastleLook.h"
 #include "app/views/challenge/GladiatorArenaView.h"
@@ -17,6 +18,8 @@
 #include "app/views/challenge/TowerView.h"
 #include "app/views/common/BossAttack.h"
 #include "base/SearchPaths.h"
+#include "tables/content/ContentTables.h"
+#include "tables/content/EquipTables.h"
 
 namespace hm::test {
 namespace {
@@ -123,17 +126,48 @@ TEST(ChallengeScreens, AChallengePointsStringsAreFilledInAndReadByPosition) {
   EXPECT_EQ(GladiatorArenaView::numberAt("3 1", 5), 0) << "a missing number counts 0";
 }
 
-TEST(ChallengeScreens, SweepGainsKeepTheirOrderAndSkipEmptyEntries) {
+class SweepGains : public ModelsFixture {};
+
+// Each gain as the reward popup shows it; a piece is named and staged as the piece it is, its
+// strongest enchantment's prefix included.
+TEST_F(SweepGains, KeepTheirOrderShowAPiecesStageAndPrefixAndSkipEmptyEntries) {
   const Value record{{"add_exp", "30"},
                      {"inc_gold", "600"},
                      {"inc_item", "5021 2,,2001 1 5"},
-                     {"inc_equip", "41 7|33 5*2:42 8|"},
+                     {"inc_equip", "41 7|33 5*2:42 8|:43 7|33 5*"},
                      {"inc_hero", "9 3 1"},
                      {"inc_item_extra", "2003 1"}};
-  const auto [main, extra] = SweepView::gainsOf(record);
-  EXPECT_EQ(main, "1 5021 2,1 2001 1,4 7 1,4 8 1,2 3 1");
-  EXPECT_EQ(extra, "1 2003 1");
-  EXPECT_EQ(SweepView::gainsOf(Value{{"add_exp", 1}}).first, "");
+  const SweepView::Gains gains = SweepView::gainsOf(record, data_);
+  const std::string plain = tables().equipment().equip(7)->name;
+  struct Expected {
+    GainType type;
+    int id;
+    int64_t amount;
+    int stage;
+    int heroId;
+  };
+  const std::vector<Expected> main = {
+      {GainType::Item, 5021, 2, 0, 0},   {GainType::Item, 2001, 1, 0, 5},
+      {GainType::Equipment, 7, 1, 2, 0}, {GainType::Equipment, 8, 1, 0, 0},
+      {GainType::Equipment, 7, 1, 0, 0}, {GainType::Hero, 3, 1, 0, 3},
+  };
+  ASSERT_EQ(gains.main.size(), main.size());
+  for (size_t i = 0; i < main.size(); ++i) {
+    const GainedItemEntry& gain = gains.main[i];
+    EXPECT_EQ(gain.type, main[i].type) << i;
+    EXPECT_EQ(gain.id, main[i].id) << i;
+    EXPECT_EQ(gain.amount, main[i].amount) << i;
+    EXPECT_EQ(gain.stage, main[i].stage) << i;
+    EXPECT_EQ(gain.heroId, main[i].heroId) << i;
+    EXPECT_FALSE(gain.url.empty()) << i;
+  }
+  EXPECT_EQ(gains.main[2].name, "战神" + plain) << "the enchantment's prefix";
+  EXPECT_EQ(gains.main[2].quality, tables().equipment().equip(7)->class_);
+  EXPECT_EQ(gains.main[3].name, tables().equipment().equip(8)->name);
+  ASSERT_EQ(gains.extra.size(), 1u);
+  EXPECT_EQ(gains.extra[0].id, 2003);
+  EXPECT_EQ(gains.extra[0].heroId, 0);
+  EXPECT_TRUE(SweepView::gainsOf(Value{{"add_exp", 1}}, data_).main.empty());
 }
 
 TEST(ChallengeScreens, ADoorOpensOnItsDaysWhateverTheirForm) {

@@ -1,6 +1,5 @@
-// The heroes a fight of a line-up takes, as the stage dialog, the hero screen and the troop
-// editor show them: the saved line-up, or, while it names no owned hero, the realm's stand-in
-// of the first six by level, stars and id.
+// The heroes of a saved line-up, as the stage dialog, the tower, the hero screen and the troop
+// editor show them; a line-up never saved is empty, whatever heroes are owned.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,7 +36,7 @@ TEST_F(FightLineUpTest, ASavedLineUpShowsItsOwnedHeroesBySlot) {
   EXPECT_EQ(shown(), "0 2 0 0 0 0");
 }
 
-TEST_F(FightLineUpTest, WithoutOneTheStrongestSixStandIn) {
+TEST_F(FightLineUpTest, ALineUpNeverSavedIsEmptyWhateverHeroesAreOwned) {
   EXPECT_EQ(shown(), "0 0 0 0 0 0") << "no hero at all";
   const struct {
     int id, level, star;
@@ -45,13 +44,12 @@ TEST_F(FightLineUpTest, WithoutOneTheStrongestSixStandIn) {
   for (const auto& hero : owned) own(hero.id, hero.level, hero.star);
   // Only line-up 1 is saved, as for a new lord; line-up 2 names nobody owned.
   role_.setTroop(1, "2 3 0 0 0 0");
-  // Level first, then stars, then the lower id; the seventh stays out.
-  EXPECT_EQ(shown(), "3 2 5 4 1 7");
+  EXPECT_EQ(shown(), "0 0 0 0 0 0") << "no stand-in of the strongest heroes";
   EXPECT_FALSE(FightLineUp::of(role_, 2).saved);
   role_.setTroop(2, "0 0 0 0 0 0");
-  EXPECT_EQ(shown(), "3 2 5 4 1 7");
+  EXPECT_EQ(shown(), "0 0 0 0 0 0");
   role_.setTroop(2, "88 0 0 0 0 0");
-  EXPECT_EQ(shown(), "3 2 5 4 1 7") << "a line-up of heroes no longer owned";
+  EXPECT_EQ(shown(), "0 0 0 0 0 0") << "a line-up of heroes no longer owned";
   EXPECT_EQ(shown(1), "2 3 0 0 0 0") << "the saved line-up 1 is its own";
 }
 

@@ -143,11 +143,14 @@ HM_REGISTER_SHOT(TimeDoorLevelSelectView, [](AppBase& app) -> ViewBase* {
   return app.showModal("TimeDoorLevelSelectView", Value{{"type", 1}});
 });
 
-// Two passes of a challenge stage's sweep, as the realm pays them.
+// Two passes of a challenge stage's sweep, as the realm pays them; the first brings an
+// enchanted, refined piece.
 HM_REGISTER_SHOT(SweepView, [](AppBase& app) -> ViewBase* {
   const Value pass{
       {"add_exp", 140}, {"inc_gold", 1680}, {"inc_item", "5022 1"}, {"inc_item_extra", "2001 2"}};
-  return app.showModal<SweepView>({.data = Value{{"loot_list", Value::list({pass, pass})}}},
+  Value first = pass;
+  first.set("inc_equip", "0 7|33 5*2");
+  return app.showModal<SweepView>({.data = Value{{"loot_list", Value::list({first, pass})}}},
                                   {.opacity = {204, 1}});
 });
 

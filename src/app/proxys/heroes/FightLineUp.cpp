@@ -1,8 +1,5 @@
 #include "app/proxys/heroes/FightLineUp.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app/models/Hero.h"
 #include "app/models/Role.h"
 
@@ -16,15 +13,6 @@ FightLineUp FightLineUp::of(const Role& role, int lineUp) {
     line.heroes[static_cast<size_t>(slot - 1)] = hero;
     line.saved = line.saved || hero != nullptr;
   }
-  if (line.saved) return line;
-  std::vector<const Hero*> owned;
-  for (const auto& hero : role.getHeros()) owned.push_back(hero.get());
-  std::stable_sort(owned.begin(), owned.end(), [](const Hero* a, const Hero* b) {
-    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
-    if (a->getStar() != b->getStar()) return a->getStar() > b->getStar();
-    return a->getHeroId() < b->getHeroId();
-  });
-  std::copy_n(owned.begin(), std::min(owned.size(), line.heroes.size()), line.heroes.begin());
   return line;
 }
 

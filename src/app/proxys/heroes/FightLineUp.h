@@ -1,9 +1,7 @@
 #pragma once
-// The heroes a fight of a saved line-up takes, by slot: the owned heroes the line-up names; or,
-// while it names none the player owns (a new lord has saved only line-up 1), the first six
-// owned heroes by level, then stars, both highest first, then hero id. The realm fields the
-// same heroes (`CombatData::lineFrom`), so every screen that shows a line-up shows who will
-// fight before one is saved.
+// The heroes a saved line-up names, by slot: the owned ones, an empty slot for 0 or a hero no
+// longer owned. A line-up never saved is the empty one, "0 0 0 0 0 0": screens show it empty
+// until the player places heroes in the troop editor.
 //
 //   const FightLineUp line = FightLineUp::of(role(), 2);
 //   if (const Hero* hero = line.at(1)) ...
@@ -21,7 +19,7 @@ struct FightLineUp {
   static constexpr int kMapLineUp = 2;
 
   std::array<const Hero*, TroopString::kSlots> heroes{};  // by slot, from slot 1
-  bool saved = false;  // false: the stand-in of the strongest heroes
+  bool saved = false;  // whether it names any hero the player owns
 
   static FightLineUp of(const Role& role, int lineUp);
   // The hero of slot 1 to 6, or nothing.

@@ -4,6 +4,9 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
+#include "app/models/Equip.h"
+#include "app/models/GainList.h"
+#include "app/models/Role.h"
 #include "app/views/challenge/ChallengeScreens.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/common/TemplateCell.h"
@@ -19,41 +22,40 @@ HM_REGISTER_SCREEN(SweepView);
 
 namespace {
 
+// The first icon of a row stands here in it; the others follow to its right.
 constexpr float kFirstX = 57;
+constexpr float kIconY = 78;
 constexpr float kMainGap = 25;
 constexpr float kExtraGap = 20;
 constexpr float kCellHeight = 400;
 constexpr double kSlideSeconds = 0.2;
 
-void addEntries(std::vector<std::string>& out, const std::string& list, char separator,
-                const std::function<std::string(const std::vector<std::string>&)>& entry) {
-  for (const std::string& piece : split(list, separator)) {
-    const std::vector<std::string> words = splitWords(piece);
-    if (words.empty()) continue;
-    const std::string made = entry(words);
-    if (!made.empty()) out.push_back(made);
+// Entries "itemId amount [heroId]" joined by ",".
+void addItems(GainList& gains, const std::string& list, bool fromHero) {
+  for (const std::string& entry : split(list, ',')) {
+    const std::vector<std::string> words = splitWords(entry);
+    if (words.size() < 2) continue;
+    gains.item(Value(words[0]).toInt(), Value(words[1]).integer(),
+               fromHero && words.size() > 2 ? Value(words[2]).toInt() : 0);
   }
 }
 
 }  // namespace
 
-std::pair<std::string, std::string> SweepView::gainsOf(const Value& record) {
-  std::vector<std::string> main;
-  std::vector<std::string> extra;
-  const auto item = [](const std::vector<std::string>& w) {
-    return w.size() >= 2 ? "1 " + w[0] + " " + w[1] : std::string();
-  };
-  addEntries(main, record["inc_item"].text(), ',', item);
-  addEntries(main, record["inc_equip"].text(), ':', [](const std::vector<std::string>& w) {
-    if (w.size() < 2) return std::string();
-    const std::string equip = split(w[1], '|').empty() ? w[1] : split(w[1], '|').front();
-    return "4 " + equip + " 1";
-  });
-  addEntries(main, record["inc_hero"].text(), ',', [](const std::vector<std::string>& w) {
-    return w.size() >= 2 ? "2 " + w[1] + " 1" : std::string();
-  });
-  addEntries(extra, record["inc_item_extra"].text(), ',', item);
-  return {join(main, ","), join(extra, ",")};
+SweepView::Gains SweepView::gainsOf(const Value& record,
+                                    const std::shared_ptr<const GameData>& data) {
+  GainList main(*data);
+  addItems(main, record["inc_item"].text(), true);
+  for (const std::string& entry : split(record["inc_equip"].text(), ':')) {
+    if (auto piece = Equip::fromGainEntry(entry, data)) main.equipment(*piece);
+  }
+  for (const std::string& entry : split(record["inc_hero"].text(), ',')) {
+    const std::vector<std::string> words = splitWords(entry);
+    if (words.size() >= 2) main.hero(Value(words[1]).toInt());
+  }
+  GainList extra(*data);
+  addItems(extra, record["inc_item_extra"].text(), false);
+  return {main.entries(), extra.entries()};
 }
 
 void SweepView::onCreate() {
@@ -112,25 +114,25 @@ void SweepView::fillCell(Widget& cell, size_t index) {
   cell.find<Text>("lblExp")->setText(record["add_exp"].present() ? record["add_exp"].text() : "0");
   cell.find<Text>("lblGold")->setText(record["inc_gold"].present() ? record["inc_gold"].text()
                                                                    : "0");
-  const auto [main, extra] = gainsOf(record);
-  fillRow(*cell.find<Widget>("pnlLoot"), main, kMainGap);
-  fillRow(*cell.find<Widget>("pnlLoot1"), extra, kExtraGap);
+  const Gains gains = gainsOf(record, role().sharedData());
+  fillRow(*cell.find<Widget>("pnlLoot"), gains.main, kMainGap);
+  fillRow(*cell.find<Widget>("pnlLoot1"), gains.extra, kExtraGap);
 }
 
-void SweepView::fillRow(Widget& row, const std::string& rewards, float gap) {
+void SweepView::fillRow(Widget& row, const std::vector<GainedItemEntry>& gains, float gap) {
   row.removeAllChildren();
   auto* templ = widget<ImageView>("imgItem");
   float x = kFirstX;
-  for (RewardEntry& reward : config().itemStrToList(rewards)) {
+  for (const GainedItemEntry& gain : gains) {
     std::unique_ptr<Widget> copy = templ->cloneWidget();
     copy->clearLayoutParams();
     copy->setVisible(true);
-    copy->setPosition(x, row.contentSize().height / 2);
+    copy->setPosition(x, kIconY);
     x += copy->contentSize().width + gap;
     auto* icon = static_cast<ImageView*>(copy.get());
     row.addChild(std::move(copy));
-    ItemIcon::bind(*this, *icon, reward);
-    if (auto* name = icon->findOptional<Text>("lblName")) name->setText(reward.namePure);
+    ItemIcon::bind(*this, *icon, gain);
+    if (auto* name = icon->findOptional<Text>("lblName")) name->setText(gain.name);
   }
 }
 

@@ -192,7 +192,7 @@ void TowerView::fitFigure(Widget& panel, SkeletonNode& figure, bool mirrored) {
 }
 
 void TowerView::showTroop() {
-  // Who the tower's fights take: the saved line-up, or the realm's stand-in before one is saved.
+  // The front line of the saved line-up; empty until one is saved.
   const FightLineUp line = FightLineUp::of(role(), kLineUp);
   for (int slot = 1; slot <= kFrontSlots; ++slot) {
     const Hero* hero = line.at(slot);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/frame/ViewBase.h"
+#include "app/models/GainedItemEntry.h"
 #include "app/models/RewardEntry.h"
 #include "app/views/common/FloatDetailView.h"
 #include "engine/ui/ImageView.h"
@@ -37,6 +38,13 @@ void ItemIcon::bind(ViewBase& parent, ImageView& icon, RewardEntry& entry, int64
   if (entry.amount > 0) amount = entry.amount;
   entry.name = entry.namePure;
   fill(parent, icon, entry.url, entry.quality, amount, entry.name);
+}
+
+void ItemIcon::bind(ViewBase& parent, ImageView& icon, const GainedItemEntry& gain) {
+  fill(parent, icon, gain.url, gain.quality, gain.amount, gain.name);
+  if (auto* label = icon.findOptional<Text>("lblAmount"); label && gain.stage > 0) {
+    label->setText("+" + std::to_string(gain.stage));
+  }
 }
 
 void ItemIcon::fill(ViewBase& parent, ImageView& icon, const std::string& picture, int quality,

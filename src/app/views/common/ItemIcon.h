@@ -13,6 +13,7 @@ namespace hm {
 
 class ImageView;
 class ViewBase;
+struct GainedItemEntry;
 struct ItemRow;
 struct MissionRow;
 struct RewardEntry;
@@ -27,6 +28,8 @@ class ItemIcon {
   // The entry's amount, when above 0, is the one shown; its name loses the amount, so that
   // the tooltip and later readers show the name alone.
   static void bind(ViewBase& parent, ImageView& icon, RewardEntry& entry, int64_t amount = 0);
+  // A gain of a reply: a refined piece shows its stage ("+2") where others show the amount.
+  static void bind(ViewBase& parent, ImageView& icon, const GainedItemEntry& gain);
 
   // The frame of a quality class, 1 (common) to 6.
   static std::string framePicture(int quality);

@@ -111,10 +111,14 @@ void HeroEquipTab::showEquip() {
   screen_.setTab(HerosView::Tab::Equipment);
   screen_.showPnlByName("equipPnl");
   screen_.markTabButton("");
-  buildCandidates();
-  grid_.reload(false);
-  screen_.widget("lblNoCandidate")->setVisible(list_.empty());
+  reloadCandidates(false);
   screen_.app().announceGuideEvent("SHOW_EQUIP_LIST_SUCCESS");
+}
+
+void HeroEquipTab::reloadCandidates(bool keepOffset) {
+  buildCandidates();
+  grid_.reload(keepOffset);
+  screen_.widget("lblNoCandidate")->setVisible(list_.empty());
 }
 
 void HeroEquipTab::fillCandidate(TableCell& cell, size_t index) {
@@ -132,7 +136,6 @@ void HeroEquipTab::candidateTouched(size_t index) {
   selected_ = list_[index];
   addEquipUpgradeView(selected_);
   grid_.reload();
-  screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
 
 void HeroEquipTab::addEquipUpgradeView(std::shared_ptr<Equip> candidate) {
@@ -154,7 +157,7 @@ void HeroEquipTab::equipChanged(int slot) {
   dropPanel();
   buildCandidates();
   screen_.nextFrame([this] {
-    if (screen_.tab() == HerosView::Tab::Equipment) showEquip();
+    if (screen_.tab() == HerosView::Tab::Equipment) reloadCandidates(true);
   });
   screen_.app().announceGuideEvent("EQUIP_CHANGE_SUCCESS");
 }
@@ -162,14 +165,14 @@ void HeroEquipTab::equipChanged(int slot) {
 void HeroEquipTab::refined(int pieceId, bool hasResult) {
   showEquipment();
   if (!hasResult) return;
+  // The panel redraws its refine panel from the same reply.
   if (auto piece = screen_.role().getEquipById(pieceId)) showEquipment(piece->getSlot());
-  if (panel_) panel_->redraw();
 }
 
 void HeroEquipTab::meltingChanged(int slot) {
   showEquipment(slot);
   screen_.nextFrame([this] {
-    if (screen_.tab() == HerosView::Tab::Equipment) showEquip();
+    if (screen_.tab() == HerosView::Tab::Equipment) reloadCandidates(true);
   });
 }
 

@@ -37,6 +37,8 @@ class HeroEquipTab {
   void slotTouched(int slot);
   void candidateTouched(size_t index);
   void buildCandidates();
+  // The candidates gathered again and the grid redrawn, without announcing the tab.
+  void reloadCandidates(bool keepOffset);
   bool hasCandidate(int slot) const;
   void fillCandidate(TableCell& cell, size_t index);
 

@@ -57,7 +57,15 @@ void HerosView::onCreate() {
   wireTabs();
   readTroopList();
   listen(role(), [this](const ItemsChanged&) {
-    if (hero_) showHero();
+    if (!hero_) return;
+    // The equipment tab and its panel stay up: a refine spends stones, and its own reply
+    // redraws the slots and the attributes. Only what items light is drawn again.
+    if (index_ == Tab::Equipment) {
+      header_->showBtnTips();
+      header_->showChipBar();
+      return;
+    }
+    showHero();
   });
   // The skill panel has a close button of the same name; this is the screen's own.
   onTap(*widget("topStrip")->find("btnClose"), [this] { closeScreen(); });

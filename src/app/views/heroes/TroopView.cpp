@@ -119,7 +119,8 @@ void TroopView::showLineUp(int lineUp) {
   }
   widget<Text>("lblDesc")->setText(
       texts().listItem(TextTable::Tips, "TROOP_DESC", static_cast<size_t>(lineUp)));
-  // A line-up never saved shows the heroes its fights take in its place; closing saves them.
+  // A line-up never saved is empty: the player places its heroes, and closing it empty is
+  // refused.
   const TroopString shown = FightLineUp::of(role(), lineUp).ids();
   role().removeHeroTroop();
   for (int slot = 1; slot <= kSlots; ++slot) {

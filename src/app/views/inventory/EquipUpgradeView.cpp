@@ -19,6 +19,8 @@
 #include "app/views/inventory/MeltingView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroRow.h"
 #include "tables/content/ContentTables.h"
@@ -97,12 +99,6 @@ void EquipUpgradeView::show(int slot, std::shared_ptr<Equip> candidate) {
   updateShow();
 }
 
-void EquipUpgradeView::redraw() {
-  if (worn_ && !screen_.role().getEquipById(worn_->getId())) worn_.reset();
-  if (storage_ && !screen_.role().getEquipById(storage_->getId())) storage_.reset();
-  updateShow();
-}
-
 void EquipUpgradeView::updateShow() {
   area_.setVisible(true);
   auto* worn = area_.find("pnlEquip");
@@ -123,26 +119,35 @@ void EquipUpgradeView::updateShow() {
   worn->find("btnUpgradeEquip")
       ->setVisible(!storage_ && worn_ && worn_->getStage() < equipment.maxStage(worn_->getClass()));
   bag->setVisible(storage_ != nullptr);
-  if (!storage_) return;
-  if (worn_) showComparison();
-  showDetail(*bag, *storage_);
-  bag->find("btnUpgrade")
-      ->setVisible(storage_->getStage() < equipment.maxStage(storage_->getClass()));
+  if (storage_) {
+    if (worn_) showComparison();
+    showDetail(*bag, *storage_);
+    bag->find("btnUpgrade")
+        ->setVisible(storage_->getStage() < equipment.maxStage(storage_->getClass()));
+  }
+  // Once for the details drawn together, so that the guide moves on by one step.
+  if (worn_ || storage_) screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
 
 namespace {
-constexpr float kLinesMargin = 4;
-constexpr int kSmallestLineSize = 10;
+constexpr float kSuitGap = 4;
+constexpr float kSuitPadding = 3;
+constexpr float kSuitNameWidth = 104;
+constexpr float kSuitLineSize = 12;
+constexpr float kSuitLineSpacing = 1;
+constexpr Color kSuitName{255, 196, 37, 255};
+constexpr Color kSuitLineName{174, 174, 174, 255};
+constexpr const char* kSuitCounts[] = {"(2/4)", "(3/4)", "(4/4)"};
 
-// The attribute lines fill two columns between the piece's header and its buttons; a piece
-// with more lines than the room takes sets them smaller rather than under the buttons.
-void showAttributeLines(Widget& panel, const std::vector<std::string>& lines) {
+// The piece's lines in two columns at the top of the scrolled window, and under them the
+// suit's plate when it has one, its name beside its three lines; the window scrolls when they
+// are more than it shows.
+void showLines(Widget& panel, const std::vector<std::string>& lines,
+               EquipUpgradeView::SuitPlate suitPlate) {
+  std::unique_ptr<RichText>& suit = suitPlate.lines;
+  auto* window = panel.find<ScrollView>("svLines");
   auto* left = panel.find<Text>("lblAttrs");
   auto* right = panel.find<Text>("lblAttrsMore");
-  const Widget* buttons = panel.find("btnUnload");
-  const float buttonsTop =
-      buttons->position().y + (1 - buttons->anchor().y) * buttons->contentSize().height;
-  const float room = left->position().y - buttonsTop - kLinesMargin;
   const size_t split = (lines.size() + 1) / 2;
   std::string first;
   std::string second;
@@ -151,17 +156,87 @@ void showAttributeLines(Widget& panel, const std::vector<std::string>& lines) {
     if (!column.empty()) column += "\n";
     column += lines[i];
   }
-  const float size = panel.find<Text>("lblPowerTitle")->fontSize();
-  for (Text* column : {left, right}) {
-    column->setFontSize(size);
-    column->setText(column == left ? first : second);
+  left->setText(first);
+  right->setText(second);
+  const float columns = std::max(left->measure().height, right->measure().height);
+  auto* plate = panel.find<Widget>("pnlSuit");
+  plate->removeAllChildren();
+  plate->setVisible(suit != nullptr);
+  const float width = window->contentSize().width;
+  float plateHeight = 0;
+  if (suit) {
+    suit->setFixedWidth(width - kSuitNameWidth - 2 * kSuitPadding);
+    suit->setLineSpacing(kSuitLineSpacing);
+    plateHeight =
+        std::max(suit->measure().height, suitPlate.name->measure().height) + 2 * kSuitPadding;
   }
-  for (int smaller = static_cast<int>(size); smaller > kSmallestLineSize; --smaller) {
-    if (std::max(left->measure().height, right->measure().height) <= room) break;
-    for (Text* column : {left, right}) column->setFontSize(static_cast<float>(smaller - 1));
+  const float height =
+      std::max(window->contentSize().height, columns + (suit ? kSuitGap + plateHeight : 0));
+  window->setInnerSize({width, height});
+  left->setPosition(left->position().x, height);
+  right->setPosition(right->position().x, height);
+  if (suit) {
+    plate->setContentSize({width, plateHeight});
+    plate->setPosition(0, height - columns - kSuitGap - plateHeight);
+    suit->setPosition(kSuitNameWidth + kSuitPadding, plateHeight - kSuitPadding);
+    suitPlate.name->setPosition(kSuitPadding, plateHeight - kSuitPadding);
+    plate->addChild(std::move(suitPlate.name));
+    plate->addChild(std::move(suit));
   }
+  window->scrollToTop();
 }
 }  // namespace
+
+// The suit's name and its bonus for two, three and four pieces worn, each lit once the hero
+// wears that many: the bag piece is not counted, and a suit none of whose pieces is worn
+// counts as one. Nothing for a piece of no suit, or of a suit without a row.
+std::vector<AttributeLine> EquipUpgradeView::suitLines(const Equip& piece, const Hero& hero,
+                                                       const GameData& data) {
+  const int suit = piece.getSuit();
+  const EquipSuitRow* row =
+      suit > 0 && data.content ? data.content->equipment().suit(suit) : nullptr;
+  if (!row) return {};
+  int times = 1;
+  for (const Hero::WornSuit& worn : hero.getEquipSuit()) {
+    if (worn.id == suit) times = std::max(1, worn.times);
+  }
+  std::vector<AttributeLine> lines = {{.color = kSuitName, .str = row->desc}};
+  const std::string* effects[] = {&row->effect1, &row->effect2, &row->effect3};
+  for (int i = 1; i <= 3; ++i) {
+    const std::vector<AttributeValue> bonus = parseAttributeValues(*effects[i - 1]);
+    if (bonus.empty()) continue;
+    AttributeLine line{.idx = bonus.front().idx,
+                       .val = shown(bonus.front().val),
+                       .prefix = std::string(kSuitCounts[i - 1]) + " "};
+    if (i < times) line.color = kGain;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+EquipUpgradeView::SuitPlate EquipUpgradeView::suitPlate(const Equip& piece) const {
+  const std::vector<AttributeLine> lines = suitLines(piece, *screen_.hero(), screen_.role().data());
+  if (lines.empty()) return {};
+  const TextStyle style{.font = "Arial-BoldMT", .size = kSuitLineSize, .color = Color::white()};
+  SuitPlate plate{std::make_unique<RichText>(), std::make_unique<RichText>()};
+  // The name stands on the left of the plate, the three counts to its right, in the colours of
+  // attribute lines on a dark ground.
+  plate.name->setDefaults(style);
+  plate.name->setFixedWidth(kSuitNameWidth - kSuitPadding);
+  plate.name->addText({.text = lines.front().str, .color = lines.front().color});
+  plate.lines->setDefaults(style);
+  const TextTables& texts = screen_.texts();
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const AttributeLine& line = lines[i];
+    if (i > 1) plate.lines->addBreak();
+    plate.lines->addText({.text = line.prefix + attributeName(texts, line.idx) + "：",
+                          .color = line.color ? line.color : kSuitLineName});
+    plate.lines->addText(
+        {.text = line.val + (isPercent(texts, line.idx) ? "%" : ""), .color = line.color});
+  }
+  for (RichText* rich : {plate.name.get(), plate.lines.get()}) rich->setAnchor({0, 1});
+  return plate;
+}
 
 // Name, level, picture, stars, the exclusive hero and every attribute line of a piece.
 void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
@@ -185,9 +260,8 @@ void EquipUpgradeView::showDetail(Widget& panel, const Equip& piece) {
   }
   if (const HeroRow* hero = piece.getBasicHero())
     lines.push_back(texts.msg("EQUIP_LIMIT") + hero->getName());
-  showAttributeLines(panel, lines);
+  showLines(panel, lines, suitPlate(piece));
   panel.find<Text>("lblPower")->setText(std::to_string(static_cast<int64_t>(piece.getPower())));
-  screen_.app().announceGuideEvent("HERO_DETAIL_SHOW_EQUIPMENT_DETAIL");
 }
 
 // Tries the bag piece on the model only, reads what changed, and puts the worn one back so

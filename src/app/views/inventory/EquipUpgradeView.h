@@ -6,13 +6,18 @@
 // refine replies are applied to the models by that service before the panel hears them.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Lifetime.h"
 
 namespace hm {
 
+struct AttributeLine;
 class Equip;
+class Hero;
+struct GameData;
 class HerosView;
+class RichText;
 class Widget;
 
 class EquipUpgradeView {
@@ -26,14 +31,24 @@ class EquipUpgradeView {
   // Shows the slot's worn piece and, when given, a bag piece to compare; on the refine panel
   // a given piece takes the refine panel's place instead.
   void show(int slot, std::shared_ptr<Equip> candidate);
-  void redraw();
   // Called before the panel asks to be dropped.
   void onClose(std::function<void()> fn) { onClose_ = std::move(fn); }
   bool refining() const { return fm_ != nullptr; }
 
+  // A piece's suit lines as its detail shows them for `hero`: the suit's name, then "(2/4)",
+  // "(3/4)" and "(4/4)" with their bonus, lit green once that many pieces are worn.
+  // The suit's name and its lines, drawn side by side on the detail's suit plate.
+  struct SuitPlate {
+    std::unique_ptr<RichText> name;
+    std::unique_ptr<RichText> lines;
+  };
+  static std::vector<AttributeLine> suitLines(const Equip& piece, const Hero& hero,
+                                              const GameData& data);
+
  private:
   void updateShow();
   void showDetail(Widget& panel, const Equip& piece);
+  SuitPlate suitPlate(const Equip& piece) const;
   void showComparison();
   void showRefine();
   void openRefine(const std::shared_ptr<Equip>& piece);

@@ -169,9 +169,8 @@ void MapDungeonView::onModalClose() {
 }
 
 // Up to team level 10 the dialog points at what comes next: the troop button while the
-// line-up it shows can take more of the heroes owned, else the start button. A new lord's
-// unsaved line-up is the stand-in that already fields every hero owned up to six, so it is
-// counted as shown, never as empty.
+// line-up it shows can take more of the heroes owned (a line-up never saved takes none),
+// else the start button.
 void MapDungeonView::showHint() {
   constexpr int64_t kHintedLevels = 10;
   if (role().getLevel() > kHintedLevels) return;
@@ -271,8 +270,7 @@ void MapDungeonView::fillStage() {
   widget<Text>("lblPoint")->setText(std::to_string(stage_->action_point));
 }
 
-// The heroes the fight will take, by slot: the saved line-up 2, or the realm's stand-in for
-// a line-up never saved.
+// The heroes of the saved line-up 2, by slot; a line-up never saved shows empty slots.
 void MapDungeonView::showLineUp() {
   const FightLineUp line = FightLineUp::of(role(), kLineUp);
   lineUp_ = line.ids();
