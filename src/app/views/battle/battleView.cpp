@@ -404,7 +404,8 @@ void battleView::tick(double dt) {
     settlement_->settle(decided ? outcome : BattleOutcome::Lose);
     return;
   }
-  loop_->step();
+  // A tutorial pause met above holds the frames from the next tick on; this one finishes.
+  loop_->step(/*holdWhenPaused=*/false);
   hud_->setClock(maxFrame, loop_->frame());
   moveCamera(f.camera().lastStep());
   frameUnits();
