@@ -6,7 +6,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 30;
 }
 
-void BattleLoop::step() {
+void BattleLoop::step(bool holdWhenPaused) {
   if (over_) return;
   FightCore& fight = *fight_;
   if (!fight.isLoadCompleted()) {
@@ -15,7 +15,7 @@ void BattleLoop::step() {
     return;
   }
   const auto [ended, outcome] = fight.checkDie();
-  if (paused_ && !ended && frame_ < fight.config().MAX_FRAME) {
+  if (paused_ && holdWhenPaused && !ended && frame_ < fight.config().MAX_FRAME) {
     fight.tickCooldowns();
     return;
   }

@@ -13,8 +13,10 @@ class BattleLoop {
  public:
   explicit BattleLoop(std::unique_ptr<FightCore> fight) : fight_(std::move(fight)) {}
 
-  // One drawn frame. Loading takes one frame per unit picture first.
-  void step();
+  // One drawn frame. Loading takes one frame per unit picture first. A paused loop holds the
+  // frame, unless `holdWhenPaused` is false: the scene's tick that met a tutorial pause frame
+  // began unpaused and finishes, the fight taking its next frame.
+  void step(bool holdWhenPaused = true);
   // Steps until the fight is decided or the time runs out; returns the outcome.
   BattleOutcome run();
 

@@ -9,6 +9,7 @@
 #include "BattleSceneFixture.h"
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
+#include "app/proxys/guide/NavHelpProxy.h"
 #include "app/views/battle/Background.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleHud.h"
@@ -117,6 +118,31 @@ TEST_F(BattleScene, AServerDecidedWinWalksThenOpensTheWinWindowAndReturns) {
   tap("btnClose");
   stepUntil([this] { return screen("mainView") != nullptr; }, 60, "the hub");
   step(5);
+}
+
+// The tick that meets a tutorial pause frame pauses the scene and still finishes: the fight
+// takes its next frame and the clock reads it; the frames after stand still.
+TEST_F(BattleScene, ATutorialPauseFrameFinishesItsTickThenHolds) {
+  constexpr int kPauseAt = 40;
+  // A tutorial entry that opens nothing keeps the pause until the tutorial resumes it.
+  app().sharedProxy<NavHelpProxy>().setData(Value::list({Value{{"wait", true}}}));
+  battleView* view = enter(BattleType::Arena, duel({1, 2, 3}, {4, 5, 6}, 30, 30), Value::record(),
+                           "mainView", Value{{"pause", Value::list({kPauseAt})}});
+  waitForLoading();
+  stepUntil([view] { return view->frames() == kPauseAt; }, 120, "the pause frame");
+  ASSERT_FALSE(view->paused());
+  step(1);
+  EXPECT_TRUE(view->paused());
+  EXPECT_EQ(view->frames(), kPauseAt + 1);
+  EXPECT_EQ(view->fight()->frame(), kPauseAt + 1) << "the fight is ticked with the next frame";
+  const int maxFrame = view->fight()->config().MAX_FRAME;
+  EXPECT_EQ(textOf("lblName"), BattleHud::clockText(maxFrame, kPauseAt + 1));
+  step(30);
+  EXPECT_EQ(view->frames(), kPauseAt + 1) << "a paused scene counts no frames";
+  EXPECT_EQ(view->fight()->frame(), kPauseAt + 1);
+  view->doResume();
+  step(1);
+  EXPECT_EQ(view->frames(), kPauseAt + 2);
 }
 
 // A fight whose start answer came back spoilt tells the player so and goes back where it came

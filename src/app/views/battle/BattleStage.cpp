@@ -30,8 +30,6 @@ constexpr int kBuffBackZ = -10;
 constexpr uint8_t kDarkOpacity = 180;
 constexpr double kDarkFade = 0.1;
 constexpr float kDarkMargin = 250;
-constexpr double kShakeMove = 0.03;
-constexpr float kZoomScale = 1.2f;
 constexpr double kCoinFlight = 0.5;
 
 // The colour of a hit's light, read from its animation's name.
@@ -103,7 +101,8 @@ BattleStage::BattleStage(Node& road, Node& roadParent, BattleStageHost& host,
       host_(&host),
       texts_(&texts),
       looks_(seed),
-      screen_(screen) {}
+      screen_(screen),
+      motion_(roadParent) {}
 
 BattleStage::~BattleStage() = default;
 
@@ -577,14 +576,24 @@ void BattleStage::waveDialogue(const BattleUnitBase& /*unit*/, const Value& entr
 
 // ---- Screen effects ----
 
+void BattleStage::setScreen(Size screen) {
+  screen_ = screen;
+  if (Node* layer = dark_.get()) spanDark(*layer);
+}
+
+// Across the window and 250 points beyond either edge, from where the road now stands.
+void BattleStage::spanDark(Node& layer) const {
+  layer.setContentSize({screen_.width + 2 * kDarkMargin, screen_.height});
+  layer.setPosition({-road_->position().x - kDarkMargin, -road_->position().y});
+}
+
 void BattleStage::doDark() {
   if (Node* layer = dark_.get()) {
     layer->stopAllActions();
   } else {
-    auto black = std::make_unique<ColorLayer>(
-        Color{0, 0, 0, 255}, Size{screen_.width + 2 * kDarkMargin, screen_.height});
+    auto black = std::make_unique<ColorLayer>(Color{0, 0, 0, 255}, Size{});
     black->setOpacity(0);
-    black->setPosition({-road_->position().x - kDarkMargin, -road_->position().y});
+    spanDark(*black);
     Node* placed = road_->addChild(std::move(black), kDarkZ);
     placed->runAction(fadeTo(kDarkFade, kDarkOpacity));
     dark_ = placed;
@@ -605,55 +614,28 @@ void BattleStage::hideDark() {
 }
 
 void BattleStage::doShakeScreen(const ShakeSpec& shake) {
-  if (shaking_) return;
-  shaking_ = true;
-  // Relative moves that add up to nothing, so that a zoom moving the panel's anchor meanwhile
-  // leaves it where it belongs.
+  if (motion_.shaking()) return;
   const float k = static_cast<float>(shake.strength);
   const auto draw = [this] {
     return static_cast<float>(looks_.between(1, 32767)) / 32767.f * 10 - 5;
   };
   const auto push = [k](float v) { return v + (v > 0 ? 1.f : v < 0 ? -1.f : 0.f) * k * 5; };
-  std::vector<IntervalPtr> moves;
-  Vec2 offset;
+  std::vector<Vec2> offsets;
   for (int i = 0; i < 8; ++i) {
     const float rx = draw();
     const float ry = draw();
-    const Vec2 next{push(rx), push(ry)};
-    moves.push_back(easeIn(moveBy(kShakeMove, next - offset), 0.2f));
-    offset = next;
+    offsets.push_back({push(rx), push(ry)});
   }
-  moves.push_back(easeIn(moveBy(kShakeMove, Vec2{} - offset), 0.2f));
-  moves.push_back(call([this] { shaking_ = false; }));
-  roadParent_->runAction(sequenceOf(std::move(moves)));
-}
-
-void BattleStage::setSafeAnchor(Node& node, Vec2 anchor) {
-  const Vec2 old = node.anchor();
-  const Size size = node.contentSize();
-  node.setAnchor(anchor);
-  node.setPosition(node.position() +
-                   Vec2{(anchor.x - old.x) * size.width, (anchor.y - old.y) * size.height});
+  motion_.shake(offsets);
 }
 
 void BattleStage::doScaleScreen(const BattleUnitBase& unit, const ZoomSpec& zoom) {
-  if (zooming_) return;
-  zooming_ = true;
-  host_->zoomStarted(zoom);
+  if (motion_.zooming()) return;
   const Vec2 p = road_->toWorld(
       {static_cast<float>(unit.getPositionX()), static_cast<float>(unit.getPositionY())});
-  const Vec2 local = roadParent_->parent() ? roadParent_->parent()->toLocal(p) : p;
-  const Rect box = roadParent_->boundsInParent();
-  const Size size = roadParent_->contentSize();
-  if (size.width > 0 && size.height > 0) {
-    setSafeAnchor(*roadParent_, {(local.x - box.x) / size.width, (local.y - box.y) / size.height});
-  }
-  roadParent_->runAction(sequence(easeOut(scaleTo(zoom.in / 30.0, kZoomScale), 0.8f),
-                                  delay(zoom.hold / 30.0),
-                                  easeOut(scaleTo(zoom.out / 30.0, 1), 0.8f), call([this] {
-                                    zooming_ = false;
-                                    setSafeAnchor(*roadParent_, {0.5f, 0.5f});
-                                  })));
+  const Vec2 focus = roadParent_->parent() ? roadParent_->parent()->toLocal(p) : p;
+  motion_.zoom(focus, zoom);
+  host_->zoomStarted(zoom);
 }
 
 }  // namespace hm

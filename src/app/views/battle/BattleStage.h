@@ -15,6 +15,7 @@
 #include "app/frame/WeakNode.h"
 #include "app/views/battle/BattlePictures.h"
 #include "app/views/battle/NumberSpots.h"
+#include "app/views/battle/ScreenMotion.h"
 #include "app/views/battle/SoldierSprite.h"
 #include "base/Lifetime.h"
 #include "base/Random.h"
@@ -77,6 +78,8 @@ class BattleStage : public BattlePresenter {
   // The damage and healing numbers over the road, placed clear of each other.
   NumberSpots& numberSpots() { return numberSpots_; }
   Size screen() const { return screen_; }
+  // The window was resized: the darkening spans it anew.
+  void setScreen(Size screen);
   const Lifetime& lifetime() const { return lifetime_; }
 
   // One frame, after the fight's: pictures follow units and projectiles.
@@ -93,10 +96,9 @@ class BattleStage : public BattlePresenter {
   Node* darkLayer() const { return dark_.get(); }
   void doShakeScreen(const ShakeSpec& shake);
   void doScaleScreen(const BattleUnitBase& unit, const ZoomSpec& zoom);
-  bool shaking() const { return shaking_; }
-  bool zooming() const { return zooming_; }
-  // Moves a node's anchor without moving it on the screen.
-  static void setSafeAnchor(Node& node, Vec2 anchor);
+  bool shaking() const { return motion_.shaking(); }
+  bool zooming() const { return motion_.zooming(); }
+  ScreenMotion& motion() { return motion_; }
 
   // ---- BattlePresenter ----
   void unitAdded(const BattleUnitBase& unit) override;
@@ -159,6 +161,7 @@ class BattleStage : public BattlePresenter {
   std::unique_ptr<SkeletonNode> hitAnimation(const std::string& skin, const BattleUnitBase* maker);
   std::unique_ptr<Node> projectilePicture(const ProjectilePicture& picture, bool& animated);
   void playSound(const std::string& file);
+  void spanDark(Node& layer) const;
   void syncShot(Shot& shot);
 
   Node* road_;
@@ -181,8 +184,7 @@ class BattleStage : public BattlePresenter {
   std::vector<HeroExpRow> heroExp_;
   WeakNode<Node> dark_;
   int darkCount_ = 0;
-  bool shaking_ = false;
-  bool zooming_ = false;
+  ScreenMotion motion_;
   Lifetime lifetime_;
 };
 

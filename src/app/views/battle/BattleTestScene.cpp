@@ -262,9 +262,14 @@ void BattleTestScene::tick(double /*dt*/) {
 void BattleTestScene::zoomStarted(const ZoomSpec& zoom) {
   Widget* panel = widget("roadParentPanel");
   const double half = zoom.hold / 60.0;
-  panel->runAction(sequence(delay(zoom.in / 30.0),
-                            easeOut(moveBy(half, {static_cast<float>(kSwayDistance), 0}), 1),
-                            easeOut(moveBy(half, {static_cast<float>(-kSwayDistance), 0}), 1)));
+  const auto swing = [this](float from, float to) {
+    return [this, from, to](Node&, float t) {
+      if (stage_) stage_->motion().setSway({(from + (to - from) * t), 0});
+    };
+  };
+  const auto far = static_cast<float>(kSwayDistance);
+  panel->runAction(sequence(delay(zoom.in / 30.0), easeOut(tween(half, swing(0, far)), 1),
+                            easeOut(tween(half, swing(far, 0)), 1)));
 }
 
 }  // namespace hm

@@ -288,20 +288,41 @@ void battleView::initBackgrounds(const BattleConfig& config) {
     logError("battleView", layout.error());
     return;
   }
+  backdrop_ = std::move(*layout);
+  fightWidth_ = config.screenWidth;
+  cameraTravel_ = config.initialOffset;
+  buildBackgrounds();
+  Director::instance().events().on<VisibleAreaChanged>(
+      fightListeners_, [this](const VisibleAreaChanged&) { followWindow(); });
+}
+
+// The layers for the window as it is now, moved as far as the camera has travelled; the road
+// of the fight stands in the window's middle.
+void battleView::buildBackgrounds() {
   const Size screen = Director::instance().visibleSize();
-  margin_ = std::max(0.0, (screen.width - config.screenWidth) / 2);
+  margin_ = std::max(0.0, (screen.width - fightWidth_) / 2);
+  backgrounds_.clear();
   Widget* back = widget("bgPanel");
   Widget* front = widget("frontPanel");
-  for (const BackgroundLayer& layer : layout->layers) {
+  for (Widget* panel : {back, front}) panel->removeAllChildren();
+  for (const BackgroundLayer& layer : backdrop_->layers) {
     Node* node = (layer.inFront() ? front : back)->add<Node>();
     node->setPosition({static_cast<float>(margin_), 0});
     backgrounds_.push_back(std::make_unique<Background>(*node, layer.ratio, &layer, screen));
-    backgrounds_.back()->tick(0, config.initialOffset);
+    backgrounds_.back()->tick(0, cameraTravel_);
   }
   road_->setPosition({static_cast<float>(margin_), road_->position().y});
-  backgrounds_.push_back(
-      std::make_unique<Background>(*road_, 1, layout->hasRoad ? &layout->road : nullptr, screen));
-  backgrounds_.back()->tick(0, config.initialOffset);
+  backgrounds_.push_back(std::make_unique<Background>(
+      *road_, 1, backdrop_->hasRoad ? &backdrop_->road : nullptr, screen));
+  backgrounds_.back()->tick(0, cameraTravel_);
+}
+
+// A resized window gets its backdrop built anew for its width, as every other screen lays
+// itself out again; the fight and the camera's place on the road stay as they were.
+void battleView::followWindow() {
+  if (!backdrop_) return;
+  buildBackgrounds();
+  if (stage_) stage_->setScreen(Director::instance().visibleSize());
 }
 
 bool battleView::createFight(const BattleConfig& given) {
@@ -404,7 +425,8 @@ void battleView::tick(double dt) {
     settlement_->settle(decided ? outcome : BattleOutcome::Lose);
     return;
   }
-  loop_->step();
+  // A tutorial pause met above holds the frames from the next tick on; this one finishes.
+  loop_->step(/*holdWhenPaused=*/false);
   hud_->setClock(maxFrame, loop_->frame());
   moveCamera(f.camera().lastStep());
   frameUnits();
@@ -436,6 +458,7 @@ void battleView::frameUnits() {
 
 void battleView::moveCamera(double step) {
   if (step == 0) return;
+  cameraTravel_ += step;
   for (auto& background : backgrounds_) background->tick(0, step);
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/frame/ViewBase.h"
 #include "app/frame/WeakNode.h"
+#include "app/views/battle/BattleBackgroundLayout.h"
 #include "app/views/battle/BattleFraming.h"
 #include "app/views/battle/BattleStage.h"
 #include "app/views/battle/BattleStartData.h"
@@ -104,6 +105,8 @@ class battleView : public ViewBase, public BattleStageHost {
   void initUI(const BattleConfig& config);
   void initButtons(const BattleConfig& config);
   void initBackgrounds(const BattleConfig& config);
+  void buildBackgrounds();
+  void followWindow();
   bool createFight(const BattleConfig& config);
   void initSwitchPanel();
   void tick(double dt);
@@ -140,6 +143,9 @@ class battleView : public ViewBase, public BattleStageHost {
   std::optional<int> dungeonResult_;
   double gold_ = 0;
   double margin_ = 0;
+  std::optional<BattleBackgroundLayout> backdrop_;
+  double fightWidth_ = 960;  // the width of road the fight is played on
+  double cameraTravel_ = 0;  // how far the camera has moved the road, from the start
   BattleFraming framing_;
   LifetimeWatch appAlive_;  // the frames stop with the application
   Lifetime fightListeners_;
