@@ -13,6 +13,7 @@
 #include "realm/commands/CombatData.h"
 #include "realm/commands/Families.h"
 #include "realm/commands/Payout.h"
+#include "realm/commands/TowerFloors.h"
 #include "tables/HeroCatalog.h"
 #include "tables/content/ContentTables.h"
 
@@ -21,12 +22,12 @@ namespace hm::realm {
 namespace {
 
 constexpr int kTowerLineUp = 1;
-constexpr int64_t kFloors = 100;
 constexpr int64_t kShownAhead = 5;
 constexpr int kEnemyPool[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-int floorLevel(int64_t floor) {
-  return static_cast<int>(4 + 2 * floor);
+int floorLevel(CommandContext& context, int64_t floor) {
+  const auto top = static_cast<int>(context.content().tables().profile().exps().size());
+  return towerFloorLevel(floor, top);
 }
 
 // One, two or three enemies: the count grows with the floor, every fifth floor a full three.
@@ -55,7 +56,8 @@ Value floorRecord(int64_t floor) {
 Outcome getList(CommandContext& context) {
   const int64_t cleared = Roles(context.store).number(context.guid, "tower");
   Value list = Value::list();
-  for (int64_t floor = cleared + 1; floor <= std::min(kFloors, cleared + kShownAhead); ++floor) {
+  for (int64_t floor = cleared + 1; floor <= std::min(kTowerFloors, cleared + kShownAhead);
+       ++floor) {
     list.push(floorRecord(floor));
   }
   return Outcome::reply(Value{{"list", std::move(list)}});
@@ -68,7 +70,7 @@ Outcome fight(CommandContext& context) {
     return Outcome::refuse(Refusal::FeatureLocked);
   }
   const int64_t floor = roles.number(context.guid, "tower") + 1;
-  if (floor > kFloors) return Outcome::refuse(Refusal::NoFloorAhead);
+  if (floor > kTowerFloors) return Outcome::refuse(Refusal::NoFloorAhead);
   CombatData combat(context);
   BattleRecord battle;
   battle.attacks.push_back(combat.playerLine(kTowerLineUp));
@@ -77,7 +79,7 @@ Outcome fight(CommandContext& context) {
   int index = 1;
   for (int id : enemiesOf(floor)) {
     if (const HeroRow* row = context.content().heroes().hero(id)) {
-      enemies.list.push_back(StandardUnit::record(*row, floorLevel(floor), index++));
+      enemies.list.push_back(StandardUnit::record(*row, floorLevel(context, floor), index++));
     }
   }
   if (enemies.list.empty()) return Outcome::refuse(Refusal::NoFloorAhead);

@@ -22,7 +22,7 @@ const HeroCatalog& tables() {
 }
 
 TEST(HeroTables, RowsFollowTheIdPlan) {
-  EXPECT_EQ(tables().heroIds().size(), 94u);
+  EXPECT_EQ(tables().heroIds().size(), 95u);
   for (int id : tables().heroIds()) {
     const HeroRow& row = *tables().hero(id);
     EXPECT_EQ(row.getId(), id);
@@ -46,7 +46,7 @@ TEST(HeroTables, RowsFollowTheIdPlan) {
       EXPECT_NE(row.getSkillByIndex(1), nullptr) << id;
     }
   }
-  EXPECT_EQ(tables().hero(459), nullptr);
+  EXPECT_EQ(tables().hero(460), nullptr);
   EXPECT_EQ(tables().hero(0), nullptr);
 }
 

@@ -2,9 +2,15 @@
 fight of its own making, with the hero whose figure and numbers it fights with. The realm reads
 this table; the rule that picks the hero lives only here."""
 
-FIRST_MONSTER = 400  # the monster heroes are 400 to 458
+FIRST_MONSTER = 400  # the monster heroes are 400 to 458 (and the grown seed below)
 MONSTERS = 59
 IDS_PER_UNIT = 6
+# The seed ball (458) is what goblin sappers and the ancient treant plant: struck, it bursts, and
+# nothing strikes it while it bursts, so a seed fielded as an enemy of its own would outlast any
+# clock. The seeds that grow in the regions fight as the seed of their own (459), which bursts
+# and can still be struck.
+SEED_BALL = 458
+GROWN_SEED = 459
 
 # The realm's own fights name NPC ids by rule rather than by a table row: a region's wandering
 # creatures and the characters that fight (54 ids per region), its challenge map's stages, and
@@ -20,7 +26,8 @@ ENCOUNTER_IDS = (0, 6)
 
 
 def hero_of(npc_id):
-    return FIRST_MONSTER + (npc_id // IDS_PER_UNIT) % MONSTERS
+    hero = FIRST_MONSTER + (npc_id // IDS_PER_UNIT) % MONSTERS
+    return GROWN_SEED if hero == SEED_BALL else hero
 
 
 def _shown_ids(value, found):
