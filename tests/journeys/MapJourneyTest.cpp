@@ -2,9 +2,12 @@
 // the player taps, the realm keeps the cell it stopped on and the next visit starts there; a
 // region the realm refuses leaves for the hub with the reason; the way out of region 1 opens
 // only once the region is explored.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/frame/ViewBase.h"
@@ -91,6 +94,67 @@ TEST_F(MapJourney, LeavingDuringADriveKeepsTheCellTheCarHadReached) {
   EXPECT_NE(saved, MapView::cellIndex(start, height));
   enterRegion(1);
   EXPECT_EQ(MapView::cellIndex(region().avatarCell(), height), saved);
+}
+
+// A touch during a drive stops the car at the end of the straight run it is on, and every cell
+// with a point ends a run. Stopping there is no arrival: the box the car stopped on stays shut,
+// and the realm keeps that cell. A battle creature on the way stops the car by itself, and is
+// met there.
+TEST_F(MapJourney, ADriveCutShortOpensNoBoxButMeetsABattleCreature) {
+  enterHub();
+  enterRegion(1);
+  constexpr int kPoint = 10;
+  const GridPos box = cellOf(kPoint);
+  const MapGrid& grid = region().grid();
+  const auto plain = [&](GridPos cell) {
+    return grid.contains(cell) && !grid.at(cell).blocked && !grid.at(cell).hasObject() &&
+           map()->pointAt(cell) == nullptr;
+  };
+  AStar finder;
+  finder.init(&grid, false);
+  // Two plain cells each side of the point on one line, the path finder's way straight over it.
+  std::optional<std::pair<GridPos, GridPos>> line;
+  for (const GridPos way : {GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}}) {
+    const auto at = [&](int k) { return GridPos{box.x + k * way.x, box.y + k * way.y}; };
+    if (!plain(at(-2)) || !plain(at(-1)) || !plain(at(1)) || !plain(at(2))) continue;
+    const std::vector<GridPos> path = finder.findPath(at(-2), at(2));
+    if (path.size() == 5 && std::find(path.begin(), path.end(), box) != path.end()) {
+      line = {at(-2), at(2)};
+      break;
+    }
+  }
+  ASSERT_TRUE(line.has_value()) << "no straight way over the point";
+  const struct {
+    const char* name;
+    int event;
+    bool touched;        // a touch during the first run, the one onto the point
+    const char* dialog;  // what opens where the car stopped, or nothing
+  } cases[] = {{"a box", 2, true, nullptr}, {"a battle creature", 1, false, "MapInfoView"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    holdEvent(kPoint, c.event);
+    region().placeAvatar(line->first);
+    tapCell(line->second);
+    ASSERT_TRUE(region().walking());
+    if (c.touched) tapCell(line->second);
+    stepUntil([this] { return !region().walking(); }, 120, "the car stopped");
+    settle();
+    step(30);
+    EXPECT_EQ(region().avatarCell(), box) << "the car stops where its run ends";
+    EXPECT_EQ(screen("MapBoxView"), nullptr) << "a stopped drive opens no box";
+    EXPECT_EQ(screen("MapInfoView") != nullptr, c.dialog != nullptr);
+    EXPECT_EQ(pointOpen(kPoint), 0);
+    EXPECT_EQ(savedCell(1), MapView::cellIndex(box, grid.height()));
+    if (!c.dialog) {
+      // The box is there to be opened: a tap on the car's own cell opens it.
+      tapCell(box);
+      stepUntil([this] { return screen("MapBoxView") != nullptr; }, 60, "the box");
+    }
+    for (const char* open : {"MapBoxView", "MapInfoView"}) {
+      if (ViewBase* dialog = screen(open)) dialog->close();
+    }
+    settle();
+  }
 }
 
 // A new lord's first drive: at every window shape the guide rings the road the car stands on,
