@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "balance/NewcomerCampaign.h"
+#include "base/Log.h"
 #include "platform/support/TempFolder.h"
 
 namespace hm::balance {
@@ -17,10 +20,18 @@ namespace {
 constexpr double kMostAvoided = 0.95;
 
 TEST(NewcomerBalance, EveryStageIsWonWhereItOpens) {
+  std::vector<std::string> errors;
+  const LogSink previous =
+      setLogSink([&errors](LogLevel level, std::string_view where, std::string_view what) {
+        if (level == LogLevel::Error)
+          errors.push_back(std::string(where) + ": " + std::string(what));
+      });
   hm::test::TempFolder folder("newcomer_balance");
   CampaignOptions options;
   options.folder = folder.path();
   auto played = NewcomerCampaign::play(options);
+  setLogSink(previous);
+  for (const std::string& error : errors) ADD_FAILURE() << "logged: " << error;
   ASSERT_TRUE(played.ok()) << played.error();
   ASSERT_FALSE(played->empty());
   for (const StageReport& stage : *played) {
