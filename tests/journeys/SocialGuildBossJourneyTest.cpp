@@ -70,6 +70,10 @@ TEST_F(SocialGuildBossJourney, AFightIsReplayedAndTheBossScreenComesBackWithTheR
   EXPECT_EQ(textOf("lbl_hp"), "5000000/5000000");
   shoot("guild_boss_before.png");
   EXPECT_EQ(bossScreen()->widget<TableView>("svItems")->count(), 0u) << "nobody fought yet";
+  // The ranking keeps its heading, and an empty one says so under its medal.
+  EXPECT_TRUE(showing("pnlRankHead"));
+  EXPECT_TRUE(showing("pnlNoRank"));
+  EXPECT_TRUE(showing("imgNoRank"));
   const int64_t coins = role().itemAmount(kGuildCoin);
   tap("btnGo");
   stepUntil([this] { return battle() != nullptr && battle()->fight(); }, 300, "the boss fight");
@@ -99,6 +103,8 @@ TEST_F(SocialGuildBossJourney, AFightIsReplayedAndTheBossScreenComesBackWithTheR
   EXPECT_EQ(guildHome()->tab(), 5);
   EXPECT_EQ(textOf("lbl_hp"), std::to_string(hp) + "/5000000");
   ASSERT_EQ(bossScreen()->widget<TableView>("svItems")->count(), 1u);
+  EXPECT_TRUE(showing("pnlRankHead"));
+  EXPECT_FALSE(showing("pnlNoRank"));
   EXPECT_EQ(textOf("lblDps"), std::to_string(5'000'000 - hp));
   EXPECT_GT(role().itemAmount(kGuildCoin), coins) << "guild coins for the damage";
 

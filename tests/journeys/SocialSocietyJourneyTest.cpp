@@ -70,6 +70,17 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   auto* society = dynamic_cast<SocietyView*>(screen("SocietyView"));
   ASSERT_TRUE(captains().empty());
   ASSERT_EQ(society->rowCount(), 1u) << "the hire slot alone";
+  // The other two seats stand below it, waiting, so that the list shows all three.
+  const auto seats = [society] {
+    auto* list = society->widget<TableView>("svList");
+    int shown = 0;
+    for (size_t i = 0; i < list->count(); ++i) {
+      if (TableCell* cell = list->cellAt(i); cell && cell->find("pnlSeat")->visible()) ++shown;
+    }
+    return shown;
+  };
+  EXPECT_EQ(society->widget<TableView>("svList")->count(), 3u);
+  EXPECT_EQ(seats(), 2);
 
   // The first captain costs the level times 10000 gold.
   const int64_t gold = role().getGold();
@@ -78,6 +89,7 @@ TEST_F(SocialSocietyJourney, HireSendClaim) {
   ASSERT_EQ(captains().size(), 1u);
   EXPECT_EQ(role().getGold(), gold - role().getLevel() * SocietyView::kGoldPerLevel);
   EXPECT_EQ(society->rowCount(), 2u);
+  EXPECT_EQ(seats(), 1) << "a seat taken by the new captain";
 
   const int mission = startPayingMission();
   EXPECT_EQ(captains()[0]["quest_id"].integer(), mission);

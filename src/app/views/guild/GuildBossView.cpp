@@ -78,7 +78,7 @@ void GuildBossView::refresh() {
                                                     {mine["ladder"], mine["damage"], times})
                                        : texts().msg("GUILD_BOSS_TIME") + std::to_string(times));
   showFigure(hp <= 0);
-  widget("lblNoRank")->setVisible(info["list"].empty());
+  widget("pnlNoRank")->setVisible(info["list"].empty());
   table_->reload(false);
   refreshFightButton();
   if (!ticking_) {

@@ -29,6 +29,8 @@ constexpr Color kDefaultName{255, 196, 37, 255};
 constexpr Color kSkinName{180, 229, 30, 255};
 constexpr float kPreviewScale = 0.8f;
 constexpr int kFillers = 2;
+constexpr uint8_t kFillerOpacity = 170;
+constexpr const char* kFillerPicture = "images/herosview/skin_soon.png";
 }  // namespace
 
 void HeroSkinView::onCreate() {
@@ -102,11 +104,18 @@ void HeroSkinView::fillCard(TableCell& cell, size_t index) {
   name->setText(entry.sort > 0 && !entry.owned ? entry.name + texts().tip("HERO_SKIN_NO_HAVE")
                                                : entry.name);
   name->setTextColor(entry.sort == 0 ? kDefaultName : entry.sort > 0 ? kSkinName : Color::white());
-  card.find<ImageView>("imgBg")->setPicture(
-      entry.sort == kFiller ? "images/ui/inset_dark.png" : "images/ui/inset_parchment.png");
+  card.find<ImageView>("imgBg")->setPicture("images/ui/inset_parchment.png");
+  card.find("imgBg")->setOpacity(entry.sort == kFiller ? kFillerOpacity : 255);
   card.find("imgUse")->setVisible(entry.sort == useIdx_);
   card.find("imgSelect")->setVisible(entry.sort == selectIdx_);
-  if (entry.sort == kFiller) return;
+  if (entry.sort == kFiller) {
+    // A look still to come: a covered stand in place of the moving figure.
+    auto soon = std::make_unique<ImageView>(kFillerPicture);
+    soon->setAnchor({0.5f, 0});
+    soon->setPosition(preview->contentSize().width / 2, 0);
+    preview->addChild(std::move(soon));
+    return;
+  }
   const std::string skin =
       entry.sort == 0 ? baseSkin_ : baseSkin_ + "_" + std::to_string(entry.sort);
   const std::string rig = "heroes/" + skin;

@@ -3,11 +3,14 @@
 #include "app/frame/ClassRegistry.h"
 #include "app/frame/TextTables.h"
 #include "app/models/Config.h"
+#include "app/models/RewardEntry.h"
 #include "app/models/Role.h"
+#include "app/views/common/ItemIcon.h"
 #include "app/views/shop/GoodsCell.h"
 #include "app/views/shop/ShopClock.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ContentTables.h"
 
@@ -49,7 +52,21 @@ void MysteryShopView::update(const Value& data) {
     name = texts().tip(id == 1 ? "GOLD" : "STONE") + "x " + amount;
   }
   widget<Text>("lblName")->setText(name);
+  // The offer's picture in its quality's frame.
+  std::vector<RewardEntry> goods =
+      config().itemStrToList(std::to_string(type) + " " + std::to_string(id) + " " + amount);
+  widget("imgIcon")->setVisible(!goods.empty());
+  if (!goods.empty()) ItemIcon::bind(*this, *widget<ImageView>("imgIcon"), goods.front());
   const GoodsPrice price = GoodsPrice::parse(offer["sell"].text());
+  // The price's small picture before its text: the currency's, or the paying item's.
+  const std::vector<RewardEntry> cost =
+      config().itemStrToList(std::to_string(price.kind) + " " + std::to_string(price.id) + " " +
+                             std::to_string(price.amount));
+  const std::string pricePicture = cost.empty()                     ? std::string()
+                                   : !cost.front().urlSmall.empty() ? cost.front().urlSmall
+                                                                    : cost.front().url;
+  widget("imgPrice")->setVisible(!pricePicture.empty());
+  if (!pricePicture.empty()) widget<ImageView>("imgPrice")->setPicture(pricePicture);
   std::string text = texts().tip("REQ") + " ";
   if (price.kind == 1) {
     if (const ItemRow* row = role().data().content->items().item(price.id)) {

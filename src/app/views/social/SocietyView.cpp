@@ -44,7 +44,7 @@ void SocietyView::onCreate() {
   onTap("btnLadder", [this] { app().showModal("LadderView", Value{{"index", 3}}); });
   onTap("btnCatalog2", [this] { app().showModal("ShopView", Value{{"index", 4}}); });
   table_ = SocialRows::bind(
-      *this, "svList", "pnlTemplate", [this] { return rowCount(); },
+      *this, "svList", "pnlTemplate", [this] { return rowCount() + emptySeats(); },
       [this](Widget& row, size_t i) { fillRow(row, i); });
 }
 
@@ -130,6 +130,11 @@ size_t SocietyView::rowCount() const {
   return captains().size() + (hasHireSlot() ? 1 : 0);
 }
 
+size_t SocietyView::emptySeats() const {
+  const size_t rows = rowCount();
+  return rows < static_cast<size_t>(kMostCaptains) ? static_cast<size_t>(kMostCaptains) - rows : 0;
+}
+
 int64_t SocietyView::hirePrice(bool& inGold) const {
   inGold = captains().empty();
   return inGold ? role().getLevel() * kGoldPerLevel : config().data()["add_captain"].integer();
@@ -137,6 +142,13 @@ int64_t SocietyView::hirePrice(bool& inGold) const {
 
 void SocietyView::fillRow(Widget& row, size_t index) {
   const Value& list = captains();
+  row.find<Widget>("pnlSeat")->setVisible(index >= rowCount());
+  if (index >= rowCount()) {
+    // A seat still free: no buttons, only what it is for.
+    row.find<Widget>("pnlDetail")->setVisible(false);
+    row.find<Button>("btnHire")->setVisible(false);
+    return;
+  }
   if (index < list.size()) {
     fillCaptain(row, list[index]);
   } else {

@@ -27,6 +27,9 @@ class SocietyView : public ViewBase {
 
   // The rows: the captains, and the hire slot when there is room for one more.
   size_t rowCount() const;
+  // Seats below the rows that no captain holds and the hire slot does not offer yet, so that
+  // the list always shows the society's three seats.
+  size_t emptySeats() const;
   bool hasHireSlot() const;
   // The hire price and whether it is paid in gold (the first captain) or diamonds.
   int64_t hirePrice(bool& inGold) const;
