@@ -458,5 +458,13 @@ TEST_F(PlatformSignInTest, ARefusedServerSignInAfterAListOffersTheList) {
   }
 }
 
+class RealmCellTest : public test::AppTestBase {};
+
+TEST_F(RealmCellTest, ARealmCellNamesTheRolesLevelThenItsName) {
+  start();
+  EXPECT_EQ(RealmListView::roleLine(app().texts(), {.charName = "晨风", .level = 32}),
+            "Lv.32 晨风");
+}
+
 }  // namespace
 }  // namespace hm
