@@ -219,17 +219,6 @@ class PatchTest : public test::AppTestBase {
                                                         {"size", 100},
                                                         {"cksum", std::string(64, '0')}}})}}}};
   }
-  int alertsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& child : Director::instance().scene()->children()) {
-      auto* view = dynamic_cast<ViewBase*>(child.get());
-      if (view && view->getName() == "AlertView" && !view->closing() &&
-          view->widget<Text>("lblText")->text() == text) {
-        ++count;
-      }
-    }
-    return count;
-  }
 };
 
 TEST_F(PatchTest, AFileNameThatIsNotPlainIsRefusedBeforeAnythingIsFetched) {
