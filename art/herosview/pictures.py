@@ -89,6 +89,11 @@ def main():
     }
     for name, (sign, tones, note) in signs.items():
         medallion(name, tones, sign, note)
+    # A castle that asks for heroes of one main attribute shows that hero type's sign.
+    for kind, (name, what) in enumerate((("l", "strength"), ("m", "agility"),
+                                         ("z", "intelligence")), 1):
+        sign, tones, _ = signs[f"type_{kind}"]
+        medallion(f"lan_castle_icon_{name}", tones, sign, f"Castle condition: {what} heroes")
     fates()
     skill_signs = [
         "M 32 10 L 40 28 L 54 30 L 40 38 L 44 54 L 32 44 L 20 54 L 24 38 L 10 30 L 24 28 Z",
@@ -174,15 +179,15 @@ def main():
                          shape("M 32 6 Q 46 20 44 32 Q 42 42 32 42 Q 22 42 20 32 Q 18 20 32 6 Z",
                                "url(#g)") + line("M 27 26 Q 26 32 29 36"),
                          "Melting points: a flame over a crucible"))
-    medallion("gender_1", ("blue_light", "blue", "blue_dark"),
+    medallion("lan_castle_icon_man", ("blue_light", "blue", "blue_dark"),
               "M 28 26 A 10 10 0 1 0 28.1 26 Z M 34 28 L 46 16 M 40 16 H 46 V 22",
               "Castle condition: male heroes")
-    medallion("gender_2", ("rose", "crimson", "crimson_shade"),
+    medallion("lan_castle_icon_woman", ("rose", "crimson", "crimson_shade"),
               "M 32 14 A 10 10 0 1 0 32.1 14 Z M 32 34 V 50 M 25 43 H 39",
               "Castle condition: female heroes")
-    for k, note in ((1, "front"), (2, "middle"), (3, "back")):
+    for k, (name, note) in enumerate((("qian", "front"), ("zhong", "middle"), ("hou", "back")), 1):
         mark = f"M {14 + 14 * (k - 1) - 4} 18 H {14 + 14 * (k - 1) + 4} V 46 H {14 + 14 * (k - 1) - 4} Z"
-        medallion(f"row_{k}", ("parchment_light", "ochre", "ochre_shade"), mark,
+        medallion(f"lan_castle_icon_{name}", ("parchment_light", "ochre", "ochre_shade"), mark,
                   f"Castle condition: heroes of the {note} row")
     write("pip", svg(grad("g", "gold_light", "gold", "gold_shade") +
                      shape("M 32 6 L 58 32 L 32 58 L 6 32 Z", "url(#g)", 4), "A skill level pip"))

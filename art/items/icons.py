@@ -359,11 +359,48 @@ def equip_icon(icon, slot, quality):
     return svg("".join(body), f"{note}, {quality_name} quality (icon {icon})")
 
 
+# ---- Currencies ----
+
+def currency_icons():
+    """The framed pictures of the five currencies, by currency id, drawn at an item's size:
+    a reward names them "images/items/-<id>.png" beside the small icons of the interface."""
+    coin = "M 32 {y} m -14 0 a 14 6 0 1 0 28 0 a 14 6 0 1 0 -28 0 Z"
+    gold = grad("g", "gold_light", "gold", "gold_shade")
+    for y in (48, 40, 32):
+        gold += shape(coin.format(y=y), "url(#g)", 2)
+    gold += shape("M 40 20 m -10 0 a 10 10 0 1 0 20 0 a 10 10 0 1 0 -20 0 Z", "url(#g)", 2)
+    gold += shape("M 40 20 m -5 0 a 5 5 0 1 0 10 0 a 5 5 0 1 0 -10 0 Z", "none", 1.6)
+    diamond = (grad("g", "diamond_light", "diamond", "diamond_shade") +
+               shape("M 20 12 H 44 L 56 26 L 32 56 L 8 26 Z", "url(#g)") +
+               line("M 8 26 H 56 M 20 12 L 26 26 L 32 56 L 38 26 L 44 12", "diamond_dark", 1.4,
+                    1) + line("M 16 22 L 22 15"))
+    exp = (grad("g", "green_light", "green", "green_dark") +
+           shape("M 10 14 Q 22 8 32 14 Q 42 8 54 14 V 52 Q 42 46 32 52 Q 22 46 10 52 Z",
+                 "url(#g)") + line("M 32 14 V 52", "green_dark", 2, 1) +
+           shape("M 21 22 L 23 28 L 29 28 L 24 32 L 26 38 L 21 34 L 16 38 L 18 32 L 13 28 "
+                 "L 19 28 Z", "@gold_light", 1.4) + line("M 38 24 H 48 M 38 31 H 48 M 38 38 H 46"))
+    honor = (grad("g", "honor_light", "honor", "honor_shade") +
+             shape("M 32 6 L 52 14 V 30 Q 52 48 32 58 Q 12 48 12 30 V 14 Z", "url(#g)") +
+             shape("M 32 18 L 36 27 L 46 28 L 38 34 L 41 44 L 32 38 L 23 44 L 26 34 L 18 28 "
+                   "L 28 27 Z", "@white", 1.6) + line("M 18 18 L 26 14"))
+    prestige = (grad("g", "prestige_light", "prestige", "prestige_shade") +
+                shape("M 10 22 L 20 32 L 32 12 L 44 32 L 54 22 L 50 50 H 14 Z", "url(#g)") +
+                shape("M 14 50 H 50 V 56 H 14 Z", "@gold_shade", 2) +
+                '  <circle cx="32" cy="38" r="4" fill="@white" stroke="@ink" stroke-width="1.4"/>\n'
+                + line("M 16 30 L 18 42"))
+    notes = {1: (gold, "Gold: a stack of coins"), 2: (diamond, "Diamonds: a cut gem"),
+             3: (exp, "Experience: an open book of lessons"), 4: (honor, "Honor: a starred shield"),
+             5: (prestige, "Prestige: a crown")}
+    for currency, (body, note) in notes.items():
+        (ROOT / "art" / "items" / f"-{currency}.svg").write_text(svg(body, note))
+
+
 def main():
     items = json.loads((TABLES / "basic_items.json").read_text())
     out = ROOT / "art" / "items"
     for item in items.values():
         (out / f"{item['icon']}.svg").write_text(item_icon(item))
+    currency_icons()
     # The small reward icon of the same stone, drawn beside amounts in popups.
     (ROOT / "art" / "popup" / "icon_stone.svg").write_text(
         svg("".join(REFINE_STONE), "Enhancement stone, small", size=48))

@@ -249,17 +249,7 @@ TEST_F(AppBaseTest, AFaultyActivityRowIsToldOnceWhileTheTipStands) {
   app().config().init(
       Value{{"system_activity_config", Value::list({Value{{"id", "bare"}, {"startTime", ""}}})}});
   const std::string text = "错误的活动配置！";
-  const auto showing = [this, &text] {
-    int count = 0;
-    for (const auto& child : Director::instance().scene()->children()) {
-      auto* view = dynamic_cast<ViewBase*>(child.get());
-      if (view && view->getName() == "AlertView" && !view->closing() &&
-          view->widget<Text>("lblText")->text() == text) {
-        ++count;
-      }
-    }
-    return count;
-  };
+  const auto showing = [this, &text] { return alertsShowing(text); };
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(app().config().checkActivityOpened(app().config().getActivityById("bare")));
     step();

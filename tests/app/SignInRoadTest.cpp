@@ -219,17 +219,6 @@ class PatchTest : public test::AppTestBase {
                                                         {"size", 100},
                                                         {"cksum", std::string(64, '0')}}})}}}};
   }
-  int alertsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& child : Director::instance().scene()->children()) {
-      auto* view = dynamic_cast<ViewBase*>(child.get());
-      if (view && view->getName() == "AlertView" && !view->closing() &&
-          view->widget<Text>("lblText")->text() == text) {
-        ++count;
-      }
-    }
-    return count;
-  }
 };
 
 TEST_F(PatchTest, AFileNameThatIsNotPlainIsRefusedBeforeAnythingIsFetched) {
@@ -456,6 +445,14 @@ TEST_F(PlatformSignInTest, ARefusedServerSignInAfterAListOffersTheList) {
     login->close();
     step();
   }
+}
+
+class RealmCellTest : public test::AppTestBase {};
+
+TEST_F(RealmCellTest, ARealmCellNamesTheRolesLevelThenItsName) {
+  start();
+  EXPECT_EQ(RealmListView::roleLine(app().texts(), {.charName = "晨风", .level = 32}),
+            "Lv.32 晨风");
 }
 
 }  // namespace

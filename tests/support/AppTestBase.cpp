@@ -3,6 +3,7 @@
 #include "app/frame/GameApp.h"
 #include "app/frame/ViewBase.h"
 #include "engine/Director.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "net/HttpClient.h"
 #include "support/OffscreenGame.h"
@@ -56,6 +57,20 @@ void AppTestBase::step(int frames) {
 ViewBase* AppTestBase::screen(std::string_view name) const {
   Scene* scene = Director::instance().scene();
   return scene ? findScreen(*scene, name) : nullptr;
+}
+
+int AppTestBase::alertsShowing(const std::string& text) const {
+  Scene* scene = Director::instance().scene();
+  if (!scene) return 0;
+  int count = 0;
+  for (const auto& child : scene->children()) {
+    auto* view = dynamic_cast<ViewBase*>(child.get());
+    if (view && view->getName() == "AlertView" && !view->closing() &&
+        view->widget<Text>("lblText")->text() == text) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 void AppTestBase::tap(Widget* widget) {

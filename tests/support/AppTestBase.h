@@ -39,6 +39,8 @@ class AppTestBase : public ::testing::Test {
 
   // The open screen of that name in the running scene, or nullptr.
   ViewBase* screen(std::string_view name) const;
+  // The tips and alerts open with this text.
+  int alertsShowing(const std::string& text) const;
   // A real touch at the middle of the widget; fails when it is hidden or covered.
   void tap(Widget* widget);
   void tap(std::string_view screenName, std::string_view widgetName);

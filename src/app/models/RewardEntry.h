@@ -19,8 +19,16 @@ enum class RewardType {
 // The ids of currency entries (type 3).
 enum class Currency { Gold = 1, Stone = 2, Exp = 3, Honor = 4, Prestige = 5 };
 
-// The picture of a currency, by its id (1 gold, 2 diamonds, 3 experience, 4 honor, 5 prestige).
-inline std::string_view currencyPicture(int currency) {
+// The framed picture of a currency, drawn at an item's size, by its id (1 gold, 2 diamonds,
+// 3 experience, 4 honor, 5 prestige).
+inline std::string currencyPicture(int currency) {
+  if (currency < 1 || currency > 5) return {};
+  return "images/items/-" + std::to_string(currency) + ".png";
+}
+
+// The small icon of a reward entry: currencies by id, and the small icons of type -1 (1 refine
+// stone, 2 screw, 3 gear).
+inline std::string_view smallCurrencyPicture(int currency) {
   switch (currency) {
     case 1:
       return "images/ui/icon_gold.png";
@@ -35,12 +43,6 @@ inline std::string_view currencyPicture(int currency) {
     default:
       return {};
   }
-}
-
-// The small icon of a reward entry: currencies by id, and the small icons of type -1 (1 refine
-// stone, 2 screw, 3 gear).
-inline std::string_view smallCurrencyPicture(int currency) {
-  return currencyPicture(currency);
 }
 inline std::string_view smallIconPicture(int id) {
   switch (id) {

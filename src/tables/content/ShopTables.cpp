@@ -1,5 +1,7 @@
 #include "tables/content/ShopTables.h"
 
+#include <limits>
+
 #include "tables/content/EncodedText.h"
 #include "tables/content/TableRows.h"
 
@@ -33,7 +35,8 @@ auto slotReader(int highestType) {
 Result<ShopTables> ShopTables::load(const TableFolders& folders) {
   ShopTables t;
   table_rows::GroupLoad load;
-  load.take(loadList(folders, "basic_shop", slotReader(3)), t.shop_);
+  // A general good of a kind the game doesn't sell stays on the list, locked.
+  load.take(loadList(folders, "basic_shop", slotReader(std::numeric_limits<int>::max())), t.shop_);
   load.take(loadList(folders, "basic_shop_arena", slotReader(2)), t.arena_);
   load.take(loadList(folders, "basic_shop_association", slotReader(2)), t.association_);
   load.take(loadList(folders, "basic_shop_guild", slotReader(2)), t.guild_);

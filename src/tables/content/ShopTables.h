@@ -14,7 +14,7 @@ enum class ShopSlotType { General = 1, Vip = 2, MapShop = 3 };
 
 // A goods slot by `shop_id`. `condition` by type: General, empty or "catalog,point"; Vip, the
 // VIP level; MapShop, the region catalog. The arena, society and guild shops use General and
-// Vip only.
+// Vip only; the general shop may list other kinds, which it shows locked.
 struct ShopSlotRow {
   int id = 0;
   ShopSlotType type = ShopSlotType::General;

@@ -17,6 +17,7 @@
 #include "app/views/challenge/TimeDoorView.h"
 #include "app/views/challenge/TowerView.h"
 #include "app/views/common/BossAttack.h"
+#include "app/views/common/RankPlace.h"
 #include "base/SearchPaths.h"
 #include "tables/content/ContentTables.h"
 #include "tables/content/EquipTables.h"
@@ -96,6 +97,57 @@ TEST(ChallengeScreens, TheOwnPlaceShowsAMedalOrOneOfTwoLabels) {
   EXPECT_EQ(LadderView::placeLook(2), Look::Medal);
   EXPECT_EQ(LadderView::placeLook(57), Look::Near);
   EXPECT_EQ(LadderView::placeLook(123), Look::Far);
+}
+
+// The ladder, the world boss and the guild boss hang the same three medals on their rankings,
+// and every one of them is baked.
+TEST(ChallengeScreens, OneSetOfMedalsServesEveryRanking) {
+  const std::filesystem::path baked = HM_BAKED_DIR;
+  for (int64_t place = 1; place <= RankPlace::kMedals; ++place) {
+    const std::string medal = RankPlace::medal(place);
+    EXPECT_EQ(medal, "images/ladder/la_icon_" + std::to_string(place) + ".png");
+    EXPECT_TRUE(std::filesystem::exists(baked / medal)) << medal;
+  }
+  for (const char* layout :
+       {"challenge/ladderView.xml", "challenge/bossView.xml", "guild/guildBossView.xml"}) {
+    const auto text =
+        readFile(std::filesystem::path(HM_SOURCE_DIR) / "res/layouts" / layout).value_or("");
+    ASSERT_FALSE(text.empty()) << layout;
+    for (size_t at = text.find("name=\"imgLadder\""); at != std::string::npos;
+         at = text.find("name=\"imgLadder\"", at + 1)) {
+      const size_t image = text.find("image=\"", at);
+      ASSERT_NE(image, std::string::npos) << layout;
+      EXPECT_EQ(text.compare(image + 7, 22, "images/ladder/la_icon_"), 0) << layout;
+    }
+  }
+}
+
+// A castle's requirement icons are the configuration's pictures of each value, and baked.
+TEST(ChallengeScreens, CastleRequirementIconsAreTheConfigurationsPictures) {
+  const struct {
+    int kind, value;
+    std::string picture;
+  } cases[] = {{2, 1, "lan_castle_icon_man"},
+               {2, 2, "lan_castle_icon_woman"},
+               {3, 1, "lan_castle_icon_l"},
+               {3, 2, "lan_castle_icon_m"},
+               {3, 3, "lan_castle_icon_z"},
+               {4, 1, "lan_castle_icon_qian"},
+               {4, 2, "lan_castle_icon_zhong"},
+               {4, 3, "lan_castle_icon_hou"},
+               {2, 3, ""},
+               {1, 30, ""},
+               {5, 1, ""},
+               {3, 0, ""}};
+  for (const auto& c : cases) {
+    const std::string picture = CastleLook::iconPicture(c.kind, c.value);
+    if (c.picture.empty()) {
+      EXPECT_EQ(picture, "") << c.kind << " " << c.value;
+      continue;
+    }
+    EXPECT_EQ(picture, "images/herosview/" + c.picture + ".png");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(HM_BAKED_DIR) / picture)) << picture;
+  }
 }
 
 TEST(ChallengeScreens, TheTowerStripStandsAroundTheNextFloor) {

@@ -1,6 +1,8 @@
 // Reward strings read against the real tables, and the attribute panels of the configuration.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ModelsFixture.h"
 #include "engine/Director.h"
 #include "engine/ui/RichText.h"
@@ -22,6 +24,7 @@ TEST_F(RewardStringTest, ItemsCurrenciesHeroesAndSmallIconsAreNamedDrawnAndFrame
   EXPECT_EQ(rewards[0].url, "images/items/1001.png");
   EXPECT_EQ(rewards[1].name, texts_.tip("GOLD") + "x 200");
   EXPECT_EQ(rewards[1].quality, 4);
+  EXPECT_EQ(rewards[1].url, "images/items/-1.png");  // framed, at an item's size
   EXPECT_EQ(rewards[1].urlSmall, "images/ui/icon_gold.png");
   EXPECT_EQ(rewards[2].name, heroes()->hero(3)->getName() + "x 1");
   EXPECT_EQ(rewards[2].quality, heroes()->hero(3)->getBasicStar());
@@ -67,5 +70,21 @@ TEST_F(RewardStringTest, AnAttributePanelShowsGreyNamesWhiteValuesAndPercentages
   Director::destroy();
 }
 
+// Each currency has both its pictures: the framed one for reward grids, the small icon for
+// amounts; a missing one would show as a grey box.
+TEST_F(RewardStringTest, EveryCurrencyHasAFramedPictureAndASmallIcon) {
+  for (int currency = 1; currency <= 5; ++currency) {
+    const auto rewards = config_.itemStrToList("3 " + std::to_string(currency) + " 1");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].url, "images/items/-" + std::to_string(currency) + ".png");
+    EXPECT_NE(rewards[0].url, rewards[0].urlSmall);
+    for (const std::string& picture : {rewards[0].url, rewards[0].urlSmall}) {
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(HM_BAKED_DIR) / picture))
+          << picture;
+    }
+  }
+}
+
 }  // namespace
+
 }  // namespace hm

@@ -296,7 +296,7 @@ TEST_F(RoleResultTest, CurrencyGainsAreNamedAndFramedFromTheTexts) {
   EXPECT_EQ(gained[0].name, texts_.tip("GOLD"));
   EXPECT_EQ(gained[0].desc, texts_.tip("GOLD_DESC"));
   EXPECT_EQ(gained[0].quality, 4);
-  EXPECT_EQ(gained[0].url, "images/ui/icon_gold.png");
+  EXPECT_EQ(gained[0].url, "images/items/-1.png");
   EXPECT_EQ(gained[1].name, texts_.tip("EXP"));
   EXPECT_EQ(gained[1].desc, texts_.tip("EXP"));
   EXPECT_EQ(gained[1].quality, 3);

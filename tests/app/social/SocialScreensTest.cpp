@@ -1,6 +1,7 @@
 // The social screens on the real realm: which officer buttons a member's row offers, how long
 // ago a member was seen, the chat's tabs and its empty line, and the guild log's times.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -12,15 +13,21 @@
 #include "app/proxys/ServiceFixture.h"
 #include "app/proxys/social/ChatroomProxy.h"
 #include "app/proxys/social/GuildProxy.h"
+#include "app/proxys/social/MailProxy.h"
 #include "app/views/guild/GuildDetailView.h"
 #include "app/views/guild/GuildLogView.h"
 #include "app/views/guild/GuildMemberListView.h"
 #include "app/views/guild/GuildView.h"
 #include "app/views/social/ChatroomView.h"
+#include "app/views/social/MailDetailView.h"
 #include "app/views/social/SocietyView.h"
 #include "base/Clock.h"
 #include "base/SearchPaths.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "realm/Realm.h"
+#include "realm/Store.h"
 
 namespace hm::test {
 namespace {
@@ -106,6 +113,78 @@ TEST_F(SocialScreensTest, ChatOpensOnTheWorldAndAnEmptyLineIsNotSent) {
   EXPECT_EQ(takeTip(), "说话内容为空！");
   answer();
   EXPECT_TRUE(said->empty());
+}
+
+// Rows of 42: the list is as tall as its lines up to 430, then scrolls; a long line keeps
+// to its row in a smaller hand.
+TEST_F(SocialScreensTest, TheChatListGrowsByRowsOf42UpTo430) {
+  signInAndLoad();
+  auto& chat = app().sharedProxy<ChatroomProxy>();
+  auto* view = dynamic_cast<ChatroomView*>(app().showModal("ChatroomView"));
+  ASSERT_NE(view, nullptr);
+  step(2);
+  auto* list = view->widget<TableView>("svChatroom");
+  const struct {
+    int lines;
+    float height;
+  } cases[] = {{1, 42}, {10, 420}, {11, 430}, {30, 430}};
+  int index = 10;
+  for (const auto& c : cases) {
+    Value lines = Value::list();
+    while (static_cast<int>(view->shownLines()) + static_cast<int>(lines.size()) < c.lines) {
+      lines.push(Value{{"channel", 1}, {"name", "甲"}, {"content", std::string(40 * 3, 'x')}});
+    }
+    chat.read2(Value{{"retval", std::move(lines)}, {"index", ++index}});
+    step();
+    EXPECT_EQ(list->contentSize().height, c.height) << c.lines << " lines";
+  }
+  const std::string longLine(120, 'w');
+  chat.read2(
+      Value{{"retval", Value::list({Value{{"channel", 1}, {"name", "乙"}, {"content", longLine}}})},
+            {"index", ++index}});
+  step(2);
+  int found = 0;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    for (const auto& child : node.children()) {
+      const auto* text = dynamic_cast<const Text*>(child.get());
+      if (text && text->name() == "lblDesc" && text->text() == "乙:" + longLine) {
+        ++found;
+        EXPECT_LE(text->contentSize().height, ChatroomView::kRowHeight);
+      }
+      walk(*child);
+    }
+  };
+  walk(*list);
+  EXPECT_GE(found, 1);
+}
+
+// The attachment panel holds its first row in its own height; each further row adds 100
+// points, and the heading its height.
+TEST_F(SocialScreensTest, TheMailAttachmentPanelGrowsByARowAndItsHeading) {
+  signInAndLoad();
+  auto& mails = app().sharedProxy<MailProxy>();
+  for (const char* reward : {"3 1 100", "3 1 100,3 2 5,1 2002 1,1 2003 1"}) {
+    SCOPED_TRACE(reward);
+    realm().transact([&](realm::CommandContext& context) {
+      context.store.prepare("UPDATE mails SET reward = ?, got = 0 WHERE guid = ?")
+          .with(std::string(reward), role().getGUID())
+          .run();
+    });
+    mails.getList();
+    answer();
+    ASSERT_TRUE(mails.mails() && !mails.mails()->empty());
+    const int64_t id = mails.mails()->front().getId();
+    ViewBase* detail = app().showModal("MailDetailView", Value{{"id", id}});
+    step(2);
+    std::unique_ptr<ViewBase> fresh = app().createView("MailDetailView");
+    const float layout = fresh->widget("pnlAccessory")->contentSize().height;
+    const float heading = detail->widget("img_str_add")->contentSize().height;
+    const int rows = std::string(reward).find(',') == std::string::npos ? 1 : 2;
+    EXPECT_EQ(detail->widget("pnlAccessory")->contentSize().height,
+              layout + MailDetailView::kRowStep * static_cast<float>(rows - 1) + heading);
+    detail->close();
+    step();
+  }
 }
 
 TEST_F(SocialScreensTest, TheGuildLogShowsTimesOfDayInTheDevicesZone) {

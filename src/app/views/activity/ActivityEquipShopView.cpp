@@ -11,6 +11,7 @@
 #include "app/views/activity/ActivityRows.h"
 #include "app/views/common/ItemIcon.h"
 #include "app/views/shop/ShopClock.h"
+#include "app/views/shop/StoneShopView.h"
 #include "base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -102,11 +103,9 @@ void ActivityEquipShopView::buy(size_t index) {
 }
 
 void ActivityEquipShopView::refresh() {
-  Value text = texts().entry(TextTable::Msg, "SHOP_REFRESH_REQ");
-  if (text.size() >= 3 && text[2].size() >= 2) {
-    const ActivityConfig* shop = config().getActivityById(kShopId);
-    text.mutableItems()[2].mutableItems()[1] = " " + (shop ? shop->extra : std::string()) + " ";
-  }
+  // The same question as the diamond mall's, which sells the same offers.
+  const ActivityConfig* shop = config().getActivityById(kShopId);
+  Value text = StoneShopView::refreshQuestion(texts(), shop ? shop->extra : std::string());
   app().showAlert({.text = std::move(text), .callback = [this](bool ok) {
                      if (ok) proxy_->shop_refresh();
                    }});

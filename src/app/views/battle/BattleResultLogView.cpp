@@ -68,7 +68,7 @@ void BattleResultLogView::fill(BattleResultParams params) {
   Widget* templ = widget("imgItem");
   const float step = templ->contentSize().width + kLootGap;
   BattleLootIcons::fill(
-      *templ, rewardIcons(role().data(), rewards, won_),
+      *templ, rewardIcons(role().data(), rewards, won_, kReplayLossColour),
       [templ, step](size_t i) {
         return Vec2{kLootStart + templ->contentSize().width / 2 + step * static_cast<float>(i - 1),
                     templ->position().y};

@@ -7,10 +7,10 @@ namespace hm {
 
 namespace {
 constexpr Color kGain{89, 248, 46, 255};
-constexpr Color kLoss{242, 53, 15, 255};
 }  // namespace
 
-std::vector<LootIcon> rewardIcons(const GameData& data, const std::string& rewards, bool gain) {
+std::vector<LootIcon> rewardIcons(const GameData& data, const std::string& rewards, bool gain,
+                                  Color lossColour) {
   GainList gains(data);
   for (const std::string& entry : split(rewards.substr(0, rewards.find(';')), ',')) {
     const std::vector<std::string> parts = splitWords(entry);
@@ -25,7 +25,7 @@ std::vector<LootIcon> rewardIcons(const GameData& data, const std::string& rewar
   std::vector<LootIcon> icons;
   for (const GainedItemEntry& entry : gains.entries()) {
     icons.push_back({entry.url, entry.quality, (gain ? "+" : "-") + std::to_string(entry.amount),
-                     gain ? kGain : kLoss});
+                     gain ? kGain : lossColour});
   }
   return icons;
 }

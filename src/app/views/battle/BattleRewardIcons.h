@@ -10,6 +10,11 @@ namespace hm {
 
 struct GameData;
 
-std::vector<LootIcon> rewardIcons(const GameData& data, const std::string& rewards, bool gain);
+// A loss reads in the fight log's red; the replay's result screen writes it in its own.
+inline constexpr Color kLogLossColour{242, 53, 15, 255};
+inline constexpr Color kReplayLossColour{253, 38, 16, 255};
+
+std::vector<LootIcon> rewardIcons(const GameData& data, const std::string& rewards, bool gain,
+                                  Color lossColour = kLogLossColour);
 
 }  // namespace hm

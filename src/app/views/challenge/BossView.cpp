@@ -111,8 +111,7 @@ void BossView::fillRow(Widget& row, size_t index) {
   const Value& entry = ranking_[index];
   const int64_t rank =
       entry["ladder"].present() ? entry["ladder"].integer() : static_cast<int64_t>(index + 1);
-  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank,
-                  "images/challenge/medal_");
+  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank);
   row.find<Text>("lblName")->setText(entry["char_name"].text());
   row.find<Text>("lblDamage")->setText(entry["damage"].text());
   row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));

@@ -1,7 +1,9 @@
 #include "app/views/challenge/CastleLook.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "app/models/Config.h"
 #include "base/Strings.h"
 
 namespace hm {
@@ -55,17 +57,9 @@ std::vector<std::pair<int, int>> CastleLook::requirementIcons(const std::string&
 }
 
 std::string CastleLook::iconPicture(int kind, int value) {
-  if (value < 1) return {};
-  switch (kind) {
-    case 2:
-      return value <= 2 ? "images/herosview/gender_" + std::to_string(value) + ".png" : "";
-    case 3:
-      return value <= 3 ? "images/herosview/type_" + std::to_string(value) + ".png" : "";
-    case 4:
-      return value <= 3 ? "images/herosview/row_" + std::to_string(value) + ".png" : "";
-    default:
-      return {};
-  }
+  const std::vector<std::string_view> names = Config::castleIcons(kind);
+  if (value < 1 || static_cast<size_t>(value) > names.size()) return {};
+  return "images/herosview/" + std::string(names[static_cast<size_t>(value - 1)]) + ".png";
 }
 
 int64_t CastleLook::held(const Value& list, int64_t guid, int64_t realmId) {

@@ -23,7 +23,6 @@ constexpr float kTabGap = 10;
 constexpr int64_t kNearPlaces = 99;
 const Color kTabPlain{255, 214, 120, 255};
 const Color kTabChosen{70, 40, 20, 255};
-constexpr const char* kMedals = "images/challenge/medal_";
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void LadderView::showRanks() {
         value->setText(texts().tip("LADDER_0"));
         break;
       case PlaceLook::Medal:
-        medalImage->setPicture(RankPlace::medal(kMedals, place));
+        medalImage->setPicture(RankPlace::medal(place));
         medalImage->setVisible(true);
         break;
       case PlaceLook::Near:
@@ -150,8 +149,7 @@ void LadderView::fillEntry(Widget& cell, size_t index) {
   if (index >= rows_.size()) return;
   const Value& row = rows_[index];
   const auto place = static_cast<int64_t>(index + 1);
-  RankPlace::show(*cell.find<ImageView>("imgLadder"), *cell.find<Text>("lblLadder"), place,
-                  kMedals);
+  RankPlace::show(*cell.find<ImageView>("imgLadder"), *cell.find<Text>("lblLadder"), place);
   cell.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {row["level"].toInt()}));
   cell.find<Text>("lblName")->setText(row["char_name"].text());
   cell.find<Text>("lblDesc")->setText(row["val"].text());

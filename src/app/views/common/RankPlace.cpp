@@ -5,16 +5,16 @@
 
 namespace hm {
 
-std::string RankPlace::medal(std::string_view medals, int64_t place) {
-  return std::string(medals) + std::to_string(place) + ".png";
+std::string RankPlace::medal(int64_t place) {
+  return "images/ladder/la_icon_" + std::to_string(place) + ".png";
 }
 
-void RankPlace::show(ImageView& medal, Text& number, int64_t place, std::string_view medals) {
+void RankPlace::show(ImageView& medal, Text& number, int64_t place) {
   const bool medalled = RankPlace::medalled(place);
   medal.setVisible(medalled);
   number.setVisible(!medalled);
   if (medalled) {
-    medal.setPicture(RankPlace::medal(medals, place));
+    medal.setPicture(RankPlace::medal(place));
   } else {
     number.setText(std::to_string(place));
   }

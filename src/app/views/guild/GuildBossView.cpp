@@ -105,8 +105,7 @@ void GuildBossView::refreshFightButton() {
 void GuildBossView::fillRow(Widget& row, size_t index) {
   const Value& entry = params().info["list"][index];
   const int64_t rank = entry["ladder"].integer(static_cast<int64_t>(index) + 1);
-  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank,
-                  "images/guild/la_icon_");
+  RankPlace::show(*row.find<ImageView>("imgLadder"), *row.find<Text>("lblLadder"), rank);
   row.find<Text>("lblName")->setText(entry["char_name"].text());
   row.find<Text>("lblDps")->setText(entry["damage"].text());
   row.find<Text>("lblLevel")->setText(texts().formatMsg("LEVEL_STRING", {entry["level"].toInt()}));

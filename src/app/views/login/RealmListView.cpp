@@ -120,6 +120,10 @@ void RealmListView::selectGroup(size_t group) {
   groupTable_->reload();
 }
 
+std::string RealmListView::roleLine(const TextTables& texts, const RealmRecord& realm) {
+  return texts.tip("REALM_ROLE_LEVEL") + std::to_string(realm.level) + " " + realm.charName;
+}
+
 void RealmListView::fillRealmCell(TableCell& cell, size_t index) {
   const RealmRecord& realm = realms_[shown_[index]];
   auto* name = cell.find<Text>("lblName");
@@ -127,7 +131,7 @@ void RealmListView::fillRealmCell(TableCell& cell, size_t index) {
   name->setText(realm.name);
   role->setVisible(realm.hasRole());
   if (realm.hasRole()) {
-    role->setText(texts().formatMsg("LEVEL_STRING", {realm.level}) + " " + realm.charName);
+    role->setText(roleLine(texts(), realm));
   }
   name->setPosition(name->position().x, realm.hasRole() ? kNameWithRole : kNameAlone);
   paint(cell, index + 1 == selected_);

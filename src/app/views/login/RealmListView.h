@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class TextTables;
+
 class TableView;
 class TableCell;
 
@@ -22,6 +24,8 @@ class RealmListView : public ViewBase {
 
   // The groups in the order shown: 0 (recommended), then G down to 1.
   static std::vector<size_t> groupsShown(size_t realmCount);
+  // A realm cell's line for the account's role there: "Lv." and the level, a blank, the name.
+  static std::string roleLine(const TextTables& texts, const RealmRecord& realm);
   // The positions (from 0) in `all` of the realms of a group.
   static std::vector<size_t> groupRealms(const std::vector<RealmRecord>& all, size_t group,
                                          int64_t accountRealm);

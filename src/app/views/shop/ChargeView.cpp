@@ -94,20 +94,22 @@ void ChargeView::showList(const Value& list) {
   table_->reload(false);
 }
 
+std::string ChargeView::packageLine(const TextTables& texts, const Value& package,
+                                    const std::string& payFirst) {
+  const int64_t sku = package["sku"].integer();
+  if (sku <= 1) return breakAfterClause(package["desc"].text());
+  // The first top-up's bonus, "首次充值加送680钻石", until that package has been bought once.
+  const auto at = static_cast<size_t>(sku - 1);
+  return at < payFirst.size() && payFirst[at] == '0'
+             ? texts.msg("FIRST_PAY_ADD") + package["name"].text()
+             : std::string();
+}
+
 void ChargeView::fillCell(TableCell& cell, size_t index) {
   if (index >= packages_.size()) return;
   const Value& package = packages_[index];
   cell.find<Text>("lblPrice")->setText(package["money"].text() + package["unit"].text());
-  const int64_t sku = package["sku"].integer();
-  std::string line = breakAfterClause(package["desc"].text());
-  if (sku > 1) {
-    // The bonus stands on a line of its own: "首次充值加送" over "680钻石".
-    const size_t at = static_cast<size_t>(sku - 1);
-    line = at < payFirst_.size() && payFirst_[at] == '0'
-               ? texts().msg("FIRST_PAY_ADD") + "\n" + package["name"].text()
-               : std::string();
-  }
-  cell.find<Text>("lblName")->setText(line);
+  cell.find<Text>("lblName")->setText(packageLine(texts(), package, payFirst_));
   cell.find<Text>("lblDiamond")->setText(package["name"].text());
   cell.find<ImageView>("imgItem")->setPicture(package["icon"].text());
   cell.find<Widget>("imgRecommend")

@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class TextTables;
+
 class ChargeProxy;
 class RichText;
 class TableCell;
@@ -19,6 +21,10 @@ class ChargeView : public ViewBase {
  public:
   static constexpr const char* kClass = "ChargeView";
   static constexpr size_t kFlagCount = 37;
+  // The line under a package's price: its description, or for a package of its own (`sku`
+  // above 1) the first top-up's bonus while `payFirst` shows it unbought, else nothing.
+  static std::string packageLine(const TextTables& texts, const Value& package,
+                                 const std::string& payFirst);
 
   void onCreate() override;
   void update(const Value& data) override;

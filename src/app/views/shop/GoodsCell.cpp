@@ -22,7 +22,7 @@ GoodsPrice GoodsPrice::parse(const std::string& sell) {
 
 std::string GoodsPrice::icon() const {
   if (kind != 3) return {};
-  return std::string(currencyPicture(id));
+  return std::string(smallCurrencyPicture(id));
 }
 
 const char* GoodsPrice::colorKey() const {

@@ -282,6 +282,27 @@ void ShopView::showList(int tab) {
   list_->reload(false);
 }
 
+// A plain good is open, or opens with its map point; a VIP good opens at its level; a good of
+// any other kind stays locked, with no word why.
+ShopView::GoodLock ShopView::generalLock(const ShopSlotRow& row) const {
+  if (row.type == ShopSlotType::General) {
+    const auto parts = split(row.condition, ',');
+    if (parts.size() != 2) return {true, {}};
+    const int catalog = static_cast<int>(toInteger(parts[0], 0));
+    const MapData* region = role().getMapByCatalog(catalog);
+    const MapItemData* point =
+        region ? region->getItemById(static_cast<int>(toInteger(parts[1], 0))) : nullptr;
+    if (point && point->getOpen() == 1) return {true, {}};
+    const MapCatalogRow* named = role().data().content->maps().region(catalog);
+    return {false, named ? texts().formatTip("MAP_SHOP_TITLE", {named->name}) : std::string()};
+  }
+  if (row.type == ShopSlotType::Vip) {
+    if (toInteger(row.condition, 0) <= role().getVip()) return {true, {}};
+    return {false, texts().tip("REQ") + texts().formatTip("SHOP_VIP_REQ", {row.condition})};
+  }
+  return {false, {}};
+}
+
 // Map shop goods share the general list but are sold at their own points.
 void ShopView::drawGeneral() {
   const ContentTables& tables = *role().data().content;
@@ -289,27 +310,9 @@ void ShopView::drawGeneral() {
   for (Value& good : goods_.mutableItems()) {
     const ShopSlotRow* row = tables.shops().shopSlot(static_cast<int>(good["shop_id"].integer()));
     if (!row || row->type == ShopSlotType::MapShop) continue;
-    bool open = false;
-    std::string lock;
-    if (row->type == ShopSlotType::General) {
-      const auto parts = split(row->condition, ',');
-      open = parts.size() != 2;
-      if (!open) {
-        const int catalog = static_cast<int>(toInteger(parts[0], 0));
-        const MapData* region = role().getMapByCatalog(catalog);
-        const MapItemData* point =
-            region ? region->getItemById(static_cast<int>(toInteger(parts[1], 0))) : nullptr;
-        open = point && point->getOpen() == 1;
-        if (const MapCatalogRow* named = tables.maps().region(catalog)) {
-          lock = texts().formatTip("MAP_SHOP_TITLE", {named->name});
-        }
-      }
-    } else {
-      open = toInteger(row->condition, 0) <= role().getVip();
-      lock = texts().tip("REQ") + texts().formatTip("SHOP_VIP_REQ", {row->condition});
-    }
+    const auto [open, lock] = generalLock(*row);
     good.set("bOk", open);
-    good.set("lock_name", open ? std::string() : lock);
+    good.set("lock_name", lock);
     kept.push(good);
   }
   goods_ = std::move(kept);

@@ -28,6 +28,14 @@ class ShopView : public ViewBase {
   int shownTab() const { return shownTab_; }
   const Value& goods() const { return goods_; }
 
+  // Whether a good of the general tab is open, and what stands in place of its name while it
+  // is locked.
+  struct GoodLock {
+    bool open = false;
+    std::string text;
+  };
+  GoodLock generalLock(const struct ShopSlotRow& row) const;
+
  private:
   void show(int tab);
   void selectButton(int tab);

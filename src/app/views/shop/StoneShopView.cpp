@@ -215,13 +215,17 @@ void StoneShopView::buyOffer(size_t index) {
                    }});
 }
 
+Value StoneShopView::refreshQuestion(const TextTables& texts, const std::string& price) {
+  Value text = texts.entry(TextTable::Msg, "SHOP_REFRESH_REQ");
+  setSegment(text, 2, " " + price);
+  return text;
+}
+
 // The refresh has one fixed price, the activity's own, however often it was used today.
 void StoneShopView::refresh() {
   const ActivityConfig* activity = config().getActivityById("activity_equip_shop");
   if (!activity) return;
-  Value text = texts().entry(TextTable::Msg, "SHOP_REFRESH_REQ");
-  setSegment(text, 2, " " + activity->extra);
-  app().showAlert({.text = std::move(text), .callback = [this](bool ok) {
+  app().showAlert({.text = refreshQuestion(texts(), activity->extra), .callback = [this](bool ok) {
                      if (ok) proxy_->shop_refresh();
                    }});
 }

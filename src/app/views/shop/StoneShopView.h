@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class TextTables;
+
 class ActivityRewardProxy;
 class TableCell;
 class TableView;
@@ -21,6 +23,8 @@ class StoneShopView : public ViewBase {
   static constexpr int kSkinTab = 2;
   // Every offer of the equipment mall has this stock.
   static constexpr int64_t kStock = 20;
+  // The question before the offers are refreshed for `price` diamonds ("花费 50 钻石刷新…").
+  static Value refreshQuestion(const TextTables& texts, const std::string& price);
 
   void onCreate() override;
   void update(const Value& data) override;

@@ -20,7 +20,8 @@ HM_REGISTER_SCREEN(ChatroomView);
 
 namespace {
 constexpr float kDesignHeight = 640;
-constexpr float kLinePadding = 12;
+constexpr float kRowMargin = 4;      // kept free above and below a row's text
+constexpr float kSmallestSize = 11;  // the smallest hand a long line is written in
 }  // namespace
 
 void ChatroomView::onCreate() {
@@ -46,23 +47,19 @@ void ChatroomView::onCreate() {
   row->setVisible(false);
   const float extra = std::max(0.0f, Director::instance().visibleSize().height - kDesignHeight);
   table_->setContentSize({table_->contentSize().width, table_->contentSize().height + extra});
-  auto* label = row->find<Text>("lblDesc");
-  measure_ = label;
+  bodySize_ = row->find<Text>("lblDesc")->fontSize();
   table_->setSource({
       .count = [this] { return shown_.size(); },
       .cellSize =
-          [this](size_t i) {
-            return Size{kRowWidth, rowHeight(i)};
+          [](size_t) {
+            return Size{kRowWidth, kRowHeight};
           },
       .makeCell = [row](TableCell& cell) { SocialRows::copyInto(*row, cell); },
       .fillCell =
           [this](TableCell& cell, size_t i) {
-            auto* copy = cell.find<Widget>("row");
-            const float height = rowHeight(i);
-            copy->setContentSize({kRowWidth, height});
-            auto* text = copy->find<Text>("lblDesc");
+            auto* text = cell.find<Widget>("row")->find<Text>("lblDesc");
             text->setText(lineText(shown_[i]));
-            text->setPosition(text->position().x, height / 2);
+            fitRow(*text);
           },
   });
 
@@ -88,6 +85,15 @@ void ChatroomView::showLines(const Value& lines) {
   for (const Value& line : lines.items()) {
     if (line["channel"].integer() == channel_) shown_.push_back(line);
   }
+  if (!shown_.empty()) {
+    // Rows of one height: the list is as tall as its lines, up to its most, then it scrolls.
+    // It hangs from its top edge, which stays where it was.
+    const float height = std::min(kRowHeight * static_cast<float>(shown_.size()), kMostHeight);
+    const float before = table_->contentSize().height;
+    const float hang = 1 - table_->anchor().y;
+    table_->setContentSize({kRowWidth, height});
+    table_->setPosition(table_->position().x, table_->position().y + hang * (before - height));
+  }
   table_->reload();
   if (!shown_.empty()) table_->scrollToBottom();
 }
@@ -102,12 +108,14 @@ std::string ChatroomView::lineText(const Value& line) {
   return line["name"].text() + ":" + line["content"].text();
 }
 
-// A long line wraps onto as many lines as it needs; a short one keeps the standard height.
-float ChatroomView::rowHeight(size_t index) const {
-  if (index >= shown_.size() || !measure_) return kRowHeight;
-  Text probe(lineText(shown_[index]), measure_->fontSize(), measure_->font());
-  probe.setWrapWidth(measure_->contentSize().width);
-  return std::max(kRowHeight, probe.contentSize().height + kLinePadding);
+// A long line wraps, in a smaller hand where it must, so that every row keeps its height.
+void ChatroomView::fitRow(Text& text) const {
+  text.setFontSize(bodySize_);
+  for (float size = bodySize_;
+       text.contentSize().height > kRowHeight - kRowMargin && size > kSmallestSize;) {
+    size -= 1;
+    text.setFontSize(size);
+  }
 }
 
 }  // namespace hm

@@ -32,12 +32,12 @@ class ChatroomView : public ViewBase {
  private:
   void showLines(const Value& lines);
   void send();
-  float rowHeight(size_t index) const;
+  void fitRow(Text& text) const;
   static std::string lineText(const Value& line);
 
   ChatroomProxy* chat_ = nullptr;
   TableView* table_ = nullptr;
-  Text* measure_ = nullptr;
+  float bodySize_ = 18;
   int64_t channel_ = 0;
   std::vector<Value> shown_;
 };

@@ -21,6 +21,7 @@ constexpr float kGap = 14;
 
 void MailDetailView::onCreate() {
   createUILayer("social/mailDetailView");
+  accessoryHeight_ = widget("pnlAccessory")->contentSize().height;
   mail_ = &app().sharedProxy<MailProxy>();
   onTap("btnClose", [this] { close(); });
   onTap("btnGet", [this] {
@@ -91,7 +92,8 @@ float MailDetailView::layOutGrid(const MailItem& mail) {
   if (entries.empty()) return 0;
   const float heading = widget("img_str_add")->contentSize().height;
   const size_t rows = (entries.size() + kColumns - 1) / kColumns;
-  const float height = heading + kRowStep * static_cast<float>(rows);
+  // The panel's own height holds the first row; each further row and the heading add theirs.
+  const float height = accessoryHeight_ + kRowStep * static_cast<float>(rows - 1) + heading;
   panel->setContentSize({panel->contentSize().width, height});
   widget("img_str_add")->setPosition(widget("img_str_add")->position().x, height - heading / 2);
   for (size_t i = 0; i < entries.size(); ++i) {

@@ -27,6 +27,7 @@ class MailDetailView : public ViewBase {
 
   MailProxy* mail_ = nullptr;
   int64_t id_ = 0;
+  float accessoryHeight_ = 0;  // the attachment panel's height in the layout
 };
 
 }  // namespace hm
