@@ -12,7 +12,8 @@ namespace {
 class GatewayCallTest : public RealmTest {
  protected:
   GatewayCallTest()
-      : gateway_([this](std::string_view packet) { return realm().handle(packet); },
+      : gateway_([this](std::string_view packet,
+                        Caller& caller) { return realm().handle(packet, caller); },
                  realm().patches()) {
     EXPECT_TRUE(gateway_.bind(0));
     realm().setPublicHost(std::string(kLoopbackHost) + ":" + std::to_string(gateway_.port()));
@@ -22,12 +23,18 @@ class GatewayCallTest : public RealmTest {
   }
   ~GatewayCallTest() override { gateway_.stop(); }
 
-  // Posts raw bytes; the decoded reply packet.
+  // Posts raw bytes with the session cookie of the last sign-in; the decoded reply packet.
   AmfPacket post(const std::string& bytes) {
-    auto response = client_->Post(kGatewayPath, bytes, "text/xml; charset=utf-8");
+    httplib::Headers headers;
+    if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
+    auto response = client_->Post(kGatewayPath, headers, bytes, "text/xml; charset=utf-8");
     EXPECT_TRUE(response);
     if (!response) return {};
     EXPECT_EQ(response->status, 200);
+    if (const std::string set = response->get_header_value("Set-Cookie"); !set.empty()) {
+      setCookie_ = set;
+      cookie_ = set.substr(0, set.find(';'));
+    }
     auto packet = decodeAmfPacket(response->body);
     EXPECT_TRUE(packet) << packet.error();
     return packet ? std::move(*packet) : AmfPacket{};
@@ -55,12 +62,17 @@ class GatewayCallTest : public RealmTest {
 
   Gateway gateway_;
   std::unique_ptr<httplib::Client> client_;
+  std::string cookie_;
+  std::string setCookie_;
 };
 
 TEST_F(GatewayCallTest, TheSignInRoadThroughRemotingPackets) {
   const Value registered =
       remote("loginService1.account.register", Value{{"username", "amy"}, {"password", "secret"}});
   ASSERT_TRUE(succeeded(registered)) << describe(registered);
+  // The session's secret travels as a cookie that no script can read, never in the body.
+  EXPECT_NE(setCookie_.find("HttpOnly"), std::string::npos) << setCookie_;
+  EXPECT_EQ(describe(registered).find(cookie_.substr(cookie_.find('=') + 1)), std::string::npos);
   const Value& account = retval(registered);
   const Value entered = remote(
       "loginService1.account.loginToRealm",
