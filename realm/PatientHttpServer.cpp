@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -29,8 +30,11 @@ using SteadyClock = std::chrono::steady_clock;
 // request stays for the next.
 class DeadlineStream final : public httplib::Stream {
  public:
-  DeadlineStream(int socket, std::chrono::milliseconds writeStall)
-      : socket_(socket), writeStall_(writeStall) {}
+  // `listening` is the server's socket, which turns invalid when the server stops: a wait for
+  // a request ends then, rather than at its deadline.
+  DeadlineStream(int socket, std::chrono::milliseconds writeStall,
+                 const std::atomic<int>& listening)
+      : socket_(socket), writeStall_(writeStall), listening_(listening) {}
 
   void startRequest(SteadyClock::time_point deadline) {
     deadline_ = deadline;
@@ -41,9 +45,12 @@ class DeadlineStream final : public httplib::Stream {
 
   bool is_readable() const override {
     if (begin_ < end_) return true;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - SteadyClock::now());
-    if (left.count() > 0 && wait(POLLIN, left)) return true;
+    while (listening_ != INVALID_SOCKET) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - SteadyClock::now());
+      if (left.count() <= 0) break;
+      if (wait(POLLIN, std::min(left, kStopCheck))) return true;
+    }
     late_ = true;
     return false;
   }
@@ -114,8 +121,12 @@ class DeadlineStream final : public httplib::Stream {
     ip = text.data();
   }
 
+  // How often a wait for a request looks whether the server is stopping.
+  static constexpr std::chrono::milliseconds kStopCheck{100};
+
   int socket_;
   std::chrono::milliseconds writeStall_;
+  const std::atomic<int>& listening_;
   SteadyClock::time_point deadline_;
   mutable bool late_ = false;
   std::array<char, 4096> buffer_{};
@@ -207,7 +218,7 @@ class PatientHttpServer final : public httplib::Server {
 
  private:
   bool process_and_close_socket(int socket) override {
-    DeadlineStream stream(socket, limits_.writeStall);
+    DeadlineStream stream(socket, limits_.writeStall, svr_sock_);
     bool served = false;
     for (size_t count = 0; count < limits_.requestsPerConnection; ++count) {
       if (svr_sock_ == INVALID_SOCKET) break;

@@ -1,6 +1,8 @@
 // Remoting packets through the real gateway on loopback, as the client sends them.
 #include <httplib.h>
 
+#include <chrono>
+
 #include "net/AmfPacket.h"
 #include "realm/Gateway.h"
 #include "realm/RealmFixture.h"
@@ -104,6 +106,15 @@ TEST_F(GatewayCallTest, MalformedPacketsUnknownCommandsAndStrangersChangeNothing
   EXPECT_EQ(errorCode(remote("project1.hero.getList", Value{{"guid", 100001}})),
             static_cast<int>(CallFault::NotSignedIn));
   EXPECT_EQ(accounts(), before);
+}
+
+// A request has seconds to arrive, but a server that stops does not wait for them.
+TEST_F(GatewayCallTest, StoppingDoesNotWaitForAnIdleConnection) {
+  client_->set_keep_alive(true);
+  ASSERT_TRUE(succeeded(remote("loginService1.notice.get", Value::record())));
+  const auto start = std::chrono::steady_clock::now();
+  gateway_.stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace
