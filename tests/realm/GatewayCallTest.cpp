@@ -2,8 +2,12 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
+#include "net/AmfHttpTransport.h"
 #include "net/AmfPacket.h"
+#include "net/HttpClient.h"
 #include "realm/Gateway.h"
 #include "realm/RealmFixture.h"
 
@@ -106,6 +110,46 @@ TEST_F(GatewayCallTest, MalformedPacketsUnknownCommandsAndStrangersChangeNothing
   EXPECT_EQ(errorCode(remote("project1.hero.getList", Value{{"guid", 100001}})),
             static_cast<int>(CallFault::NotSignedIn));
   EXPECT_EQ(accounts(), before);
+}
+
+// The game's own HTTP link: it keeps the cookie of a sign-in for every later call, on the login
+// server and the realm server alike, and a sign-out that forgets it leaves the next call
+// without a session.
+TEST_F(GatewayCallTest, TheGamesLinkCarriesTheSessionCookieUntilSignOut) {
+  HttpClient http;
+  AmfHttpTransport link(http);
+  Lifetime owner;
+  const std::string url = "http://127.0.0.1:" + std::to_string(gateway_.port()) + kGatewayPath;
+  const auto send = [&](const std::string& target, Value body) {
+    body.set("locale", "zh_CN");
+    body.set("platform", "local");
+    std::optional<CallResult> result;
+    link.send({url, target, std::move(body), 3}, owner,
+              [&result](const CallResult& r) { result = r; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+      link.poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(result && result->answered()) << target;
+    return result ? result->reply : Value();
+  };
+  const Value registered =
+      send("loginService1.account.register", Value{{"username", "amy"}, {"password", "secret"}});
+  ASSERT_TRUE(succeeded(registered)) << describe(registered);
+  const Value& account = retval(registered);
+  ASSERT_TRUE(succeeded(send(
+      "loginService1.account.loginToRealm",
+      Value{{"sig_uid", account["sig_uid"]}, {"auth_key", account["auth_key"]}, {"realm", 1}})));
+  const Value created =
+      send("project1.role.createRole", Value{{"uid", account["sig_uid"]}, {"name", "晨风"}});
+  ASSERT_TRUE(succeeded(created)) << describe(created);
+  const int64_t guid = retval(created)["guid"].integer();
+  EXPECT_TRUE(succeeded(send("project1.heartbeat.read", Value{{"guid", guid}})));
+
+  link.forgetSession();
+  EXPECT_EQ(errorCode(send("project1.heartbeat.read", Value{{"guid", guid}})),
+            static_cast<int>(CallFault::NotSignedIn));
 }
 
 // A request has seconds to arrive, but a server that stops does not wait for them.
