@@ -32,15 +32,15 @@ class DeadlineStream final : public httplib::Stream {
  public:
   // `listening` is the server's socket, which turns invalid when the server stops: a wait for
   // a request ends then, rather than at its deadline.
-  DeadlineStream(int socket, std::chrono::milliseconds writeStall,
-                 const std::atomic<int>& listening)
-      : socket_(socket), writeStall_(writeStall), listening_(listening) {}
+  DeadlineStream(int socket, const HttpServerLimits& limits, const std::atomic<int>& listening)
+      : socket_(socket), limits_(limits), listening_(listening) {}
 
-  void startRequest(SteadyClock::time_point deadline) {
-    deadline_ = deadline;
+  void startRequest() {
+    deadline_ = SteadyClock::now() + limits_.wholeRequest;
     late_ = false;
+    read_ = 0;
   }
-  // True once a read of this request waited past its deadline.
+  // True once a read of this request waited past its deadline or its size.
   bool late() const { return late_; }
 
   bool is_readable() const override {
@@ -54,7 +54,7 @@ class DeadlineStream final : public httplib::Stream {
     late_ = true;
     return false;
   }
-  bool is_writable() const override { return wait(POLLOUT, writeStall_); }
+  bool is_writable() const override { return wait(POLLOUT, limits_.writeStall); }
 
   ssize_t read(char* ptr, size_t size) override {
     if (begin_ == end_) {
@@ -68,8 +68,13 @@ class DeadlineStream final : public httplib::Stream {
       end_ = static_cast<size_t>(got);
     }
     const size_t n = std::min(size, end_ - begin_);
+    if (read_ + n > limits_.requestBytes) {
+      late_ = true;  // a request that would not end: its connection goes too
+      return -1;
+    }
     std::copy_n(buffer_.data() + begin_, n, ptr);
     begin_ += n;
+    read_ += n;
     return static_cast<ssize_t>(n);
   }
 
@@ -125,13 +130,14 @@ class DeadlineStream final : public httplib::Stream {
   static constexpr std::chrono::milliseconds kStopCheck{100};
 
   int socket_;
-  std::chrono::milliseconds writeStall_;
+  const HttpServerLimits& limits_;
   const std::atomic<int>& listening_;
   SteadyClock::time_point deadline_;
   mutable bool late_ = false;
   std::array<char, 4096> buffer_{};
   size_t begin_ = 0;
   size_t end_ = 0;
+  size_t read_ = 0;  // bytes of the request under way
 };
 
 // A thread for each connection, up to a bound; beyond it, connections wait for a thread.
@@ -218,11 +224,11 @@ class PatientHttpServer final : public httplib::Server {
 
  private:
   bool process_and_close_socket(int socket) override {
-    DeadlineStream stream(socket, limits_.writeStall, svr_sock_);
+    DeadlineStream stream(socket, limits_, svr_sock_);
     bool served = false;
     for (size_t count = 0; count < limits_.requestsPerConnection; ++count) {
       if (svr_sock_ == INVALID_SOCKET) break;
-      stream.startRequest(SteadyClock::now() + limits_.wholeRequest);
+      stream.startRequest();
       bool closed = false;
       const bool last = count + 1 == limits_.requestsPerConnection;
       served = process_request(stream, last, closed, nullptr);

@@ -16,6 +16,9 @@ namespace hm::realm {
 struct HttpServerLimits {
   std::chrono::milliseconds wholeRequest{5000};
   std::chrono::milliseconds writeStall{5000};
+  // The most bytes one request may send, its head and body together; beyond, its connection
+  // is closed. The body's own limit (the server's payload limit) answers 413 below this.
+  size_t requestBytes = (size_t{4} << 20) + (size_t{64} << 10);
   // Connections served at once; beyond, a new one waits for a free thread.
   size_t connections = 512;
   size_t requestsPerConnection = 100;

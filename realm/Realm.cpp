@@ -95,7 +95,9 @@ PasswordWork Realm::passwordWork(const Command& command, const Value& request,
     return work;
   }
   if (command.password == PasswordUse::Hash) {
+    passwordWork_.acquire();
     if (auto hash = hashPassword(password, services_->hashCost)) work.hash = std::move(*hash);
+    passwordWork_.release();
     return work;
   }
   const std::string username = request["username"].text();
@@ -109,7 +111,9 @@ PasswordWork Realm::passwordWork(const Command& command, const Value& request,
   }
   work.checked = true;
   const bool known = !work.hash.empty();
+  passwordWork_.acquire();
   work.matches = verifyPassword(known ? work.hash : decoyHash_, password) && known;
+  passwordWork_.release();
   return work;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,10 @@ class Realm {
   Random random_;
   std::unique_ptr<RealmServices> services_;
   std::unique_ptr<SignInGuard> signIns_;
+  // A password hash also takes tens of megabytes; a few at a time keep a burst of sign-ins
+  // from taking the machine's memory.
+  static constexpr int kPasswordWorkAtOnce = 2;
+  std::counting_semaphore<kPasswordWorkAtOnce> passwordWork_{kPasswordWorkAtOnce};
   // Checked in place of the hash of a name that has no account, so that a wrong password
   // takes as long for a name that does not exist as for one that does.
   std::string decoyHash_;

@@ -10,11 +10,18 @@ namespace {
 constexpr size_t kMostTracked = 4096;
 // A name or address that failed nothing for this long starts again from nothing.
 constexpr int64_t kForgetSeconds = 3600;
+// Names are counted by their first bytes: no account has a longer one, and a guess that sends
+// megabytes of name keeps no more of it than this.
+constexpr size_t kLongestKey = 128;
+
+std::string keyOf(std::string_view text) {
+  return std::string(text.substr(0, kLongestKey));
+}
 
 }  // namespace
 
 bool SignInGuard::waiting(const Table& table, std::string_view key, int64_t now) {
-  const auto found = table.find(std::string(key));
+  const auto found = table.find(keyOf(key));
   return found != table.end() && found->second.waitUntil > now;
 }
 
@@ -25,7 +32,7 @@ bool SignInGuard::mayTry(std::string_view username, std::string_view address) {
 }
 
 void SignInGuard::count(Table& table, std::string_view key, int freeFailures, int64_t now) {
-  auto found = table.find(std::string(key));
+  auto found = table.find(keyOf(key));
   if (found == table.end()) {
     if (table.size() >= kMostTracked) {
       std::erase_if(table, [now](const auto& entry) {
@@ -34,7 +41,7 @@ void SignInGuard::count(Table& table, std::string_view key, int freeFailures, in
     }
     // Still full: this key goes uncounted here, while the other table still counts it.
     if (table.size() >= kMostTracked) return;
-    found = table.emplace(std::string(key), Failures{}).first;
+    found = table.emplace(keyOf(key), Failures{}).first;
   }
   Failures& failures = found->second;
   if (failures.last < now - kForgetSeconds) failures = {};
@@ -56,7 +63,7 @@ void SignInGuard::failed(std::string_view username, std::string_view address) {
 
 void SignInGuard::succeeded(std::string_view username) {
   std::lock_guard lock(mutex_);
-  names_.erase(std::string(username));
+  names_.erase(keyOf(username));
 }
 
 }  // namespace hm::realm

@@ -278,6 +278,30 @@ TEST_F(RealmAttackTest, SlowConnectionsStarveNobody) {
   }
 }
 
+// A head that never ends, sent as fast as loopback takes it: the connection is cut once it
+// passes what any request may send, long before the bytes run out.
+TEST_F(RealmAttackTest, AnEndlessHeadIsCutOff) {
+  Player amy = newRole("amy", "晨风");
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port()));
+  ::inet_pton(AF_INET, kLoopbackHost, &address.sin_addr);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::string head = "POST /amfphp/gateway.php HTTP/1.1\r\nX-Long: ";
+  head += std::string(size_t{32} << 20, 'a');
+  size_t sent = 0;
+  while (sent < head.size()) {
+    const ssize_t n = ::send(fd, head.data() + sent, head.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) break;
+    sent += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  EXPECT_LT(sent, head.size()) << "the server read the whole endless head";
+  WireClient amyWire = WireClient::of(port(), amy);
+  EXPECT_GE(probe(amyWire, amy), 0);
+}
+
 // One long text and 239 references to it: a megabyte that would decode into 240, within what
 // the decoder allowed any request before.
 std::string amplifyingPacket() {
