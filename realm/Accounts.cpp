@@ -39,19 +39,26 @@ std::optional<Account> Accounts::create(std::string_view username, std::string_v
   if (findByName(username)) return std::nullopt;
   const auto hash = hashPassword(password, cost);
   if (!hash) return std::nullopt;
+  return createHashed(username, *hash, platform, now);
+}
+
+std::optional<Account> Accounts::createHashed(std::string_view username, std::string_view hash,
+                                              std::string_view platform, int64_t now) {
+  if (hash.empty() || findByName(username)) return std::nullopt;
   store_
       .prepare(
           "INSERT INTO accounts (username, password_hash, platform, created) "
           "VALUES (?, ?, ?, ?)")
-      .with(username, *hash, platform, now)
+      .with(username, hash, platform, now)
       .run();
   return find(store_.lastInsertId());
 }
 
-bool Accounts::checkPassword(int64_t id, std::string_view password) {
-  auto st = store_.prepare("SELECT password_hash FROM accounts WHERE id = ?");
-  st.with(id);
-  return st.step() && verifyPassword(st.text(0), password);
+std::optional<std::string> Accounts::passwordHash(std::string_view username) {
+  auto st = store_.prepare("SELECT password_hash FROM accounts WHERE username = ?");
+  st.with(username);
+  if (!st.step()) return std::nullopt;
+  return st.text(0);
 }
 
 std::string Accounts::issueToken(int64_t id) {

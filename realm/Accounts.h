@@ -29,7 +29,11 @@ class Accounts {
   // Creates the account; nothing when the name is taken or the password cannot be hashed.
   std::optional<Account> create(std::string_view username, std::string_view password,
                                 std::string_view platform, HashCost cost, int64_t now);
-  bool checkPassword(int64_t id, std::string_view password);
+  // The stored hash of the name's password; nothing for a name that has no account.
+  std::optional<std::string> passwordHash(std::string_view username);
+  // Creates the account with a password hashed beforehand.
+  std::optional<Account> createHashed(std::string_view username, std::string_view hash,
+                                      std::string_view platform, int64_t now);
 
   // A new sign-in token for the account; the one before stops working.
   std::string issueToken(int64_t id);

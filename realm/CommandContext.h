@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Value.h"
+#include "realm/Caller.h"
 #include "realm/RealmContent.h"
 #include "realm/Secrets.h"
 
@@ -17,6 +18,7 @@ class Store;
 class PatchFolder;
 class HeartbeatNews;
 class DailyResets;
+class SignInGuard;
 
 // Services that live as long as the realm and are shared by every command.
 struct RealmServices {
@@ -28,6 +30,18 @@ struct RealmServices {
   HashCost hashCost = HashCost::Interactive;
   // host:port at which clients reach this server, for realm addresses and patch downloads.
   std::string publicHost;
+  SignInGuard* signIns = nullptr;
+};
+
+// Password work is slow on purpose, so the realm does it before it takes its lock: the verdict
+// on a sign-in's password, or the hash of a new account's.
+struct PasswordWork {
+  bool throttled = false;  // the name or the address has to wait; nothing was checked
+  bool checked = false;    // the password was checked against `hash`
+  bool matches = false;
+  // The stored hash the password was checked against (empty for an unknown name), or the new
+  // account's hash.
+  std::string hash;
 };
 
 struct CommandContext {
@@ -40,6 +54,10 @@ struct CommandContext {
   const RealmRow* realm = nullptr;
   // The signed-in role of a role command; 0 for the others.
   int64_t guid = 0;
+  // Who sent the call; a sign-in leaves its session's secret here. Null for work that no
+  // client sent.
+  Caller* caller = nullptr;
+  const PasswordWork* password = nullptr;
 
   int64_t now() const { return services.clock.nowSeconds(); }
   const Clock& clock() const { return services.clock; }

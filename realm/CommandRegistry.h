@@ -25,6 +25,10 @@ enum class Access {
   SignedIn,      // `guid` names a role signed in on this realm ("role.login")
 };
 
+// What a command needs done with the request's `password` before it runs (outside the
+// realm's lock; see PasswordWork).
+enum class PasswordUse { None, Check, Hash };
+
 using CommandHandler = std::function<Outcome(CommandContext&)>;
 
 struct Command {
@@ -32,6 +36,7 @@ struct Command {
   Server server = Server::Realm;
   Access access = Access::SignedIn;
   CommandHandler handler;
+  PasswordUse password = PasswordUse::None;
 };
 
 class CommandRegistry {

@@ -6,6 +6,7 @@
 
 #include "base/SearchPaths.h"
 #include "realm/PatchFolder.h"
+#include "realm/PatientHttpServer.h"
 
 namespace hm::realm {
 
@@ -15,12 +16,34 @@ namespace {
 constexpr size_t kMaxArchiveBytes = size_t{256} * 1024 * 1024;
 constexpr size_t kMaxRequestBytes = size_t{4} * 1024 * 1024;
 
+// A session cookie for the whole host, out of the reach of scripts, and never sent along by
+// another site's page.
+std::string setSessionCookie(std::string_view secret) {
+  return std::string(kSessionCookie) + "=" + std::string(secret) +
+         "; Path=/; HttpOnly; SameSite=Strict";
+}
+
 }  // namespace
 
+std::string sessionCookie(std::string_view header) {
+  const std::string_view name = kSessionCookie;
+  size_t pos = 0;
+  while (pos < header.size()) {
+    size_t end = header.find(';', pos);
+    if (end == std::string_view::npos) end = header.size();
+    std::string_view pair = header.substr(pos, end - pos);
+    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+    if (pair.size() > name.size() && pair.substr(0, name.size()) == name &&
+        pair[name.size()] == '=') {
+      return std::string(pair.substr(name.size() + 1));
+    }
+    pos = end + 1;
+  }
+  return {};
+}
+
 Gateway::Gateway(PacketHandler handler, const PatchFolder& patches)
-    : handler_(std::move(handler)),
-      patches_(patches),
-      server_(std::make_unique<httplib::Server>()) {
+    : handler_(std::move(handler)), patches_(patches), server_(makePatientHttpServer()) {
   route();
 }
 
@@ -31,7 +54,10 @@ Gateway::~Gateway() {
 void Gateway::route() {
   server_->set_payload_max_length(kMaxRequestBytes);
   server_->Post(kGatewayPath, [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(handler_(request.body), "application/x-amf");
+    Caller caller{sessionCookie(request.get_header_value("Cookie")), request.remote_addr};
+    const std::string reply = handler_(request.body, caller);
+    if (caller.secretIssued) response.set_header("Set-Cookie", setSessionCookie(caller.secret));
+    response.set_content(reply, "application/x-amf");
   });
   server_->Get(R"(/static/m(32|64)/([^/]+))",
                [this](const httplib::Request& request, httplib::Response& response) {
@@ -48,13 +74,8 @@ void Gateway::route() {
 }
 
 bool Gateway::bind(int port) {
-  if (port == 0) {
-    port_ = server_->bind_to_any_port(kLoopbackHost);
-    return port_ > 0;
-  }
-  if (!server_->bind_to_port(kLoopbackHost, port)) return false;
-  port_ = port;
-  return true;
+  port_ = bindPatientHttpServer(*server_, kLoopbackHost, port);
+  return port_ > 0;
 }
 
 void Gateway::run() {

@@ -1,13 +1,16 @@
 #pragma once
 // The realm's HTTP front, on loopback only: remoting calls are POSTed to
 // "/amfphp/gateway.php", and patch archives are fetched from "/static/m64/<file>" (or m32)
-// with byte ranges, so that an interrupted download resumes. Everything else is 404.
+// with byte ranges, so that an interrupted download resumes. Everything else is 404. The
+// session secret of a call travels in the session cookie, never in the remoting body.
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "realm/Caller.h"
 
 namespace httplib {
 class Server;
@@ -20,8 +23,11 @@ class PatchFolder;
 inline constexpr const char* kGatewayPath = "/amfphp/gateway.php";
 inline constexpr const char* kLoopbackHost = "127.0.0.1";
 
-// One remoting packet in, one out.
-using PacketHandler = std::function<std::string(std::string_view)>;
+// One remoting packet in, one out, from the caller its cookie and address tell.
+using PacketHandler = std::function<std::string(std::string_view packet, Caller& caller)>;
+
+// The value of the session cookie in a "Cookie" header; empty when it has none.
+std::string sessionCookie(std::string_view header);
 
 class Gateway {
  public:

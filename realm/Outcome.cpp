@@ -16,6 +16,10 @@ std::string_view textKey(Refusal refusal) {
       return "TOKEN_EXPIRED";
     case Refusal::PlatformSignInUnavailable:
       return "PLATFORM_SIGN_IN_UNAVAILABLE";
+    case Refusal::SignInsThrottled:
+      return "SIGN_INS_THROTTLED";
+    case Refusal::BadPlatform:
+      return "BAD_PLATFORM";
     case Refusal::UnknownRealm:
       return "UNKNOWN_REALM";
     case Refusal::RealmSignInExpired:

@@ -17,6 +17,8 @@ enum class Refusal : int {
   WrongCredentials = 104,
   TokenExpired = 105,
   PlatformSignInUnavailable = 106,
+  SignInsThrottled = 107,
+  BadPlatform = 108,
   UnknownRealm = 201,
   RealmSignInExpired = 202,
   RoleExists = 301,

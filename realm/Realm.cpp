@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "realm/Accounts.h"
 #include "realm/Sessions.h"
 #include "realm/commands/Families.h"
 
@@ -52,6 +53,11 @@ Result<std::unique_ptr<Realm>> Realm::open(RealmOptions options) {
   realm->services_.reset(new RealmServices{clock, *realm->content_, realm->patches_,  // NOLINT
                                            realm->news_, realm->resets_, options.hashCost,
                                            options.publicHost});
+  realm->signIns_ = std::make_unique<SignInGuard>(clock);
+  realm->services_->signIns = realm->signIns_.get();
+  auto decoy = hashPassword(randomToken(), options.hashCost);
+  if (!decoy) return fail("cannot hash a password");
+  realm->decoyHash_ = std::move(*decoy);
   return realm;
 }
 
@@ -65,19 +71,54 @@ Value Realm::faultReply(CallFault fault, const std::string& locale) const {
                                           content_->texts(locale).text(textKey(fault)))}});
 }
 
-Value Realm::call(std::string_view target, const Value& request) {
-  std::lock_guard lock(mutex_);
+Value Realm::call(std::string_view target, const Value& request, Caller& caller) {
+  // The registry and the texts never change once the realm is open.
   const std::string locale = localeOf(request);
   const size_t dot = target.find('.');
   const Command* command =
       dot == std::string_view::npos ? nullptr : commands_.find(target.substr(dot + 1));
   if (!command) return faultReply(CallFault::UnknownCommand, locale);
   if (!request.isRecord()) return faultReply(CallFault::MalformedRequest, locale);
-  return dispatch(target.substr(0, dot), *command, request, locale);
+  const PasswordWork password = passwordWork(*command, request, caller);
+  std::lock_guard lock(mutex_);
+  return dispatch(target.substr(0, dot), *command, request, locale, caller, password);
+}
+
+// A password hash costs a tenth of a second on purpose; done under the lock, every guess would
+// hold every other player that long.
+PasswordWork Realm::passwordWork(const Command& command, const Value& request,
+                                 const Caller& caller) {
+  PasswordWork work;
+  const std::string password = request["password"].text();
+  if (command.password == PasswordUse::None || password.empty() ||
+      password.size() > kMaxPasswordBytes) {
+    return work;
+  }
+  if (command.password == PasswordUse::Hash) {
+    passwordWork_.acquire();
+    if (auto hash = hashPassword(password, services_->hashCost)) work.hash = std::move(*hash);
+    passwordWork_.release();
+    return work;
+  }
+  const std::string username = request["username"].text();
+  if (!signIns_->mayTry(username, caller.address)) {
+    work.throttled = true;
+    return work;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    work.hash = Accounts(*store_).passwordHash(username).value_or("");
+  }
+  work.checked = true;
+  const bool known = !work.hash.empty();
+  passwordWork_.acquire();
+  work.matches = verifyPassword(known ? work.hash : decoyHash_, password) && known;
+  passwordWork_.release();
+  return work;
 }
 
 Value Realm::dispatch(std::string_view location, const Command& command, const Value& request,
-                      const std::string& locale) {
+                      const std::string& locale, Caller& caller, const PasswordWork& password) {
   const RealmRow* realm = nullptr;
   if (location == kLoginLocation) {
     if (command.server != Server::Login) return faultReply(CallFault::UnknownCommand, locale);
@@ -90,23 +131,26 @@ Value Realm::dispatch(std::string_view location, const Command& command, const V
     return faultReply(CallFault::UnknownCommand, locale);
   }
 
+  const Caller before = caller;
   try {
     Store::Transaction transaction(*store_);
-    CommandContext context{*services_, *store_, random_, request, locale, realm, 0};
+    CommandContext context{*services_, *store_, random_, request,  locale,
+                           realm,      0,       &caller, &password};
     Sessions sessions(*store_, context.now());
     if (command.access == Access::RealmEntered &&
-        !sessions.hasEntered(request["uid"].integer(), realm->id)) {
+        !sessions.hasEntered(request["uid"].integer(), realm->id, caller.secret)) {
       return faultReply(CallFault::NotSignedIn, locale);
     }
     if (command.access == Access::SignedIn) {
       context.guid = request["guid"].integer();
-      if (!sessions.isSignedIn(context.guid, realm->id)) {
+      if (!sessions.isSignedIn(context.guid, realm->id, caller.secret)) {
         return faultReply(CallFault::NotSignedIn, locale);
       }
       resets_.runDue(context, context.guid);
     }
     Outcome outcome = command.handler(context);
     if (outcome.refused()) {
+      caller = before;  // a session the refusal rolled back was never opened
       const Refusal why = outcome.refusal();
       return wrap(Value{{"error", errorRecord(0, "")},
                         {"retval", Value{{"errorno", static_cast<int>(why)},
@@ -119,6 +163,7 @@ Value Realm::dispatch(std::string_view location, const Command& command, const V
     for (const auto& [key, value] : outcome.messageFields().fields()) message.set(key, value);
     return wrap(std::move(message));
   } catch (const std::exception& e) {
+    caller = before;
     logError("Realm", command.name + " failed: " + e.what());
     return faultReply(CallFault::ServerFailure, locale);
   }

@@ -6,14 +6,17 @@
 // changes nothing unless it succeeds.
 //
 //   auto realm = Realm::open({.database = folder / "realm.sqlite", .clock = &clock});
+//   Caller amy;
 //   Value reply = (*realm)->call("loginService1.account.register",
-//                                {{"username", "amy"}, {"password", "secret"}});
+//                                {{"username", "amy"}, {"password", "secret"}}, amy);
+//   // amy.secret now proves amy's session to every later call.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,7 @@
 #include "base/Random.h"
 #include "base/Result.h"
 #include "base/Value.h"
+#include "realm/Caller.h"
 #include "realm/CommandContext.h"
 #include "realm/CommandRegistry.h"
 #include "realm/DailyResets.h"
@@ -28,6 +32,7 @@
 #include "realm/PatchFolder.h"
 #include "realm/RealmContent.h"
 #include "realm/Secrets.h"
+#include "realm/SignInGuard.h"
 #include "realm/Store.h"
 
 namespace hm::realm {
@@ -56,11 +61,14 @@ class Realm {
   Realm(const Realm&) = delete;
   Realm& operator=(const Realm&) = delete;
 
-  // One call; answers the reply record. Safe to call from several threads.
-  Value call(std::string_view target, const Value& request);
+  // The most calls one remoting packet may carry: the client sends one at a time.
+  static constexpr size_t kMaxCallsPerPacket = 1;
+
+  // One call from `caller`; answers the reply record. Safe to call from several threads.
+  Value call(std::string_view target, const Value& request, Caller& caller);
 
   // One remoting packet in, one out: the gateway's whole job.
-  std::string handle(std::string_view packet);
+  std::string handle(std::string_view packet, Caller& caller);
 
   void setPublicHost(std::string host);
   // Runs `work` in one transaction with the realm's services, as a command would (prepared
@@ -74,7 +82,8 @@ class Realm {
  private:
   Realm() = default;
   Value dispatch(std::string_view location, const Command& command, const Value& request,
-                 const std::string& locale);
+                 const std::string& locale, Caller& caller, const PasswordWork& password);
+  PasswordWork passwordWork(const Command& command, const Value& request, const Caller& caller);
   Value faultReply(CallFault fault, const std::string& locale) const;
 
   std::mutex mutex_;
@@ -86,6 +95,14 @@ class Realm {
   DailyResets resets_;
   Random random_;
   std::unique_ptr<RealmServices> services_;
+  std::unique_ptr<SignInGuard> signIns_;
+  // A password hash also takes tens of megabytes; a few at a time keep a burst of sign-ins
+  // from taking the machine's memory.
+  static constexpr int kPasswordWorkAtOnce = 2;
+  std::counting_semaphore<kPasswordWorkAtOnce> passwordWork_{kPasswordWorkAtOnce};
+  // Checked in place of the hash of a name that has no account, so that a wrong password
+  // takes as long for a name that does not exist as for one that does.
+  std::string decoyHash_;
 };
 
 }  // namespace hm::realm

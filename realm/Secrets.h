@@ -1,6 +1,7 @@
 #pragma once
 // What the realm keeps secret and how: passwords as memory-hard hashes, sign-in tokens and
 // keys as random bytes that are stored only as their SHA-256, compared in constant time.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace hm::realm {
 // How much work a password hash costs. Tests use the minimum so that they stay quick; the
 // realm itself uses the interactive level.
 enum class HashCost { Interactive, Minimum };
+
+// The longest password that is hashed or checked; a longer one is refused unread.
+inline constexpr size_t kMaxPasswordBytes = 64;
 
 // Prepares the library once; false when no random source can be had.
 bool initSecrets();

@@ -12,31 +12,50 @@ std::vector<Migration> Sessions::schema() {
            "  realm_id INTEGER NOT NULL DEFAULT 0,"
            "  role_guid INTEGER NOT NULL DEFAULT 0,"
            "  last_seen INTEGER NOT NULL);"
-           "CREATE INDEX sessions_by_role ON sessions (role_guid);"}};
+           "CREATE INDEX sessions_by_role ON sessions (role_guid);"},
+          // Sessions opened before the secret existed have none, and so prove nothing.
+          {"sessions_2",
+           "ALTER TABLE sessions ADD COLUMN secret_hash TEXT NOT NULL DEFAULT '';"
+           "CREATE INDEX sessions_by_secret ON sessions (secret_hash);"}};
 }
 
-std::string Sessions::open(int64_t account) {
-  std::string key = randomToken();
+OpenedSession Sessions::open(int64_t account) {
+  OpenedSession opened{randomToken(), randomToken()};
   store_
       .prepare(
-          "INSERT INTO sessions (account_id, key_hash, last_seen) VALUES (?, ?, ?) "
+          "INSERT INTO sessions (account_id, key_hash, secret_hash, last_seen) "
+          "VALUES (?, ?, ?, ?) "
           "ON CONFLICT (account_id) DO UPDATE SET key_hash = excluded.key_hash, "
-          "realm_id = 0, role_guid = 0, last_seen = excluded.last_seen")
-      .with(account, sha256Hex(key), now_)
+          "secret_hash = excluded.secret_hash, realm_id = 0, role_guid = 0, "
+          "last_seen = excluded.last_seen")
+      .with(account, sha256Hex(opened.key), sha256Hex(opened.secret), now_)
       .run();
-  return key;
+  return opened;
 }
 
-bool Sessions::isOpen(int64_t account) {
-  auto st = store_.prepare("SELECT 1 FROM sessions WHERE account_id = ? AND last_seen >= ?");
-  st.with(account, oldestLive());
-  return st.step();
+std::optional<Sessions::Live> Sessions::liveOf(std::string_view secret) {
+  if (secret.empty()) return std::nullopt;
+  auto st = store_.prepare(
+      "SELECT account_id, realm_id, role_guid FROM sessions "
+      "WHERE secret_hash = ? AND last_seen >= ?");
+  st.with(sha256Hex(secret), oldestLive());
+  if (!st.step()) return std::nullopt;
+  return Live{st.integer(0), st.integer(1), st.integer(2)};
 }
 
-bool Sessions::enterRealm(int64_t account, std::string_view key, int64_t realm) {
-  auto st = store_.prepare("SELECT key_hash FROM sessions WHERE account_id = ? AND last_seen >= ?");
-  st.with(account, oldestLive());
-  if (key.empty() || !st.step() || !equalInConstantTime(st.text(0), sha256Hex(key))) return false;
+std::optional<int64_t> Sessions::accountOf(std::string_view secret) {
+  const auto live = liveOf(secret);
+  if (!live) return std::nullopt;
+  return live->account;
+}
+
+bool Sessions::enterRealm(int64_t account, std::string_view key, std::string_view secret,
+                          int64_t realm) {
+  const auto live = liveOf(secret);
+  if (!live || live->account != account || key.empty()) return false;
+  auto st = store_.prepare("SELECT key_hash FROM sessions WHERE account_id = ?");
+  st.with(account);
+  if (!st.step() || !equalInConstantTime(st.text(0), sha256Hex(key))) return false;
   store_
       .prepare(
           "UPDATE sessions SET realm_id = ?, role_guid = 0, last_seen = ? "
@@ -46,11 +65,9 @@ bool Sessions::enterRealm(int64_t account, std::string_view key, int64_t realm) 
   return true;
 }
 
-bool Sessions::hasEntered(int64_t account, int64_t realm) {
-  auto st = store_.prepare(
-      "SELECT 1 FROM sessions WHERE account_id = ? AND realm_id = ? AND last_seen >= ?");
-  st.with(account, realm, oldestLive());
-  if (!st.step()) return false;
+bool Sessions::hasEntered(int64_t account, int64_t realm, std::string_view secret) {
+  const auto live = liveOf(secret);
+  if (!live || account <= 0 || live->account != account || live->realm != realm) return false;
   touch(account);
   return true;
 }
@@ -61,13 +78,10 @@ void Sessions::signInRole(int64_t account, int64_t guid) {
       .run();
 }
 
-bool Sessions::isSignedIn(int64_t guid, int64_t realm) {
-  if (guid <= 0) return false;
-  auto st = store_.prepare(
-      "SELECT account_id FROM sessions WHERE role_guid = ? AND realm_id = ? AND last_seen >= ?");
-  st.with(guid, realm, oldestLive());
-  if (!st.step()) return false;
-  touch(st.integer(0));
+bool Sessions::isSignedIn(int64_t guid, int64_t realm, std::string_view secret) {
+  const auto live = liveOf(secret);
+  if (!live || guid <= 0 || live->guid != guid || live->realm != realm) return false;
+  touch(live->account);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "realm/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <system_error>
 
@@ -11,6 +13,16 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return fail("cannot create the folder of " + file.string() + ": " + ec.message());
+  }
+  if (file != ":memory:") {
+    // The file holds password hashes and sessions: it is made readable by its owner only,
+    // before SQLite makes it with the usual permissions (its journals follow the file's).
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    std::filesystem::permissions(
+        file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+        std::filesystem::perm_options::remove, ec);
   }
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;

@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
     std::cerr << "hearthmarch-realm: " << realm.error() << "\n";
     return 1;
   }
-  hm::realm::Gateway gateway([&](std::string_view packet) { return (*realm)->handle(packet); },
-                             (*realm)->patches());
+  hm::realm::Gateway gateway(
+      [&](std::string_view packet, hm::realm::Caller& caller) {
+        return (*realm)->handle(packet, caller);
+      },
+      (*realm)->patches());
   if (!gateway.bind(flags.port)) {
     std::cerr << "hearthmarch-realm: port " << flags.port << " on " << hm::realm::kLoopbackHost
               << " is taken\n";

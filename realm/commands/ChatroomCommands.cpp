@@ -8,6 +8,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/PlainText.h"
 #include "realm/RealmTexts.h"
 #include "realm/Roles.h"
 #include "realm/commands/Bots.h"
@@ -94,7 +95,9 @@ Value linesSince(CommandContext& context, int64_t index) {
 }
 
 Outcome write(CommandContext& context) {
-  const std::string content = utf8Prefix(trim(context.request["content"].text()), kLineLength);
+  // Control characters and direction marks would reach every reader's screen as they are.
+  const std::string content =
+      utf8Prefix(trim(plainText(context.request["content"].text())), kLineLength);
   if (content.empty()) return Outcome::refuse(Refusal::ChatEmpty);
   const int64_t asked = context.request["channel"].integer(1);
   if (asked != static_cast<int64_t>(Channel::World) &&

@@ -10,6 +10,7 @@
 
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
+#include "realm/PlainText.h"
 #include "realm/ReplyRows.h"
 #include "realm/Roles.h"
 #include "realm/commands/Families.h"
@@ -56,7 +57,7 @@ Outcome getList(CommandContext& context) {
 }
 
 std::optional<Refusal> checkGuildName(CommandContext& context, const std::string& name) {
-  const size_t length = codePointCount(name);
+  const size_t length = isPlainText(name) ? codePointCount(name) : 0;
   if (length < 2 || length > 8 || name.find(' ') != std::string::npos) {
     return Refusal::GuildNameInvalid;
   }

@@ -26,12 +26,12 @@ Value describeRealm(CommandContext& context, const RealmRow& realm, int64_t acco
 namespace {
 
 // The realms in the order the client groups them; the account's own roles are shown only to
-// an account that has signed in. The call names the account and carries no key of its
-// session (the client sends nothing more), so this is all the realm can check; its front
-// listens on loopback only.
+// the session of that account, which its cookie proves.
 Outcome getList(CommandContext& context) {
   const int64_t account = context.request["sig_uid"].integer();
-  const bool known = account > 0 && Sessions(context.store, context.now()).isOpen(account);
+  const std::string secret = context.caller ? context.caller->secret : std::string();
+  const bool known =
+      account > 0 && Sessions(context.store, context.now()).accountOf(secret) == account;
   Value list = Value::list();
   for (const RealmRow& realm : context.content().realms()) {
     list.push(describeRealm(context, realm, known ? account : 0));

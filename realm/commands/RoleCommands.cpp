@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "realm/CommandContext.h"
 #include "realm/DailyResets.h"
+#include "realm/PlainText.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
 #include "realm/Sessions.h"
@@ -29,6 +30,7 @@ constexpr std::array kGuides{1, 2, 3, 4, 7, 8, 10};
 // are trimmed first, as a stray blank typed at the end is no part of the name.
 std::optional<Refusal> checkName(const CommandContext& context, std::string_view name) {
   if (name.empty()) return Refusal::RoleNameEmpty;
+  if (!isPlainText(name)) return Refusal::RoleNameInvalid;
   const Value& rule = context.content().rules()["role_name"];
   const size_t length = isValidUtf8(name) ? codePointCount(name) : 0;
   if (length < static_cast<size_t>(rule["min"].integer(2)) ||

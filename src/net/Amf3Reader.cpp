@@ -454,7 +454,7 @@ bool Amf3Reader::readDictionary(uint32_t count, Value& out, Parent parent) {
 Result<Value> decodeAmf3(std::string_view bytes, const DecodeLimits& limits) {
   if (bytes.size() > limits.maxInputBytes) return fail("AMF3 input longer than allowed");
   ByteCursor in(bytes);
-  DecodeBudget budget(limits);
+  DecodeBudget budget(limits, bytes.size());
   Amf3Reader reader(in, budget);
   Value out;
   if (Status s = reader.read(out); !s) return fail(s.error());

@@ -1,7 +1,8 @@
 #pragma once
 // The real transport of server calls: each call becomes one AMF remoting request posted over
 // HTTP ("Content-Type: text/xml; charset=utf-8", the gateway's own choice), and the answer
-// to its response URI is decoded into the result.
+// to its response URI is decoded into the result. Cookies the server sets (its session
+// cookie) are kept in memory and sent back with every later call until forgetSession().
 #include <map>
 
 #include "net/DecodeLimits.h"
@@ -18,6 +19,7 @@ class AmfHttpTransport final : public RemoteTransport {
   CallId send(RemoteCall call, const Lifetime& owner, ResultHandler done) override;
   void cancel(CallId id) override;
   void poll() override { http_.poll(); }
+  void forgetSession() override { http_.forgetCookies(); }
 
   // How an exchange's HTTP response reads as a call result.
   static CallResult interpret(const HttpResponse& response, const DecodeLimits& limits = {});

@@ -110,7 +110,7 @@ const Value& firstArgument(const AmfMessage& message) {
 Result<AmfPacket> decodeAmfPacket(std::string_view bytes, const DecodeLimits& limits) {
   if (bytes.size() > limits.maxInputBytes) return fail("remoting packet longer than allowed");
   ByteCursor in(bytes);
-  DecodeBudget budget(limits);
+  DecodeBudget budget(limits, bytes.size());
   Amf0Reader reader(in, budget);
   AmfPacket packet;
   uint16_t count;

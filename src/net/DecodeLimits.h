@@ -2,6 +2,7 @@
 // The bounds every decoder of outside bytes keeps, so that hostile or broken input ends in an
 // error with bounded memory and time: the input's size, nesting depth, entries per reference
 // table, and the memory of the values built (which also bounds what references may copy).
+#include <algorithm>
 #include <cstddef>
 
 namespace hm {
@@ -11,12 +12,24 @@ struct DecodeLimits {
   int maxDepth = 64;
   size_t maxReferences = size_t{1} << 22;
   size_t maxOutputBytes = size_t{256} << 20;
+  // When set, the values built may also cost no more than this many bytes per byte of input
+  // beyond the floor, so that a small input cannot reference its way into a large one.
+  size_t maxOutputPerInputByte = 0;
+  size_t outputFloorBytes = size_t{256} << 10;
 };
 
 // What one decode may still spend. Charged for every value built, copies included.
 class DecodeBudget {
  public:
-  explicit DecodeBudget(const DecodeLimits& limits) : limits_(limits) {}
+  DecodeBudget(const DecodeLimits& limits, size_t inputBytes) : limits_(limits) {
+    const size_t perByte = limits.maxOutputPerInputByte;
+    if (perByte == 0) return;
+    const size_t room =
+        (limits_.maxOutputBytes - std::min(limits_.maxOutputBytes, limits.outputFloorBytes)) /
+        perByte;
+    limits_.maxOutputBytes = std::min(
+        limits_.maxOutputBytes, limits.outputFloorBytes + std::min(inputBytes, room) * perByte);
+  }
 
   const DecodeLimits& limits() const { return limits_; }
   bool charge(size_t bytes) {

@@ -207,6 +207,8 @@ void setCommonOptions(Transfer& transfer) {
 
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
+  // The posts' cookie jar, shared by their handles; never written to a file.
+  CURLSH* cookies = nullptr;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
   // Finished in this poll and being reported; a handler may still cancel one of them.
   std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finishing;
@@ -216,11 +218,14 @@ struct HttpClient::Impl {
   Impl() {
     static CurlGlobal global;
     multi = curl_multi_init();
+    cookies = curl_share_init();
+    curl_share_setopt(cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
   }
   ~Impl() {
     for (auto& [id, transfer] : transfers) curl_multi_remove_handle(multi, transfer->easy);
     transfers.clear();
     curl_multi_cleanup(multi);
+    curl_share_cleanup(cookies);
   }
 
   HttpRequestId start(std::unique_ptr<Transfer> transfer) {
@@ -323,6 +328,9 @@ HttpRequestId HttpClient::send(HttpRequest request, const Lifetime& owner, Respo
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectReply);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  // An empty cookie file turns the cookie engine on without reading or writing any file.
+  curl_easy_setopt(easy, CURLOPT_SHARE, impl_->cookies);
+  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
   if (request.method == HttpMethod::Post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
@@ -379,6 +387,14 @@ void HttpClient::cancel(HttpRequestId id) {
   for (auto& [transfer, code] : impl_->finishing) {
     if (transfer->id == id) transfer->cancelled = true;
   }
+}
+
+void HttpClient::forgetCookies() {
+  CURL* easy = curl_easy_init();
+  if (!easy) return;
+  curl_easy_setopt(easy, CURLOPT_SHARE, impl_->cookies);
+  curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+  curl_easy_cleanup(easy);
 }
 
 size_t HttpClient::active() const {

@@ -88,6 +88,9 @@ class HttpClient {
                          DownloadHandler done);
   // Ends a request; none of its handlers is called any more.
   void cancel(HttpRequestId id);
+  // Posts keep the cookies their answers set, in memory only, and send them back with every
+  // later post to the same host; this forgets them all.
+  void forgetCookies();
 
   // Moves every exchange on as far as it can without waiting, then reports progress and
   // completions. Called once per frame.

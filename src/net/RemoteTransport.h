@@ -53,6 +53,9 @@ class RemoteTransport {
   virtual void cancel(CallId id) = 0;
   // Moves calls on and delivers their results; called once per frame.
   virtual void poll() = 0;
+  // Forgets what the server gave to prove this sign-in's calls (its session cookie), so that
+  // the next sign-in starts from nothing. A server that gave nothing loses nothing.
+  virtual void forgetSession() {}
 };
 
 }  // namespace hm

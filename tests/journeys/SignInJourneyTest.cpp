@@ -167,6 +167,7 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   const int64_t first = role().getGUID();
   // The shared services that the loads filled hold the first player's lists.
   ASSERT_TRUE(app().sharedProxy<FriendProxy>().friends().has_value());
+  ASSERT_TRUE(link().hasSession());
 
   // The settings screen's sign-out: the token goes, the state is emptied, the game restarts.
   ASSERT_TRUE(app().context().platform().credentials().erase(kTokenName));
@@ -175,6 +176,7 @@ TEST_F(SignInJourney, SigningOutLeavesNothingOfTheFirstAccountForTheSecond) {
   EXPECT_TRUE(role().getCharName().empty());
   EXPECT_FALSE(app().sharedProxy<FriendProxy>().friends().has_value());
   EXPECT_FALSE(app().sharedProxy<GuildProxy>().guild().has_value());
+  EXPECT_FALSE(link().hasSession()) << "the first sign-in's session cookie outlived it";
   app().restart();
   step(3);
   secondAccountCreatesARole("dee", first);

@@ -193,6 +193,14 @@ TEST(Amf3, LimitsBoundDepthAndMemory) {
   EXPECT_TRUE(decodeAmf3(input, {.maxDepth = 11}).ok());
   EXPECT_FALSE(decodeAmf3(input, {.maxDepth = 10}).ok());
   EXPECT_FALSE(decodeAmf3(encodeAmf3(Value(std::string(1000, 'x'))), {.maxOutputBytes = 500}).ok());
+
+  // One text of 1000 bytes and 164 references to it: 1.3 KB that builds 165 KB.
+  std::string copies = bytes({0x09, 0x82, 0x4b, 0x01, 0x06, 0x8f, 0x51}) + std::string(1000, 'x');
+  for (int i = 1; i < 165; ++i) copies += bytes({0x06, 0x00});
+  const DecodeLimits perByte{.maxOutputPerInputByte = 8, .outputFloorBytes = 4096};
+  EXPECT_TRUE(decodeAmf3(copies).ok()) << decodeAmf3(copies).error();
+  EXPECT_FALSE(decodeAmf3(copies, perByte).ok());
+  EXPECT_TRUE(decodeAmf3(encodeAmf3(Value(std::string(1000, 'x'))), perByte).ok());
 }
 
 }  // namespace

@@ -56,9 +56,14 @@ class Gateway : public ::testing::Test {
       const AmfMessage& message = call->messages[0];
       const Value retval{{"target", message.target},
                          {"type", req.get_header_value("Content-Type")},
+                         {"cookie", req.get_header_value("Cookie")},
                          {"echo", firstArgument(message)}};
       reply(res, AmfPacket::reply(message.response, Value{{"message", Value{{"retval", retval}}}},
                                   ReplyKind::Result));
+    });
+    routes.Post("/sign-in", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Set-Cookie", "hm_session=abc123; Path=/; HttpOnly");
+      reply(res, AmfPacket::reply("/1", Value{{"message", Value::record()}}, ReplyKind::Result));
     });
     routes.Post("/broken",
                 [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
@@ -102,6 +107,18 @@ TEST_F(Gateway, PostsACallAndDecodesItsAnswer) {
   EXPECT_EQ(retval["target"].text(), "loginService1.account.login");
   EXPECT_EQ(retval["type"].text(), "text/xml; charset=utf-8");
   EXPECT_EQ(retval["echo"], body);
+}
+
+TEST_F(Gateway, KeepsTheSessionCookieOfASignInUntilToldToForgetIt) {
+  const auto cookie = [this] {
+    return call("/amfphp/gateway.php", Value{{"x", 1}}).reply["message"]["retval"]["cookie"].text();
+  };
+  EXPECT_EQ(cookie(), "");
+  ASSERT_EQ(call("/sign-in", Value{{"x", 1}}).outcome, CallOutcome::Answered);
+  EXPECT_EQ(cookie(), "hm_session=abc123");
+  EXPECT_EQ(cookie(), "hm_session=abc123") << "every later call carries it";
+  AmfHttpTransport(http_).forgetSession();
+  EXPECT_EQ(cookie(), "");
 }
 
 TEST_F(Gateway, TellsEachKindOfFailureApart) {

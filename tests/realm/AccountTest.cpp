@@ -78,18 +78,23 @@ TEST_F(AccountTest, PasswordsAndTokensAreNotStoredInTheClear) {
 TEST_F(AccountTest, EnteringARealmNeedsTheKeyOfTheLatestSignIn) {
   const Player first = registerAccount("amy");
   const Player second = signIn("amy");
-  const auto enter = [&](const Player& player, int64_t realm) {
+  const auto enter = [&](const Player& player, int64_t realm, Caller caller) {
     return login("account.loginToRealm",
-                 Value{{"sig_uid", player.sigUid}, {"auth_key", player.authKey}, {"realm", realm}});
+                 Value{{"sig_uid", player.sigUid}, {"auth_key", player.authKey}, {"realm", realm}},
+                 caller);
   };
-  EXPECT_EQ(errorno(enter(first, 1)), static_cast<int>(Refusal::RealmSignInExpired));
-  EXPECT_EQ(errorno(enter(second, 999)), static_cast<int>(Refusal::UnknownRealm));
-  const Value entered = enter(second, 2);
+  EXPECT_EQ(errorno(enter(first, 1, first.caller)), static_cast<int>(Refusal::RealmSignInExpired));
+  // The latest key is no good without the latest session's cookie.
+  EXPECT_EQ(errorno(enter(second, 1, first.caller)), static_cast<int>(Refusal::RealmSignInExpired));
+  EXPECT_EQ(errorno(enter(second, 1, Caller{})), static_cast<int>(Refusal::RealmSignInExpired));
+  EXPECT_EQ(errorno(enter(second, 999, second.caller)), static_cast<int>(Refusal::UnknownRealm));
+  const Value entered = enter(second, 2, second.caller);
   ASSERT_TRUE(succeeded(entered));
   EXPECT_EQ(retval(entered)["id"].integer(), 2);
 
   clock_.advanceSeconds(Sessions::kIdleSeconds + 1);
-  EXPECT_EQ(errorno(enter(second, 2)), static_cast<int>(Refusal::RealmSignInExpired));
+  EXPECT_EQ(errorno(enter(second, 2, second.caller)),
+            static_cast<int>(Refusal::RealmSignInExpired));
 }
 
 TEST_F(AccountTest, TheNextSignInOffersTheRealmEnteredLast) {

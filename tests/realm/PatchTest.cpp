@@ -95,7 +95,8 @@ TEST_F(PatchTest, AManifestNamingAPathOutsideItsFolderIsRefused) {
 TEST_F(PatchTest, TheGatewayServesArchivesWithRangesAndCallsOnLoopback) {
   auto patches = PatchFolder::open(patches_);
   ASSERT_TRUE(patches) << patches.error();
-  Gateway gateway([](std::string_view body) { return "echo:" + std::string(body); }, *patches);
+  Gateway gateway([](std::string_view body, Caller&) { return "echo:" + std::string(body); },
+                  *patches);
   ASSERT_TRUE(gateway.bind(0));
   gateway.start();
   httplib::Client client(kLoopbackHost, gateway.port());

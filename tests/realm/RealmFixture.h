@@ -28,6 +28,8 @@ struct Player {
   std::string authKey;
   int64_t guid = 0;
   std::string location = "project1";
+  // The session secret its sign-in set as the cookie, and the address it calls from.
+  Caller caller;
 };
 
 class RealmTest : public ::testing::Test {
@@ -40,9 +42,12 @@ class RealmTest : public ::testing::Test {
   // Closes the realm and opens it again on the same file.
   void restart();
 
-  // One call with the fields the client adds to every body.
+  // One call with the fields the client adds to every body, from a caller with no session
+  // unless one is given; a sign-in leaves its session's secret in `caller`.
   Value call(std::string_view target, Value request);
+  Value call(std::string_view target, Value request, Caller& caller);
   Value login(std::string_view command, Value request = Value::record());
+  Value login(std::string_view command, Value request, Caller& caller);
   Value onRealm(const Player& player, std::string_view command, Value request = Value::record());
 
   Player registerAccount(const std::string& username, const std::string& password = "secret");
@@ -65,6 +70,8 @@ class RealmTest : public ::testing::Test {
   bool takeLoggedError(std::string_view part);
 
   ManualClock clock_;
+  // What a password hash costs in the realm restart() opens; tests keep it cheap.
+  HashCost hashCost_ = HashCost::Minimum;
   hm::test::TempFolder folder_;
   std::unique_ptr<Realm> realm_;
   std::vector<std::string> errors_;

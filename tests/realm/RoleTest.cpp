@@ -136,15 +136,20 @@ TEST_F(RoleTest, TheRealmListShowsTheAccountsRoles) {
   Player amy = registerAccount("amy");
   enterRealm(amy, 2);
   createRole(amy, "晨风");
-  const Value list = retval(login("realm.getList", Value{{"sig_uid", amy.sigUid}}));
+  const Value list = retval(login("realm.getList", Value{{"sig_uid", amy.sigUid}}, amy.caller));
   ASSERT_EQ(list.size(), realm().content().realms().size());
   EXPECT_EQ(list[1]["char_name"].text(), "晨风");
   EXPECT_FALSE(list[0].has("char_name"));
   EXPECT_FALSE(list[0]["name"].text().empty());
 
+  // A stranger naming the account sees no roles of it.
+  const Value stranger = retval(login("realm.getList", Value{{"sig_uid", amy.sigUid}}));
+  EXPECT_FALSE(stranger[1].has("char_name"));
+
   // Nobody signed in as that account: the realms without its roles.
   clock_.advanceSeconds(Sessions::kIdleSeconds + 1);
-  const Value anonymous = retval(login("realm.getList", Value{{"sig_uid", amy.sigUid}}));
+  const Value anonymous =
+      retval(login("realm.getList", Value{{"sig_uid", amy.sigUid}}, amy.caller));
   EXPECT_FALSE(anonymous[1].has("char_name"));
 
   const Value last = retval(login("realm.getLast"));

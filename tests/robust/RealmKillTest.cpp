@@ -86,10 +86,16 @@ class Client {
     body.set("locale", "zh_CN");
     body.set("platform", "local");
     if (guid_ > 0 && !body.has("guid")) body.set("guid", guid_);
-    auto response = http_.Post("/amfphp/gateway.php",
+    httplib::Headers headers;
+    if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
+    auto response = http_.Post("/amfphp/gateway.php", headers,
                                encodeAmfPacket(AmfPacket::request(target, std::move(body))),
                                "application/x-amf");
     if (!response || response->status != 200) return Value();
+    // The session cookie of a sign-in, as a browser's jar would keep it.
+    if (const std::string set = response->get_header_value("Set-Cookie"); !set.empty()) {
+      cookie_ = set.substr(0, set.find(';'));
+    }
     auto packet = decodeAmfPacket(response->body);
     if (!packet || packet->messages.empty()) return Value();
     return packet->messages[0].body;
@@ -117,6 +123,7 @@ class Client {
 
  private:
   httplib::Client http_;
+  std::string cookie_;
   int64_t guid_ = 0;
 };
 

@@ -100,7 +100,10 @@ void Journey::openRealm() {
   if (patchFolder_.empty()) return;
   // Commands still go through the in-process link; only the archives travel over HTTP.
   gateway_ = std::make_unique<realm::Gateway>(
-      [this](std::string_view packet) { return realm_->handle(packet); }, realm_->patches());
+      [this](std::string_view packet, realm::Caller& caller) {
+        return realm_->handle(packet, caller);
+      },
+      realm_->patches());
   ASSERT_TRUE(gateway_->bind(gatewayPort_)) << "the gateway cannot listen";
   gatewayPort_ = gateway_->port();
   gateway_->start();

@@ -31,7 +31,9 @@ void RealmTransport::poll() {
       pending.done({CallOutcome::Unreachable, 0, {}, "the realm is stopped"});
       continue;
     }
-    CallResult result = CallResult::answer(realm_->call(pending.call.target, pending.call.body));
+    CallResult result =
+        CallResult::answer(realm_->call(pending.call.target, pending.call.body, caller_));
+    caller_.secretIssued = false;
     const int hold = fault_ ? fault_(pending.call, result) : 0;
     if (hold > 0) {
       late_.push_back({std::move(pending), std::move(result), hold});

@@ -2,11 +2,13 @@
 // Carries the client's calls to a realm in this process, for the screen launcher and the
 // journeys. Each call is answered on the frame after it was sent, as a network answer would
 // be; while the realm is "stopped" every call is lost, as if the server were down. A fault
-// may be set to spoil answers as a bad network or a faulty server would.
+// may be set to spoil answers as a bad network or a faulty server would. It keeps the session
+// secret a sign-in hands out, as the HTTP transport keeps the session cookie.
 #include <deque>
 #include <functional>
 
 #include "net/RemoteTransport.h"
+#include "realm/Caller.h"
 
 namespace hm {
 
@@ -31,6 +33,9 @@ class RealmTransport final : public RemoteTransport {
   CallId send(RemoteCall call, const Lifetime& owner, ResultHandler done) override;
   void cancel(CallId id) override;
   void poll() override;
+  void forgetSession() override { caller_.secret.clear(); }
+  // True while it holds the session secret of a sign-in.
+  bool hasSession() const { return !caller_.secret.empty(); }
 
   size_t sentCount() const { return sent_; }
   // The body of the last call sent.
@@ -52,6 +57,7 @@ class RealmTransport final : public RemoteTransport {
   void deliverLate();
 
   realm::Realm* realm_ = nullptr;
+  realm::Caller caller_{.address = "127.0.0.1"};
   bool stopped_ = false;
   bool holding_ = false;
   size_t sent_ = 0;

@@ -98,6 +98,8 @@ void InitProxy::clearData(PlatformLogout logout) {
   role().setGUID(0);
   role().clearData();
   app().sharedProxy<HeartBeatProxy>().stop();
+  // The session cookie proved this sign-in only; the next one gets its own.
+  app().context().transport().forgetSession();
   if (logout == PlatformLogout::Yes) {
     settings().setString("sdk", "");
     app().bridge().callToPlatform("invokePlatformLogout");
