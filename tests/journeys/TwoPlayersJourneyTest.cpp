@@ -36,7 +36,7 @@ namespace {
 constexpr int kOneHeartbeat = static_cast<int>(HeartBeatProxy::kIntervalSeconds * 30) + 60;
 
 // The second player: signed in on the same realm through the login road, then every call as
-// that role.
+// that role, proving its own session.
 class OtherPlayer {
  public:
   OtherPlayer(realm::Realm& realm, const std::string& username) : realm_(realm) {
@@ -72,10 +72,11 @@ class OtherPlayer {
   Value call(const std::string& target, Value body) {
     body.set("locale", "zh_CN");
     body.set("platform", "local");
-    return realm_.call(target, body);
+    return realm_.call(target, body, caller_);
   }
 
   realm::Realm& realm_;
+  realm::Caller caller_;  // keeps the session's secret, as the other client's link would
   realm::SavedRole saved_;
   std::string sigUid_;
   std::string location_;

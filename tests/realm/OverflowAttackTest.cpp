@@ -84,7 +84,8 @@ class WireClient {
 class OverflowAttackTest : public RealmTest {
  protected:
   OverflowAttackTest()
-      : gateway_([this](std::string_view packet) { return realm().handle(packet); },
+      : gateway_([this](std::string_view packet,
+                        Caller& caller) { return realm().handle(packet, caller); },
                  realm().patches()) {
     EXPECT_TRUE(gateway_.bind(0));
     gateway_.start();

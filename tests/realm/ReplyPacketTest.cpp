@@ -18,13 +18,15 @@ TEST_F(ReplyPacketTest, TheAnswerIsAnAmf3PacketWhateverTheRequestDeclared) {
                                                  {"locale", "zh_CN"},
                                                  {"platform", "local"}});
     request.version = declared;
-    auto reply = decodeAmfPacket(realm().handle(encodeAmfPacket(request)));
+    Caller caller;
+    auto reply = decodeAmfPacket(realm().handle(encodeAmfPacket(request), caller));
     ASSERT_TRUE(reply) << reply.error();
     EXPECT_EQ(reply->version, AmfPacket::kAmf3Version);
     ASSERT_EQ(reply->messages.size(), 1u);
     EXPECT_TRUE(succeeded(reply->messages[0].body)) << describe(reply->messages[0].body);
   }
-  auto fault = decodeAmfPacket(realm().handle(std::string("\x00\x09 not a packet", 15)));
+  Caller stranger;
+  auto fault = decodeAmfPacket(realm().handle(std::string("\x00\x09 not a packet", 15), stranger));
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->version, AmfPacket::kAmf3Version);
 }

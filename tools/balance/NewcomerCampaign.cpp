@@ -704,14 +704,15 @@ class Newcomer {
   Value login(std::string_view command, Value request) {
     request.set("locale", "zh_CN");
     request.set("platform", "local");
-    return realm_.call(std::string(realm::kLoginLocation) + "." + std::string(command), request);
+    return realm_.call(std::string(realm::kLoginLocation) + "." + std::string(command), request,
+                       caller_);
   }
 
   Value call(std::string_view command, Value request) {
     request.set("locale", "zh_CN");
     request.set("platform", "local");
     if (guid_ > 0) request.set("guid", guid_);
-    return realm_.call("project1." + std::string(command), request);
+    return realm_.call("project1." + std::string(command), request, caller_);
   }
 
   static const Value& retval(const Value& reply) { return reply["message"]["retval"]; }
@@ -722,6 +723,7 @@ class Newcomer {
   }
 
   Realm& realm_;
+  realm::Caller caller_;  // the newcomer's session, as its client's link keeps it
   ManualClock& clock_;
   const CampaignOptions& options_;
   std::string sigUid_;
