@@ -59,7 +59,7 @@ Outcome login(CommandContext& context) {
   return Outcome::reply(Roles(context.store).record(role->guid));
 }
 
-// The companions of the opening fight stay with the new lord, in the first line-up, with the
+// The companions of the opening fight stay with the new lord, in both line-ups, with the
 // materials of the first stage-up that the tutorial teaches after the fifth stage, the skill
 // points their levels earned, which the skill guide after the sixth spends, and all but one
 // of the soul stones of the hero whose last stone the region's last stage pays, whom the
@@ -85,9 +85,12 @@ void giveStartingParty(CommandContext& context, int64_t guid) {
   }
   if (slots.empty()) return;
   slots.resize(kTroopSlots, "0");
-  context.store.prepare("INSERT OR REPLACE INTO troops (guid, idx, troop) VALUES (?, 1, ?)")
-      .with(guid, join(slots, " "))
-      .run();
+  // Both line-ups: the arena's and the stages', so that the first stage shows who fights it.
+  for (const int idx : {1, 2}) {
+    context.store.prepare("INSERT OR REPLACE INTO troops (guid, idx, troop) VALUES (?, ?, ?)")
+        .with(guid, idx, join(slots, " "))
+        .run();
+  }
 }
 
 Outcome createRole(CommandContext& context) {

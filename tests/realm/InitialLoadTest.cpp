@@ -78,8 +78,13 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   EXPECT_TRUE(money["info"].isList());
   EXPECT_FALSE(retval(loads["guild.init"]).has("info")) << "no guild is a success without info";
   EXPECT_EQ(retval(loads["friend.getList"])["list"].size(), 0u);
-  ASSERT_EQ(retval(loads["troop.getTemp"])["list"].size(), 1u);
-  EXPECT_EQ(retval(loads["troop.getTemp"])["list"][0]["troop"].text(), "9 6 15 0 0 0");
+  // The opening's companions stand in both line-ups, so the first stage shows who fights it.
+  const Value& troops = retval(loads["troop.getTemp"])["list"];
+  ASSERT_EQ(troops.size(), 2u);
+  for (size_t i = 0; i < troops.size(); ++i) {
+    EXPECT_EQ(troops[i]["idx"].integer(), static_cast<int64_t>(i + 1));
+    EXPECT_EQ(troops[i]["troop"].text(), "9 6 15 0 0 0");
+  }
   EXPECT_EQ(retval(loads["map.getList"])["list"].size(), 0u);
 }
 
