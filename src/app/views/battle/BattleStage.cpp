@@ -18,6 +18,8 @@
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace hm {
@@ -28,6 +30,7 @@ constexpr int kHitOnUnitZ = 900;
 constexpr int kBuffOverZ = 950;
 constexpr int kBuffBackZ = -10;
 constexpr uint8_t kDarkOpacity = 180;
+constexpr int kReachSamples = 6;  // poses of each clip looked at for a figure's reach
 constexpr double kDarkFade = 0.1;
 constexpr float kDarkMargin = 250;
 constexpr double kCoinFlight = 0.5;
@@ -113,6 +116,33 @@ std::string BattleStage::soundFile(const std::string& file) {
 SoldierSprite* BattleStage::spriteOf(const BattleUnitBase& unit) const {
   auto found = sprites_.find(&unit);
   return found == sprites_.end() ? nullptr : found->second.get();
+}
+
+FigureReach BattleStage::figureReach(SkeletonNode& figure, const std::string& rig) {
+  if (auto known = reaches_.find(rig); known != reaches_.end()) return known->second;
+  Rect box;
+  Rect stand;
+  if (Skeleton* skeleton = figure.skeleton()) {
+    std::vector<std::string> clips;
+    for (const Clip& clip : skeleton->data().clips) clips.push_back(clip.name);
+    for (const std::string& clip : clips) {
+      const Rect now = figure.reach(clip, kReachSamples);
+      if (now.width <= 0 || now.height <= 0) continue;
+      if (clip == "stand") stand = now;
+      if (box.width <= 0) {
+        box = now;
+        continue;
+      }
+      const float left = std::min(box.left(), now.left());
+      const float bottom = std::min(box.bottom(), now.bottom());
+      box = {left, bottom, std::max(box.right(), now.right()) - left,
+             std::max(box.top(), now.top()) - bottom};
+    }
+  }
+  if (figure.hasClip("stand")) figure.play("stand", true);
+  const FigureReach reach{box, stand.width > 0 ? stand : box};
+  reaches_[rig] = reach;
+  return reach;
 }
 
 BattleUnitBase* BattleStage::mutableUnit(const BattleUnitBase& unit) const {
@@ -578,6 +608,9 @@ void BattleStage::waveDialogue(const BattleUnitBase& /*unit*/, const Value& entr
 
 void BattleStage::setScreen(Size screen) {
   screen_ = screen;
+  for (auto& [unit, sprite] : sprites_) {
+    if (sprite) sprite->fitToField();
+  }
   if (Node* layer = dark_.get()) spanDark(*layer);
 }
 
