@@ -8,6 +8,7 @@
 #include "app/views/battle/BattleAngrySprite.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleFx.h"
+#include "app/views/battle/VictoryWalk.h"
 #include "base/Log.h"
 #include "base/SearchPaths.h"
 #include "battle/BattleFlySprite.h"
@@ -30,7 +31,9 @@ constexpr int kHitOnUnitZ = 900;
 constexpr int kBuffOverZ = 950;
 constexpr int kBuffBackZ = -10;
 constexpr uint8_t kDarkOpacity = 180;
-constexpr int kReachSamples = 6;  // poses of each clip looked at for a figure's reach
+constexpr int kReachSamples = 6;
+constexpr int kLiftedLineZ = 10000;  // over everything the result window draws  // poses of each
+                                     // clip looked at for a figure's reach
 constexpr double kDarkFade = 0.1;
 constexpr float kDarkMargin = 250;
 constexpr double kCoinFlight = 0.5;
@@ -143,6 +146,30 @@ FigureReach BattleStage::figureReach(SkeletonNode& figure, const std::string& ri
   const FigureReach reach{box, stand.width > 0 ? stand : box};
   reaches_[rig] = reach;
   return reach;
+}
+
+std::vector<Node*> BattleStage::experienceLines() const {
+  std::vector<Node*> lines;
+  for (const auto& [unit, sprite] : sprites_) {
+    if (!sprite || !sprite->victory()) continue;
+    if (Node* line = sprite->victory()->expPanel()) lines.push_back(line);
+  }
+  return lines;
+}
+
+void BattleStage::liftExperienceLines(Node& window) {
+  for (Node* line : experienceLines()) {
+    Node* from = line->parent();
+    if (!from || from == &window) continue;
+    const Vec2 at = window.toLocal(line->toWorld({}));
+    const float scale =
+        window.toLocal(line->toWorld({1, 0})).x - window.toLocal(line->toWorld({})).x;
+    std::unique_ptr<Node> lifted = from->detachChild(line);
+    if (!lifted) continue;
+    lifted->setPosition(at);
+    lifted->setScale(scale);
+    window.addChild(std::move(lifted), kLiftedLineZ);
+  }
 }
 
 BattleUnitBase* BattleStage::mutableUnit(const BattleUnitBase& unit) const {

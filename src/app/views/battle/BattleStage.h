@@ -93,6 +93,11 @@ class BattleStage : public BattlePresenter {
   // (kept per rig); the figure is left standing.
   FigureReach figureReach(SkeletonNode& figure, const std::string& rig);
   size_t spriteCount() const { return sprites_.size(); }
+  // The winners' experience lines over their heads, once their walks have ended.
+  std::vector<Node*> experienceLines() const;
+  // Moves the experience lines over `window` (the result window), where they stood on the
+  // screen, so that its backdrop and banner leave them in sight.
+  void liftExperienceLines(Node& window);
   // The rows of a submission's hero experience, used by the victory walk.
   void setHeroExp(std::vector<HeroExpRow> rows) { heroExp_ = std::move(rows); }
 

@@ -95,6 +95,7 @@ class SoldierSprite : public Node {
   void test_win(int count, const std::optional<HeroExpRow>& exp);
   // The sprite no longer follows its unit (its victory walk moves it).
   bool detached() const { return detached_; }
+  const VictoryWalk* victory() const { return victory_.get(); }
   void detach() { detached_ = true; }
   Node* shadow() const { return shadow_; }
   void setShadowPosition(double x, double y, double height);

@@ -33,6 +33,13 @@ class VictoryWalk {
 
   int counter() const { return counter_; }
   int level() const { return level_; }
+  // The experience line over the head once the walk has ended: the bar, the level and, while
+  // the bar fills, the gain.
+  Node* expPanel() const { return expPanel_; }
+  Label* levelLabel() const { return levelLabel_; }
+  Label* gainLabel() const { return gain_; }
+  // The bar as drawn: the baked fill, or the drawn one.
+  Node* barNode() const;
 
  private:
   void walk();
