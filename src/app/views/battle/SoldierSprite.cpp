@@ -32,7 +32,7 @@ constexpr int kOverlayZ = 200;
 constexpr float kHeadroom = 8;        // points kept clear under the top bar
 constexpr float kWidestShare = 0.5f;  // of the fight's width, the most a figure spans
 constexpr float kFightWidth = 960;    // the road width a fight is played on
-constexpr double kLeastFit = 0.3;
+constexpr double kLeastFit = 0.3;     // a figure is never drawn smaller than this
 
 bool isSkillClip(const std::string& clip) {
   return clip.starts_with("skill") || clip.starts_with("attack");
