@@ -32,8 +32,16 @@ constexpr int kBuffOverZ = 950;
 constexpr int kBuffBackZ = -10;
 constexpr uint8_t kDarkOpacity = 180;
 constexpr int kReachSamples = 6;
-constexpr int kLiftedLineZ = 10000;  // over everything the result window draws  // poses of each
-                                     // clip looked at for a figure's reach
+constexpr int kLiftedLineZ = 10000;  // over everything the result window draws
+
+// Both boxes in one; an empty one adds nothing.
+Rect unite(const Rect& a, const Rect& b) {
+  const auto empty = [](const Rect& r) { return r.width <= 0 || r.height <= 0; };
+  if (empty(a) || empty(b)) return empty(a) ? b : a;
+  const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+  return {low.x, low.y, std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y};
+}  // poses of each
+   // clip looked at for a figure's reach
 constexpr double kDarkFade = 0.1;
 constexpr float kDarkMargin = 250;
 constexpr double kCoinFlight = 0.5;
@@ -130,16 +138,8 @@ FigureReach BattleStage::figureReach(SkeletonNode& figure, const std::string& ri
     for (const Clip& clip : skeleton->data().clips) clips.push_back(clip.name);
     for (const std::string& clip : clips) {
       const Rect now = figure.reach(clip, kReachSamples);
-      if (now.width <= 0 || now.height <= 0) continue;
       if (clip == "stand") stand = now;
-      if (box.width <= 0) {
-        box = now;
-        continue;
-      }
-      const float left = std::min(box.left(), now.left());
-      const float bottom = std::min(box.bottom(), now.bottom());
-      box = {left, bottom, std::max(box.right(), now.right()) - left,
-             std::max(box.top(), now.top()) - bottom};
+      box = unite(box, now);
     }
   }
   if (figure.hasClip("stand")) figure.play("stand", true);
