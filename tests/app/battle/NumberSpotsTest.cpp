@@ -96,6 +96,7 @@ TEST_F(NumberSpotsTest, NumbersOverOneLargeTargetSpreadAcrossItAndRiseClearOfEac
   constexpr float kSpread = 300;  // half the target's width
   constexpr Vec2 kWanted{500, 200};
   std::vector<Node*> shown;
+  shown.reserve(8);
   for (int blow = 0; blow < 8; ++blow) shown.push_back(show(kWanted, kNumber, {}, kSpread, kRise));
   const auto way = [](const Node& number) {
     Rect b = box(number);

@@ -124,19 +124,20 @@ TEST_F(VictoryLines, EachHerosLineReadsApartAndTheWindowLeavesItInSight) {
     // Once filled, each bar as the field shows it; the window must leave it as it was.
     stepUntil([this] { return screen("BattleResultWinView") != nullptr; }, 300, "the fill's end");
     std::vector<Rect> bars;
+    bars.reserve(lines.size());
     for (const VictoryWalk* line : lines) bars.push_back(worldOf(*line->barNode()));
     stepUntil([this] { return showing("btnClose"); }, 300, "the win window");
     step(30);  // the banner, the rays and the loot come in
     shoot("victory_window_" + size + ".png");
     // Drawn over the window's veil, rays and banner, where it stood on the field.
-    const ViewBase* window = screen("BattleResultWinView");
+    const ViewBase* result = screen("BattleResultWinView");
     for (size_t i = 0; i < lines.size(); ++i) {
       const Rect now = worldOf(*lines[i]->barNode());
       EXPECT_NEAR(now.x, bars[i].x, 0.5) << "hero " << i << "'s bar stays put";
       EXPECT_NEAR(now.y, bars[i].y, 0.5) << "hero " << i << "'s bar stays put";
       const Node* line = lines[i]->expPanel();
-      ASSERT_TRUE(window->isAncestorOf(line)) << "hero " << i << "'s line stands over the window";
-      for (const auto& part : window->children()) {
+      ASSERT_TRUE(result->isAncestorOf(line)) << "hero " << i << "'s line stands over the window";
+      for (const auto& part : result->children()) {
         const bool aLine = std::any_of(lines.begin(), lines.end(), [&part](const VictoryWalk* w) {
           return w->expPanel() == part.get();
         });
