@@ -20,10 +20,18 @@
 namespace hm::test {
 namespace {
 
-constexpr int kRegion = 2;
-constexpr int kPath = 3;        // "低语小径", region 2's dungeon
-constexpr int kDeepest = 3;     // its third floor, "低语小径·核心"
 constexpr uint32_t kDark = 36;  // a channel this low or lower is black to the eye
+
+// A dungeon floor as the player meets it.
+struct Stage {
+  const char* name;
+  int catalog;
+  int point;
+  int floor;
+};
+constexpr Stage kBackHill{"晨风村后山", 1, 7, 1};
+constexpr Stage kPathCore{"低语小径·核心", 2, 3, 3};
+constexpr Stage kPathEdge{"低语小径·外围", 2, 3, 1};
 
 class BattleWindowJourney : public MapJourney {
  protected:
@@ -31,7 +39,7 @@ class BattleWindowJourney : public MapJourney {
     enterHub();
     enterRegion(1);
     exploreRegionOne();
-    enterRegion(kRegion);
+    enterRegion(2);
   }
   battleView* battle() const { return dynamic_cast<battleView*>(screen("battleView")); }
   void shoot(const std::string& name) {
@@ -39,34 +47,45 @@ class BattleWindowJourney : public MapJourney {
   }
 
   // The floor the dungeon's next fight is fought on, in the realm and in the player's map.
-  void openFloor(int floor) {
+  void openFloor(const Stage& stage) {
     const int64_t guid = role().getGUID();
     realm().transact([&](realm::CommandContext& context) {
       context.store
           .prepare("UPDATE map_points SET open = ? WHERE guid = ? AND catalog = ? AND map_id = ?")
-          .with(int64_t{floor}, guid, int64_t{kRegion}, int64_t{kPath})
+          .with(int64_t{stage.floor}, guid, int64_t{stage.catalog}, int64_t{stage.point})
           .run();
     });
-    MapItemData* point = role().getMapByCatalog(kRegion)->getItemById(kPath);
+    ASSERT_NE(role().getMapByCatalog(stage.catalog), nullptr) << stage.name;
+    MapItemData* point = role().getMapByCatalog(stage.catalog)->getItemById(stage.point);
     ASSERT_NE(point, nullptr);
-    point->mutableRecord().set("open", floor);
+    point->mutableRecord().set("open", stage.floor);
   }
 
   // The stage dialog of the dungeon, as the region map opens it, and its start button.
-  void startTheStage() {
-    MapItemData* point = role().getMapByCatalog(kRegion)->getItemById(kPath);
+  void startTheStage(const Stage& stage) {
+    openFloor(stage);
+    MapItemData* point = role().getMapByCatalog(stage.catalog)->getItemById(stage.point);
     ASSERT_NE(point, nullptr);
     Value info = point->record();
-    info.set("mapid", kPath);
+    info.set("mapid", stage.point);
     app().showModal("MapDungeonView", Value{{"window", "MapView"},
                                             {"info", info},
-                                            {"catalog", kRegion},
+                                            {"catalog", stage.catalog},
                                             {"window_list", Value::list()}});
     step(2);
     settle();
     tap("btnStart");
     stepUntil([this] { return battle() && battle()->fight() && battle()->stage(); }, 300,
               "the battle");
+  }
+
+  // The stage dialog that the region map opens again after a dungeon fight.
+  void closeEveryDialog() {
+    for (int i = 0; i < 3 && screen("MapDungeonView"); ++i) {
+      screen("MapDungeonView")->close();
+      step(2);
+    }
+    settle();
   }
 
   bool fieldAtRest(std::string& why) const {
@@ -102,51 +121,66 @@ class BattleWindowJourney : public MapJourney {
   }
 };
 
-TEST_F(BattleWindowJourney, RegionTwosDeepestStageEndsWithTheFieldAtRest) {
+// Region 1's back hill, and region 2's deepest floor, with auto on as a player who lets the
+// heroes cast: after every shake and zoom of the casts the field is back where it rests.
+TEST_F(BattleWindowJourney, StagesOfRegionsOneAndTwoEndWithTheFieldAtRest) {
   Director::instance().resizeOffscreen(960, 640);
   enterRegionTwo();
-  ASSERT_NE(role().getMapByCatalog(kRegion), nullptr) << "the veteran has reached region 2";
-  openFloor(kDeepest);
-  startTheStage();
-  EXPECT_EQ(battle()->startData().retval()["ceng"].toInt(), kDeepest);
-  // Auto on, as a player who lets the heroes cast their main skills.
-  stepUntil([this] { return reachable("btnAuto"); }, 300, "the auto switch");
-  if (!battle()->widget<CheckBox>("btnAuto")->selected()) tap("btnAuto");
-  int zooms = 0;
-  int shakes = 0;
-  bool wasZooming = false;
-  bool wasShaking = false;
-  int frame = 0;
-  std::string why;
-  for (; frame < 6000 && battle() && !battle()->stopped(); ++frame) {
-    readGuideLine();  // the floor's heroes speak between its waves
-    step(1);
-    if (!battle() || !battle()->stage()) break;
-    const BattleStage& stage = *battle()->stage();
-    zooms += stage.zooming() && !wasZooming;
-    shakes += stage.shaking() && !wasShaking;
-    wasZooming = stage.zooming();
-    wasShaking = stage.shaking();
-    if (!stage.zooming() && !stage.shaking() && !fieldAtRest(why)) {
-      shoot("region2_deepest_off_rest.png");
-      FAIL() << "frame " << frame << ": " << why;
+  for (const Stage& stage : {kBackHill, kPathCore}) {
+    SCOPED_TRACE(stage.name);
+    startTheStage(stage);
+    EXPECT_EQ(battle()->startData().retval()["ceng"].toInt(), stage.floor);
+    stepUntil([this] { return reachable("btnAuto"); }, 300, "the auto switch");
+    if (!battle()->widget<CheckBox>("btnAuto")->selected()) tap("btnAuto");
+    int zooms = 0;
+    int shakes = 0;
+    bool wasZooming = false;
+    bool wasShaking = false;
+    std::string why;
+    for (int frame = 0; frame < 6000 && battle() && !battle()->stopped(); ++frame) {
+      readGuideLine();  // the floor's heroes speak between its waves
+      step(1);
+      if (!battle() || !battle()->stage()) break;
+      const BattleStage& field = *battle()->stage();
+      zooms += field.zooming() && !wasZooming;
+      shakes += field.shaking() && !wasShaking;
+      wasZooming = field.zooming();
+      wasShaking = field.shaking();
+      if (!field.zooming() && !field.shaking() && !fieldAtRest(why)) {
+        shoot(std::string("off_rest_") + std::to_string(stage.catalog) + ".png");
+        FAIL() << "frame " << frame << ": " << why;
+      }
     }
+    ASSERT_NE(battle(), nullptr);
+    EXPECT_TRUE(battle()->stopped()) << "the fight ends";
+    EXPECT_GT(zooms, 0) << "the main skills zoomed in";
+    EXPECT_GT(shakes, 0) << "the blows shook the field";
+    step(30);
+    EXPECT_TRUE(fieldAtRest(why)) << why;
+    EXPECT_EQ(battle()->stage()->darkLayer(), nullptr);
+    shoot(std::string("stage_end_") + std::to_string(stage.catalog) + ".png");
+    // Back to the region map through the result window.
+    ViewBase* result = nullptr;
+    stepUntil(
+        [&] {
+          readGuideLine();  // a floor won for the first time has its closing words
+          result = screen("BattleResultWinView");
+          if (!result) result = screen("BattleResultLoseView");
+          return result && result->widget("btnClose")->visibleInTree();
+        },
+        900, "the result window");
+    ASSERT_NE(result, nullptr);
+    tap(result->widget("btnClose"));
+    stepUntil([this] { return map() != nullptr && battle() == nullptr; }, 300, "the region map");
+    settle();
+    closeEveryDialog();
   }
-  ASSERT_NE(battle(), nullptr);
-  EXPECT_TRUE(battle()->stopped()) << "the fight ends";
-  EXPECT_GT(zooms, 0) << "the main skills zoomed in";
-  EXPECT_GT(shakes, 0) << "the blows shook the field";
-  step(30);
-  EXPECT_TRUE(fieldAtRest(why)) << why;
-  EXPECT_EQ(battle()->stage()->darkLayer(), nullptr);
-  shoot("region2_deepest_end.png");
 }
 
 TEST_F(BattleWindowJourney, AFightResizedWhileItRunsFillsEachNewWindow) {
   Director::instance().resizeOffscreen(960, 640);
   enterRegionTwo();
-  openFloor(1);
-  startTheStage();
+  startTheStage(kPathEdge);
   stepUntil([this] { return battle()->fight()->isLoadCompleted(); }, 300, "the pictures");
   step(60);
   for (const Size shape : {Size{1280, 548}, Size{1496, 640}, Size{960, 720}, Size{960, 640}}) {

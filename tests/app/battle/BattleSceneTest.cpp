@@ -16,6 +16,8 @@
 #include "app/views/battle/BattleSettlement.h"
 #include "app/views/battle/BattleTables.h"
 #include "battle/FightCore.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "tables/HeroCatalog.h"
 
@@ -143,6 +145,30 @@ TEST_F(BattleScene, ATutorialPauseFrameFinishesItsTickThenHolds) {
   view->doResume();
   step(1);
   EXPECT_EQ(view->frames(), kPauseAt + 2);
+}
+
+// The fight's clock and a hero's power have baked pictures of their own, not the action
+// points' lightning.
+TEST_F(BattleScene, TheClockAndThePowerShowPicturesOfTheirOwn) {
+  constexpr const char* kActionPoints = "images/ui/icon_energy.png";
+  struct Shown {
+    const char* layout;
+    const char* widget;
+    const char* picture;
+  };
+  for (const Shown& shown :
+       {Shown{"battle/battleView", "imgClock", "images/ui/icon_clock.png"},
+        Shown{"challenge/arenaView", "imgPower", "images/ui/icon_power.png"},
+        Shown{"challenge/heroInfoView", "imgPowerIcon", "images/ui/icon_power.png"}}) {
+    SCOPED_TRACE(shown.layout);
+    Result<std::unique_ptr<Widget>> root = LayoutLoader::shared().load(shown.layout);
+    ASSERT_TRUE(root) << root.error();
+    const auto* image = (*root)->findOptional<ImageView>(shown.widget);
+    ASSERT_NE(image, nullptr) << shown.widget;
+    EXPECT_EQ(image->picture(), shown.picture);
+    EXPECT_NE(image->picture(), kActionPoints);
+    EXPECT_TRUE(BattleArt::hasPicture(shown.picture)) << "the picture is baked";
+  }
 }
 
 // A fight whose start answer came back spoilt tells the player so and goes back where it came

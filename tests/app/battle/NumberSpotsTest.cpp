@@ -22,10 +22,11 @@ Rect box(const Node& number) {
 
 class NumberSpotsTest : public test::OffscreenSceneTest {
  protected:
-  Node* show(Vec2 wanted, Size size = kNumber, NumberSpots::Span within = {}) {
+  Node* show(Vec2 wanted, Size size = kNumber, NumberSpots::Span within = {}, float spread = 0,
+             float rise = 0) {
     Node* number = scene_->add<Node>();
-    number->setPosition(spots_.place(wanted, size, within));
-    spots_.placed(*number, size);
+    number->setPosition(spots_.place(wanted, size, within, spread, rise));
+    spots_.placed(*number, size, rise);
     return number;
   }
 
@@ -86,6 +87,36 @@ TEST_F(NumberSpotsTest, WordsAndNumbersOverTheLeftmostHeroStayClearAndInside) {
       EXPECT_FALSE(box.intersects(boxOf(shown[j]))) << i << " and " << j;
     }
   }
+}
+
+// A volley on one large target (the dragon): its numbers spread across its width instead of
+// piling into a column, and none lies on the way another rises.
+TEST_F(NumberSpotsTest, NumbersOverOneLargeTargetSpreadAcrossItAndRiseClearOfEachOther) {
+  constexpr float kRise = 44;
+  constexpr float kSpread = 300;  // half the target's width
+  constexpr Vec2 kWanted{500, 200};
+  std::vector<Node*> shown;
+  shown.reserve(8);
+  for (int blow = 0; blow < 8; ++blow) shown.push_back(show(kWanted, kNumber, {}, kSpread, kRise));
+  const auto way = [](const Node& number) {
+    Rect b = box(number);
+    b.height += kRise;
+    return b;
+  };
+  float highest = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    highest = std::max(highest, shown[i]->position().y);
+    EXPECT_LE(std::abs(shown[i]->position().x - kWanted.x), kSpread) << i;
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(way(*shown[i]).intersects(way(*shown[j]))) << i << " and " << j;
+    }
+  }
+  EXPECT_LE(highest - kWanted.y, kNumber.height + kRise + 2) << "two rows at most, side by side";
+  // A number asked for below one still rising goes where the other will not pass.
+  Node* rising = shown.front();
+  rising->setPosition(rising->position() + Vec2{0, kRise / 2});
+  const Node* later = show(kWanted, kNumber, {}, kSpread, kRise);
+  for (const Node* other : shown) EXPECT_FALSE(way(*later).intersects(way(*other)));
 }
 
 }  // namespace

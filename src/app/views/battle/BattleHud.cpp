@@ -8,6 +8,7 @@
 #include "app/models/Role.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/common/Portraits.h"
+#include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -103,6 +104,14 @@ void BattleHud::playEndAnimation() {
   LayoutParams automatic = autoPanel_->layoutParams();
   automatic.right = automatic.right.value_or(0) - autoStep;
   slide(*autoPanel_, {autoStep, 0}, automatic);
+}
+
+float BattleHud::fieldTop() const {
+  const float height = Director::exists() ? Director::instance().visibleSize().height : 640;
+  const Widget* boss = scene_->widget("pb_boss_hp");
+  const float band =
+      boss->visible() ? top_->contentSize().height : scene_->widget("topBar")->contentSize().height;
+  return height - band;
 }
 
 std::string BattleHud::clockText(int maxFrame, int frames) {

@@ -31,6 +31,9 @@ class BattleHud {
   // "m:ss" of the seconds left.
   void setClock(int maxFrame, int frames);
   static std::string clockText(int maxFrame, int frames);
+  // The window height the field's figures stay below once the bars have slid in: the top
+  // bar's bottom, or the boss bar's when it shows.
+  float fieldTop() const;
   void setWaves(int wave, int total);
   void setGold(double total);
   void setMapName(const std::string& name);

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/ui/Text.h"
 
 namespace hm {
 
@@ -49,6 +50,10 @@ void BattleResultLoseView::fill(BattleResultParams params) {
   Widget* leave = widget("btnClose");
   leave->setPosition({goon ? kLeaveBesideX : kLeaveAloneX, leave->position().y});
   showDamage(params_.data);
+  // A boss run is for its damage: one the boss outlasts is over, not lost.
+  if (params_.data["damage"].present()) {
+    widget<Text>("lblTitle")->setText(texts().tip("BOSS_FIGHT_OVER"));
+  }
 }
 
 void BattleResultLoseView::answer() {

@@ -161,6 +161,8 @@ void BattleSettlement::openWindow(const std::string& name, BattleResultParams pa
   windowOpened_ = true;
   if (auto* window = dynamic_cast<BattleResultView*>(scene_->app().showModal(name))) {
     window->fill(std::move(params));
+    // The winners' levels and bars stay readable over the window's rays.
+    if (BattleStage* stage = scene_->stage()) stage->liftExperienceLines(*window);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/views/battle/BattleAngrySprite.h"
 #include "app/views/battle/BattleArt.h"
 #include "app/views/battle/BattleFx.h"
+#include "app/views/battle/VictoryWalk.h"
 #include "base/Log.h"
 #include "base/SearchPaths.h"
 #include "battle/BattleFlySprite.h"
@@ -18,6 +19,8 @@
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace hm {
@@ -28,6 +31,17 @@ constexpr int kHitOnUnitZ = 900;
 constexpr int kBuffOverZ = 950;
 constexpr int kBuffBackZ = -10;
 constexpr uint8_t kDarkOpacity = 180;
+constexpr int kReachSamples = 6;
+constexpr int kLiftedLineZ = 10000;  // over everything the result window draws
+
+// Both boxes in one; an empty one adds nothing.
+Rect unite(const Rect& a, const Rect& b) {
+  const auto empty = [](const Rect& r) { return r.width <= 0 || r.height <= 0; };
+  if (empty(a) || empty(b)) return empty(a) ? b : a;
+  const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+  return {low.x, low.y, std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y};
+}  // poses of each
+   // clip looked at for a figure's reach
 constexpr double kDarkFade = 0.1;
 constexpr float kDarkMargin = 250;
 constexpr double kCoinFlight = 0.5;
@@ -113,6 +127,49 @@ std::string BattleStage::soundFile(const std::string& file) {
 SoldierSprite* BattleStage::spriteOf(const BattleUnitBase& unit) const {
   auto found = sprites_.find(&unit);
   return found == sprites_.end() ? nullptr : found->second.get();
+}
+
+FigureReach BattleStage::figureReach(SkeletonNode& figure, const std::string& rig) {
+  if (auto known = reaches_.find(rig); known != reaches_.end()) return known->second;
+  Rect box;
+  Rect stand;
+  if (Skeleton* skeleton = figure.skeleton()) {
+    std::vector<std::string> clips;
+    for (const Clip& clip : skeleton->data().clips) clips.push_back(clip.name);
+    for (const std::string& clip : clips) {
+      const Rect now = figure.reach(clip, kReachSamples);
+      if (clip == "stand") stand = now;
+      box = unite(box, now);
+    }
+  }
+  if (figure.hasClip("stand")) figure.play("stand", true);
+  const FigureReach reach{box, stand.width > 0 ? stand : box};
+  reaches_[rig] = reach;
+  return reach;
+}
+
+std::vector<Node*> BattleStage::experienceLines() const {
+  std::vector<Node*> lines;
+  for (const auto& [unit, sprite] : sprites_) {
+    if (!sprite || !sprite->victory()) continue;
+    if (Node* line = sprite->victory()->expPanel()) lines.push_back(line);
+  }
+  return lines;
+}
+
+void BattleStage::liftExperienceLines(Node& window) {
+  for (Node* line : experienceLines()) {
+    Node* from = line->parent();
+    if (!from || from == &window) continue;
+    const Vec2 at = window.toLocal(line->toWorld({}));
+    const float scale =
+        window.toLocal(line->toWorld({1, 0})).x - window.toLocal(line->toWorld({})).x;
+    std::unique_ptr<Node> lifted = from->detachChild(line);
+    if (!lifted) continue;
+    lifted->setPosition(at);
+    lifted->setScale(scale);
+    window.addChild(std::move(lifted), kLiftedLineZ);
+  }
 }
 
 BattleUnitBase* BattleStage::mutableUnit(const BattleUnitBase& unit) const {
@@ -578,6 +635,9 @@ void BattleStage::waveDialogue(const BattleUnitBase& /*unit*/, const Value& entr
 
 void BattleStage::setScreen(Size screen) {
   screen_ = screen;
+  for (auto& [unit, sprite] : sprites_) {
+    if (sprite) sprite->fitToField();
+  }
   if (Node* layer = dark_.get()) spanDark(*layer);
 }
 

@@ -5,6 +5,7 @@
 // sounds, and each frame moves the pictures to where the fight put its units. Everything
 // around the road (the wave label, the loot counter, the portraits, the loading screen, the
 // tutorial) it asks of its host: the battle scene, or a developer scene.
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +58,9 @@ class BattleStageHost {
   virtual double heroExpForLevel(int /*level*/) const { return 0; }
   // The tips text "exp" label before the gained amount.
   virtual std::string expLabel() const { return {}; }
+  // The window height (world points) that figures stay below: the bottom of the top bar, or of
+  // the boss's health bar under it; none by default.
+  virtual float fieldTop() const { return std::numeric_limits<float>::infinity(); }
   // A zoom began (the sandbox sways the road while it holds).
   virtual void zoomStarted(const ZoomSpec& /*zoom*/) {}
 };
@@ -85,7 +89,15 @@ class BattleStage : public BattlePresenter {
   // One frame, after the fight's: pictures follow units and projectiles.
   void sync();
   SoldierSprite* spriteOf(const BattleUnitBase& unit) const;
+  // The boxes a rig's figure draws over all its clips and while it stands, in its own points
+  // (kept per rig); the figure is left standing.
+  FigureReach figureReach(SkeletonNode& figure, const std::string& rig);
   size_t spriteCount() const { return sprites_.size(); }
+  // The winners' experience lines over their heads, once their walks have ended.
+  std::vector<Node*> experienceLines() const;
+  // Moves the experience lines over `window` (the result window), where they stood on the
+  // screen, so that its backdrop and banner leave them in sight.
+  void liftExperienceLines(Node& window);
   // The rows of a submission's hero experience, used by the victory walk.
   void setHeroExp(std::vector<HeroExpRow> rows) { heroExp_ = std::move(rows); }
 
@@ -182,6 +194,7 @@ class BattleStage : public BattlePresenter {
   std::map<int, Coin> coins_;
   std::map<int, std::vector<WeakNode<Node>>> buffs_;
   std::vector<HeroExpRow> heroExp_;
+  std::unordered_map<std::string, FigureReach> reaches_;
   WeakNode<Node> dark_;
   int darkCount_ = 0;
   ScreenMotion motion_;

@@ -138,12 +138,16 @@ std::unique_ptr<Node> BattleWords::number(const TextTables& texts, double amount
   return holder;
 }
 
+float BattleWords::numberRise(HpNumber kind) {
+  return kind == HpNumber::CriticalDamage ? 56.f : 44.f;
+}
+
 void BattleWords::animateNumber(Node& number, HpNumber kind) {
   const bool big = kind == HpNumber::CriticalDamage;
   number.setScale(0.4f);
   number.runAction(sequence(
       easeOut(scaleTo(0.08, big ? 1.45f : 1.2f), 2), scaleTo(0.06, 1),
-      spawn(easeOut(moveBy(0.7, {0, big ? 56.f : 44.f}), 2), sequence(delay(0.45), fadeOut(0.25))),
+      spawn(easeOut(moveBy(0.7, {0, numberRise(kind)}), 2), sequence(delay(0.45), fadeOut(0.25))),
       removeSelf()));
 }
 

@@ -30,6 +30,9 @@ class BattleWords {
   static std::unique_ptr<Node> number(const TextTables& texts, double amount, HpNumber kind);
   // Pops the number up, lifts it and fades it out; it removes itself.
   static void animateNumber(Node& number, HpNumber kind);
+  // How far a number rises before it goes, and a stack of words.
+  static float numberRise(HpNumber kind);
+  static constexpr float kWordsRise = 20;
   // A small word over a unit's head for a status ("沉默").
   static std::unique_ptr<Node> statusWord(const TextTables& texts, std::string_view key);
 };

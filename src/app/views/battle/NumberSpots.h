@@ -27,18 +27,22 @@ class NumberSpots {
   // Numbers and words pop up to this size before settling.
   static constexpr float kPopScale = 1.2f;
 
-  // Where a number of `size` (points, anchored at its bottom centre) goes: `wanted` moved up,
-  // or aside, until its box meets no number that is still shown; moved in from an edge of
-  // `within` when it would stick out.
-  Vec2 place(Vec2 wanted, Size size, Span within = {});
-  // The number now shows at its place and rises from there.
-  void placed(Node& number, Size size);
+  // Where a number of `size` (points, anchored at its bottom centre) that will rise `rise`
+  // points goes: the free spot nearest `wanted` where its box and its way up meet no number
+  // still shown, a step aside counting half a step up, so that the words over one target
+  // spread across it (up to `spread` either side of its middle, and a few widths at least)
+  // rather than pile into a column; moved in from an edge of `within` when it would stick out.
+  Vec2 place(Vec2 wanted, Size size, Span within = {}, float spread = 0, float rise = 0);
+  // The number now shows at its place and rises `rise` points from there; the spots up to its
+  // highest stay taken, so that a later number placed below it never rises into it.
+  void placed(Node& number, Size size, float rise = 0);
   size_t shown();
 
  private:
   struct Shown {
     WeakNode<Node> node;
     Size size;
+    float top = 0;  // the highest its box reaches as it rises
   };
   bool clear(const Rect& box, float& above) const;
 

@@ -24,25 +24,25 @@ Vec2 ScreenMotion::rest() const {
 }
 
 Placement ScreenMotion::restPlace() const {
-  const auto* widget = dynamic_cast<const Widget*>(field_);
+  const auto* widget = dynamic_cast<const Widget*>(&field_);
   if (!widget || widget->layoutParams().empty()) {
-    return {restOfPlainNode_.value_or(field_->position()), field_->contentSize()};
+    return {restOfPlainNode_.value_or(field_.position()), field_.contentSize()};
   }
   // As the widget lays itself out, but at scale 1: at another scale the layout keeps its
   // edges (and shrinks a stretched widget), which a zoom about a point must not.
   Size reference;
-  const Node* parent = field_->parent();
+  const Node* parent = field_.parent();
   if (parent && (dynamic_cast<const Widget*>(parent) || parent->contentSize().width > 0)) {
     reference = parent->contentSize();
   } else if (Director::exists()) {
     reference = Director::instance().visibleSize();
   }
-  return placeInParent(widget->layoutParams(), reference, field_->position(), field_->contentSize(),
-                       field_->anchor(), {1, 1});
+  return placeInParent(widget->layoutParams(), reference, field_.position(), field_.contentSize(),
+                       field_.anchor(), {1, 1});
 }
 
 void ScreenMotion::begin() {
-  if (idle()) restOfPlainNode_ = field_->position();
+  if (idle()) restOfPlainNode_ = field_.position();
 }
 
 // A point q of the field at rest is drawn at rest + offsets + scale × (q − rest) once
@@ -50,9 +50,9 @@ void ScreenMotion::begin() {
 void ScreenMotion::place() {
   const Placement placed = restPlace();
   const Vec2 at = placed.position;
-  field_->setScale(scale_);
-  field_->setContentSize(placed.size);
-  field_->setPosition(at + shake_ + sway_ + (focus_ - at) * (1 - scale_));
+  field_.setScale(scale_);
+  field_.setContentSize(placed.size);
+  field_.setPosition(at + shake_ + sway_ + (focus_ - at) * (1 - scale_));
 }
 
 bool ScreenMotion::shake(const std::vector<Vec2>& offsets) {
@@ -77,7 +77,7 @@ bool ScreenMotion::shake(const std::vector<Vec2>& offsets) {
     shake_ = {};
     place();
   }));
-  field_->runAction(sequenceOf(std::move(moves)));
+  field_.runAction(sequenceOf(std::move(moves)));
   return true;
 }
 
@@ -92,7 +92,7 @@ bool ScreenMotion::zoom(Vec2 focus, const ZoomSpec& zoom) {
       place();
     };
   };
-  field_->runAction(sequence(
+  field_.runAction(sequence(
       easeOut(tween(zoom.in / 30.0, scaleFrom(1, kZoomScale)), kZoomEase), delay(zoom.hold / 30.0),
       easeOut(tween(zoom.out / 30.0, scaleFrom(kZoomScale, 1)), kZoomEase), call([this] {
         zooming_ = false;

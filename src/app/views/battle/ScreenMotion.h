@@ -21,7 +21,7 @@ class ScreenMotion {
   static constexpr float kZoomScale = 1.2f;
   static constexpr double kShakeMove = 0.03;  // seconds a push of the shake takes
 
-  explicit ScreenMotion(Node& field) : field_(&field) {}
+  explicit ScreenMotion(Node& field) : field_(field) {}
 
   // Pushes the field to each offset in turn and back to none; nothing during a shake.
   bool shake(const std::vector<Vec2>& offsets);
@@ -41,7 +41,7 @@ class ScreenMotion {
   void begin();
   void place();
 
-  Node* field_;
+  Node& field_;
   Vec2 shake_;
   Vec2 sway_;
   Vec2 focus_;

@@ -29,6 +29,10 @@ constexpr float kShadowFall = 400;  // points of height at which the shadow vani
 constexpr float kClipMix = 0.08f;   // seconds of blending between two clips
 constexpr int kBarZ = 100;
 constexpr int kOverlayZ = 200;
+constexpr float kHeadroom = 8;        // points kept clear under the top bar
+constexpr float kWidestShare = 0.5f;  // of the fight's width, the most a figure spans
+constexpr float kFightWidth = 960;    // the road width a fight is played on
+constexpr double kLeastFit = 0.3;     // a figure is never drawn smaller than this
 
 bool isSkillClip(const std::string& clip) {
   return clip.starts_with("skill") || clip.starts_with("attack");
@@ -39,6 +43,7 @@ bool isSkillClip(const std::string& clip) {
 SoldierSprite::SoldierSprite(BattleUnitBase& unit, BattleStage& stage)
     : unit_(&unit), stage_(&stage), facing_(unit.getScaleX()), ratio_(unit.getAttackRatio()) {
   buildFigure(BattleArt::figureRig(unit.getSkin()), true);
+  if (skeleton_) reach_ = stage.figureReach(*skeleton_, BattleArt::figureRig(unit.getSkin()));
   const Value& extra = unit.getData().extra;
   if (!extra.present()) {
     bar_ = addChild(
@@ -131,14 +136,34 @@ void SoldierSprite::setShadowPosition(double x, double y, double height) {
   shadow_->setScale(scale);
 }
 
+void SoldierSprite::fitToField() {
+  if (!parent() || reach_.stand.width <= 0 || reach_.clips.top() <= 0) return;
+  fitted_ = true;
+  const float x = static_cast<float>(unit_->picture().x);
+  const float ground = static_cast<float>(unit_->getCrossPoint(x).y);
+  const float feet = parent()->toWorld({x, ground}).y;
+  const float room = stage_->host().fieldTop() - kHeadroom - feet;
+  const double tall = room > 0 ? room / reach_.clips.top() : kLeastFit;
+  const double wide = kFightWidth * kWidestShare / reach_.stand.width;
+  fit_ = std::clamp(std::min(tall, wide), kLeastFit, 1.0);
+}
+
+float SoldierSprite::spreadHalfWidth() const {
+  const float table = static_cast<float>(unit_->getSize().width * unit_->getData().scale);
+  const float drawn = reach_.stand.width > 0 ? reach_.stand.width : table;
+  return std::min(drawn, table > 0 ? table : drawn) * static_cast<float>(fit_ * drawScale_) / 2;
+}
+
 void SoldierSprite::sync() {
   if (redFrames_ > 0 && --redFrames_ == 0) clearRed();
   if (bar_) bar_->step();
   if (detached_) return;
+  if (!fitted_) fitToField();
   const MotionNode& at = unit_->picture();
   setPosition({static_cast<float>(at.x), static_cast<float>(at.y)});
   setRotation(static_cast<float>(at.angle));
-  setScale(static_cast<float>(drawScale_ * at.scaleX), static_cast<float>(drawScale_ * at.scaleY));
+  const double scale = drawScale_ * fit_;
+  setScale(static_cast<float>(scale * at.scaleX), static_cast<float>(scale * at.scaleY));
   if (shadow_) {
     const MotionNode ground = unit_->getCrossPoint(at.x);
     setShadowPosition(at.x - unit_->offset().x, ground.y, at.y - ground.y);
@@ -423,13 +448,14 @@ void SoldierSprite::showFloatText(const std::vector<std::string>& words) {
                                         h + 5 + static_cast<float>(r.between(1, 30))};
   // Words rise on the road beside the numbers, so that the two are placed clear of each other.
   const Size size = extentOf(*stack);
-  stack->setPosition(stage_->numberSpots().place(wanted, size, windowSpan()));
+  stack->setPosition(stage_->numberSpots().place(wanted, size, windowSpan(), spreadHalfWidth(),
+                                                 BattleWords::kWordsRise));
   stack->setScale(0.1f);
   Node* node = parent()->addChild(std::move(stack), kFloatZ + 500);
-  node->runAction(sequence(easeInOut(scaleTo(5.0 / 30, NumberSpots::kPopScale), 1.2f),
-                           scaleTo(2.0 / 30, 1), delay(5.0 / 30),
-                           easeInOut(moveBy(5.0 / 30, {0, 20}), 2), removeSelf()));
-  stage_->numberSpots().placed(*node, size);
+  node->runAction(sequence(
+      easeInOut(scaleTo(5.0 / 30, NumberSpots::kPopScale), 1.2f), scaleTo(2.0 / 30, 1),
+      delay(5.0 / 30), easeInOut(moveBy(5.0 / 30, {0, BattleWords::kWordsRise}), 2), removeSelf()));
+  stage_->numberSpots().placed(*node, size, BattleWords::kWordsRise);
 }
 
 void SoldierSprite::showNumber(double amount, HpNumber kind) {
@@ -439,10 +465,12 @@ void SoldierSprite::showNumber(double amount, HpNumber kind) {
   const float h = headHeight() * scaleY();
   const Size size = extentOf(*number);
   const Vec2 wanted = position() + Vec2{static_cast<float>(r.between(-14, 14)), h + 14};
-  number->setPosition(stage_->numberSpots().place(wanted, size, windowSpan()));
+  const float rise = BattleWords::numberRise(kind);
+  number->setPosition(
+      stage_->numberSpots().place(wanted, size, windowSpan(), spreadHalfWidth(), rise));
   Node* node = parent()->addChild(std::move(number), kFloatZ + 500);
   BattleWords::animateNumber(*node, kind);
-  stage_->numberSpots().placed(*node, size);
+  stage_->numberSpots().placed(*node, size, rise);
 }
 
 // The box of a number or a stack of words, anchored at its bottom centre.

@@ -12,6 +12,7 @@
 #include "app/frame/WeakNode.h"
 #include "app/views/battle/NumberSpots.h"
 #include "battle/BattlePresenter.h"
+#include "engine/Geometry.h"
 #include "engine/scene/Node.h"
 
 namespace hm {
@@ -32,6 +33,12 @@ struct HeroExpRow {
   double addExp = 0;
 };
 
+// What a figure draws: over all its clips (a lunge, raised wings), and while it stands.
+struct FigureReach {
+  Rect clips;
+  Rect stand;
+};
+
 class SoldierSprite : public Node {
  public:
   SoldierSprite(BattleUnitBase& unit, BattleStage& stage);
@@ -47,6 +54,15 @@ class SoldierSprite : public Node {
   bool hasOverlay(int status) const;
   // The top of the figure, in the sprite's points.
   float headHeight() const;
+
+  // Draws the figure smaller when it would not fit the field: all it reaches in its clips below
+  // the top bar from where it stands, and its standing body within half the fight's width.
+  // Heroes fit as they are; a boss as large as a hill is shown whole. Again after the window
+  // changes.
+  void fitToField();
+  double fit() const { return fit_; }
+  // How far either side of its middle the figure's words and numbers may spread.
+  float spreadHalfWidth() const;
 
   // Places the sprite and its shadow on the road; a unit waiting in a backup is hidden.
   void addToRoad(Node& road);
@@ -79,6 +95,7 @@ class SoldierSprite : public Node {
   void test_win(int count, const std::optional<HeroExpRow>& exp);
   // The sprite no longer follows its unit (its victory walk moves it).
   bool detached() const { return detached_; }
+  const VictoryWalk* victory() const { return victory_.get(); }
   void detach() { detached_ = true; }
   Node* shadow() const { return shadow_; }
   void setShadowPosition(double x, double y, double height);
@@ -116,6 +133,9 @@ class SoldierSprite : public Node {
   int redFrames_ = 0;
   double facing_ = 1;
   double drawScale_ = 1;
+  double fit_ = 1;
+  bool fitted_ = false;
+  FigureReach reach_;  // what the own figure draws
   double ratio_ = 1;
   bool dying_ = false;
   bool detached_ = false;

@@ -24,6 +24,7 @@ constexpr int kFillFrames = 30;
 constexpr double kEdgeMargin = 200;  // fallen and backup units walk in from this far left
 constexpr float kBarWidth = 76;
 constexpr int kPanelZ = 3;
+constexpr float kLineGap = 2;  // points between the bar, the level and the gain
 constexpr const char* kExpTrack = "images/battle/result/br_progress_di.png";
 constexpr const char* kExpFill = "images/battle/result/br_progress_bar.png";
 
@@ -115,38 +116,43 @@ void VictoryWalk::showExp() {
   const float y0 = sprite.headHeight() + 14;
   auto panel = std::make_unique<Node>();
   panel->setPosition({0, y0});
-  expPanel_ = sprite.addChild(std::move(panel), kPanelZ);
-  bar_ = expPanel_->add<UnitBar>(UnitBar::Kind::Experience, kBarWidth, 8.f);
+  Node* line = sprite.addChild(std::move(panel), kPanelZ);
+  expPanel_ = line;
+  bar_ = line->add<UnitBar>(UnitBar::Kind::Experience, kBarWidth, 8.f);
+  float barHeight = bar_->contentSize().height;
   if (BattleArt::hasPicture(kExpTrack) && BattleArt::hasPicture(kExpFill)) {
     // The baked bar: its trough, and a fill that the UnitBar's place keeps.
     auto track = std::make_unique<Sprite>(kExpTrack);
     track->setAnchor({0.5f, 0});
-    expPanel_->addChild(std::move(track), -1);
+    barHeight = track->contentSize().height;
+    line->addChild(std::move(track), -1);
     bar_->setVisible(false);
     auto fill = std::make_unique<ProgressBar>(kExpFill);
     fill->setAnchor({0.5f, 0});
     fill->setPosition({0, 4});
-    fill_ = expPanel_->addChild(std::move(fill));
+    fill_ = line->addChild(std::move(fill));
   }
+  // The level over the bar and the gain over the level, each centred: a line no wider than
+  // its bar, so that heroes standing side by side keep theirs apart.
+  auto level = std::make_unique<Label>("", 14, "Bold");
+  level->setTextColor({255, 236, 170, 255});
+  level->setOutline({30, 24, 40, 255}, 2);
+  level->setAnchor({0.5f, 0});
+  level->setPosition({0, barHeight + kLineGap});
+  levelLabel_ = line->addChild(std::move(level));
   auto gain = std::make_unique<Label>(
       stage_->host().expLabel() + "+" + std::to_string(std::llround(exp_.addExp)), 16, "Bold");
   gain->setTextColor({190, 226, 255, 255});
   gain->setOutline({30, 24, 40, 255}, 2);
   gain->setAnchor({0.5f, 0});
-  gain->setPosition({0, 12});
-  gain_ = expPanel_->addChild(std::move(gain));
-  auto level = std::make_unique<Label>("", 14, "Bold");
-  level->setTextColor({255, 236, 170, 255});
-  level->setOutline({30, 24, 40, 255}, 2);
-  level->setAnchor({1, 0});
-  level->setPosition({-kBarWidth / 2 - 4, -2});
-  levelLabel_ = expPanel_->addChild(std::move(level));
+  gain_ = line->addChild(std::move(gain));
 
   const auto needed = [this](int l) { return stage_->host().heroExpForLevel(l); };
   const Progress p = before(exp_, needed);
   level_ = p.level;
   start_ = p.exp;
   levelLabel_->setText(stage_->texts().formatMsg("LEVEL_STRING", {level_}));
+  gain_->setPosition({0, levelLabel_->position().y + levelLabel_->contentSize().height + kLineGap});
   setCounter(1);
   frame_ = 0;
   const double need = needed(level_);
@@ -156,7 +162,7 @@ void VictoryWalk::showExp() {
 
 // The bar's fill at frame k is worked out from k, so that thirty small steps add up exactly.
 void VictoryWalk::stepExp() {
-  if (frame_ >= kFillFrames) return;
+  if (frame_ >= kFillFrames || !expPanel_) return;
   ++frame_;
   const auto needed = [this](int l) { return stage_->host().heroExpForLevel(l); };
   double e = start_ + exp_.addExp * frame_ / kFillFrames - consumed_;
@@ -173,6 +179,10 @@ void VictoryWalk::stepExp() {
     gain_->setVisible(false);
     setCounter(counter_ - 1);
   }
+}
+
+Node* VictoryWalk::barNode() const {
+  return fill_ ? static_cast<Node*>(fill_) : static_cast<Node*>(bar_);
 }
 
 void VictoryWalk::setBar(float percent) {
@@ -192,7 +202,7 @@ void VictoryWalk::levelUp() {
     node->removeOnAnimationEnd("animation");
     return;
   }
-  fx::rise(*expPanel_, {0, -40}, Color{255, 226, 110, 255}, 90, 3);
+  fx::rise(*expPanel_.get(), {0, -40}, Color{255, 226, 110, 255}, 90, 3);
   auto word =
       std::make_unique<Label>(stage_->texts().formatMsg("LEVEL_STRING", {level_}), 20, "Bold");
   word->setTextColor({255, 226, 110, 255});

@@ -4,6 +4,7 @@
 // cheers, and its experience bar fills with what the fight gave, with a level-up burst for
 // each level gained. The unit's victory counter stays above 0 until the bar and every burst
 // have ended, which holds the result window back.
+#include "app/frame/WeakNode.h"
 #include "app/views/battle/SoldierSprite.h"
 
 namespace hm {
@@ -33,6 +34,14 @@ class VictoryWalk {
 
   int counter() const { return counter_; }
   int level() const { return level_; }
+  // The experience line over the head once the walk has ended: the bar, the level and, while
+  // the bar fills, the gain.
+  // The line may outlive the walk's sprite once lifted over the result window, and go with it.
+  Node* expPanel() const { return expPanel_.get(); }
+  Label* levelLabel() const { return levelLabel_; }
+  Label* gainLabel() const { return gain_; }
+  // The bar as drawn: the baked fill, or the drawn one.
+  Node* barNode() const;
 
  private:
   void walk();
@@ -53,7 +62,7 @@ class VictoryWalk {
   double start_ = 0;  // experience into the level before the gain
   int levelsGained_ = 0;
   double consumed_ = 0;  // experience spent on levels gained so far
-  Node* expPanel_ = nullptr;
+  WeakNode<Node> expPanel_;
   UnitBar* bar_ = nullptr;
   ProgressBar* fill_ = nullptr;
   Label* gain_ = nullptr;

@@ -607,6 +607,10 @@ double battleView::heroExpForLevel(int level) const {
   return static_cast<size_t>(level) <= rows.size() ? rows[static_cast<size_t>(level) - 1].hero : 0;
 }
 
+float battleView::fieldTop() const {
+  return hud_->fieldTop();
+}
+
 std::string battleView::expLabel() const {
   return texts().tip("LABEL_EXP");
 }

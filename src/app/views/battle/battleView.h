@@ -98,6 +98,7 @@ class battleView : public ViewBase, public BattleStageHost {
   bool effectsOn() const override;
   double heroExpForLevel(int level) const override;
   std::string expLabel() const override;
+  float fieldTop() const override;
 
  private:
   void setUp();
