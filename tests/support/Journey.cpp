@@ -322,8 +322,8 @@ void Journey::expectHintLeavesClear(const std::string& where) {
   auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
   if (hint == nullptr || !hint->visibleInTree()) return;
   const Widget* bubble = hint->widget("pnlNpc");
-  if (!bubble->visibleInTree()) return;
-  const Rect over = bubble->worldBounds();
+  // Without a bubble nothing lies over the screen's words but the ring.
+  const Rect over = bubble->visibleInTree() ? bubble->worldBounds() : Rect{-1e6f, -1e6f, 0, 0};
   const std::string said = hint->widget<Text>("lblDesc")->text();
   // The screen just under the overlay, as a player sees it through it (what lies further
   // down, that screen dims); the marquee and the loading layer come and go by themselves.
@@ -374,7 +374,25 @@ void Journey::expectHintLeavesClear(const std::string& where) {
   if (!hint->spotlit()) return;
   constexpr float kRingHalf = 56;  // half the ring picture around the spot
   const Rect ring{spot.x - kRingHalf, spot.y - kRingHalf, 2 * kRingHalf, 2 * kRingHalf};
-  EXPECT_FALSE(ring.intersects(over)) << where << ": the hint \"" << said << "\" covers its ring";
+  if (bubble->visibleInTree()) {
+    EXPECT_FALSE(ring.intersects(over)) << where << ": the hint \"" << said << "\" covers its ring";
+  }
+  // The ring lights its control alone: no line of the screen's words runs under it.
+  constexpr float kRingInk = 44;  // the ring's own stroke, inside its picture
+  const Rect stroke{spot.x - kRingInk, spot.y - kRingInk, 2 * kRingInk, 2 * kRingInk};
+  std::function<void(const Node&)> wordsUnderRing = [&](const Node& node) {
+    if (!node.visible() || node.opacity() == 0) return;
+    if (target != nullptr && (&node == target || target->isAncestorOf(&node))) return;
+    // A label of one line, whose box is its line (a block of lines has a box of its own).
+    if (const auto* text = dynamic_cast<const Text*>(&node);
+        text && !text->text().empty() && text->lineCount() <= 1 &&
+        text->worldBounds().intersects(stroke)) {
+      ADD_FAILURE() << where << ": the ring over " << (target ? target->name() : "its spot")
+                    << " covers the words \"" << text->text() << "\" (" << text->name() << ")";
+    }
+    for (const auto& child : node.children()) wordsUnderRing(*child);
+  };
+  for (const Node* screenBelow : under) wordsUnderRing(*screenBelow);
   // The control the spot lights, unless it fills most of the screen (a map, a panorama).
   const Size window = Director::instance().visibleSize();
   if (target != nullptr && target->worldBounds().width * target->worldBounds().height <
