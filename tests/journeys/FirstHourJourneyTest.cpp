@@ -29,6 +29,7 @@ namespace hm::test {
 namespace {
 
 // Tutorial bits of the role's mask, from 1.
+constexpr int kHintSettleFrames = 8;  // a guide's bubble takes its place over a built screen
 constexpr int kInn = 1, kMap = 2, kEquipLevelUp = 3, kHeroLevelUp = 4, kChip2Hero = 7,
               kSkillLevelUp = 8, kEquipStarUp = 10;
 
@@ -95,6 +96,9 @@ class FirstHourJourney : public Journey, public ::testing::WithParamInterface<st
       if (shown == nullptr || !shown->spotlit()) continue;
       const size_t at = shown->nextStep();
       const Vec2 spot = shown->spotOnScreen();
+      // The bubble finds its place once the screen under it stands still.
+      step(kHintSettleFrames);
+      expectHintLeavesClear(what + ": step " + std::to_string(at - 1));
       const auto stuck = [&] {
         return overlay() == shown && shown->nextStep() == at && shown->spotlit();
       };

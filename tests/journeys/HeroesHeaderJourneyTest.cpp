@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,31 @@ TEST_P(HeroesHeaderJourney, FiguresSlotsBadgesAndButtonsStandApart) {
         << describe(button->worldBounds());
   }
 
-  // The bear on every tab, for the eye.
+  // The bear on every tab, for the eye; each tab's buttons stand on the page behind the tabs,
+  // clear of its carved frame.
   const std::filesystem::path shots = ::testing::TempDir();
+  constexpr float kFrame = 10;  // points of the page's frame at each side
   for (const char* name : kTabButtons) {
     tap(name);
     settle();
+    const Rect page = find("tabsBack")->worldBounds();
+    const Rect inner{page.x + kFrame, page.y + kFrame, page.width - 2 * kFrame,
+                     page.height - 2 * kFrame};
+    std::function<void(const Node&)> buttonsInside = [&](const Node& node) {
+      if (!node.visible()) return;
+      if (dynamic_cast<const Button*>(&node)) {
+        const Rect box = node.worldBounds();
+        EXPECT_TRUE(box.left() >= inner.left() && box.right() <= inner.right() &&
+                    box.bottom() >= inner.bottom() && box.top() <= inner.top())
+            << node.name() << " " << describe(box) << " overhangs the page " << describe(inner)
+            << " on the tab " << name;
+        return;
+      }
+      for (const auto& child : node.children()) buttonsInside(*child);
+    };
+    for (const char* tab : {"skillPnl", "upgradePnl", "fatePnl", "sumingPnl"}) {
+      if (const Node* panel = heroes()->Node::find(tab)) buttonsInside(*panel);
+    }
     screenshot(shots /
                ("heroes-header-" + std::string(name) + "-" + shapeName(GetParam()) + ".png"));
   }

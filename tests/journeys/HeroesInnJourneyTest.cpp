@@ -9,6 +9,7 @@
 #include "app/models/Role.h"
 #include "app/views/heroes/InnGetItemView.h"
 #include "app/views/heroes/InnView.h"
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -53,6 +54,35 @@ class InnJourney : public HeroesJourney {
     return results();
   }
 };
+
+// The discount and free ribbons lie on their cards, clear of the cards' carved frames, at
+// every window shape, whether they show now or come with an offer.
+TEST_F(InnJourney, TheRibbonsStandInsideTheirCards) {
+  constexpr float kFrame = 12;  // points of a card's frame at each side
+  enterHub();
+  for (const Size shape : kWindowShapes) {
+    Director::instance().resizeOffscreen(static_cast<int>(shape.width),
+                                         static_cast<int>(shape.height));
+    openInn();
+    for (int offer = 1; offer <= 4; ++offer) {
+      Widget* card = inn()->widget("offer" + std::to_string(offer));
+      const Rect box = card->worldBounds();
+      const Rect inner{box.x + kFrame, box.y + kFrame, box.width - 2 * kFrame,
+                       box.height - 2 * kFrame};
+      for (const char* ribbon : {"imgDiscount", "imgFree"}) {
+        const auto* picture = card->findOptional<Widget>(ribbon);
+        if (!picture) continue;
+        const Rect drawn = picture->worldBounds();
+        EXPECT_TRUE(drawn.left() >= inner.left() && drawn.right() <= inner.right() &&
+                    drawn.bottom() >= inner.bottom() && drawn.top() <= inner.top())
+            << ribbon << " of offer " << offer << " sticks out over its card's frame at "
+            << shape.width << "x" << shape.height;
+      }
+    }
+    tap(inn()->widget("btnClose"));
+    stepUntil([this] { return inn() == nullptr; }, 60, "the inn closed");
+  }
+}
 
 TEST_F(InnJourney, TheFreeGoldDrawRevealsAHeroAndThenCountsDown) {
   enterHub();

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/TextTables.h"
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/models/Role.h"
+#include "app/views/hub/HubPanorama.h"
 #include "app/views/hub/SystemSetupView.h"
+#include "app/views/hub/mainView.h"
+#include "engine/ui/Text.h"
 #include "platform/CredentialStore.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Settings.h"
@@ -26,6 +30,35 @@ class HubSettingsJourney : public Journey {
   }
   SystemSetupView* setup() const {
     return dynamic_cast<SystemSetupView*>(screen("SystemSetupView"));
+  }
+  // Picks a row of the language picker from the settings screen.
+  void speak(size_t row) {
+    tap("btnChangeLanguage");
+    stepUntil([this] { return screen("LanguagesListView") != nullptr; }, 30, "the picker");
+    tapInRow(row, "imgBg");
+    stepUntil([this] { return screen("LanguagesListView") == nullptr; }, 30, "the picker closed");
+    step(2);  // plates that made way leave at the end of a frame
+  }
+  // Every named building of the hub carries one plate, with its name in the language now
+  // spoken; none carries a second one or an empty one.
+  void expectOnePlateEach(const std::string& when) {
+    auto* hub = dynamic_cast<mainView*>(screen("mainView"));
+    ASSERT_NE(hub, nullptr);
+    for (const HubBuilding& building : HubPanorama::buildings()) {
+      const std::string name = app().texts().listItem(TextTable::Tips, "MAIN_VIEW_BUILDINGS",
+                                                      static_cast<size_t>(building.id));
+      Widget* panel = hub->panorama().buildingPanel(building.id);
+      ASSERT_NE(panel, nullptr);
+      std::vector<std::string> plates;
+      for (const auto& child : panel->children()) {
+        if (const auto* label = child->find<Text>("lblName"); label && !child->removalPending()) {
+          plates.push_back(label->text());
+        }
+      }
+      const std::vector<std::string> expected =
+          name.empty() ? std::vector<std::string>{} : std::vector<std::string>{name};
+      EXPECT_EQ(plates, expected) << "building " << building.id << " " << when;
+    }
   }
 };
 
@@ -74,6 +107,27 @@ TEST_F(HubSettingsJourney, TheWholeClientTakesTheChosenLanguage) {
   // The next opening ticks the new language.
   ASSERT_NE(find("imgSelected"), nullptr);
   EXPECT_GT(find("imgSelected")->worldBounds().y, 0);
+}
+
+// Over and back: the hub under the settings redraws each building's plate once in the new
+// language, and the settings footer names the same build as the splash screen, in the
+// language now spoken.
+TEST_F(HubSettingsJourney, TraditionalAndBackRedrawsTheHubOnceInEachLanguage) {
+  openSettings();
+  EXPECT_EQ(textOf("lblTipsVersion"), "当前版本：1.0.0 build 1");
+  expectOnePlateEach("as the hub opens");
+  speak(1);
+  ASSERT_EQ(app().getCurrentLanguage(), "zh_TW");
+  EXPECT_EQ(textOf("lblTipsVersion"), "當前版本：1.0.0 build 1");
+  expectOnePlateEach("in traditional characters");
+  EXPECT_EQ(app().texts().listItem(TextTable::Tips, "MAIN_VIEW_BUILDINGS", 1), "世界之門");
+  speak(0);
+  ASSERT_EQ(app().getCurrentLanguage(), "zh_CN");
+  EXPECT_EQ(textOf("lblTipsVersion"), "当前版本：1.0.0 build 1");
+  expectOnePlateEach("back in simplified characters");
+  tap("btnClose");
+  step(2);
+  expectOnePlateEach("with the settings closed");
 }
 
 TEST_F(HubSettingsJourney, SigningOutForgetsTheTokenAndReturnsToSignIn) {

@@ -143,6 +143,7 @@ TEST_F(StageDialogJourney, AYoungLordsHintRingsWhatComesNextAndGoesWithTheDialog
   const Rect ringed = dialog->widget(fill ? "btnTroop" : "btnStart")->worldBounds();
   EXPECT_TRUE(ringed.contains(hint->spotOnScreen()));
   EXPECT_FALSE(showing("pnlLeft")) << "the dialog stays usable under the hint";
+  expectHintLeavesClear(fill ? "the line-up hint" : "the start hint");
 
   tap(dialog->widget("btnClose"));
   settle();
@@ -192,13 +193,22 @@ TEST_F(StageDialogJourney, TheHintsBubbleLeavesTheLineUpAndTheStageReadable) {
     EXPECT_LE(over.right(), static_cast<float>(shape.width));
     std::vector<std::string> read = {"imgMapSmall", "rewardPnl", "lblLevel",
                                      "lblDesc",     "lblName",   "btnStart"};
-    for (int slot = 1; slot <= kLineUpSlots; ++slot)
-      read.push_back("itemPanel" + std::to_string(slot));
+    // The heroes placed; an empty slot has nothing to read.
+    for (int slot = 1; slot <= kLineUpSlots; ++slot) {
+      const std::string panel = "itemPanel" + std::to_string(slot);
+      if (!dialog->widget(panel)->find("pnl_heroSkeleton")->children().empty()) {
+        read.push_back(panel);
+      }
+    }
     if (shape.room) read.insert(read.end(), {"btnTroop", "btnSweep10", "btnClose"});
     for (const std::string& name : read) {
       EXPECT_FALSE(dialog->widget(name)->worldBounds().intersects(over))
           << "the hint covers " << name;
     }
+    expectHintLeavesClear("the stage dialog's hint");
+    screenshot(std::filesystem::path(::testing::TempDir()) /
+               ("stage-hint-" + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                ".png"));
   }
 }
 

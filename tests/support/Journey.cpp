@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/frame/AppBase.h"
 #include "app/frame/AppContext.h"
@@ -13,6 +14,7 @@
 #include "app/views/guide/NavHelpView.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -306,6 +308,7 @@ void Journey::followHint(int maxFrames) {
     NavHelpView* shown = hint();
     if (shown == nullptr) return settle();
     if (!readGuideLine() && shown->spotlit() && transport_.waiting() == 0) {
+      expectHintLeavesClear("step " + std::to_string(shown->nextStep() - 1));
       // The one place a lit hint leaves open is its spot; a player touches it.
       auto& director = Director::instance();
       const Vec2 at = director.worldToWindow(shown->spotOnScreen());
@@ -316,6 +319,91 @@ void Journey::followHint(int maxFrames) {
     step(5);
   }
   ADD_FAILURE() << "the hint was still shown after " << maxFrames << " frames";
+}
+
+void Journey::expectHintLeavesClear(const std::string& where) {
+  auto* hint = dynamic_cast<NavHelpView*>(screen("NavHelpView"));
+  if (hint == nullptr || !hint->visibleInTree()) return;
+  const Widget* bubble = hint->widget("pnlNpc");
+  // Without a bubble nothing lies over the screen's words but the ring.
+  const Rect over = bubble->visibleInTree() ? bubble->worldBounds() : Rect{-1e6f, -1e6f, 0, 0};
+  const std::string said = hint->widget<Text>("lblDesc")->text();
+  // The screen just under the overlay, as a player sees it through it (what lies further
+  // down, that screen dims); the marquee and the loading layer come and go by themselves.
+  std::vector<const Node*> under;
+  if (const Node* layer = hint->parent()) {
+    for (const auto& sibling : layer->children()) {
+      if (sibling.get() == hint) break;
+      const auto* view = dynamic_cast<const ViewBase*>(sibling.get());
+      if (view == nullptr || !view->visible() || view->closing()) continue;
+      if (view->getName() != "MarqueeView" && view->getName() != "LoadingView") {
+        under = {view};
+      }
+    }
+  }
+  const Widget* target = nullptr;
+  const Vec2 spot = hint->spotOnScreen();
+  std::function<void(const Node&)> look = [&](const Node& node) {
+    if (!node.visible() || node.opacity() == 0) return;
+    if (const auto* button = dynamic_cast<const Button*>(&node)) {
+      const Rect title = button->worldTransform().applyToRect(button->titleBounds());
+      if (!button->title().empty() && title.intersects(over)) {
+        ADD_FAILURE() << where << ": the hint \"" << said << "\" covers the button \""
+                      << button->title() << "\" (" << button->name() << ")";
+      }
+    }
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+      // Words of two characters or more that the hint speaks of.
+      const std::string& words = text->text();
+      if (words.size() >= 6 && said.find(words) != std::string::npos &&
+          text->worldBounds().intersects(over)) {
+        ADD_FAILURE() << where << ": the hint \"" << said << "\" covers the words \"" << words
+                      << "\" it names (" << text->name() << ")";
+      }
+    }
+    // What the spot lights: the smallest control under it, or the row of a list under it.
+    const bool row = node.parent() && node.parent()->parent() &&
+                     dynamic_cast<const ScrollView*>(node.parent()->parent());
+    if (const auto* widget = dynamic_cast<const Widget*>(&node);
+        widget && hint->spotlit() && (widget->touchEnabled() || row) &&
+        widget->worldBounds().contains(spot) &&
+        (target == nullptr || widget->worldBounds().width * widget->worldBounds().height <
+                                  target->worldBounds().width * target->worldBounds().height)) {
+      target = widget;
+    }
+    for (const auto& child : node.children()) look(*child);
+  };
+  for (const Node* screenBelow : under) look(*screenBelow);
+  if (!hint->spotlit()) return;
+  constexpr float kRingHalf = 56;  // half the ring picture around the spot
+  const Rect ring{spot.x - kRingHalf, spot.y - kRingHalf, 2 * kRingHalf, 2 * kRingHalf};
+  if (bubble->visibleInTree()) {
+    EXPECT_FALSE(ring.intersects(over)) << where << ": the hint \"" << said << "\" covers its ring";
+  }
+  // The ring lights its control alone: no line of the screen's words runs under it.
+  constexpr float kRingInk = 44;  // the ring's own stroke, inside its picture
+  const Rect stroke{spot.x - kRingInk, spot.y - kRingInk, 2 * kRingInk, 2 * kRingInk};
+  std::function<void(const Node&)> wordsUnderRing = [&](const Node& node) {
+    if (!node.visible() || node.opacity() == 0) return;
+    if (target != nullptr && (&node == target || target->isAncestorOf(&node))) return;
+    // A label of one line, whose box is its line (a block of lines has a box of its own).
+    if (const auto* text = dynamic_cast<const Text*>(&node);
+        text && !text->text().empty() && text->lineCount() <= 1 &&
+        text->worldBounds().intersects(stroke)) {
+      ADD_FAILURE() << where << ": the ring over " << (target ? target->name() : "its spot")
+                    << " covers the words \"" << text->text() << "\" (" << text->name() << ")";
+    }
+    for (const auto& child : node.children()) wordsUnderRing(*child);
+  };
+  for (const Node* screenBelow : under) wordsUnderRing(*screenBelow);
+  // The control the spot lights, unless it fills most of the screen (a map, a panorama).
+  const Size window = Director::instance().visibleSize();
+  if (target != nullptr && target->worldBounds().width * target->worldBounds().height <
+                               window.width * window.height / 4) {
+    EXPECT_FALSE(target->worldBounds().intersects(over))
+        << where << ": the hint \"" << said << "\" covers what it points at (" << target->name()
+        << ")";
+  }
 }
 
 void Journey::tap(std::string_view name) {

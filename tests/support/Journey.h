@@ -128,6 +128,10 @@ class Journey : public ::testing::Test {
   // lit spot touched when it has no line to read. Fails when it is still shown after
   // `maxFrames`.
   void followHint(int maxFrames = 600);
+  // A shown hint's bubble leaves readable what the player needs: it covers neither the ring
+  // of its lit spot nor the control under the spot, no button's words and none of the words
+  // of the screens under it that its own text names. Fails naming `where` and what it covers.
+  void expectHintLeavesClear(const std::string& where);
   // Names the role and reads the closing conversation; the loads follow.
   void createRole(const std::string& name);
   // Signs in to the save and waits in the hub until its calls are answered.

@@ -165,6 +165,40 @@ TEST_F(TextOverlaps, LooksFromTheLastBackdropOn) {
   EXPECT_NE(all[0].find("lblDialog "), std::string::npos) << all[0];
 }
 
+// Words on a plate read when they stand inside its frame; a stroke of the frame running
+// through them (a cell's border across the feet of its caption) spoils them, unless the
+// words carry an outline of their own.
+TEST_F(TextOverlaps, NamesWordsStruckThroughByAnEdgeOfTheirPlate) {
+  struct Case {
+    const char* name;
+    float above;  // the words' middle above the plate's bottom edge
+    float outline;
+    bool spoilt;
+  };
+  const Case cases[] = {
+      {"lblInside", 40, 0, false},
+      {"lblOnTheFrame", 8, 0, true},
+      {"lblOverTheEdge", 0, 0, true},
+      {"lblOutlined", 8, 2, false},
+  };
+  float x = 60;
+  for (const Case& c : cases) {
+    auto* cell = plate(std::string("cell_") + c.name, {x, 200, 200, 100}, {0, 0, 0, 0});
+    cell->clearBackgroundColor();
+    cell->setBackgroundPicture("images/ui/row.png");
+    auto* words = label(*cell, c.name, "第十二天", {100, c.above});
+    TextStyle style = words->style();
+    style.outline = c.outline;
+    words->setStyle(style);
+    x += 220;
+  }
+  const std::vector<std::string> all = findings();
+  for (const Case& c : cases) {
+    const auto some = naming(all, std::string(c.name) + " ");
+    EXPECT_EQ(some.size(), c.spoilt ? 1u : 0u) << c.name << ": " << ::testing::PrintToString(all);
+  }
+}
+
 // A button under a touch-taking widget of its own screen is dead; under another screen's
 // wall it is covered on purpose, and a button in the clear is reached.
 TEST_F(TextOverlaps, NamesButtonsAnotherWidgetOfTheirScreenKeepsFromATouch) {

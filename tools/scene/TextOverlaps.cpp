@@ -207,12 +207,12 @@ class Probe {
     renderer_.pushClip(region);
     draw(renderer_);
     renderer_.popClip();
-    std::vector<uint8_t> rgba(static_cast<size_t>(area_.w) * static_cast<size_t>(area_.h) * 4);
+    rgba_.assign(static_cast<size_t>(area_.w) * static_cast<size_t>(area_.h) * 4, 0);
     const bool read = SDL_RenderReadPixels(renderer_.sdl(), &area_, SDL_PIXELFORMAT_RGBA32,
-                                           rgba.data(), area_.w * 4) == 0;
+                                           rgba_.data(), area_.w * 4) == 0;
     renderer_.popTarget();
-    alpha_.resize(rgba.size() / 4);
-    for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = rgba[i * 4 + 3];
+    alpha_.resize(rgba_.size() / 4);
+    for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = rgba_[i * 4 + 3];
     return read;
   }
 
@@ -250,6 +250,40 @@ class Probe {
       worst = std::max(worst, inSquare);
     }
     return static_cast<float>(worst) / static_cast<float>(side * px.h);
+  }
+
+  // Whether a sharp line of what was taken runs through the middle of `line` (world points),
+  // along it or across it: a stroke of a frame or a divider (a thin band of rows or columns
+  // far lighter or darker than those on both sides), or the end of a silhouette (opaque on
+  // one side, clear on the other). The outer sixth at each side is left out: a line at a
+  // text's foot or top edge does not run through its words.
+  bool struckThrough(const Rect& line) const {
+    const SDL_Rect px = pixelsOf(line);
+    const int x0 = std::max(px.x, area_.x), x1 = std::min(px.x + px.w, area_.x + area_.w);
+    const int y0 = std::max(px.y, area_.y), y1 = std::min(px.y + px.h, area_.y + area_.h);
+    if (x1 - x0 < 4 || y1 - y0 < 4) return false;
+    // The mean brightness and opacity of each row and each column of the line's rectangle.
+    const size_t w = static_cast<size_t>(x1 - x0), h = static_cast<size_t>(y1 - y0);
+    std::vector<float> rowLight(h, 0), rowAlpha(h, 0), colLight(w, 0), colAlpha(w, 0);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const size_t at = (static_cast<size_t>(y - area_.y) * static_cast<size_t>(area_.w) +
+                           static_cast<size_t>(x - area_.x)) *
+                          4;
+        const float a = rgba_[at + 3];
+        // Drawn over a middle grey, so that clear, dark and light all differ.
+        const float light =
+            (0.3f * rgba_[at] + 0.59f * rgba_[at + 1] + 0.11f * rgba_[at + 2]) * a / 255 +
+            128 * (255 - a) / 255;
+        const size_t r = static_cast<size_t>(y - y0), c = static_cast<size_t>(x - x0);
+        rowLight[r] += light / static_cast<float>(w);
+        rowAlpha[r] += a / static_cast<float>(w);
+        colLight[c] += light / static_cast<float>(h);
+        colAlpha[c] += a / static_cast<float>(h);
+      }
+    }
+    const int reach = std::max(2, static_cast<int>(std::lround(2 * renderer_.pixelsPerPoint())));
+    return hasLine(rowLight, rowAlpha, reach) || hasLine(colLight, colAlpha, reach);
   }
 
   // The lines of ink in what was taken: bands of rows with some ink, each as wide as its ink.
@@ -303,6 +337,28 @@ class Probe {
          static_cast<float>(px.h)});
   }
 
+  static bool hasLine(const std::vector<float>& light, const std::vector<float>& alpha, int reach) {
+    constexpr float kStroke = 24;  // brightness a line stands out by from both sides
+    const int n = static_cast<int>(light.size());
+    const int from = std::max(reach, n / 6), to = std::min(n - reach, n - n / 6);
+    for (int i = from; i < to; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      const float before = light[at - static_cast<size_t>(reach)];
+      const float after = light[at + static_cast<size_t>(reach)];
+      const float here = light[at];
+      if ((here - before > kStroke && here - after > kStroke) ||
+          (before - here > kStroke && after - here > kStroke)) {
+        return true;
+      }
+      // The silhouette's end itself within the middle, not at the words' top or foot.
+      if (i + reach >= to) continue;
+      const float a0 = alpha[at];
+      const float a1 = alpha[at + static_cast<size_t>(reach)];
+      if ((a0 >= kOpaque && a1 < 64) || (a1 >= kOpaque && a0 < 64)) return true;
+    }
+    return false;
+  }
+
   template <class Look>
   void forEach(const SDL_Rect& px, Look&& look) const {
     const int x0 = std::max(px.x, area_.x), x1 = std::min(px.x + px.w, area_.x + area_.w);
@@ -319,6 +375,7 @@ class Probe {
   int width_ = 0;
   int height_ = 0;
   SDL_Rect area_{};
+  std::vector<uint8_t> rgba_;
   std::vector<uint8_t> alpha_;
 };
 
@@ -514,6 +571,52 @@ void wordsUnderCovers(const std::vector<Drawn>& drawn, int lookFrom,
   }
 }
 
+// Whether a text's own letters carry an outline, which sets them off from whatever they lie on.
+bool outlined(const Node& node) {
+  if (const auto* text = dynamic_cast<const Text*>(&node)) return text->style().outline > 0;
+  if (const auto* label = dynamic_cast<const Label*>(&node)) return label->style().outline > 0;
+  return false;
+}
+
+// Words struck through by an edge of what they stand on: the picture or plate drawn nearest
+// under a line of words (the last drawn before it that paints most of the line) is drawn
+// alone there, and a frame's stroke, a divider or the end of its silhouette running through
+// the middle of the words spoils them. Outlined words stand out from any ground; words that
+// move are looked at where they come to rest.
+void wordsOverEdges(const std::vector<Drawn>& drawn, int lookFrom, const std::vector<Drawn*>& texts,
+                    Probe& probe, std::vector<std::string>& found) {
+  constexpr int kGroundsTried = 3;        // pictures looked at under a line before giving up
+  constexpr float kGroundShare = 0.3f;    // of a line's rectangle a ground's box holds
+  constexpr float kPaintedShare = 0.15f;  // of it that the ground paints opaquely
+  for (const Drawn* text : texts) {
+    const Drawn& t = *text;
+    if (t.moving || outlined(*t.node) || dynamic_cast<const Button*>(t.node)) continue;
+    const auto struck = std::find_if(t.seen.begin(), t.seen.end(), [&](const Rect& line) {
+      int tried = 0;
+      for (auto g = drawn.rbegin(); g != drawn.rend() && tried < kGroundsTried; ++g) {
+        const Drawn& ground = *g;
+        if (ground.order >= t.order || ground.order < lookFrom) continue;
+        if (onlyWords(*ground.node) || !paints(*ground.node) || t.node->isAncestorOf(ground.node)) {
+          continue;
+        }
+        const Rect under = ground.bounds.intersection(ground.clip).intersection(line);
+        if (under.width * under.height < kGroundShare * line.width * line.height) continue;
+        ++tried;
+        // Drawn a little past the line, so that the edge of the drawing is not taken for one of
+        // the ground's.
+        if (!probe.take(ground, grown(line, 3)) || probe.share(line) < kPaintedShare) continue;
+        return probe.struckThrough(line);
+      }
+      return false;
+    });
+    if (struck != t.seen.end()) {
+      found.push_back("the text " + describe(t) +
+                      " is struck through by an edge of what it "
+                      "stands on");
+    }
+  }
+}
+
 // The node a touch beginning at `world` would go to, asked without side effects; nullptr when
 // nothing takes it or a node in the way can only tell by taking it.
 const Node* touchTaker(Vec2 world) {
@@ -596,6 +699,7 @@ std::vector<std::string> textOverlaps(Node& scene, const Node& screen, Size wind
   cutOrSpilt(texts, whole, found);
   const Pairs touching = wordsOverWords(texts, found);
   wordsUnderCovers(drawn, lookFrom, texts, touching, probe, found);
+  wordsOverEdges(drawn, lookFrom, texts, probe, found);
   return found;
 }
 

@@ -75,8 +75,18 @@ void Renderer::appendQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec
   if (texture != batchTexture_) flush();
   batchTexture_ = texture;
   const int base = static_cast<int>(batchXY_.size() / 2);
+  Vec2 placed[4];
+  for (int i = 0; i < 4; ++i) placed[i] = view_.apply(corners[i]);
+  // The software renderer copies an unturned picture as a rectangle of whole pixels, cutting
+  // its start and its width apart: two pieces of a framed plate that meet between pixels (at
+  // a window size that scales the points) would leave a pixel open between them. Put on whole
+  // pixels, pieces that share an edge share it exactly.
+  if (onWholePixels_ && texture && halfOfUpright(placed[0], placed[1], placed[2]) &&
+      halfOfUpright(placed[0], placed[2], placed[3])) {
+    for (Vec2& p : placed) p = {std::round(p.x), std::round(p.y)};
+  }
   for (int i = 0; i < 4; ++i) {
-    const Vec2 p = view_.apply(corners[i]);
+    const Vec2 p = placed[i];
     batchXY_.push_back(p.x);
     batchXY_.push_back(p.y);
     batchUV_.push_back(uv[i].x);
@@ -166,6 +176,7 @@ void Renderer::drawNineSlice(const SpriteFrame& frame, const Rect& dest, const A
   // Texture rows run downwards: the bottom band of the picture is its last rows.
   const float py[4] = {r.y + r.height, r.y + r.height - in.bottom * density, r.y + in.top * density,
                        r.y};
+  onWholePixels_ = true;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const Rect d{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
@@ -175,6 +186,7 @@ void Renderer::drawNineSlice(const SpriteFrame& frame, const Rect& dest, const A
       }
     }
   }
+  onWholePixels_ = false;
 }
 
 void Renderer::fillRect(const Rect& dest, const Affine& world, Color color) {

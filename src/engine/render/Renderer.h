@@ -81,6 +81,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   Affine view_;
   float pixelsPerPoint_ = 1;
+  bool onWholePixels_ = false;  // while the pieces of a framed picture are drawn
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<float> batchXY_;
   std::vector<float> batchUV_;

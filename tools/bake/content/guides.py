@@ -136,14 +136,14 @@ def build(tables):
     stage = lines(('Simple', '我们收集到了进阶材料！'), ('Widow', '英雄进阶之后，各项属性都会大幅提升。')) + [
         hero_list,
         circle('485' + CX, '439' + CY, event='HERO_DETAIL_SHOW_UPGRADE_DETAIL', hint='点击进阶'),
-        circle('900' + CX, '229' + CY, event='HERO_DETAIL_UPGRADE_LEVELUP', hint='点击确认进阶'),
+        circle('877' + CX, '239' + CY, event='HERO_DETAIL_UPGRADE_LEVELUP', hint='点击确认进阶'),
         dict(hide=True, show=dict(eventCatch='HERO_LEVEL_UP_VIEW_CLOSE'), save=dict(type=HERO_LEVEL_UP)),
         back(300)] + lines(('Simple', '进阶成功！看起来更威风了！'), ('Arcane', '继续收集材料，还能进阶得更高。')) + [
         dict(close=True)]
     skills = lines(('Widow', '战斗中获得的技能点，可以用来升级技能。'), ('Simple', '技能越强，战斗越轻松！')) + [
         hero_list,
         circle('665' + CX, '320' + CY, event='HERO_DETAIL_SHOW_SKILLS_DETAIL', hint='点击技能'),
-        circle('907' + CX, '450' + CY, event='HERO_DETAIL_SKILLS_LEVELUP', hint='点击升级技能', hint_at=(0, 100)),
+        circle('889' + CX, '450' + CY, event='HERO_DETAIL_SKILLS_LEVELUP', hint='点击升级技能', hint_at=(0, 100)),
         dict(back(300), save=dict(type=SKILL_LEVEL_UP))] + lines(
         ('Simple', '技能变强了，下一场战斗就靠它了！')) + [dict(close=True)]
     chips = lines(('Arcane', '我们收集的魂石已经够召唤一位英雄了。'), ('Simple', '新伙伴要加入了吗？太好了！'),

@@ -256,8 +256,9 @@ def region_one(world, words):
              '1 1051,4 21,4 22,1 3']
     # The fights' backdrops (1 village, 2 cave, 3 forest, 4 highland, 5 hall indoors, 6 lake
     # shore, 7 desert, 8 swamp): the village fields, the village road to the mill, the old oak's
-    # wood, inside the barn, and the hill behind the village.
-    backgrounds = [1, 1, 3, 5, 4]
+    # wood, the barn's yard among the village's fields (a barn is no castle hall), and the hill
+    # behind the village.
+    backgrounds = [1, 1, 3, 1, 4]
     names = words['dungeons'] + [words['boss']]
     groups = []
     for k, (name, desc) in enumerate(names):

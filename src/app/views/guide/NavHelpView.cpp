@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,9 @@ constexpr float kHintMargin = 8;
 constexpr float kHintTailX = 24;  // where the bubble's tail leaves its lower left corner
 constexpr float kRingHalf = HintRoom::kRingHalf;
 constexpr float kFingerHeight = HintRoom::kFingerSize;
-constexpr float kHintLineHeight = 28;  // a hint that wraps grows its bubble a line at a time
+constexpr float kHintLineHeight = 28;       // a hint that wraps grows its bubble a line at a time
+constexpr float kNarrowHintWidth = 180;     // a bubble that wraps its words to fit a corner
+constexpr double kHintSettleSeconds = 0.2;  // till the screen under a new step stands still
 constexpr const char* kConnectError = "HTTP_CONNECT_ERROR";
 
 // Screens whose opening a step waiting for any screen must not take for the player's move:
@@ -241,16 +244,28 @@ void NavHelpView::dimScreen() {
   widgets::setBackdrop(*activePanel(), {kDimAlpha, true, Color::black()});
 }
 
-void NavHelpView::showHint(const Value& npc) {
+void NavHelpView::showHint(const Value& npc, bool again) {
   auto* bubble = widget("pnlNpc");
+  if (again) {
+    const size_t step = next_;
+    after(kHintSettleSeconds, [this, npc, step] {
+      if (next_ == step && widget("pnlNpc")->visible()) showHint(npc, false);
+    });
+  }
   bubble->setVisible(true);
   bubble->clearLayoutParams();
   bubble->setAnchor({0, 0});
   auto* text = widget<Text>("lblDesc");
   text->setText(npc["text"].text());
-  const auto lines = static_cast<float>(std::max(1, text->lineCount()));
-  bubble->setContentSize({hintSize_.width, hintSize_.height + (lines - 1) * kHintLineHeight});
-  bubble->layoutChildren();
+  // The bubble as wide as `width`, as high as its lines need there.
+  const auto sizeBubble = [&](float width) {
+    bubble->setContentSize({width, hintSize_.height});
+    bubble->layoutChildren();
+    const auto lines = static_cast<float>(std::max(1, text->lineCount()));
+    bubble->setContentSize({width, hintSize_.height + (lines - 1) * kHintLineHeight});
+    bubble->layoutChildren();
+  };
+  sizeBubble(hintSize_.width);
   HintRoom room = roomOnScreen(npc);
   if (spotlit_ && room.empty()) {
     // Over the ring where that covers no words of the screen under the overlay; else the
@@ -264,7 +279,24 @@ void NavHelpView::showHint(const Value& npc) {
     }
   }
   if (spotlit_ && !room.empty()) {
-    bubble->setPosition(room.placeFor(bubble->contentSize(), spot_, activePanel()->contentSize()));
+    const Size screen = activePanel()->contentSize();
+    const auto coversKept = [&room](Vec2 at, Size size) {
+      const Rect over{at.x, at.y, size.width, size.height};
+      return std::any_of(room.keep.begin(), room.keep.end(),
+                         [&over](const Rect& kept) { return kept.intersects(over); });
+    };
+    Vec2 at = room.placeFor(bubble->contentSize(), spot_, screen);
+    if (coversKept(at, bubble->contentSize())) {
+      // A crowded screen may still have a corner for the words on two lines.
+      sizeBubble(kNarrowHintWidth);
+      const Vec2 narrow = room.placeFor(bubble->contentSize(), spot_, screen);
+      if (coversKept(narrow, bubble->contentSize())) {
+        sizeBubble(hintSize_.width);
+      } else {
+        at = narrow;
+      }
+    }
+    bubble->setPosition(at);
   } else if (!spotlit_) {
     bubble->setPosition(screenValue(npc["x"]), screenValue(npc["y"]));
   }
@@ -314,6 +346,12 @@ std::vector<Rect> NavHelpView::wordsUnder() const {
     if (!node.visible()) return;
     if (const auto* words = dynamic_cast<const Text*>(&node); words && !words->text().empty()) {
       out.push_back(toOverlay.applyToRect(words->worldBounds()));
+    }
+    // A button's own words are drawn by the button, and are as much to read.
+    if (const auto* button = dynamic_cast<const Button*>(&node);
+        button && !button->title().empty()) {
+      out.push_back(
+          toOverlay.applyToRect(button->worldTransform().applyToRect(button->titleBounds())));
     }
     for (const auto& child : node.children()) collect(*child);
   };

@@ -46,7 +46,9 @@ class NavHelpView : public ViewBase {
   void layOutSpot(const Value& circle);
   void shadeAround(bool shown);
   void dimScreen();
-  void showHint(const Value& npc);
+  // `again`: placed once more a moment later, over the screen under it as it has come to
+  // stand (a step often starts while that screen is still being built).
+  void showHint(const Value& npc, bool again = true);
   Vec2 besideSpot(Size bubble) const;
   HintRoom roomOnScreen(const Value& npc) const;
   std::vector<Rect> wordsUnder() const;

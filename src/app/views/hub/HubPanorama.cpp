@@ -117,6 +117,27 @@ HubPanorama::HubPanorama(Size screen, std::function<std::string(int)> names)
   buildLayers(screen);
   buildBuildings();
   addScenery();
+  // A window resized while the hub is open: the panorama fills the new screen, the sky
+  // hanging from its top, and keeps the share of its scroll it stood at.
+  Director::instance().events().on<VisibleAreaChanged>(
+      lifetime(), [this](const VisibleAreaChanged& changed) { fitTo(changed.visible); });
+}
+
+void HubPanorama::fitTo(Size screen) {
+  const Size before = contentSize();
+  if (screen.width == before.width && screen.height == before.height) return;
+  const float range = surface_->innerSize().width - before.width;
+  const float share = range > 0 ? surface_->offset().x / -range : 0.5f;
+  setContentSize(screen);
+  for (const HubLayer& row : kLayers) {
+    if (row.top) layers_[static_cast<size_t>(row.tag - 1)]->setPosition(0, screen.height);
+  }
+  surface_->setContentSize(screen);
+  surface_->setInnerSize({contentWidth(screen.width), screen.height});
+  surface_->setOffset({-(contentWidth(screen.width) - screen.width) * share, 0});
+  scrolled();
+  placed_ = false;
+  placePlates();
 }
 
 // Water that falls and ripples, a flag on the keep, the glow of the time door: looping
@@ -210,8 +231,11 @@ void HubPanorama::refreshPlates(const std::function<bool(const HubBuilding&)>& l
   if (!plate_) return;
   for (const HubBuilding& row : kBuildings) {
     Widget* panel = panels_[static_cast<size_t>(row.id - 1)];
-    // The old plate leaves at the end of the frame; the new one is the one kept.
-    if (Node* old = panel->childByTag(kPlateTag)) old->removeFromParent();
+    // The old plates leave at the end of the frame; the new one is the one kept. A second
+    // refresh in one frame finds the first one's plate beside one already leaving.
+    for (const auto& child : panel->children()) {
+      if (child->tag() == kPlateTag) child->removeFromParent();
+    }
     plates_[static_cast<size_t>(row.id - 1)] = nullptr;
     const std::string name = names_(row.id);
     if (name.empty()) continue;

@@ -79,6 +79,7 @@ class HubPanorama : public Widget {
 
  private:
   void buildLayers(Size screen);
+  void fitTo(Size screen);
   void buildBuildings();
   void addScenery();
   void scrolled();

@@ -1,6 +1,7 @@
 #include "app/views/hub/SystemSetupView.h"
 
 #include "app/frame/AppBase.h"
+#include "app/frame/AppVersion.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/models/Account.h"
 #include "app/models/Config.h"
@@ -34,9 +35,7 @@ constexpr const char* kMusic = "music/bgm/main.wav";
 
 void SystemSetupView::onCreate() {
   createUILayer("hub/systemSetupView");
-  widget<Text>("lblTipsVersion")
-      ->setText(texts().formatMsg("APPLICATION_VERSION",
-                                  {kVersionName, std::to_string(app().versionCode())}));
+  showVersion();
   const auto& realm = account().getRealm();
   widget<Text>("lblRealmName")->setText(realm ? realm->name : "");
   showSwitch("btn_bgm", app().soundOn(SoundKind::Music));
@@ -64,12 +63,20 @@ void SystemSetupView::onCreate() {
 
   listen(app().sharedProxy<SystemProxy>(), [this](const LanguageChanged&) {
     updateUILanguage();
+    showVersion();
     showSwitch("btn_bgm", app().soundOn(SoundKind::Music));
     showSwitch("btn_effects", app().soundOn(SoundKind::Effects));
     showProfile();
   });
   showActionPoints();
   every(1, [this] { showActionPoints(); });
+}
+
+// The same version and build the splash screen names, in the language now spoken.
+void SystemSetupView::showVersion() {
+  const AppVersion version = readAppVersion();
+  widget<Text>("lblTipsVersion")
+      ->setText(texts().formatMsg("APPLICATION_VERSION", {version.version, version.revision}));
 }
 
 void SystemSetupView::update(const Value& /*data*/) {

@@ -15,7 +15,6 @@ enum class SoundKind;
 class SystemSetupView : public ViewBase {
  public:
   static constexpr const char* kClass = "SystemSetupView";
-  static constexpr const char* kVersionName = "1.0.0";
 
   void onCreate() override;
   // {proxy}: the hub's role service, whose profile changes this screen shows too.
@@ -27,6 +26,7 @@ class SystemSetupView : public ViewBase {
 
  private:
   void showProfile();
+  void showVersion();
   void showActionPoints();
   void showSwitch(const char* name, bool on);
   void toggleSound(const char* name, SoundKind kind);

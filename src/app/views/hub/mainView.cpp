@@ -120,8 +120,8 @@ void mainView::onCreate() {
   every(1, [this] { tickActionPoints(); });
 
   listen(app().sharedProxy<SystemProxy>(), [this](const LanguageChanged&) {
+    // The refresh redraws the plates with the names in the new language, once.
     updateUILanguage();
-    panorama_->refreshPlates([this](const HubBuilding& row) { return isLocked(row); });
     update(Value{{"showNav", false}});
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/frame/AppBase.h"
+#include "app/frame/AppVersion.h"
 #include "app/frame/ClassRegistry.h"
 #include "app/proxys/login/UpdateProxy.h"
 #include "base/Json.h"
@@ -18,27 +19,15 @@ namespace hm {
 HM_REGISTER_SCREEN(splashScene);
 
 namespace {
-
-constexpr const char* kAppVersionFile = "app_version.json";
 constexpr double kLogoSeconds = 1;
-
-// The version text and the build revision the shipped (or patched) files belong to.
-Value readAppVersion() {
-  const auto file = Director::instance().paths().resolve(kAppVersionFile);
-  const auto text = file ? readFile(*file) : std::nullopt;
-  Result<Value> version = text ? parseJson(*text) : Result<Value>(fail("missing"));
-  if (!version) logError("splashScene", std::string(kAppVersionFile) + " cannot be read");
-  return version ? *version : Value();
-}
-
 }  // namespace
 
 void splashScene::onCreate() {
   createUILayer("login/splashScene");
-  const Value version = readAppVersion();
-  revision_ = version["revision"].text();
+  const AppVersion version = readAppVersion();
+  revision_ = version.revision;
   auto* lblVersion = widget<Text>("lblVersion");
-  lblVersion->setText(version["version"].text() + " build " + revision_);
+  lblVersion->setText(version.version + " build " + revision_);
   lblVersion->setVisible(false);
   auto* notice = widget<Text>("lblText");
   std::string lines;

@@ -33,6 +33,7 @@ MapCarSprite::MapCarSprite(Value record, std::string_view carIcon) : record_(std
   figure->setPosition({0, -RegionMap::kCell / 3});
   figure_ = addChild(std::move(figure), 2);
   auto* plate = add<ImageView>("images/map/name_plate.png");
+  plate_ = plate;
   plate->setPosition({0, kPlateY});
   plate->setScale(kPlateScale);
   auto* name = plate->add<Text>();
@@ -40,6 +41,10 @@ MapCarSprite::MapCarSprite(Value record, std::string_view carIcon) : record_(std
   name->setFontSize(14);
   name->setTextColor(Color::white());
   fitPlate(*plate, *name);
+}
+
+void MapCarSprite::liftPlate(float by) {
+  plate_->setPosition({0, kPlateY + by});
 }
 
 void MapCarSprite::placeOn(GridPos at, int mapHeight) {

@@ -60,6 +60,10 @@ class MapCarSprite : public Node {
   // Widens a name plate to its name, with a margin each side (the overview's castle holders
   // wear the same plate).
   static void fitPlate(ImageView& plate, Text& name);
+  // The name plate, and how far it stands lifted over its place above the car (map points),
+  // so that plates of cars side by side stand one over the other rather than over each other.
+  ImageView& plate() const { return *plate_; }
+  void liftPlate(float by);
 
  private:
   void rest(double seconds);
@@ -70,6 +74,7 @@ class MapCarSprite : public Node {
 
   Value record_;
   SkeletonNode* figure_ = nullptr;
+  ImageView* plate_ = nullptr;
   const MapGrid* grid_ = nullptr;
   Random* random_ = nullptr;
   std::function<bool()> playerWalking_;

@@ -390,8 +390,27 @@ void MapCellObjects::startBubbles(GridPos cell, int npcId) {
 bool MapCellObjects::inTheWay(const Rect& bubble) const {
   if (bubble.intersects(map_.carOnScreen())) return true;
   const ViewBase* hint = scene_.app().sharedProxy<NavHelpProxy>().getView();
-  const Widget* words = hint ? hint->optionalWidget("pnlNpc") : nullptr;
-  return words != nullptr && words->visibleInTree() && bubble.intersects(words->worldBounds());
+  if (hint == nullptr || !hint->visibleInTree()) return false;
+  // The guide's hint, its line and the speaker standing by the line, whose figure reaches
+  // above the line's panel: a villager does not talk from under them.
+  for (const char* name : {"pnlNpc", "pnlDialgoue"}) {
+    const Widget* part = hint->optionalWidget(name);
+    if (part != nullptr && part->visibleInTree() && bubble.intersects(part->worldBounds())) {
+      return true;
+    }
+  }
+  for (const char* name : {"pnlHeroLeft", "pnlHeroRight"}) {
+    const Widget* slot = hint->optionalWidget(name);
+    if (slot == nullptr || !slot->visibleInTree()) continue;
+    for (const auto& child : slot->children()) {
+      const auto* speaker = dynamic_cast<const SkeletonNode*>(child.get());
+      if (speaker &&
+          bubble.intersects(speaker->worldTransform().applyToRect(speaker->poseBounds()))) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void MapCellObjects::balanceLines(Text& words, float widest) {

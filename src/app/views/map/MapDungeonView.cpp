@@ -193,10 +193,16 @@ void MapDungeonView::showHint() {
     }
     return out;
   };
-  const std::vector<Rect> keep = bounds({"troopPnl", "imgMapSmall", "npcPanel", "rewardPnl",
-                                         "lblLevel", "lblDesc", "pnlTop", pointed});
-  const std::vector<Rect> rather =
-      bounds({fill ? "btnStart" : "btnTroop", "btnSweep10", "btnClose", "pnlTrack"});
+  // The other buttons are as much to read as the words: a hint over the sweep hides it. Of
+  // the line-up, its heading, its buttons and the heroes placed are read; an empty slot is not.
+  std::vector<Rect> keep = bounds({"lblTroop", "btnHero", "btnInn", "btnStorage", "imgMapSmall",
+                                   "npcPanel", "rewardPnl", "lblLevel", "lblDesc", "pnlTop",
+                                   pointed, fill ? "btnStart" : "btnTroop", "btnSweep10"});
+  for (int slot = 1; slot <= TroopString::kSlots; ++slot) {
+    Widget* panel = widget("itemPanel" + std::to_string(slot));
+    if (!panel->find("pnl_heroSkeleton")->children().empty()) keep.push_back(panel->worldBounds());
+  }
+  const std::vector<Rect> rather = bounds({"btnClose", "pnlTrack"});
   const Value point{
       {"circle",
        Value{{"eventCatch", "VIEW_OPEN"},

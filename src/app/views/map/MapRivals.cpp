@@ -1,5 +1,7 @@
 #include "app/views/map/MapRivals.h"
 
+#include <algorithm>
+
 #include "app/frame/AppBase.h"
 #include "app/models/Role.h"
 #include "app/proxys/map/MapProxy.h"
@@ -7,6 +9,7 @@
 #include "app/views/map/MapView.h"
 #include "app/views/map/RegionMap.h"
 #include "base/Random.h"
+#include "engine/ui/ImageView.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm {
@@ -74,6 +77,35 @@ void MapRivals::place(const Value& list) {
     sprite->placeOn(free[static_cast<size_t>(drawn[i])], grid.height());
     sprite->initRandomMove(&grid, scene_.app().random(), [map] { return map->walking(); });
     cars_.push_back(sprite);
+  }
+  if (!cars_.empty()) {
+    // A watcher of its own on the map, so that it goes with the map.
+    map->addOnMap(std::make_unique<Node>(), 0)->onUpdate([this](double) { keepPlatesApart(); });
+  }
+}
+
+void MapRivals::keepPlatesApart() {
+  constexpr float kGap = 2;  // map points between plates one over the other
+  constexpr int kMostLifts = 6;
+  std::vector<Rect> placed;
+  if (const RegionMap* map = scene_.regionMap();
+      map && map->carPlate() && map->carPlate()->visibleInTree()) {
+    placed.push_back(map->carPlate()->worldBounds());
+  }
+  for (MapCarSprite* car : cars_) {
+    car->liftPlate(0);
+    if (!car->visibleInTree()) continue;
+    const ImageView& plate = car->plate();
+    const float step = plate.contentSize().height * plate.scaleY() + kGap;
+    Rect box = plate.worldBounds();
+    for (int lift = 1; lift <= kMostLifts &&
+                       std::any_of(placed.begin(), placed.end(),
+                                   [&box](const Rect& other) { return other.intersects(box); });
+         ++lift) {
+      car->liftPlate(step * static_cast<float>(lift));
+      box = plate.worldBounds();
+    }
+    placed.push_back(box);
   }
 }
 

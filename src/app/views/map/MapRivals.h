@@ -28,6 +28,10 @@ class MapRivals {
   void resume();
   const std::vector<MapCarSprite*>& cars() const { return cars_; }
 
+  // Lifts the plates of cars standing side by side (the player's own among them, which stays
+  // put) one over the other, so that no name lies over another; done every frame.
+  void keepPlatesApart();
+
   // Draws a starting cell for each entry while at least two are free; a list of exactly
   // one free cell gives it to the first entry. Returns, per entry, its cell's index into
   // `free` as drawn, or -1.

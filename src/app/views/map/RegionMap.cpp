@@ -9,6 +9,7 @@
 #include "app/views/map/MapCarSprite.h"
 #include "app/views/map/MapRoute.h"
 #include "base/Log.h"
+#include "engine/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -65,9 +66,11 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : board_(visi
   board_.lay(*this, std::move(tiles));
   car_ = board_.tiles->addChild(std::make_unique<Node>(), kPlayerUp);
   setCarLook("car1");
-  auto darkness = std::make_unique<DarknessOverlay>(visible, kDarknessHole);
-  darkness->setAnchor({0.5f, 0.5f});
-  darkness_ = addChild(std::move(darkness), 1);
+  addDarkness();
+  // A window resized while the map is open: the darkness is made for the new screen and the
+  // camera puts the car back where its rule says.
+  Director::instance().events().on<VisibleAreaChanged>(
+      lifetime(), [this](const VisibleAreaChanged& changed) { fitTo(changed.visible); });
 
   touch().began = [this](const Touch&) {
     // A touch while driving only asks the car to stop at the next cell.
@@ -80,12 +83,33 @@ RegionMap::RegionMap(std::unique_ptr<TileMap> tiles, Size visible) : board_(visi
 
 RegionMap::~RegionMap() = default;
 
+void RegionMap::addDarkness() {
+  if (darkness_) darkness_->removeFromParent();
+  auto darkness = std::make_unique<DarknessOverlay>(board_.visible, kDarknessHole);
+  darkness->setAnchor({0.5f, 0.5f});
+  darkness_ = addChild(std::move(darkness), 1);
+}
+
+void RegionMap::fitTo(Size visible) {
+  if (visible.width == board_.visible.width && visible.height == board_.visible.height) return;
+  board_.visible = visible;
+  setContentSize(visible);
+  addDarkness();
+  follow();
+}
+
 Vec2 RegionMap::centreOf(GridPos cell, int mapHeight) {
   return {cell.x * kCell + kCell / 2, (mapHeight - 1 - cell.y) * kCell + kCell / 2};
 }
 
 Vec2 RegionMap::screenOf(GridPos cell) const {
   return board_.tiles->position() + centreOf(cell, board_.grid.height()) * kScale;
+}
+
+Rect RegionMap::mapOnScreen() const {
+  const Vec2 origin = board_.tiles->position();
+  return {origin.x, origin.y, board_.grid.width() * kCell * kScale,
+          board_.grid.height() * kCell * kScale};
 }
 
 GridPos RegionMap::cellAt(Vec2 mapPoint) const {

@@ -128,6 +128,10 @@ class RegionMap : public Node {
   void onHalt(std::function<void(GridPos)> fn) { onHalt_ = std::move(fn); }
   // A walk was accepted, tapped for or asked by the navigation (the map guide waits for one).
   void onWalk(std::function<void()> fn) { onWalk_ = std::move(fn); }
+  // The whole map's rectangle on the screen, where the camera now stands.
+  Rect mapOnScreen() const;
+  // The darkness over the map, its clear spot on the car.
+  DarknessOverlay& darkness() const { return *darkness_; }
   // Where the map node stands for the car at a map point: the camera rule.
   Vec2 cameraFor(Vec2 avatarPoint) const;
   // The camera rule for any map: the point `centred` (in screen points over the map's
@@ -148,6 +152,9 @@ class RegionMap : public Node {
   void enterCells(const MapCarSprite::Leg& leg);
   void standStill(bool halted);
   void follow();
+  // The darkness for the screen the map now fills, in place of any earlier one.
+  void addDarkness();
+  void fitTo(Size visible);
   void tapped(const Touch& touch);
   Node* addNodeOnMap(std::unique_ptr<Node> node, int z);
   void carRuns(bool running);
