@@ -57,9 +57,10 @@ Outcome login(CommandContext& context) {
   return Outcome::reply(Roles(context.store).record(role->guid));
 }
 
-// The companions of the opening fight stay with the new lord, in the first line-up, with the
-// materials of the first stage-up that the tutorial teaches after the fifth stage, the skill
-// points their levels earned, which the skill guide after the sixth spends, and all but one
+// The companions of the opening fight stay with the new lord, in the first line-up, at the
+// level the team starts at (which caps every hero's), with the materials of the first stage-up
+// that the tutorial teaches after the fifth stage, the skill points their levels earned, which
+// the skill guide after the sixth spends, and all but one
 // of the soul stones of the hero whose last stone the region's last stage pays, whom the
 // summoning guide then calls.
 void giveStartingParty(CommandContext& context, int64_t guid) {
