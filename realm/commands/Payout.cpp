@@ -1,7 +1,10 @@
 #include "realm/commands/Payout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/Strings.h"
 #include "realm/Amounts.h"
@@ -61,11 +64,13 @@ std::string rollEnchant(CommandContext& context, int64_t equipId) {
     auto values = splitWords(entry);
     if (values.size() == 3) choices.push_back(std::move(values));
   }
-  if (choices.empty()) return {};
+  // Each enchantment names another attribute of the pool: drawn without putting it back.
   std::vector<std::string> rolled;
-  for (int i = 0; i < row->enchant_number; ++i) {
-    const auto& pick = choices[static_cast<size_t>(
-        context.random.between(0, static_cast<int64_t>(choices.size()) - 1))];
+  for (int i = 0; i < row->enchant_number && !choices.empty(); ++i) {
+    const auto at =
+        static_cast<size_t>(context.random.between(0, static_cast<int64_t>(choices.size()) - 1));
+    const std::vector<std::string> pick = std::move(choices[at]);
+    choices.erase(choices.begin() + static_cast<std::ptrdiff_t>(at));
     const int64_t low = toInteger(pick[1], 0);
     const int64_t high = std::max(low, toInteger(pick[2], 0));
     rolled.push_back(pick[0] + " " + std::to_string(context.random.between(low, high)));

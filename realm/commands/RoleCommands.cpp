@@ -59,11 +59,11 @@ Outcome login(CommandContext& context) {
   return Outcome::reply(Roles(context.store).record(role->guid));
 }
 
-// The companions of the opening fight stay with the new lord, in both line-ups, with the
-// materials of the first stage-up that the tutorial teaches after the fifth stage, the skill
-// points their levels earned, which the skill guide after the sixth spends, and all but one
-// of the soul stones of the hero whose last stone the region's last stage pays, whom the
-// summoning guide then calls.
+// The companions of the opening fight stay with the new lord, in both line-ups, at the level
+// the team starts at (which caps every hero's), with the materials of the first stage-up that
+// the tutorial teaches after the fifth stage, the skill points their levels earned, which the
+// skill guide after the sixth spends, and all but one of the soul stones of the hero whose
+// last stone the region's last stage pays, whom the summoning guide then calls.
 void giveStartingParty(CommandContext& context, int64_t guid) {
   for (const Value& item : context.content().newRole()["items"].items()) {
     context.store.prepare("INSERT INTO items (guid, item_id, amount) VALUES (?, ?, ?)")

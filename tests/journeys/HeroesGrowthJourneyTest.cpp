@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "HeroesScreenJourney.h"
@@ -19,6 +20,7 @@
 #include "app/views/heroes/HeroRoster.h"
 #include "app/views/heroes/HeroSkillsTab.h"
 #include "engine/Director.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -173,8 +175,22 @@ TEST_F(HeroesScreenJourney, AStarUpLocksTheScreenUntilItsPopupShowsOldAndNew) {
   openHeroes();
   EXPECT_EQ(textOf("lblAmount"), "20/20");
   const int64_t power = heroes()->hero()->getPower();
+  const double oldHp = heroes()->hero()->getAttribute()[1];
   tap("btn_upStar");
   stepUntil([this] { return !heroes()->unlocked(); }, 120, "the star-up reply");
+  // The gains rise over the hero as a player reads them: a whole gain without decimals.
+  std::vector<std::string> gains;
+  for (const auto& node : Director::instance().scene()->children()) {
+    const auto* label = dynamic_cast<const Label*>(node.get());
+    if (label && label->text().find(':') != std::string::npos) gains.push_back(label->text());
+  }
+  ASSERT_FALSE(gains.empty());
+  EXPECT_NE(std::find(gains.begin(), gains.end(),
+                      "生命:" + std::to_string(static_cast<int64_t>(
+                                    heroes()->hero()->getAttribute()[1] - oldHp))),
+            gains.end())
+      << ::testing::PrintToString(gains);
+  for (const std::string& gain : gains) EXPECT_EQ(gain.find(".00"), std::string::npos) << gain;
   tap("btnClose");
   EXPECT_NE(heroes(), nullptr) << "closing is ignored while the promotion plays";
   waitForPromotion();

@@ -86,7 +86,7 @@ TEST_F(HubQuestJourney, ADoneMainStepIsClaimedPaidAndReplacedByTheNext) {
   const auto levelChain = [](const MainQuestEntry& e) { return e.step->catalog == 2; };
   const int row = rowOf<QuestView>("QuestView", levelChain);
   ASSERT_GE(row, 0);
-  EXPECT_EQ(cellText(static_cast<size_t>(row), "lblReq"), "25/5");
+  EXPECT_EQ(cellText(static_cast<size_t>(row), "lblReq"), "5/5") << "a step met reads as met";
   EXPECT_EQ(dynamic_cast<QuestView*>(screen("QuestView"))->rows()[0].state, MainQuestState::Done)
       << "claimable rows come first";
   const int64_t gold = role().getGold();
@@ -98,7 +98,7 @@ TEST_F(HubQuestJourney, ADoneMainStepIsClaimedPaidAndReplacedByTheNext) {
   const int next = rowOf<QuestView>("QuestView", levelChain);
   ASSERT_GE(next, 0);
   EXPECT_EQ(dynamic_cast<QuestView*>(screen("QuestView"))->rows()[next].step->sort, 2);
-  EXPECT_EQ(cellText(static_cast<size_t>(next), "lblReq"), "25/10");
+  EXPECT_EQ(cellText(static_cast<size_t>(next), "lblReq"), "10/10");
   dismissRewards();
   tap("btnClose");
   stepUntil([this] { return screen("QuestView") == nullptr; }, 30, "the quest screen closed");

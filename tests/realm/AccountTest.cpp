@@ -107,7 +107,7 @@ TEST_F(AccountTest, TheNextSignInOffersTheRealmEnteredLast) {
   EXPECT_EQ(realm["code"].text(), "3");
   EXPECT_EQ(realm["ip"].text(), "127.0.0.1:8765");
   EXPECT_EQ(realm["char_name"].text(), "晨风");
-  EXPECT_EQ(realm["level"].integer(), 1);
+  EXPECT_EQ(realm["level"].integer(), 3) << "a new role's level";
 }
 
 }  // namespace

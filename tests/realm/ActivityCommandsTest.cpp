@@ -46,7 +46,7 @@ TEST_F(ActivityCommandsTest, GoldAndActionPointsSellUpToTheVipAllowance) {
   const Value gold = ok(player_, "activity.buy_gold", {{"times", 1}});
   EXPECT_EQ(gold["buy_gold"].integer(), 1);
   EXPECT_EQ(gold["dec_stone"].integer(), 10);
-  EXPECT_EQ(gold["inc_gold"].integer(), 5500);
+  EXPECT_EQ(gold["inc_gold"].integer(), 6500) << "the first purchase at a new team's level 3";
   ok(player_, "activity.buy_gold", {{"times", 2}});
   refused(player_, "activity.buy_gold", {{"times", 1}}, Refusal::PurchasesUsed);  // VIP 0: 3
   EXPECT_EQ(roleNumber(player_, "buy_gold"), 3);

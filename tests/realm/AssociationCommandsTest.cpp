@@ -3,6 +3,7 @@
 // robberies their owners read of at sign-in and pay for at the claim, and refusals that
 // change nothing.
 #include <map>
+#include <string>
 
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
@@ -14,6 +15,12 @@ namespace {
 
 class AssociationCommandsTest : public FamilyTest {
  protected:
+  // A new role with the gold of its first captain, which costs 10000 a team level.
+  Player captainOwner(const std::string& username = "amy", const std::string& name = "晨风") {
+    Player player = newRole(username, name);
+    setRoleNumber(player, "gold", 10000 * roleNumber(player, "level") + 20000);
+    return player;
+  }
   void offer(const Player& player, const char* missions) {
     realm().transact([&](CommandContext& context) {
       Roles(context.store).setText(player.guid, "association", missions);
@@ -41,7 +48,7 @@ class AssociationCommandsTest : public FamilyTest {
 };
 
 TEST_F(AssociationCommandsTest, ACaptainGoesOnAnOfferedMissionAndComesBackWithItsReward) {
-  const Player player = newRole();
+  const Player player = captainOwner();
   const Value init = ok(player, "association.getInit");
   EXPECT_EQ(init["captain"].size(), 0u);
   EXPECT_EQ(splitWords(init["association"].text()).size(), 4u) << "four missions on offer";
@@ -77,7 +84,7 @@ TEST_F(AssociationCommandsTest, ACaptainGoesOnAnOfferedMissionAndComesBackWithIt
 }
 
 TEST_F(AssociationCommandsTest, AFallenCaptainIsRevivedForDiamondsOrBuried) {
-  const Player player = newRole();
+  const Player player = captainOwner();
   ok(player, "association.add");
   offer(player, "2 3 4 5");
   ok(player, "association.go", {{"idx", 1}, {"quest_id", 2}});
@@ -174,7 +181,7 @@ TEST_F(AssociationCommandsTest, ARobberyAndADuelAreDecidedLoggedAndReplayed) {
 }
 
 TEST_F(AssociationCommandsTest, ARobbedCaptainsOwnerReadsOfItOnceAndBringsHomeLess) {
-  const Player owner = newRole("owner", "船主");
+  const Player owner = captainOwner("owner", "船主");
   setRoleNumber(owner, "stone", 1000);
   ok(owner, "association.add");
   ok(owner, "association.add");
@@ -202,7 +209,7 @@ TEST_F(AssociationCommandsTest, ARobbedCaptainsOwnerReadsOfItOnceAndBringsHomeLe
 }
 
 TEST_F(AssociationCommandsTest, ABotTriesACaptainOutLongEnoughOncePerMission) {
-  const Player owner = newRole();
+  const Player owner = captainOwner();
   ok(owner, "association.add");
   sendOnGoldMission(owner, 1);
   EXPECT_EQ(ok(owner, "association.getInit")["log"].size(), 0u) << "just left";

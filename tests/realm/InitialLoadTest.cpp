@@ -8,6 +8,9 @@ namespace hm::realm::test {
 namespace {
 
 // The loads in the order the client makes them.
+// The level a new team starts at, and with it the cap of its heroes' levels.
+constexpr int64_t kNewTeamLevel = 3;
+
 constexpr const char* kLoads[] = {"mail.getList",
                                   "config.get",
                                   "equip.getList",
@@ -61,8 +64,13 @@ TEST_F(InitialLoadTest, ANewRoleLoadsEmptyAndNewPlayerState) {
   // the soul stones of the hero its summoning guide calls once the region's last stage paid
   // the last one.
   EXPECT_EQ(retval(loads["items.getList"]).size(), 6u);
-  // The companions of the opening fight.
+  // The companions of the opening fight, with the points the skill guide spends, at the new
+  // team's level, the cap of every hero's: none stands above it.
   EXPECT_EQ(retval(loads["hero.getList"]).size(), 3u);
+  for (const Value& hero : retval(loads["hero.getList"]).items()) {
+    EXPECT_EQ(hero["level"].integer(), kNewTeamLevel) << hero["hero_id"].integer();
+    EXPECT_EQ(hero["skill_points"].integer(), 2) << hero["hero_id"].integer();
+  }
   const Value& quest = retval(loads["quest.getInfo"])["info"];
   EXPECT_EQ(quest["daily_quest"].text(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(quest["daily_complete"].text(), "00000000000000");

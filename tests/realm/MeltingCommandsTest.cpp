@@ -1,7 +1,14 @@
 // The melting workshop on the realm: melting, offers and their refreshes, exchanges and swaps.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "base/Strings.h"
 #include "realm/FamilyFixture.h"
 #include "realm/Roles.h"
+#include "realm/commands/Payout.h"
 #include "tables/content/ContentTables.h"
 
 namespace hm::realm::test {
@@ -99,6 +106,39 @@ TEST_F(MeltingCommandsTest, TwoClassFivePiecesSwapForOneForRefineStones) {
                   "(362, 363) "),
             0);
   EXPECT_EQ(pieces(), 7);
+}
+
+// A piece's enchantments name different attributes, as far as its pool reaches: no piece lists
+// one attribute twice, whichever workshop, chest or auction made it.
+TEST_F(MeltingCommandsTest, EnchantmentsRollEachAttributeOnce) {
+  const auto& tables = realm().content().tables().equipment();
+  std::map<int, int> rolledOfSize;  // enchantment count -> pieces rolled
+  for (const auto& row : tables.equipment()) {
+    const EnchantRow* pool = tables.enchantPool(row.enchant_type);
+    if (!pool || row.enchant_number < 2 || rolledOfSize[row.enchant_number] >= 3) continue;
+    ++rolledOfSize[row.enchant_number];
+    std::map<std::string, std::pair<int64_t, int64_t>> ranges;  // attribute -> low, high
+    for (const std::string& entry : split(pool->attribute, ',')) {
+      const auto values = splitWords(entry);
+      ranges[values[0]] = {toInteger(values[1]), toInteger(values[2])};
+    }
+    for (int roll = 0; roll < 20; ++roll) {
+      std::string enchant;
+      asRole(player_, [&](CommandContext& context) { enchant = rollEnchant(context, row.id); });
+      std::set<std::string> seen;
+      const auto entries = split(enchant, ',');
+      EXPECT_EQ(entries.size(), std::min<size_t>(row.enchant_number, ranges.size())) << enchant;
+      for (const std::string& entry : entries) {
+        const auto values = splitWords(entry);
+        ASSERT_EQ(values.size(), 2u) << enchant;
+        EXPECT_TRUE(seen.insert(values[0]).second) << row.id << " rolled " << enchant;
+        ASSERT_TRUE(ranges.contains(values[0])) << enchant;
+        EXPECT_GE(toInteger(values[1]), ranges[values[0]].first) << enchant;
+        EXPECT_LE(toInteger(values[1]), ranges[values[0]].second) << enchant;
+      }
+    }
+  }
+  EXPECT_EQ(rolledOfSize.size(), 3u) << "pieces of two, three and four enchantments";
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ TEST_F(RoleTest, AnAccountWithoutARoleSignsInWithoutGuidThenCreatesOne) {
   const Value& record = retval(created);
   EXPECT_GT(record["guid"].integer(), 0);
   EXPECT_EQ(record["char_name"].text(), "晨风");
-  EXPECT_EQ(record["level"].integer(), 1);
+  // The level of the companions who fought the opening with the new lord, and full action
+  // points: 60 and one for each level.
+  EXPECT_EQ(record["level"].integer(), 3);
   EXPECT_EQ(record["gold"].integer(), 20000);
-  EXPECT_EQ(record["action_point"].integer(), 61);
+  EXPECT_EQ(record["action_point"].integer(), 63);
   EXPECT_EQ(record["ap_stamp"].integer(), clock_.nowSeconds());
   EXPECT_EQ(record["troop"].text(), "0 0 0 0 0 0");
   EXPECT_EQ(record["treasure"].text().size(), 24u);

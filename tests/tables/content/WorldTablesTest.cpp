@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "tables/content/ContentTestFolders.h"
@@ -123,6 +125,55 @@ TEST(MapTables, RegionOneIsTheTutorialsVillage) {
     EXPECT_EQ(row->prestige_min, 30);
     EXPECT_EQ(row->prestige_max, 50 * step) << "the prestige one hand-in brings";
   }
+}
+
+TEST(MapTables, EachStageIsFoughtWhereItsPlaceIs) {
+  const auto maps = MapTables::load(contentFolders());
+  ASSERT_TRUE(maps.ok()) << maps.error();
+  enum Backdrop { Village = 1, Cave, Forest, Highland, Hall, Lake, Desert, Swamp };
+  const struct {
+    const char* place;
+    int backdrop;
+  } places[] = {{"废弃谷仓", Village}, {"缠根古树", Forest},  {"月光泉", Lake},
+                {"水晶溶洞", Cave},    {"银溪浅滩", Lake},    {"冰封大厅", Hall},
+                {"金色麦浪", Village}, {"龙王的洞窟", Cave},  {"烈日沙丘", Desert},
+                {"泥泞小道", Swamp},   {"碎石峭壁", Highland}};
+  for (const auto& p : places) {
+    bool found = false;
+    for (const auto& group : maps->dungeons()) {
+      for (const DungeonLevelRow& level : group) {
+        if (level.name.rfind(p.place, 0) != 0) continue;
+        found = true;
+        EXPECT_EQ(level.background, p.backdrop) << level.name;
+      }
+    }
+    EXPECT_TRUE(found) << p.place;
+  }
+}
+
+// The dialog of a dungeon shows its point's words for each of its levels: a dungeon of several
+// levels names each part and what leads it, so that its outskirts and its depths are told apart.
+TEST(MapTables, ADungeonOfSeveralLevelsTellsEachPart) {
+  const auto maps = MapTables::load(contentFolders());
+  ASSERT_TRUE(maps.ok()) << maps.error();
+  const std::vector<std::vector<std::string>> parts = {
+      {}, {}, {"上段", "下段"}, {"外围", "深处", "核心"}};
+  int told = 0;
+  for (const auto& region : maps->points()) {
+    for (const MapPointRow& point : region) {
+      if (point.type != MapObjectType::Dungeon) continue;
+      const auto* levels = maps->dungeon(std::atoi(point.effect.c_str()));
+      if (!levels || levels->size() < 2 || levels->size() > 3) continue;
+      ++told;
+      std::string::size_type from = 0;
+      for (const std::string& part : parts[levels->size()]) {
+        const auto at = point.desc.find(part + "：", from);
+        EXPECT_NE(at, std::string::npos) << point.name << " does not tell its " << part;
+        if (at != std::string::npos) from = at;
+      }
+    }
+  }
+  EXPECT_GT(told, 20);
 }
 
 TEST(MapTables, NamesPointsByEffectAndType) {

@@ -24,7 +24,46 @@ FIRST_LEVEL = [1, 6, 11, 21, 31, 41, 51, 58, 65, 72, 79, 85, 91, 97, 102, 107, 1
 RANDOM_POINTS = 15
 BADGE_KINDS = 6
 LEVEL_WORDS = {1: [''], 2: ['（上）', '（下）'], 3: ['·外围', '·深处', '·核心']}
+# The parts of a dungeon as its description names them.
+PART_WORDS = {2: ['上段', '下段'], 3: ['外围', '深处', '核心']}
 EQUIP_LEVELS = [5, 10] + list(range(20, 141, 10))
+# The battle backdrop of each place a stage is fought in: 1 village, 2 cave, 3 forest,
+# 4 highland, 5 hall indoors, 6 lake shore, 7 desert, 8 swamp. A stage of a place that has none
+# is refused, so that no barn is fought in a castle hall and no spring in a desert.
+BACKDROPS = {
+    '村口麦田': 1, '磨坊小道': 1, '老橡树下': 3, '废弃谷仓': 1, '晨风村后山': 4,
+    '低语小径': 3, '蘑菇圈': 3, '缠根古树': 3, '月光泉': 6, '絮语林深处': 3,
+    '废弃矿道': 2, '矿工营地': 4, '水晶溶洞': 2, '地下熔炉': 2, '灰岩矿主': 2, '多文的考验': 2,
+    '银溪浅滩': 6, '火光沙洲': 6, '瀑布之后': 2, '银溪守护者': 6,
+    '泥泞小道': 8, '毒雾洼地': 8, '沉没神庙': 8, '冷光林': 3, '女巫的药炉': 5,
+    '烈日沙丘': 7, '绿洲集市': 7, '沙下遗迹': 7, '沙暴祭坛': 7, '巴尔的考验': 7,
+    '金色麦浪': 1, '齿轮工坊': 5, '篱笆坡': 1, '大风车': 1, '风车巨人的残骸': 1,
+    '破败城门': 4, '冰封大厅': 5, '地牢深处': 2, '骑士王的王座': 5,
+    '热闹码头': 6, '走私仓库': 5, '灯塔之下': 6, '独眼杰克的船': 6, '柯瑞的考验': 6,
+    '珊瑚礁': 6, '沉船湾': 6, '人鱼宫殿': 5, '巨妖掀起的沉船': 6,
+    '雪松林': 3, '猎人小屋': 3, '碎石峭壁': 4, '高地圣殿': 5,
+    '无尽冰原': 4, '冰封湖': 6, '狼嚎谷': 4, '冰龙的巢穴': 2, '盖娅的考验': 4,
+    '熔岩小径': 7, '矮人锻造厂': 2, '火山口': 7, '黑火骨阵': 7,
+    '黑曜隘口': 4, '毒蛛岩台': 4, '影子营地': 4, '暗影刺客首领': 4,
+    '星光长阶': 4, '祈祷大厅': 5, '星象台': 5, '大祭司的黑祭坛': 5,
+    '悬空栈道': 4, '栈道关卡': 4, '飞龙崖': 4, '栈道尽头': 4, '温蒂的考验': 4,
+    '浮空花园': 3, '停转的回廊': 5, '天空王座': 5, '城主的密室': 5,
+    '黄昏林道': 3, '枯萎之心': 3, '影子湖': 6, '石化的树王': 3, '德斯的考验': 3,
+    '墓园大门': 8, '地下墓穴': 2, '午夜钟楼': 5, '亡灵君主的王座': 5,
+    '龙骨山道': 4, '龙人村落': 1, '龙巢': 2, '龙王的洞窟': 2, '希尔的考验': 4,
+    '裂隙边缘': 4, '虚空回廊': 5, '混沌之底': 2, '裂隙之心': 2,
+    '英灵大道': 4, '诸神竞技场': 5, '审判之门': 5, '战神的点将台': 4,
+    '永夜城墙': 4, '噩梦长廊': 5, '暗影王座厅': 5, '女王的王座': 5,
+    '余烬之路': 7, '寒灰大厅': 5, '炉心圣坛': 5, '熄灭的炉火之心': 5,
+}
+
+
+def backdrop(place):
+    if place not in BACKDROPS:
+        raise KeyError('%s has no battle backdrop' % place)
+    return BACKDROPS[place]
+
+
 # The skins of the heroes who travel together and speak the stories: no villager or story NPC
 # is drawn as one of them.
 PARTY_SKINS = ('Simple', 'Widow', 'Banter', 'Arcane', 'Prince', 'Witch')
@@ -216,6 +255,15 @@ class World:
         """The unit that leads the first wave of a level of a dungeon group."""
         return heroes.name(npc_units.hero_of(self.first_npc(group, sort)))
 
+    def told_by_part(self, group, levels, words):
+        """The words of a dungeon's point: the dialog shows them for each of its levels, so a
+        dungeon of several levels says, after its story, which unit leads each part."""
+        if levels == 1:
+            return words
+        parts = ['%s：%s' % (PART_WORDS[levels][sort - 1], self.lead(group, sort))
+                 for sort in range(1, levels + 1)]
+        return words + '\n' + '　'.join(parts)
+
     def tells_of_lead(self, group, levels, name, words):
         """Refuses a stage whose words do not name the kind of unit that leads each of its
         levels (the dialog shows one description for them all); gives the first level's."""
@@ -254,11 +302,6 @@ def region_one(world, words):
     r.add(dict(type=1, name='通往' + world.regions[1]['name'], effect='2', condition='4 1'))
     loots = ['1 1011,4 13,4 15', '1 1041,4 14,4 16', '1 1031,4 15,4 17', '1 1021,4 19,4 20,1 2',
              '1 1051,4 21,4 22,1 3']
-    # The fights' backdrops (1 village, 2 cave, 3 forest, 4 highland, 5 hall indoors, 6 lake
-    # shore, 7 desert, 8 swamp): the village fields, the village road to the mill, the old oak's
-    # wood, the barn's yard among the village's fields (a barn is no castle hall), and the hill
-    # behind the village.
-    backgrounds = [1, 1, 3, 1, 4]
     names = words['dungeons'] + [words['boss']]
     groups = []
     for k, (name, desc) in enumerate(names):
@@ -267,7 +310,7 @@ def region_one(world, words):
         lead = world.tells_of_lead(len(world.dungeons) + 1, 1, name, desc)
         waves = [step('Simple', '小心，是%s！' % lead), step('Widow', '别慌，按我们练习的来。')]
         end = [step('Simple', '赢了！晨风村安全了！')] if k == 4 else None
-        groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backgrounds[k], waves, end,
+        groups.append((world.dungeon(name, 1, [k + 1], [loots[k]], backdrop(name), waves, end,
                                      npc_waves=REGION_ONE_WAVES[k]), desc))
     indexes = [1, 2, 3, 5, 7]
     dungeon_points = []
@@ -298,7 +341,6 @@ def region(world, catalog, words, castles):
     boss_levels = 1 if gate else 2
     total = sum(sizes) + boss_levels
     span = [first + (last - first) * i // max(1, total - 1) for i in range(total)]
-    bg = lambda k: 1 + (catalog + k) % 8  # noqa: E731
     index = 0
     dungeon_points = []
     for k, (name, desc) in enumerate(dungeons):
@@ -312,22 +354,26 @@ def region(world, catalog, words, castles):
             loots.append(loot)
         lead = world.tells_of_lead(len(world.dungeons) + 1, sizes[k], name, desc)
         waves = [step('Simple', '前面是%s，大家准备！' % lead)] if k == 0 else None
-        group = world.dungeon(name, sizes[k], levels, loots, bg(k), waves,
+        group = world.dungeon(name, sizes[k], levels, loots, backdrop(name), waves,
                               action_point=6 if catalog < 8 else 8)
         index += 1
         if k == 1:
             index += 1  # the story NPC is met between the second and third dungeon
-        dungeon_points.append(r.add(dict(type=3, name=name, desc=desc, effect=str(group),
-                                          index=index)))
+        dungeon_points.append(r.add(dict(type=3, name=name,
+                                          desc=world.told_by_part(group, sizes[k], desc),
+                                          effect=str(group), index=index)))
     boss_name, boss_desc = words['boss']
     boss_loot = '1 %d,4 %d,1 %d' % (badge(catalog, 9, min(6, 2 + (catalog - 1) // 4)),
                                     regular_piece(last, 4, catalog % 6), 1 + (catalog * 7) % 30)
     boss_lead = world.tells_of_lead(len(world.dungeons) + 1, boss_levels, boss_name,
                                     boss_desc)
-    boss_group = world.dungeon(boss_name, boss_levels, span, [boss_loot] * boss_levels, bg(7),
+    boss_group = world.dungeon(boss_name, boss_levels, span, [boss_loot] * boss_levels,
+                               backdrop(boss_name),
                                [step('Widow', '小心，%s来了，准备战斗！' % boss_lead)],
                                [step('Simple', '我们赢了！')], action_point=10)
-    boss_point = dict(type=3, name=boss_name, desc=boss_desc, effect=str(boss_group), index=99)
+    boss_point = dict(type=3, name=boss_name,
+                      desc=world.told_by_part(boss_group, boss_levels, boss_desc),
+                      effect=str(boss_group), index=99)
     # The story NPC.
     first_dungeon = dungeon_points[0]
     npc_id = world.story_npc(catalog, words['npcs'][0], 'BOSS')
@@ -353,7 +399,7 @@ def region(world, catalog, words, castles):
                                  % (catalog, heroes.name(hero)))
             name = heroes.name(hero) + '的考验'
             world.tells_of_lead(len(world.dungeons) + 1, 1, name, trial)
-            group = world.dungeon(name, 1, [last], ['1 %d' % hero], bg(5))
+            group = world.dungeon(name, 1, [last], ['1 %d' % hero], backdrop(name))
             r.add(dict(type=12, name=heroes.name(hero), effect=str(chain),
                        condition='%d,1' % group, desc=trial, index=special_index, level=last))
     r.add(dict(type=6, name=world.regions[catalog - 1]['name'] + '商店'))

@@ -1,5 +1,7 @@
 #include "app/views/heroes/HeroPromotions.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/frame/AppBase.h"
@@ -86,8 +88,10 @@ void HeroPromotions::flyChanges() {
   std::vector<FlyText> lines;
   for (const Hero::Change& change : screen_.hero()->attributeDiffer()) {
     const Value& entry = sheet[static_cast<size_t>(change.idx - 1)];
+    // The model keeps two decimals; a player reads a whole gain as a whole number.
+    const std::string gain = Value(std::round(Value(change.val).number() * 100) / 100).text();
     lines.push_back(
-        {.text = entry["str"].text() + ":" + change.val + (entry["type"].toInt() == 2 ? "%" : ""),
+        {.text = entry["str"].text() + ":" + gain + (entry["type"].toInt() == 2 ? "%" : ""),
          .color = kGain});
   }
   if (!lines.empty()) screen_.app().showFlyText(lines, screen_.header().effectPoint());

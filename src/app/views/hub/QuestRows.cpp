@@ -1,5 +1,7 @@
 #include "app/views/hub/QuestRows.h"
 
+#include <algorithm>
+
 #include "app/frame/ViewBase.h"
 #include "app/models/Config.h"
 #include "app/views/common/ItemIcon.h"
@@ -67,7 +69,13 @@ void QuestRows::showHeading(TableCell& row, const std::string& icon, const std::
 void QuestRows::showProgress(TableCell& row, int64_t count, int64_t goal) {
   row.find<ProgressBar>("par_bar")->setPercent(
       static_cast<float>(MainQuestList::percent(count, goal)));
-  row.find<Text>("lblReq")->setText(std::to_string(count) + "/" + std::to_string(goal));
+  row.find<Text>("lblReq")->setText(progressText(count, goal));
+}
+
+std::string QuestRows::progressText(int64_t count, int64_t goal) {
+  // A step met several times over reads as met: four heroes for one asked show "1/1".
+  const int64_t shown = goal > 0 ? std::min(count, goal) : count;
+  return std::to_string(shown) + "/" + std::to_string(goal);
 }
 
 void QuestRows::showRewards(ViewBase& screen, TableCell& row, const std::string& rewards) {

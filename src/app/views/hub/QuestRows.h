@@ -24,6 +24,8 @@ class QuestRows {
                           const std::string& desc);
   // The bar at floor(count / goal × 100) percent and "count/goal".
   static void showProgress(TableCell& row, int64_t count, int64_t goal);
+  // "count/goal", the count held at the goal once it is reached.
+  static std::string progressText(int64_t count, int64_t goal);
   // The reward string's first two entries in the slots; a slot without an entry is hidden.
   static void showRewards(ViewBase& screen, TableCell& row, const std::string& rewards);
   static void showLocks(TableCell& row, bool locked);
