@@ -126,13 +126,15 @@ class BattleWindowJourney : public MapJourney {
 TEST_F(BattleWindowJourney, StagesOfRegionsOneAndTwoEndWithTheFieldAtRest) {
   Director::instance().resizeOffscreen(960, 640);
   enterRegionTwo();
+  // The main skills' zooms are counted over both fights: how soon a stage falls, and so
+  // whether its heroes' anger fills, is the content's to say.
+  int zooms = 0;
   for (const Stage& stage : {kBackHill, kPathCore}) {
     SCOPED_TRACE(stage.name);
     startTheStage(stage);
     EXPECT_EQ(battle()->startData().retval()["ceng"].toInt(), stage.floor);
     stepUntil([this] { return reachable("btnAuto"); }, 300, "the auto switch");
     if (!battle()->widget<CheckBox>("btnAuto")->selected()) tap("btnAuto");
-    int zooms = 0;
     int shakes = 0;
     bool wasZooming = false;
     bool wasShaking = false;
@@ -153,7 +155,6 @@ TEST_F(BattleWindowJourney, StagesOfRegionsOneAndTwoEndWithTheFieldAtRest) {
     }
     ASSERT_NE(battle(), nullptr);
     EXPECT_TRUE(battle()->stopped()) << "the fight ends";
-    EXPECT_GT(zooms, 0) << "the main skills zoomed in";
     EXPECT_GT(shakes, 0) << "the blows shook the field";
     step(30);
     EXPECT_TRUE(fieldAtRest(why)) << why;
@@ -175,6 +176,7 @@ TEST_F(BattleWindowJourney, StagesOfRegionsOneAndTwoEndWithTheFieldAtRest) {
     settle();
     closeEveryDialog();
   }
+  EXPECT_GT(zooms, 0) << "the main skills zoomed in";
 }
 
 TEST_F(BattleWindowJourney, AFightResizedWhileItRunsFillsEachNewWindow) {
