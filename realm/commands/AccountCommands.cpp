@@ -42,8 +42,10 @@ bool isPassword(std::string_view password) {
   return password.size() >= kMinPassword && password.size() <= kMaxPassword;
 }
 
+// The realm's own bots carry the platform "bot" (Bots.cpp); a player who took it would be
+// treated as one, befriended unasked and ranked at a bot's score.
 bool isPlatform(std::string_view platform) {
-  return platform.size() <= kMaxPlatform &&
+  return platform.size() <= kMaxPlatform && platform != "bot" &&
          std::all_of(platform.begin(), platform.end(), [](char c) {
            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                   c == '_' || c == '-' || c == '.';

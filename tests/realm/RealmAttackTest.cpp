@@ -409,7 +409,9 @@ TEST_F(RealmAttackTest, NamesThatFoolOtherPlayersAreRefusedAndChatIsCleaned) {
   EXPECT_EQ(stored, "hi[2J there");
 
   WireClient newcomer(port());
-  for (const std::string& platform : {std::string(200, 'p'), std::string("local\n")}) {
+  // The realm's own bots are told apart by their platform: no player may register as one.
+  for (const std::string& platform :
+       {std::string(200, 'p'), std::string("local\n"), std::string("bot")}) {
     const Value registered = newcomer.call(
         "loginService1.account.register",
         Value{{"username", "newcomer"}, {"password", "secret"}, {"platform", platform}});
