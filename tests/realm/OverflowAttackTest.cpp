@@ -2,8 +2,6 @@
 // sweep of some 10^18 passes, which held the realm's lock for good, and a listing at 2^62
 // diamonds, which paid the smallest fee. Each is refused at once and costs nothing, and a
 // good player's calls are answered all the while.
-#include <httplib.h>
-
 #include <atomic>
 #include <string>
 #include <thread>
@@ -16,70 +14,11 @@
 #include "realm/RealmSaves.h"
 #include "realm/ResourceDelta.h"
 #include "realm/Roles.h"
+#include "realm/WireClient.h"
 
 namespace hm::realm::test {
 
 namespace {
-
-const Value& bodyRetval(const Value& body) {
-  return body["message"]["retval"];
-}
-bool bodySucceeded(const Value& body) {
-  return body["message"]["error"].present() && body["message"]["error"]["code"].integer() == 0 &&
-         bodyRetval(body)["errorno"].integer() == 0;
-}
-
-// One client on the wire: its own connection, and the cookie the realm may set for it.
-class WireClient {
- public:
-  explicit WireClient(int port) : http_(kLoopbackHost, port) { http_.set_read_timeout(3); }
-
-  // The reply body of one call; Absent when the call was not answered.
-  Value call(const std::string& target, Value body) {
-    body.set("locale", "zh_CN");
-    body.set("platform", "local");
-    if (guid_ > 0 && !body.has("guid")) body.set("guid", guid_);
-    httplib::Headers headers;
-    if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
-    const auto response = http_.Post(kGatewayPath, headers,
-                                     encodeAmfPacket(AmfPacket::request(target, std::move(body))),
-                                     "text/xml; charset=utf-8");
-    if (!response || response->status != 200) return Value();
-    if (response->has_header("Set-Cookie")) {
-      const std::string set = response->get_header_value("Set-Cookie");
-      cookie_ = set.substr(0, set.find(';'));
-    }
-    const auto packet = decodeAmfPacket(response->body);
-    if (!packet || packet->messages.empty()) return Value();
-    return packet->messages[0].body;
-  }
-
-  // Signs in and enters realm 1 as a role of `username`; false on any refusal.
-  bool enter(const std::string& username, const std::string& password, const char* newName) {
-    const Value account = bodyRetval(
-        call("loginService1.account.login",
-             Value{{"save", 1}, {"username", username}, {"password", password}, {"token", ""}}));
-    if (!account["sig_uid"].present()) return false;
-    const Value entered = call(
-        "loginService1.account.loginToRealm",
-        Value{{"sig_uid", account["sig_uid"]}, {"auth_key", account["auth_key"]}, {"realm", 1}});
-    if (!bodySucceeded(entered)) return false;
-    Value role = call("project1.role.login", Value{{"uid", account["sig_uid"]}});
-    if (!bodyRetval(role).has("guid") && newName) {
-      role =
-          call("project1.role.createRole", Value{{"uid", account["sig_uid"]}, {"name", newName}});
-    }
-    guid_ = bodyRetval(role)["guid"].integer();
-    return guid_ > 0;
-  }
-
-  int64_t guid() const { return guid_; }
-
- private:
-  httplib::Client http_;
-  std::string cookie_;
-  int64_t guid_ = 0;
-};
 
 class OverflowAttackTest : public RealmTest {
  protected:

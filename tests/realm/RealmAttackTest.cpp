@@ -3,7 +3,6 @@
 // text, and writes names meant to fool other players. Each attack is refused or survived, and a
 // good player's calls are answered meanwhile.
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,6 +18,7 @@
 #include "net/AmfPacket.h"
 #include "realm/FamilyFixture.h"
 #include "realm/Gateway.h"
+#include "realm/WireClient.h"
 
 namespace hm::realm::test {
 
@@ -32,44 +32,6 @@ constexpr milliseconds kPromptly{1000};
 int64_t millisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration_cast<milliseconds>(SteadyClock::now() - start).count();
 }
-
-// A client of the gateway that keeps the session cookie its sign-in set, as the game's HTTP
-// link does.
-class WireClient {
- public:
-  explicit WireClient(int port, std::string cookie = {})
-      : http_(kLoopbackHost, port), cookie_(std::move(cookie)) {
-    http_.set_connection_timeout(2);
-    http_.set_read_timeout(5);
-  }
-  static WireClient of(int port, const Player& player) {
-    return WireClient(port, std::string(kSessionCookie) + "=" + player.caller.secret);
-  }
-
-  // The reply packet's first message, absent when nothing came back.
-  AmfMessage post(const std::string& bytes) {
-    httplib::Headers headers;
-    if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
-    auto response = http_.Post(kGatewayPath, headers, bytes, "text/xml; charset=utf-8");
-    if (!response || response->status != 200) return {};
-    if (const std::string set = response->get_header_value("Set-Cookie"); !set.empty()) {
-      cookie_ = set.substr(0, set.find(';'));
-    }
-    auto packet = decodeAmfPacket(response->body);
-    if (!packet || packet->messages.empty()) return {};
-    return std::move(packet->messages[0]);
-  }
-  Value call(const std::string& target, Value body) {
-    body.set("locale", "zh_CN");
-    if (!body.has("platform")) body.set("platform", "local");
-    return post(encodeAmfPacket(AmfPacket::request(target, std::move(body)))).body;
-  }
-  const std::string& cookie() const { return cookie_; }
-
- private:
-  httplib::Client http_;
-  std::string cookie_;
-};
 
 class RealmAttackTest : public FamilyTest {
  protected:
