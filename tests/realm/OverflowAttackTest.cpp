@@ -22,15 +22,6 @@ namespace {
 
 class OverflowAttackTest : public RealmTest {
  protected:
-  OverflowAttackTest()
-      : gateway_([this](std::string_view packet,
-                        Caller& caller) { return realm().handle(packet, caller); },
-                 realm().patches()) {
-    EXPECT_TRUE(gateway_.bind(0));
-    gateway_.start();
-  }
-  ~OverflowAttackTest() override { gateway_.stop(); }
-
   int64_t number(int64_t guid, const char* field) {
     int64_t value = 0;
     realm().transact(
@@ -38,7 +29,7 @@ class OverflowAttackTest : public RealmTest {
     return value;
   }
 
-  Gateway gateway_;
+  LoopbackGateway gateway_{[this]() -> Realm& { return realm(); }};
 };
 
 TEST_F(OverflowAttackTest, HugeSweepsAndListingPricesAreRefusedWhileAGoodPlayerIsAnswered) {

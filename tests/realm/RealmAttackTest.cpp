@@ -35,15 +35,6 @@ int64_t millisecondsSince(SteadyClock::time_point start) {
 
 class RealmAttackTest : public FamilyTest {
  protected:
-  RealmAttackTest()
-      : gateway_([this](std::string_view packet,
-                        Caller& caller) { return realm().handle(packet, caller); },
-                 realm().patches()) {
-    EXPECT_TRUE(gateway_.bind(0));
-    gateway_.start();
-  }
-  ~RealmAttackTest() override { gateway_.stop(); }
-
   int port() const { return gateway_.port(); }
   static int64_t fault(const Value& reply) { return errorCode(reply); }
   static int notSignedIn() { return static_cast<int>(CallFault::NotSignedIn); }
@@ -55,7 +46,7 @@ class RealmAttackTest : public FamilyTest {
     return succeeded(reply) ? millisecondsSince(start) : -1;
   }
 
-  Gateway gateway_;
+  LoopbackGateway gateway_{[this]() -> Realm& { return realm(); }};
 };
 
 TEST_F(RealmAttackTest, KnowingIdsGivesNobodyAnotherPlayersRole) {

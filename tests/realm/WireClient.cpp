@@ -64,4 +64,16 @@ bool WireClient::enter(const std::string& username, const std::string& password,
   return guid_ > 0;
 }
 
+LoopbackGateway::LoopbackGateway(std::function<Realm&()> realm)
+    : gateway_([realm](std::string_view packet,
+                       Caller& caller) { return realm().handle(packet, caller); },
+               realm().patches()) {
+  EXPECT_TRUE(gateway_.bind(0));
+  gateway_.start();
+}
+
+LoopbackGateway::~LoopbackGateway() {
+  gateway_.stop();
+}
+
 }  // namespace hm::realm::test

@@ -5,10 +5,12 @@
 #include <httplib.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/Value.h"
 #include "net/AmfPacket.h"
+#include "realm/Gateway.h"
 #include "realm/RealmFixture.h"
 
 namespace hm::realm::test {
@@ -35,6 +37,21 @@ class WireClient {
   httplib::Client http_;
   std::string cookie_;
   int64_t guid_ = 0;
+};
+
+// The realm's gateway on a free loopback port for as long as it lives, serving whichever realm
+// `realm` gives at each call (a fixture may open its realm again).
+class LoopbackGateway {
+ public:
+  explicit LoopbackGateway(std::function<Realm&()> realm);
+  ~LoopbackGateway();
+  LoopbackGateway(const LoopbackGateway&) = delete;
+  LoopbackGateway& operator=(const LoopbackGateway&) = delete;
+
+  int port() const { return gateway_.port(); }
+
+ private:
+  Gateway gateway_;
 };
 
 }  // namespace hm::realm::test
